@@ -1,0 +1,476 @@
+#include "platform/engine/engine.hpp"
+
+#include "platform/base/error.hpp"
+#include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
+
+namespace brevink {
+
+namespace {
+Engine* current_engine = nullptr;
+}
+
+Engine::Engine(EngineOptions options) : _options(std::move(options)) {
+  _previous = current_engine;
+  current_engine = this;
+  SetCurrentLog(&_log);
+  _application.SetFolders(_options.content, _options.user_data);
+  for (int layer : {0, 1, 2, 4, 5}) {
+    static const char* const kBuiltIn[] = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+    _layer_names[layer] = kBuiltIn[layer];
+  }
+}
+
+Engine::~Engine() {
+  _shutting_down = true;
+  for (auto& root : Roots()) {
+    if (root) DestroyNow(*root);
+  }
+  _routines.StopAll();
+  _invokes.clear();
+  _released.clear();
+  _objects.clear();
+  _prototypes.clear();
+  while (!_services.empty()) _services.pop_back();
+  current_engine = _previous;
+  SetCurrentLog(_previous ? &_previous->_log : nullptr);
+}
+
+Engine& Engine::Current() {
+  if (!current_engine) throw NullReferenceError("no engine is running");
+  return *current_engine;
+}
+
+Engine* Engine::CurrentOrNull() { return current_engine; }
+
+bool Engine::Guarded(const std::function<void()>& work, std::string_view context) {
+  try {
+    work();
+    return true;
+  } catch (...) {
+    LogCurrentException(context);
+    return false;
+  }
+}
+
+// ---- the frame ----
+
+void Engine::Step(float seconds) {
+  brevink::Time& time = _time;
+  seconds = std::max(seconds, 0.0f);
+  time._unscaled_delta_time = seconds;
+  time._delta_time = seconds * time._time_scale;
+  time._unscaled_time += seconds;
+  time._game_time += time._delta_time;
+  ++time._frame_count;
+  _routines.SetClock(time._frame_count, time._game_time, time._unscaled_time);
+
+  RunPhase(ePhase::FrameStart);
+  RunStarts();
+
+  time._fixed_accumulator += std::min(time._delta_time, time._maximum_delta_time);
+  while (time._fixed_delta_time > 0 && time._fixed_accumulator >= time._fixed_delta_time - 1e-7) {
+    time._fixed_accumulator -= time._fixed_delta_time;
+    time._fixed_time += time._fixed_delta_time;
+    time._in_fixed_step = true;
+    RunHook(eHook::FixedUpdate);
+    RunPhase(ePhase::FixedStep);
+    time._in_fixed_step = false;
+  }
+
+  RunHook(eHook::Update);
+  RunPhase(ePhase::AfterUpdate);
+  _routines.ResumeFrame(time._frame_count, time._game_time, time._unscaled_time);
+  RunInvokes();
+  RunPhase(ePhase::BeforeLateUpdate);
+  RunHook(eHook::LateUpdate);
+  RunHook(eHook::WillRender);
+  RunPhase(ePhase::Render);
+  _routines.ResumeEndOfFrame(time._frame_count);
+  RunPhase(ePhase::EndOfFrame);
+  RunDestroys();
+  Compact();
+}
+
+float Time::UnscaledDeltaTime() const {
+  if (!_in_fixed_step) return _unscaled_delta_time;
+  return _time_scale > 0 ? _fixed_delta_time / _time_scale : 0.0f;
+}
+
+void Time::SetFixedDeltaTime(float seconds) {
+  if (seconds > 0) _fixed_delta_time = seconds;
+}
+
+void Time::SetTimeScale(float scale) {
+  if (!(scale >= 0)) {
+    LogError("time scale must be zero or positive");
+    return;
+  }
+  _time_scale = scale;
+}
+
+void Time::SetRefreshRate(std::uint32_t numerator, std::uint32_t denominator) {
+  _refresh_numerator = numerator;
+  _refresh_denominator = denominator == 0 ? 1 : denominator;
+}
+
+void Engine::RunPhase(ePhase phase) {
+  auto& works = _phases[static_cast<int>(phase)];
+  for (std::size_t index = 0; index < works.size(); ++index) {
+    auto work = works[index].work;  // a copy: the work may remove itself
+    Guarded(work, "");
+  }
+}
+
+void Engine::RunStarts() {
+  while (!_pending_starts.empty()) {
+    auto pending = std::move(_pending_starts);
+    _pending_starts.clear();
+    for (auto& component : pending) {
+      if (!component) continue;
+      component->_start_pending = false;
+      if (component->_started || !component->IsActiveAndEnabled()) continue;
+      component->_started = true;
+      Guarded([&] { component->Start(); }, component->Name());
+    }
+  }
+}
+
+void Engine::RunHook(eHook hook) {
+  auto& list = _hooked[static_cast<int>(hook)];
+  const std::size_t count = list.size();
+  for (std::size_t index = 0; index < count; ++index) {
+    Component* component = list[index];
+    if (!component || !component->_started) continue;
+    try {
+      switch (hook) {
+        case eHook::FixedUpdate: component->FixedUpdate(); break;
+        case eHook::Update: component->Update(); break;
+        case eHook::LateUpdate: component->LateUpdate(); break;
+        case eHook::WillRender: component->OnWillRender(); break;
+        case eHook::Count: break;
+      }
+    } catch (...) {
+      // The list may have moved; the component's memory lives until the end of the frame.
+      LogCurrentException(component->Name());
+    }
+  }
+}
+
+void Engine::RunInvokes() {
+  const double now = _time._game_time;
+  for (std::size_t index = 0; index < _invokes.size(); ++index) {
+    if (_invokes[index].due > now) continue;
+    Invocation invocation = std::move(_invokes[index]);
+    _invokes.erase(_invokes.begin() + static_cast<std::ptrdiff_t>(index));
+    --index;
+    if (!invocation.owner) continue;
+    Guarded(invocation.call, invocation.owner->Name());
+  }
+}
+
+int Engine::AddInvoke(Component& owner, std::function<void()> call, float delay) {
+  const int id = _next_invoke++;
+  _invokes.push_back({id, Handle<Component>(&owner), _time._game_time + std::max(delay, 0.0f), std::move(call)});
+  return id;
+}
+
+void Engine::CancelInvoke(int id) {
+  std::erase_if(_invokes, [id](const Invocation& invocation) { return invocation.id == id; });
+}
+
+bool Engine::HasInvoke(int id) const {
+  return std::any_of(_invokes.begin(), _invokes.end(),
+                     [id](const Invocation& invocation) { return invocation.id == id && invocation.owner; });
+}
+
+int Engine::OnPhase(ePhase phase, std::function<void()> work) {
+  const int id = _next_phase++;
+  _phases[static_cast<int>(phase)].push_back({id, std::move(work)});
+  return id;
+}
+
+void Engine::RemovePhase(int id) {
+  for (auto& works : _phases) std::erase_if(works, [id](const PhaseWork& work) { return work.id == id; });
+}
+
+// ---- activation ----
+
+void Engine::Activated(Component& component) {
+  if (component.Destroyed() || !component.Object().ActiveInHierarchy() || !component.Object()._in_scene) return;
+  if (!component._awoken) {
+    component._awoken = true;
+    Guarded([&] { component.Awake(); }, component.Name());
+    if (component.Destroyed() || !component.Object().ActiveInHierarchy()) return;
+  }
+  if (!component._enabled || component._enabled_in_hierarchy) return;
+  component._enabled_in_hierarchy = true;
+  const TypeInfo& type = component.GetType();
+  for (int hook = 0; hook < static_cast<int>(eHook::Count); ++hook) {
+    if (!type.HasHook(static_cast<eHook>(hook))) continue;
+    component._hook_slots[hook] = static_cast<std::uint32_t>(_hooked[hook].size());
+    _hooked[hook].push_back(&component);
+  }
+  if (!component._started && !component._start_pending) {
+    component._start_pending = true;
+    _pending_starts.emplace_back(&component);
+  }
+  Guarded([&] { component.OnEnable(); }, component.Name());
+}
+
+void Engine::Deactivated(Component& component) {
+  const bool object_inactive = !component.Object().ActiveInHierarchy() || component.Destroyed();
+  if (component._enabled_in_hierarchy) {
+    component._enabled_in_hierarchy = false;
+    for (int hook = 0; hook < static_cast<int>(eHook::Count); ++hook) {
+      std::uint32_t& slot = component._hook_slots[hook];
+      if (slot == ~0u) continue;
+      _hooked[hook][slot] = nullptr;
+      slot = ~0u;
+      _hooks_dirty = true;
+    }
+    Guarded([&] { component.OnDisable(); }, component.Name());
+  }
+  // Routines end with their owner's deactivation, not with its being disabled.
+  if (object_inactive) component.StopAllRoutines();
+}
+
+// ---- creation ----
+
+void Engine::Register(std::unique_ptr<GameObject> object) {
+  object->_in_scene = true;
+  _objects.push_back(std::move(object));
+}
+
+Handle<GameObject> Engine::CreateObject(std::string name, Transform* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& created = *object;
+  Register(std::move(object));
+  if (parent) {
+    created.Transform().SetParent(parent, false);
+  } else {
+    created.UpdateActiveInHierarchy(true);
+  }
+  return created.Self();
+}
+
+GameObject& Engine::CreatePrototype(std::string name, Transform* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  object->_prototype = true;
+  GameObject& created = *object;
+  _prototypes.push_back(std::move(object));
+  if (parent) created.Transform().SetParent(parent, false);
+  return created;
+}
+
+namespace {
+
+void CollectCopies(const GameObject& original, GameObject& copy, CopyContext& context,
+                   std::vector<std::pair<const GameObject*, GameObject*>>& pairs) {
+  context.copies[Handle<GameObject>(const_cast<GameObject*>(&original)).AnchorOf()] = &copy;
+  pairs.emplace_back(&original, &copy);
+}
+
+}  // namespace
+
+Handle<GameObject> Engine::Instantiate(const GameObject& original, Transform* parent, bool world_position_stays) {
+  if (original.Destroyed()) throw NullReferenceError("cannot copy a destroyed object");
+  CopyContext context;
+  std::vector<std::pair<const GameObject*, GameObject*>> pairs;
+  std::vector<std::pair<const Component*, Component*>> components;
+
+  // First the bare structure, so that every reference inside it can be remapped.
+  std::function<GameObject&(const GameObject&, Transform*)> build = [&](const GameObject& from,
+                                                                        Transform* under) -> GameObject& {
+    auto object = std::make_unique<GameObject>(*this, from.Name());
+    GameObject& copy = *object;
+    copy._layer = from._layer;
+    copy._tag = from._tag;
+    copy._active_self = from._active_self;
+    Register(std::move(object));
+    if (under) {
+      copy._transform->_parent = under;
+      under->_children.push_back(copy._transform);
+    }
+    copy._transform->_local_position = from._transform->_local_position;
+    copy._transform->_local_rotation = from._transform->_local_rotation;
+    copy._transform->_local_scale = from._transform->_local_scale;
+    CollectCopies(from, copy, context, pairs);
+    context.copies[Handle<Component>(from._transform).AnchorOf()] = copy._transform;
+    for (const auto& component : from._components) {
+      if (component.get() == from._transform || component->Destroyed()) continue;
+      const TypeInfo& type = component->GetType();
+      if (!type.create_component) {
+        LogError("cannot copy component " + type.name, from.Name());
+        continue;
+      }
+      auto made = type.create_component();
+      made->_object = &copy;
+      made->_type = &type;
+      made->_enabled = component->_enabled;
+      context.copies[Handle<Component>(component.get()).AnchorOf()] = made.get();
+      components.emplace_back(component.get(), made.get());
+      copy._components.push_back(std::move(made));
+    }
+    for (const Transform* child : from._transform->Children()) {
+      if (!child->Object().Destroyed()) build(child->Object(), copy._transform);
+    }
+    return copy;
+  };
+  GameObject& root = build(original, nullptr);
+
+  for (auto [from, to] : components) {
+    const TypeInfo& type = from->GetType();
+    type.CopyFields(type.from_component(const_cast<Component*>(from)), type.from_component(to), context);
+  }
+
+  if (parent) {
+    root._transform->SetParent(parent, world_position_stays);
+  } else {
+    root.UpdateActiveInHierarchy(true);
+  }
+  root._transform->MarkDirty();
+  return root.Self();
+}
+
+std::vector<Handle<GameObject>> Engine::Roots() const {
+  std::vector<Handle<GameObject>> roots;
+  for (const auto& object : _objects) {
+    if (!object->Destroyed() && !object->Transform().Parent()) roots.emplace_back(object.get());
+  }
+  return roots;
+}
+
+// ---- layers ----
+
+void Engine::SetLayerName(int layer, std::string name) { _layer_names[layer] = std::move(name); }
+
+const std::string& Engine::LayerName(int layer) const {
+  static const std::string kNone;
+  auto found = _layer_names.find(layer);
+  return found == _layer_names.end() ? kNone : found->second;
+}
+
+int Engine::NameToLayer(std::string_view name) const {
+  for (const auto& [layer, layer_name] : _layer_names) {
+    if (!name.empty() && layer_name == name) return layer;
+  }
+  return -1;
+}
+
+// ---- destruction ----
+
+void Engine::ScheduleDestroy(Entity& target, float delay) {
+  if (target.Destroyed()) return;
+  auto* object = dynamic_cast<GameObject*>(&target);
+  auto* component = dynamic_cast<Component*>(&target);
+  if (delay > 0) {
+    _timed_destroys.push_back({_time._game_time + delay, Handle<GameObject>(object), Handle<Component>(component)});
+  } else if (object) {
+    _destroy_objects.emplace_back(object);
+  } else if (component) {
+    _destroy_components.emplace_back(component);
+  }
+}
+
+void Engine::DestroyNow(Component& component) {
+  if (component.Destroyed()) return;
+  if (&component == &component.Object().Transform()) {
+    DestroyNow(component.Object());
+    return;
+  }
+  GameObject& object = component.Object();
+  Deactivated(component);
+  component.StopAllRoutines();
+  component.CancelInvokes();
+  if (component._awoken) Guarded([&] { component.OnDestroy(); }, component.Name());
+  component.MarkDestroyed();
+  auto found = std::find_if(object._components.begin(), object._components.end(),
+                            [&](const auto& owned) { return owned.get() == &component; });
+  if (found != object._components.end()) {
+    _released.push_back(std::move(*found));
+    object._components.erase(found);
+  }
+}
+
+void Engine::DestroyNow(GameObject& object) {
+  if (object.Destroyed()) return;
+  // Children go first, then the object's own components, the transform last.
+  auto children = object.Transform().Children();
+  for (Transform* child : children) DestroyNow(child->Object());
+  object.MarkDestroyed();
+  const bool was_active = object._active_in_hierarchy;
+  object._active_in_hierarchy = false;
+  std::vector<Component*> components;
+  for (auto& component : object._components) components.push_back(component.get());
+  for (Component* component : components) {
+    if (was_active && object._in_scene) Deactivated(*component);
+    component->StopAllRoutines();
+    component->CancelInvokes();
+    if (component->_awoken) Guarded([&] { component->OnDestroy(); }, object.Name());
+    component->MarkDestroyed();
+  }
+  object.Transform().Detach();
+  _objects_destroyed = true;  // freed by Compact, at the end of the frame
+}
+
+void Engine::RunDestroys() {
+  const double now = _time._game_time;
+  for (std::size_t index = 0; index < _timed_destroys.size(); ++index) {
+    if (_timed_destroys[index].due > now) continue;
+    auto due = std::move(_timed_destroys[index]);
+    _timed_destroys.erase(_timed_destroys.begin() + static_cast<std::ptrdiff_t>(index));
+    --index;
+    if (due.object) _destroy_objects.push_back(due.object);
+    if (due.component) _destroy_components.push_back(due.component);
+  }
+  while (!_destroy_objects.empty() || !_destroy_components.empty()) {
+    auto components = std::move(_destroy_components);
+    _destroy_components.clear();
+    for (auto& component : components) {
+      if (component) DestroyNow(*component);
+    }
+    auto objects = std::move(_destroy_objects);
+    _destroy_objects.clear();
+    for (auto& object : objects) {
+      if (object) DestroyNow(*object);
+    }
+  }
+}
+
+void Engine::Compact() {
+  if (_objects_destroyed) {
+    _released.clear();  // components first: they may still point at their objects
+    std::erase_if(_objects, [](const auto& object) { return object->Destroyed(); });
+    std::erase_if(_prototypes, [](const auto& object) { return object->Destroyed(); });
+    _objects_destroyed = false;
+  }
+  if (_hooks_dirty) {
+    for (int hook = 0; hook < static_cast<int>(eHook::Count); ++hook) {
+      auto& list = _hooked[hook];
+      std::erase(list, nullptr);
+      for (std::size_t index = 0; index < list.size(); ++index) {
+        list[index]->_hook_slots[hook] = static_cast<std::uint32_t>(index);
+      }
+    }
+    _hooks_dirty = false;
+  }
+  _routines.Collect();
+  _released.clear();
+}
+
+void Application::SetScreenSize(int width, int height) {
+  _screen_width = width;
+  _screen_height = height;
+  _safe_area = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Application::SetFolders(const std::filesystem::path& content, const std::filesystem::path& user_data) {
+  _content_path = content;
+  _data_path = content;
+  _packaged_path = content / "packaged";
+  _scripts_path = content / "scripts";
+  _persistent_path = user_data / "persistent";
+}
+
+}  // namespace brevink

@@ -1,0 +1,199 @@
+// Engine: owns all state of one run — the scene, the clock, the log, the routines and every single
+// instance — and is deterministic: the same seed and inputs give the same run. `Step` runs one frame
+// and needs no display: frame start (network, input), fixed steps with physics, frame hooks, tweens
+// and routines, delayed calls, late hooks, rendering, end of frame, destruction.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/base/log.hpp"
+#include "platform/engine/application.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/handle.hpp"
+#include "platform/engine/routine.hpp"
+#include "platform/engine/time.hpp"
+
+namespace brevink {
+
+class Transform;
+
+/// Points in a frame where the platform's services do their work.
+enum class ePhase : std::uint8_t {
+  FrameStart = 0,  // network, input
+  FixedStep,       // after each step's fixed hooks: physics
+  AfterUpdate,     // after the frame hooks, before the routines: tweens
+  BeforeLateUpdate,
+  Render,      // after the late hooks and the about-to-render hooks
+  EndOfFrame,  // after the routines that wait for the end of the frame
+  Count
+};
+
+struct EngineOptions {
+  std::uint32_t seed = 1;
+  std::filesystem::path content;
+  std::filesystem::path user_data;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  /// The engine that is running; raises when there is none.
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  /// Runs one frame of `seconds` real time.
+  void Step(float seconds);
+
+  brevink::Time& Time() { return _time; }
+  const brevink::Time& Time() const { return _time; }
+  Application& App() { return _application; }
+  Logger& Log() { return _log; }
+  RoutineScheduler& Routines() { return _routines; }
+  const EngineOptions& Options() const { return _options; }
+
+  /// A new, active root object (or child of `parent`) with only a transform.
+  Handle<GameObject> CreateObject(std::string name, Transform* parent = nullptr);
+  /// A deep copy of `original` and its descendants, with references inside it remapped to the copy.
+  /// Components are usable at once; their Start runs before their first frame hook.
+  Handle<GameObject> Instantiate(const GameObject& original, Transform* parent = nullptr,
+                                 bool world_position_stays = false);
+  /// A new prototype object: part of a template, never of the running scene.
+  GameObject& CreatePrototype(std::string name, Transform* parent = nullptr);
+
+  std::vector<Handle<GameObject>> Roots() const;
+  template <class T>
+  Handle<T> FindObjectOfType(bool include_inactive = false) const;
+  template <class T>
+  std::vector<Handle<T>> FindObjectsOfType(bool include_inactive = false) const;
+
+  /// The single instance of T in this engine, made on first use; destroyed with the engine,
+  /// in the reverse order of making.
+  template <class T>
+  T& Service();
+  template <class T>
+  T* FindService() const;
+
+  /// Runs `work` at `phase` of every frame until removed.
+  int OnPhase(ePhase phase, std::function<void()> work);
+  void RemovePhase(int id);
+
+  /// The layer names; a layer's number when asked by name, -1 for an unknown one.
+  void SetLayerName(int layer, std::string name);
+  const std::string& LayerName(int layer) const;
+  int NameToLayer(std::string_view name) const;
+
+  // Used by objects and components.
+  void ScheduleDestroy(Entity& target, float delay);
+  void DestroyNow(GameObject& object);
+  void DestroyNow(Component& component);
+  void Activated(Component& component);
+  void Deactivated(Component& component);
+  void Register(std::unique_ptr<GameObject> object);
+  int AddInvoke(Component& owner, std::function<void()> call, float delay);
+  void CancelInvoke(int id);
+  bool HasInvoke(int id) const;
+
+  /// Calls `work`, logging whatever it raises with `context`; true when it raised nothing.
+  static bool Guarded(const std::function<void()>& work, std::string_view context);
+
+ private:
+  struct PhaseWork {
+    int id;
+    std::function<void()> work;
+  };
+  struct Invocation {
+    int id;
+    Handle<Component> owner;
+    double due;
+    std::function<void()> call;
+  };
+  struct TimedDestroy {
+    double due;
+    Handle<GameObject> object;
+    Handle<Component> component;
+  };
+
+  friend class SceneBuilder;
+  void RunPhase(ePhase phase);
+  void RunStarts();
+  void RunHook(eHook hook);
+  void RunInvokes();
+  void RunDestroys();
+  void Compact();
+
+  EngineOptions _options;
+  Logger _log;
+  brevink::Time _time;
+  Application _application;
+  RoutineScheduler _routines;
+
+  std::vector<std::unique_ptr<GameObject>> _objects;     // roots and children, in creation order
+  std::vector<std::unique_ptr<GameObject>> _prototypes;  // templates' objects
+  std::vector<std::unique_ptr<Entity>> _released;        // destroyed, freed at the end of the frame
+  std::vector<Component*> _hooked[static_cast<int>(eHook::Count)];
+  bool _hooks_dirty = false;
+  bool _objects_destroyed = false;
+  std::vector<Handle<Component>> _pending_starts;
+  std::vector<Handle<GameObject>> _destroy_objects;
+  std::vector<Handle<Component>> _destroy_components;
+  std::vector<TimedDestroy> _timed_destroys;
+  std::vector<Invocation> _invokes;
+  int _next_invoke = 1;
+  std::vector<PhaseWork> _phases[static_cast<int>(ePhase::Count)];
+  int _next_phase = 1;
+  std::unordered_map<int, std::string> _layer_names;
+
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> _services;
+  bool _shutting_down = false;
+  Engine* _previous = nullptr;
+};
+
+template <class T>
+T& Engine::Service() {
+  if (T* found = FindService<T>()) return *found;
+  auto service = std::make_shared<T>(*this);
+  T& result = *service;
+  _services.emplace_back(typeid(T), std::move(service));
+  return result;
+}
+
+template <class T>
+T* Engine::FindService() const {
+  for (const auto& [type, service] : _services) {
+    if (type == typeid(T)) return static_cast<T*>(service.get());
+  }
+  return nullptr;
+}
+
+template <class T>
+Handle<T> Engine::FindObjectOfType(bool include_inactive) const {
+  for (const auto& object : _objects) {
+    if (object->Destroyed() || object->Transform().Parent()) continue;
+    if (auto found = object->GetComponentInChildren<T>(include_inactive)) return found;
+  }
+  return {};
+}
+
+template <class T>
+std::vector<Handle<T>> Engine::FindObjectsOfType(bool include_inactive) const {
+  std::vector<Handle<T>> found;
+  for (const auto& object : _objects) {
+    if (object->Destroyed() || object->Transform().Parent()) continue;
+    auto below = object->GetComponentsInChildren<T>(include_inactive);
+    found.insert(found.end(), below.begin(), below.end());
+  }
+  return found;
+}
+
+}  // namespace brevink

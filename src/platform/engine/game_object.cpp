@@ -1,0 +1,86 @@
+#include "platform/engine/game_object.hpp"
+
+#include "platform/engine/engine.hpp"
+#include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
+
+namespace brevink {
+
+GameObject::GameObject(Engine& engine, std::string name) : _engine(&engine), _name(std::move(name)) {
+  auto transform = std::make_unique<brevink::Transform>();
+  transform->_object = this;
+  transform->_type = &TypeOf<brevink::Transform>();
+  _transform = transform.get();
+  _components.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() = default;
+
+Component& GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
+  component->_object = this;
+  component->_type = &type;
+  Component& attached = *component;
+  _components.push_back(std::move(component));
+  if (_active_in_hierarchy && _in_scene) _engine->Activated(attached);
+  return attached;
+}
+
+Handle<Component> GameObject::AddComponent(const TypeInfo& type) {
+  if (!type.create_component) return {};
+  return Handle<Component>(&Attach(type.create_component(), type));
+}
+
+Component* GameObject::FindComponent(const TypeInfo& type) const {
+  for (const auto& component : _components) {
+    if (!component->Destroyed() && component->GetType().IsA(type)) return component.get();
+  }
+  return nullptr;
+}
+
+void GameObject::SetActive(bool active) {
+  if (_active_self == active) return;
+  _active_self = active;
+  const brevink::Transform* parent = _transform->Parent().Get();
+  UpdateActiveInHierarchy(parent ? parent->Object().ActiveInHierarchy() : true);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parent_active) {
+  const bool active = parent_active && _active_self && !Destroyed();
+  if (active != _active_in_hierarchy) {
+    _active_in_hierarchy = active;
+    if (_in_scene) {
+      // A copy: a hook may add components.
+      std::vector<Component*> components;
+      for (auto& component : _components) components.push_back(component.get());
+      for (Component* component : components) {
+        if (active) {
+          _engine->Activated(*component);
+        } else {
+          _engine->Deactivated(*component);
+        }
+        if (_active_in_hierarchy != active) return;  // a hook switched it back
+      }
+    }
+  }
+  auto children = _transform->Children();
+  for (brevink::Transform* child : children) child->Object().UpdateActiveInHierarchy(_active_in_hierarchy);
+}
+
+void GameObject::SendMessage(std::string_view method, std::string_view argument, eSendMessage options) {
+  bool received = false;
+  std::vector<Handle<Component>> components;
+  for (auto& component : _components) components.emplace_back(component.get());
+  for (auto& component : components) {
+    if (!component || !component->Enabled()) continue;
+    const MethodInfo* found = component->GetType().FindMethod(method);
+    if (!found) continue;
+    received = true;
+    Engine::Guarded([&] { found->call(component->GetType().from_component(component.Get()), {argument, Self()}); },
+                    _name);
+  }
+  if (!received && options == eSendMessage::RequireReceiver) {
+    LogError("SendMessage " + std::string(method) + " has no receiver", _name);
+  }
+}
+
+}  // namespace brevink

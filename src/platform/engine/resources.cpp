@@ -1,0 +1,247 @@
+#include "platform/engine/resources.hpp"
+
+#include <algorithm>
+#include <fstream>
+
+#include "platform/base/error.hpp"
+#include "platform/base/log.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/transform.hpp"
+
+namespace brevink {
+
+namespace {
+
+constexpr std::string_view kJson = ".json";
+
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
+boost::json::value ParseJson(const std::string& text, std::string_view file) {
+  boost::system::error_code error;
+  boost::json::value value = boost::json::parse(text, error);
+  if (error) throw ParseError(std::string(file) + ": broken JSON: " + error.message());
+  return value;
+}
+
+/// Lays `over` onto `base`: components match by type, children by name, other keys are replaced.
+void Merge(boost::json::object& base, const boost::json::object& over) {
+  for (const auto& [key, value] : over) {
+    if (key == "base") continue;
+    if ((key == "components" || key == "children") && value.is_array() && base.contains(key) &&
+        base.at(key).is_array()) {
+      const char* match_key = key == "components" ? "type" : "name";
+      auto& into = base.at(key).get_array();
+      std::vector<bool> matched(into.size(), false);
+      for (const auto& item : value.get_array()) {
+        bool merged = false;
+        if (item.is_object() && item.get_object().contains(match_key)) {
+          for (std::size_t index = 0; index < into.size() && !merged; ++index) {
+            if (matched[index] || !into[index].is_object()) continue;
+            const auto* other = into[index].get_object().if_contains(match_key);
+            if (other && *other == item.get_object().at(match_key)) {
+              Merge(into[index].get_object(), item.get_object());
+              matched[index] = merged = true;
+            }
+          }
+        }
+        if (!merged) into.push_back(item);
+      }
+      continue;
+    }
+    base[key] = value;
+  }
+}
+
+}  // namespace
+
+Resources::Resources(Engine& engine) : _engine(engine), _root(engine.App().ContentPath()) {}
+
+void Resources::SetRoot(std::filesystem::path root) {
+  _root = std::move(root);
+  _templates.clear();
+  _assets.clear();
+}
+
+std::optional<std::filesystem::path> Resources::Resolve(std::string_view path, std::string_view extension) const {
+  if (path.empty() || _root.empty()) return std::nullopt;
+  std::filesystem::path relative(std::string(path) + std::string(extension));
+  if (relative.is_absolute() || std::string_view(path).find('\0') != std::string_view::npos) return std::nullopt;
+  for (const auto& part : relative) {
+    if (part == "..") return std::nullopt;
+  }
+  std::filesystem::path file = _root / relative;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+  // Refuse what a link carries out of the content folder.
+  auto real = std::filesystem::weakly_canonical(file, error);
+  auto root = std::filesystem::weakly_canonical(_root, error);
+  if (error) return std::nullopt;
+  auto [root_end, real_end] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+  if (root_end != root.end()) return std::nullopt;
+  return file;
+}
+
+std::vector<std::string> Resources::FolderEntries(std::string_view folder, std::string_view extension) const {
+  std::vector<std::string> names;
+  std::filesystem::path relative{std::string(folder)};
+  for (const auto& part : relative) {
+    if (part == "..") return names;
+  }
+  if (relative.is_absolute()) return names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(_root / relative, error), end; !error && it != end; it.increment(error)) {
+    const std::string file = it->path().filename().string();
+    if (it->is_regular_file() && file.ends_with(extension)) {
+      names.push_back(file.substr(0, file.size() - extension.size()));
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+boost::json::value Resources::TemplateJson(std::string_view path) {
+  auto file = Resolve(path, kJson);
+  if (!file) throw ParseError("no template \"" + std::string(path) + "\"");
+  if (std::find(_loading.begin(), _loading.end(), path) != _loading.end()) {
+    throw ParseError(file->string() + ": its bases form a cycle");
+  }
+  _loading.emplace_back(path);
+  struct Pop {
+    std::vector<std::string>& loading;
+    ~Pop() { loading.pop_back(); }
+  } pop{_loading};
+
+  auto text = ReadText(*file);
+  if (!text) throw ParseError(file->string() + ": cannot be read");
+  boost::json::value node = ParseJson(*text, file->string());
+  if (!node.is_object()) throw ParseError(file->string() + ": a template must be an object");
+
+  // Bases apply at every level: an object of the tree may name a template to start from.
+  std::function<void(boost::json::value&)> apply = [&](boost::json::value& value) {
+    if (!value.is_object()) return;
+    auto& object = value.get_object();
+    if (auto* children = object.if_contains("children"); children && children->is_array()) {
+      for (auto& child : children->get_array()) apply(child);
+    }
+    if (auto* base = object.if_contains("base")) {
+      if (!base->is_string()) throw ParseError(file->string() + ": \"base\" must be a template path");
+      boost::json::value merged = TemplateJson(base->get_string());
+      Merge(merged.get_object(), object);
+      value = std::move(merged);
+    }
+  };
+  apply(node);
+  return node;
+}
+
+Handle<GameObject> Resources::LoadTemplate(std::string_view path) {
+  const std::string key(path);
+  if (auto found = _templates.find(key); found != _templates.end() && found->second) return found->second;
+  if (!Resolve(path, kJson)) return {};
+  try {
+    boost::json::value node = TemplateJson(path);
+    GameObject& root = BuildObjects(_engine, node, (_root / (key + std::string(kJson))).string(), true);
+    Handle<GameObject> prototype = root.Self();
+    _templates[key] = prototype;
+    return prototype;
+  } catch (const std::exception& error) {
+    LogError(error.what());
+    return {};
+  }
+}
+
+std::vector<Handle<GameObject>> Resources::LoadAllTemplates(std::string_view folder) {
+  std::vector<Handle<GameObject>> found;
+  for (const std::string& name : FolderEntries(folder, kJson)) {
+    std::string path = folder.empty() ? name : std::string(folder) + "/" + name;
+    if (auto prototype = LoadTemplate(path)) found.push_back(prototype);
+  }
+  return found;
+}
+
+std::optional<Bytes> Resources::LoadBytes(std::string_view path_with_extension) {
+  auto file = Resolve(path_with_extension, "");
+  if (!file) return std::nullopt;
+  auto text = ReadText(*file);
+  if (!text) return std::nullopt;
+  return Bytes(text->begin(), text->end());
+}
+
+void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader) {
+  _loaders.push_back({type, std::move(extensions), std::move(loader)});
+}
+
+std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, std::type_index type) {
+  const std::string key = std::string(path) + '\n' + type.name();
+  if (auto found = _assets.find(key); found != _assets.end()) return found->second;
+  std::shared_ptr<Asset> asset;
+  for (const LoaderEntry& entry : _loaders) {
+    if (entry.type != type && type != typeid(Asset)) continue;
+    for (const std::string& extension : entry.extensions) {
+      if (auto file = Resolve(path, extension)) {
+        asset = entry.loader(*file, path);
+        break;
+      }
+    }
+    if (asset) break;
+  }
+  if (!asset) {
+    auto file = Resolve(path, kJson);
+    if (!file) return nullptr;
+    try {
+      auto text = ReadText(*file);
+      if (!text) return nullptr;
+      boost::json::value value = ParseJson(*text, file->string());
+      LoadContext context;
+      context.file = file->string();
+      context.resources = this;
+      const TypeInfo* expected = TypeRegistry::Instance().Find(type);
+      asset = detail::JsonAsset(value, context, expected);
+    } catch (const std::exception& error) {
+      LogError(error.what());
+      return nullptr;
+    }
+  }
+  if (!asset) return nullptr;
+  asset->SetAssetPath(std::string(path));
+  _assets[key] = asset;
+  return asset;
+}
+
+std::vector<std::shared_ptr<Asset>> Resources::LoadAllAssets(std::string_view folder, std::type_index type) {
+  std::vector<std::string> names = FolderEntries(folder, kJson);
+  for (const LoaderEntry& entry : _loaders) {
+    if (entry.type != type) continue;
+    for (const std::string& extension : entry.extensions) {
+      auto more = FolderEntries(folder, extension);
+      names.insert(names.end(), more.begin(), more.end());
+    }
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  std::vector<std::shared_ptr<Asset>> found;
+  for (const std::string& name : names) {
+    if (auto asset = LoadAsset(folder.empty() ? name : std::string(folder) + "/" + name, type)) found.push_back(asset);
+  }
+  return found;
+}
+
+void Resources::Unload(std::string_view path) {
+  const std::string key(path);
+  if (auto found = _templates.find(key); found != _templates.end()) {
+    if (found->second) DestroyImmediate(*found->second);
+    _templates.erase(found);
+  }
+  std::erase_if(_assets, [&](const auto& entry) { return entry.first.starts_with(key + '\n'); });
+}
+
+void Resources::UnloadUnused() {
+  std::erase_if(_assets, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+}  // namespace brevink

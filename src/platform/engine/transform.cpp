@@ -1,0 +1,262 @@
+#include "platform/engine/transform.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "platform/base/log.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/type.hpp"
+
+namespace brevink {
+
+namespace {
+
+constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
+constexpr glm::vec3 kRight{1, 0, 0};
+constexpr glm::vec3 kUp{0, 1, 0};
+constexpr glm::vec3 kForward{0, 0, 1};
+
+float WrapDegrees(float degrees) {
+  float wrapped = std::fmod(degrees, 360.0f);
+  if (wrapped < 0) wrapped += 360.0f;
+  if (wrapped >= 360.0f) wrapped -= 360.0f;
+  return wrapped;
+}
+
+glm::vec3 Divide(const glm::vec3& value, const glm::vec3& divisor) {
+  auto safe = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+  return {safe(value.x, divisor.x), safe(value.y, divisor.y), safe(value.z, divisor.z)};
+}
+
+}  // namespace
+
+glm::quat EulerRotation(const glm::vec3& degrees) {
+  const glm::vec3 radians = degrees / kDegrees;
+  return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);
+}
+
+glm::vec3 EulerAnglesOf(const glm::quat& rotation) {
+  // For R = Ry Rx Rz: R12 = -sin x, (R10, R11) = cos x (sin z, cos z), (R02, R22) = cos x (sin y, cos y).
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+  const float sin_x = std::clamp(-m[2][1], -1.0f, 1.0f);
+  float x = std::asin(sin_x);
+  float y = 0;
+  float z = 0;
+  if (std::abs(sin_x) < 0.9999f) {
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  } else {
+    // Gimbal lock: z is taken as zero and y absorbs the turn.
+    y = std::atan2(sin_x > 0 ? m[1][0] : -m[1][0], m[0][0]);
+  }
+  return {WrapDegrees(x * kDegrees), WrapDegrees(y * kDegrees), WrapDegrees(z * kDegrees)};
+}
+
+glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
+  const float length = glm::length(forward);
+  if (length < 1e-5f) return glm::quat(1, 0, 0, 0);
+  const glm::vec3 z = forward / length;
+  glm::vec3 x = glm::cross(up, z);
+  if (glm::length(x) < 1e-5f) {
+    x = glm::cross(std::abs(z.y) < 0.999f ? kUp : kRight, z);  // up parallel to forward
+  }
+  x = glm::normalize(x);
+  const glm::vec3 y = glm::cross(z, x);
+  return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
+}
+
+Transform::~Transform() = default;
+
+void Transform::MarkDirty() {
+  if (_dirty) {
+    ++_version;
+  } else {
+    _dirty = true;
+    ++_version;
+  }
+  for (Transform* child : _children) child->MarkDirty();
+}
+
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+  if (_dirty) {
+    glm::mat4 local = glm::translate(glm::mat4(1), _local_position) * glm::mat4_cast(_local_rotation) *
+                      glm::scale(glm::mat4(1), _local_scale);
+    _world = _parent ? _parent->LocalToWorldMatrix() * local : local;
+    _dirty = false;
+  }
+  return _world;
+}
+
+std::uint64_t Transform::Version() const {
+  std::uint64_t version = _version;
+  for (const Transform* parent = _parent; parent; parent = parent->_parent) version += parent->_version;
+  return version;
+}
+
+void Transform::SetLocalPosition(const glm::vec3& position) {
+  _local_position = position;
+  MarkDirty();
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+  _local_rotation = glm::normalize(rotation);
+  MarkDirty();
+}
+
+glm::vec3 Transform::LocalEulerAngles() const { return EulerAnglesOf(_local_rotation); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerRotation(degrees)); }
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+  _local_scale = scale;
+  MarkDirty();
+}
+
+glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
+
+void Transform::SetPosition(const glm::vec3& position) {
+  SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+}
+
+glm::quat Transform::Rotation() const { return _parent ? _parent->Rotation() * _local_rotation : _local_rotation; }
+
+void Transform::SetRotation(const glm::quat& rotation) {
+  SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation);
+}
+
+glm::vec3 Transform::EulerAngles() const { return EulerAnglesOf(Rotation()); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerRotation(degrees)); }
+
+glm::vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _local_scale : _local_scale; }
+
+glm::vec3 Transform::Forward() const { return Rotation() * kForward; }
+void Transform::SetForward(const glm::vec3& forward) { SetRotation(LookRotation(forward, kUp)); }
+glm::vec3 Transform::Right() const { return Rotation() * kRight; }
+void Transform::SetRight(const glm::vec3& right) {
+  if (glm::length(right) < 1e-5f) return;
+  SetRotation(glm::rotation(kRight, glm::normalize(right)));
+}
+glm::vec3 Transform::Up() const { return Rotation() * kUp; }
+void Transform::SetUp(const glm::vec3& up) {
+  if (glm::length(up) < 1e-5f) return;
+  SetRotation(glm::rotation(kUp, glm::normalize(up)));
+}
+
+void Transform::LookAt(const glm::vec3& world_point, const glm::vec3& world_up) {
+  SetRotation(LookRotation(world_point - Position(), world_up));
+}
+
+void Transform::Translate(const glm::vec3& offset, bool in_world_space) {
+  SetPosition(Position() + (in_world_space ? offset : TransformDirection(offset)));
+}
+
+void Transform::Rotate(const glm::vec3& euler_degrees, bool in_world_space) {
+  const glm::quat turn = EulerRotation(euler_degrees);
+  if (in_world_space) {
+    SetRotation(turn * Rotation());
+  } else {
+    SetLocalRotation(_local_rotation * turn);
+  }
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
+  return glm::vec3(LocalToWorldMatrix() * glm::vec4(point, 1));
+}
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
+  return glm::vec3(WorldToLocalMatrix() * glm::vec4(point, 1));
+}
+glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const { return Rotation() * direction; }
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const {
+  return glm::inverse(Rotation()) * direction;
+}
+glm::vec3 Transform::TransformVector(const glm::vec3& vector) const {
+  return glm::vec3(LocalToWorldMatrix() * glm::vec4(vector, 0));
+}
+glm::vec3 Transform::InverseTransformVector(const glm::vec3& vector) const {
+  return glm::vec3(WorldToLocalMatrix() * glm::vec4(vector, 0));
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* node = this; node; node = node->_parent) {
+    if (node == &ancestor) return true;
+  }
+  return false;
+}
+
+Transform& Transform::Root() {
+  Transform* node = this;
+  while (node->_parent) node = node->_parent;
+  return *node;
+}
+
+Transform& Transform::Child(int index) const { return *At(_children, index); }
+
+int Transform::SiblingIndex() const {
+  if (!_parent) return 0;
+  auto found = std::find(_parent->_children.begin(), _parent->_children.end(), this);
+  return static_cast<int>(found - _parent->_children.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!_parent) return;
+  auto& siblings = _parent->_children;
+  std::erase(siblings, this);
+  index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+  siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+  if (_parent) SetSiblingIndex(static_cast<int>(_parent->_children.size()));
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* node = this;
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    const Transform* next = nullptr;
+    for (const Transform* child : node->_children) {
+      if (!child->Object().Destroyed() && child->Object().Name() == name) {
+        next = child;
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    node = next;
+  }
+  return const_cast<Transform*>(node);
+}
+
+void Transform::Detach() {
+  if (_parent) std::erase(_parent->_children, this);
+  _parent = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool world_position_stays) {
+  if (parent == _parent) return;
+  if (parent && parent->IsChildOf(*this)) {
+    LogError("cannot move an object under itself or its descendant", Object().Name());
+    return;
+  }
+  const glm::vec3 position = Position();
+  const glm::quat rotation = Rotation();
+  const glm::vec3 scale = LossyScale();
+  Detach();
+  _parent = parent;
+  if (parent) parent->_children.push_back(this);
+  if (world_position_stays) {
+    _local_position = parent ? parent->InverseTransformPoint(position) : position;
+    _local_rotation = parent ? glm::inverse(parent->Rotation()) * rotation : rotation;
+    _local_scale = parent ? Divide(scale, parent->LossyScale()) : scale;
+  }
+  MarkDirty();
+  Object().UpdateActiveInHierarchy(parent ? parent->Object().ActiveInHierarchy() : true);
+}
+
+}  // namespace brevink
+
+BREVINK_TYPE(brevink::Transform)

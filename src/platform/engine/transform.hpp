@@ -1,0 +1,108 @@
+// Transform: where an object is, relative to its parent, and its place among its siblings. The world
+// pose composes the parents' poses; reparenting keeps the world pose unless told otherwise.
+// Left-handed, y up, z forward; Euler angles in degrees, applied z, then x, then y.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/engine/component.hpp"
+
+namespace brevink {
+
+class Transform final : public Component {
+ public:
+  Transform() = default;
+  ~Transform() override;
+
+  Handle<Transform> Parent() const { return Handle<Transform>(_parent); }
+  /// Moves under `parent` (null: a root). With `world_position_stays`, the world pose is kept.
+  void SetParent(Transform* parent, bool world_position_stays = true);
+  void SetParent(const Handle<Transform>& parent, bool world_position_stays = true) {
+    SetParent(parent.Get(), world_position_stays);
+  }
+  bool IsChildOf(const Transform& ancestor) const;
+  Transform& Root();
+
+  int ChildCount() const { return static_cast<int>(_children.size()); }
+  /// The child at `index`; raises IndexError outside the range.
+  Transform& Child(int index) const;
+  const std::vector<Transform*>& Children() const { return _children; }
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  /// A descendant by name ("In") or by path of names ("BgSuit/SuitIndex"); null when there is none.
+  Transform* Find(std::string_view path) const;
+
+  const glm::vec3& LocalPosition() const { return _local_position; }
+  void SetLocalPosition(const glm::vec3& position);
+  const glm::quat& LocalRotation() const { return _local_rotation; }
+  void SetLocalRotation(const glm::quat& rotation);
+  glm::vec3 LocalEulerAngles() const;
+  void SetLocalEulerAngles(const glm::vec3& degrees);
+  const glm::vec3& LocalScale() const { return _local_scale; }
+  void SetLocalScale(const glm::vec3& scale);
+
+  glm::vec3 Position() const;
+  void SetPosition(const glm::vec3& position);
+  glm::quat Rotation() const;
+  void SetRotation(const glm::quat& rotation);
+  glm::vec3 EulerAngles() const;
+  void SetEulerAngles(const glm::vec3& degrees);
+  /// The world scale, approximated when a parent is rotated and scaled unevenly.
+  glm::vec3 LossyScale() const;
+
+  glm::vec3 Forward() const;
+  void SetForward(const glm::vec3& forward);
+  glm::vec3 Right() const;
+  void SetRight(const glm::vec3& right);
+  glm::vec3 Up() const;
+  void SetUp(const glm::vec3& up);
+  /// Turns the forward axis toward a world point.
+  void LookAt(const glm::vec3& world_point, const glm::vec3& world_up = {0, 1, 0});
+
+  void Translate(const glm::vec3& offset, bool in_world_space = false);
+  void Rotate(const glm::vec3& euler_degrees, bool in_world_space = false);
+
+  glm::vec3 TransformPoint(const glm::vec3& point) const;
+  glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
+  glm::vec3 TransformDirection(const glm::vec3& direction) const;
+  glm::vec3 InverseTransformDirection(const glm::vec3& direction) const;
+  glm::vec3 TransformVector(const glm::vec3& vector) const;
+  glm::vec3 InverseTransformVector(const glm::vec3& vector) const;
+
+  const glm::mat4& LocalToWorldMatrix() const;
+  glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+
+  /// Counts every change of this transform's world pose; physics compares it to notice moves.
+  std::uint64_t Version() const;
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  friend class Scene;
+  friend class SceneBuilder;
+  void Detach();
+  void MarkDirty();
+
+  Transform* _parent = nullptr;
+  std::vector<Transform*> _children;
+  glm::vec3 _local_position{0, 0, 0};
+  glm::quat _local_rotation{1, 0, 0, 0};
+  glm::vec3 _local_scale{1, 1, 1};
+  mutable glm::mat4 _world{1};
+  mutable bool _dirty = true;
+  mutable std::uint64_t _version = 0;
+};
+
+/// Euler degrees (applied z, then x, then y) as a rotation, and back (each angle in 0..360).
+glm::quat EulerRotation(const glm::vec3& degrees);
+glm::vec3 EulerAnglesOf(const glm::quat& rotation);
+/// The rotation whose forward is `forward` and whose up leans toward `up`; identity for a zero forward.
+glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0});
+
+}  // namespace brevink

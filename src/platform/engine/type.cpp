@@ -1,0 +1,188 @@
+#include "platform/engine/type.hpp"
+
+#include <cxxabi.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/base/error.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/resources.hpp"
+#include "platform/engine/transform.hpp"
+
+namespace brevink {
+
+void LoadContext::Fail(std::string_view what) const {
+  std::string message = file.empty() ? std::string("<memory>") : file;
+  if (!object.empty()) message += ": object \"" + object + "\"";
+  if (!field.empty()) message += ", field \"" + field + "\"";
+  message += ": ";
+  message += what;
+  throw ParseError(message);
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view field) const {
+  for (const FieldInfo& info : fields) {
+    if (info.name == field) return &info;
+  }
+  return nullptr;
+}
+
+const MethodInfo* TypeInfo::FindMethod(std::string_view method) const {
+  // The most derived declaration wins: later entries override the base's.
+  for (auto info = methods.rbegin(); info != methods.rend(); ++info) {
+    if (info->name == method) return &*info;
+  }
+  return nullptr;
+}
+
+bool TypeInfo::IsA(const TypeInfo& other) const {
+  for (const TypeInfo* type = this; type; type = type->base) {
+    if (type == &other || type->cpp_type == other.cpp_type) return true;
+  }
+  return false;
+}
+
+void TypeInfo::LoadFields(void* target, const boost::json::object& object, LoadContext& context,
+                          std::initializer_list<std::string_view> reserved) const {
+  const std::string outer_field = context.field;
+  for (const auto& [key, value] : object) {
+    if (std::find(reserved.begin(), reserved.end(), std::string_view(key)) != reserved.end()) continue;
+    context.field = outer_field.empty() ? std::string(key) : outer_field + "." + std::string(key);
+    const FieldInfo* field = nullptr;
+    for (auto info = fields.rbegin(); info != fields.rend(); ++info) {
+      if (info->name == std::string_view(key)) {
+        field = &*info;
+        break;
+      }
+    }
+    if (!field) context.Fail("no such field in " + name);
+    field->load(target, value, context);
+  }
+  context.field = outer_field;
+}
+
+void TypeInfo::CopyFields(const void* source, void* target, const CopyContext& context) const {
+  for (const FieldInfo& field : fields) field.copy(source, target, context);
+}
+
+TypeRegistry& TypeRegistry::Instance() {
+  static TypeRegistry registry;
+  return registry;
+}
+
+void TypeRegistry::Add(const TypeInfo& type) {
+  _types[type.name] = &type;
+  _by_type[type.cpp_type] = &type;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+  auto found = _by_type.find(type);
+  return found == _by_type.end() ? nullptr : found->second;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+  auto found = _types.find(std::string(name));
+  return found == _types.end() ? nullptr : found->second;
+}
+
+std::string DemangledName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                   std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : type.name();
+  // Scenes name types without their namespace.
+  const auto colons = name.rfind("::");
+  return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
+namespace detail {
+
+std::int64_t JsonInteger(const boost::json::value& value, LoadContext& context, std::int64_t low, std::int64_t high) {
+  std::int64_t number = 0;
+  if (value.is_int64()) {
+    number = value.get_int64();
+  } else if (value.is_uint64()) {
+    if (value.get_uint64() > static_cast<std::uint64_t>(INT64_MAX)) context.Fail("number out of range");
+    number = static_cast<std::int64_t>(value.get_uint64());
+  } else if (value.is_double() &&
+             value.get_double() == static_cast<double>(static_cast<std::int64_t>(value.get_double()))) {
+    number = static_cast<std::int64_t>(value.get_double());
+  } else {
+    context.Fail("expected a whole number");
+  }
+  if (number < low || number > high) context.Fail("number out of range");
+  return number;
+}
+
+double JsonNumber(const boost::json::value& value, LoadContext& context) {
+  if (value.is_double()) return value.get_double();
+  if (value.is_int64()) return static_cast<double>(value.get_int64());
+  if (value.is_uint64()) return static_cast<double>(value.get_uint64());
+  context.Fail("expected a number");
+}
+
+GameObject* JsonObjectReference(const boost::json::value& value, LoadContext& context) {
+  if (!value.is_string()) context.Fail("expected a reference");
+  const std::string_view name = value.get_string();
+  if (name.starts_with("@")) {
+    if (!context.resources) context.Fail("no resources to load a template from");
+    auto prototype = context.resources->LoadTemplate(name.substr(1));
+    if (!prototype) context.Fail("no template \"" + std::string(name.substr(1)) + "\"");
+    return prototype.Get();
+  }
+  GameObject* found = context.find_object ? context.find_object(name) : nullptr;
+  if (!found) context.Fail("no object \"" + std::string(name) + "\" to refer to");
+  return found;
+}
+
+Component* FindComponentOf(GameObject& object, const std::type_info&, void* (*cast)(Component*)) {
+  for (const auto& component : object.Components()) {
+    if (!component->Destroyed() && cast(component.get())) return component.get();
+  }
+  return nullptr;
+}
+
+std::shared_ptr<Asset> JsonAsset(const boost::json::value& value, LoadContext& context, const TypeInfo* expected) {
+  if (value.is_string()) {
+    const std::string_view path = value.get_string();
+    if (!path.starts_with("@")) context.Fail("expected an asset path starting with '@'");
+    if (!context.resources) context.Fail("no resources to load an asset from");
+    auto asset = context.resources->LoadAsset(path.substr(1), expected ? expected->cpp_type : typeid(Asset));
+    if (!asset) context.Fail("no asset \"" + std::string(path.substr(1)) + "\"");
+    return asset;
+  }
+  if (!value.is_object()) context.Fail("expected an asset path or an object");
+  const auto& object = value.get_object();
+  const TypeInfo* type = expected;
+  if (const auto* named = object.if_contains("type")) {
+    if (!named->is_string()) context.Fail("\"type\" must be a text");
+    type = TypeRegistry::Instance().Find(named->get_string());
+    if (!type) context.Fail("unknown type \"" + std::string(named->get_string()) + "\"");
+    if (expected && !type->IsA(*expected)) context.Fail(type->name + " is not a " + expected->name);
+  }
+  if (!type || !type->create_asset) context.Fail("cannot make an asset of this type");
+  auto asset = type->create_asset();
+  type->LoadFields(type->from_asset(asset.get()), object, context, {"type"});
+  return asset;
+}
+
+}  // namespace detail
+
+void FieldCodec<glm::quat>::Load(glm::quat& field, const boost::json::value& value, LoadContext& context) {
+  if (!value.is_array()) context.Fail("expected 3 Euler angles or 4 numbers");
+  const auto& array = value.get_array();
+  if (array.size() == 3) {
+    field = EulerRotation({static_cast<float>(detail::JsonNumber(array[0], context)),
+                           static_cast<float>(detail::JsonNumber(array[1], context)),
+                           static_cast<float>(detail::JsonNumber(array[2], context))});
+  } else if (array.size() == 4) {
+    field = glm::quat(static_cast<float>(detail::JsonNumber(array[3], context)),
+                      static_cast<float>(detail::JsonNumber(array[0], context)),
+                      static_cast<float>(detail::JsonNumber(array[1], context)),
+                      static_cast<float>(detail::JsonNumber(array[2], context)));
+  } else {
+    context.Fail("expected 3 Euler angles or 4 numbers");
+  }
+}
+
+}  // namespace brevink

@@ -1,0 +1,201 @@
+#include "platform/engine/engine.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
+#include "support/engine_fixture.hpp"
+
+namespace brevink {
+namespace {
+
+/// Records its hooks in a shared journal.
+class Recorder : public Component {
+ public:
+  static std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+  }
+  void Awake() override { Journal().push_back(Name() + ".Awake"); }
+  void OnEnable() override { Journal().push_back(Name() + ".OnEnable"); }
+  void OnDisable() override { Journal().push_back(Name() + ".OnDisable"); }
+  void Start() override { Journal().push_back(Name() + ".Start"); }
+  void Update() override { Journal().push_back(Name() + ".Update"); }
+  void LateUpdate() override { Journal().push_back(Name() + ".LateUpdate"); }
+  void OnDestroy() override { Journal().push_back(Name() + ".OnDestroy"); }
+};
+
+class EngineTest : public EngineFixture {
+ protected:
+  void SetUp() override { Recorder::Journal().clear(); }
+  std::vector<std::string>& journal = Recorder::Journal();
+};
+
+TEST_F(EngineTest, StartWaitsForTheFirstFrameAndPrecedesFrameHooks) {
+  auto object = engine.CreateObject("a");
+  object->AddComponent<Recorder>();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+  StepFrames(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(EngineTest, InactiveObjectsRunNoHooksAndStartOnFirstActivation) {
+  auto parent = engine.CreateObject("p");
+  auto child = engine.CreateObject("c", &parent->Transform());
+  parent->SetActive(false);
+  child->AddComponent<Recorder>();
+  StepFrames(2);
+  EXPECT_TRUE(journal.empty());
+  parent->SetActive(true);
+  StepFrames(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
+}
+
+TEST_F(EngineTest, DestroyWaitsForTheEndOfTheFrameAndEmptiesHandles) {
+  auto object = engine.CreateObject("a");
+  Handle<Recorder> recorder = object->AddComponent<Recorder>();
+  Destroy(*object);
+  EXPECT_TRUE(object);
+  StepFrames(1);
+  EXPECT_FALSE(object);
+  EXPECT_FALSE(recorder);
+  EXPECT_THROW((void)object->Name(), NullReferenceError);
+  EXPECT_EQ(journal.back(), "a.OnDestroy");
+}
+
+TEST_F(EngineTest, DelayedDestroyFollowsScaledTime) {
+  auto object = engine.CreateObject("a");
+  Destroy(*object, 0.5f);
+  StepSeconds(0.4f);
+  EXPECT_TRUE(object);
+  StepSeconds(0.2f);
+  EXPECT_FALSE(object);
+}
+
+TEST_F(EngineTest, ReparentingKeepsTheWorldPose) {
+  auto parent = engine.CreateObject("p");
+  parent->Transform().SetPosition({10, 0, 0});
+  parent->Transform().SetLocalEulerAngles({0, 90, 0});
+  auto child = engine.CreateObject("c");
+  child->Transform().SetPosition({10, 0, 5});
+  child->Transform().SetParent(&parent->Transform());
+  // Turning by 90 degrees about y takes forward (z) to right (x): the child sits at local (-5, 0, 0).
+  const glm::vec3 local = child->Transform().LocalPosition();
+  EXPECT_NEAR(local.x, -5, 1e-5);
+  EXPECT_NEAR(local.z, 0, 1e-5);
+  parent->Transform().SetPosition({0, 0, 0});
+  EXPECT_NEAR(child->Transform().Position().z, 5, 1e-5);
+}
+
+TEST_F(EngineTest, EulerAnglesReadBackInZxyOrder) {
+  auto object = engine.CreateObject("a");
+  object->Transform().SetLocalEulerAngles({30, 200, -45});
+  const glm::vec3 angles = object->Transform().LocalEulerAngles();
+  EXPECT_NEAR(angles.x, 30, 1e-3);
+  EXPECT_NEAR(angles.y, 200, 1e-3);
+  EXPECT_NEAR(angles.z, 315, 1e-3);
+  const glm::vec3 forward = EulerRotation({90, 0, 0}) * glm::vec3(0, 0, 1);
+  EXPECT_NEAR(forward.y, -1, 1e-6);  // pitching down by 90 degrees looks down
+}
+
+// ---- routines ----
+
+class Runner : public Component {
+ public:
+  std::vector<std::string> steps;
+  RoutineHandle self;
+
+  Routine Counting(float seconds) {
+    steps.push_back("begin");
+    co_await Seconds(seconds);
+    steps.push_back("after seconds");
+    co_await Inner();
+    steps.push_back("after inner");
+  }
+  Routine Inner() {
+    steps.push_back("inner");
+    co_await NextFrame();
+    steps.push_back("inner done");
+  }
+  Routine StopsItself() {
+    steps.push_back("one");
+    co_await NextFrame();
+    steps.push_back("two");
+    self.Stop();
+    co_await NextFrame();
+    steps.push_back("never");
+  }
+  Routine EndsOfFrames() {
+    for (int index = 0; index < 3; ++index) {
+      co_await EndOfFrame();
+      steps.push_back("end " + std::to_string(GetEngine().Time().FrameCount()));
+    }
+  }
+  Routine Raises() {
+    co_await NextFrame();
+    throw ParseError("broken");
+  }
+};
+
+TEST_F(EngineTest, RoutineRunsAtOnceToItsFirstWaitAndNestsRoutines) {
+  auto runner = engine.CreateObject("r")->AddComponent<Runner>();
+  runner->StartRoutine(runner->Counting(0.1f));
+  EXPECT_EQ(runner->steps, (std::vector<std::string>{"begin"}));
+  StepFrames(1, 0.0625f);
+  EXPECT_EQ(runner->steps.size(), 1u);
+  StepFrames(1, 0.0625f);
+  EXPECT_EQ(runner->steps, (std::vector<std::string>{"begin", "after seconds", "inner"}));
+  StepFrames(1, 0.0625f);
+  EXPECT_EQ(runner->steps.back(), "after inner");
+}
+
+TEST_F(EngineTest, RoutineStoppedFromInsideEndsAtItsNextWait) {
+  auto runner = engine.CreateObject("r")->AddComponent<Runner>();
+  runner->self = runner->StartRoutine(runner->StopsItself());
+  StepFrames(3);
+  EXPECT_FALSE(runner->self.Running());
+  EXPECT_EQ(runner->steps, (std::vector<std::string>{"one", "two"}));
+  runner->self.Stop();  // harmless a second time
+}
+
+TEST_F(EngineTest, EachEndOfFrameWaitTakesTheNextFramesEnd) {
+  auto runner = engine.CreateObject("r")->AddComponent<Runner>();
+  StepFrames(1);
+  // Started between frames 1 and 2: the first end to wait for is frame 2's.
+  runner->StartRoutine(runner->EndsOfFrames());
+  StepFrames(3);
+  EXPECT_EQ(runner->steps, (std::vector<std::string>{"end 2", "end 3", "end 4"}));
+}
+
+TEST_F(EngineTest, DeactivationStopsRoutinesButDisablingDoesNot) {
+  auto object = engine.CreateObject("r");
+  auto runner = object->AddComponent<Runner>();
+  auto first = runner->StartRoutine(runner->Counting(1));
+  runner->SetEnabled(false);
+  EXPECT_TRUE(first.Running());
+  object->SetActive(false);
+  EXPECT_FALSE(first.Running());
+}
+
+TEST_F(EngineTest, ARaisingRoutineIsLoggedAndTheFrameGoesOn) {
+  auto runner = engine.CreateObject("r")->AddComponent<Runner>();
+  auto routine = runner->StartRoutine(runner->Raises());
+  StepFrames(2);
+  EXPECT_FALSE(routine.Running());
+  EXPECT_TRUE(log.Contains(eLogLevel::Exception, "broken"));
+  log.Clear();
+}
+
+TEST_F(EngineTest, InvokeCallsLaterAndCanBeCancelled) {
+  auto runner = engine.CreateObject("r")->AddComponent<Runner>();
+  runner->Invoke([runner] { runner->steps.push_back("first"); }, 0.25f);
+  const int second = runner->Invoke([runner] { runner->steps.push_back("second"); }, 0.25f);
+  runner->CancelInvoke(second);
+  StepSeconds(0.2f);
+  EXPECT_TRUE(runner->steps.empty());
+  StepSeconds(0.1f);
+  EXPECT_EQ(runner->steps, (std::vector<std::string>{"first"}));
+}
+
+}  // namespace
+}  // namespace brevink

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/engine.hpp"
+#include "platform/engine/resources.hpp"
+#include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
+#include "support/engine_fixture.hpp"
+#include "support/temp_folder.hpp"
+
+namespace brevink {
+namespace {
+
+struct Loot {
+  std::string item;
+  int count = 0;
+  static void Describe(Type<Loot>& type) { type.Field("item", &Loot::item).Field("count", &Loot::count); }
+};
+
+class Chest : public Component {
+ public:
+  Handle<Transform> _lid;
+  Handle<GameObject> _spark_template;
+  std::vector<Loot> _loot;
+  float _delay = 1.5f;
+  bool awake_saw_loot = false;
+  std::string opened_by;
+
+  void Awake() override { awake_saw_loot = !_loot.empty(); }
+  void OnClick(std::string text) { opened_by = text; }
+  static void Describe(Type<Chest>& type) {
+    type.Field("_lid", &Chest::_lid)
+        .Field("_spark_template", &Chest::_spark_template)
+        .Field("_loot", &Chest::_loot)
+        .Field("_delay", &Chest::_delay)
+        .Method("OnClick", &Chest::OnClick);
+  }
+};
+BREVINK_TYPE(Chest)
+
+class TemplateTest : public EngineFixture {
+ protected:
+  TemplateTest() { engine.Service<Resources>().SetRoot(folder.Path()); }
+  TempFolder folder;
+};
+
+TEST_F(TemplateTest, TemplateBaseIsOverriddenAndCopiesRemapInnerReferences) {
+  folder.Write("Fx/Spark.json", R"({"name": "Spark"})");
+  folder.Write("Map/BaseChest.json", R"({
+    "name": "Chest", "components": [{"type": "Chest", "_lid": "lid", "_delay": 2,
+                                      "_spark_template": "@Fx/Spark", "_loot": [{"item": "gold", "count": 3}]}],
+    "children": [{"name": "Lid", "id": "lid", "position": [0, 1, 0]}]})");
+  folder.Write("Map/BigChest.json", R"({
+    "base": "Map/BaseChest", "scale": [2, 2, 2],
+    "components": [{"type": "Chest", "_delay": 4}]})");
+
+  auto prototype = engine.Service<Resources>().LoadTemplate("Map/BigChest");
+  ASSERT_TRUE(prototype);
+  auto template_chest = prototype->GetComponent<Chest>();
+  ASSERT_TRUE(template_chest);  // readable before any copy exists
+  EXPECT_FLOAT_EQ(template_chest->_delay, 4);
+  EXPECT_FALSE(template_chest->awake_saw_loot);  // prototypes never wake
+
+  auto copy = engine.Instantiate(*prototype);
+  auto chest = copy->GetComponent<Chest>();
+  EXPECT_TRUE(chest->awake_saw_loot);  // fields are set before Awake
+  EXPECT_EQ(chest->_lid.Get(), copy->Transform().Find("Lid"));
+  EXPECT_NE(chest->_lid.Get(), template_chest->_lid.Get());
+  EXPECT_EQ(chest->_spark_template, template_chest->_spark_template);  // assets stay shared
+  ASSERT_EQ(chest->_loot.size(), 1u);
+  EXPECT_EQ(chest->_loot[0].count, 3);
+  EXPECT_FLOAT_EQ(copy->Transform().LossyScale().x, 2);
+
+  copy->SendMessage("OnClick", "hero");
+  EXPECT_EQ(chest->opened_by, "hero");
+}
+
+TEST_F(TemplateTest, BrokenTemplatesNameTheFileObjectAndField) {
+  struct Case {
+    const char* json;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {R"({"name": "A", )", "broken JSON"},
+      {R"({"name": "A", "components": [{"type": "NoSuchType"}]})", "unknown component type"},
+      {R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Chest", "_size": 1}]}]})",
+       "object \"A/B\", field \"_size\": no such field"},
+      {R"({"name": "A", "components": [{"type": "Chest", "_delay": "slow"}]})", "field \"_delay\": expected a number"},
+      {R"({"name": "A", "components": [{"type": "Chest", "_lid": "nowhere"}]})", "no object \"nowhere\""},
+      {R"({"name": "A", "components": [{"type": "Chest", "_loot": [{"count": 1.5}]}]})", "_loot.count"},
+  };
+  int index = 0;
+  for (const Case& test : cases) {
+    const std::string path = "Bad/T" + std::to_string(index++);
+    folder.Write(path + ".json", test.json);
+    EXPECT_FALSE(engine.Service<Resources>().LoadTemplate(path));
+    ASSERT_EQ(log.Count(eLogLevel::Error), 1) << test.json;
+    EXPECT_NE(log.Entries().back().text.find(test.expected), std::string::npos) << log.Entries().back().text;
+    EXPECT_NE(log.Entries().back().text.find(path), std::string::npos);
+    log.Clear();
+  }
+  EXPECT_TRUE(engine.Roots().empty());
+}
+
+TEST_F(TemplateTest, MissingOrEscapingPathsGiveNothing) {
+  EXPECT_FALSE(engine.Service<Resources>().LoadTemplate("Nope/Missing"));
+  EXPECT_FALSE(engine.Service<Resources>().LoadTemplate("../outside"));
+  EXPECT_FALSE(engine.Service<Resources>().LoadTemplate("Icons/a:b|c"));
+  EXPECT_EQ(log.Entries().size(), 0u);
+}
+
+}  // namespace
+}  // namespace brevink
