@@ -42,7 +42,7 @@ bool CsvReader::Next() {
 
   for (;;) {
     std::size_t start = _text.size();
-    if (_data[_position] == '"' && !ScanQuoted()) {
+    if (_position < _data.size() && _data[_position] == '"' && !ScanQuoted()) {
       _text.clear();
       _bounds.clear();
       return false;
