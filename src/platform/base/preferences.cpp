@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <system_error>
 
 #include "platform/base/files.hpp"
@@ -51,19 +52,40 @@ std::optional<float> ParseFloatText(std::string_view text) {
   return value;
 }
 
+/// The value of a tagged entry ({"int": 5}, {"float": "0.1"} or {"string": "..."}); none when malformed.
+std::optional<std::variant<int32_t, float, std::string>> ReadValue(std::string_view kind, const json::value& value) {
+  if (kind == "int" && value.is_int64()) {
+    int64_t number = value.get_int64();
+    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) {
+      return std::nullopt;
+    }
+    return static_cast<int32_t>(number);
+  }
+  if (kind == "float" && value.is_string()) {
+    std::optional<float> real = ParseFloatText(value.get_string());
+    if (!real) return std::nullopt;
+    return *real;
+  }
+  if (kind == "string" && value.is_string()) return std::string(value.get_string());
+  return std::nullopt;
+}
+
 /// Moves `from` to `to` unless `to` exists; false when it does or the move fails.
 bool RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
   // A file system without the flag: check, then move (the folder is ours alone).
   std::error_code error;
-  if (fs::exists(fs::symlink_status(to, error))) return false;
+  if (fs::exists(fs::symlink_status(to, error))) {
+    errno = EEXIST;
+    return false;
+  }
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 }  // namespace
 
-Preferences::Preferences(fs::path folder) : _path(folder / kFileName) {
+Preferences::Preferences(const fs::path& folder) : _path(folder / kFileName) {
   std::error_code error;
   if (!fs::exists(folder, error)) {
     if (CreateFolders(folder)) {
@@ -93,16 +115,9 @@ void Preferences::Load() {
   for (const auto& [key, entry] : values->get_object()) {
     const json::object* tagged = entry.if_object();
     if (!tagged || tagged->size() != 1) return SetAside("has a malformed value");
-    const auto& [kind, value] = *tagged->begin();
-    if (kind == "int" && value.is_int64() && value.as_int64() >= INT32_MIN && value.as_int64() <= INT32_MAX) {
-      loaded[std::string(key)] = static_cast<int32_t>(value.as_int64());
-    } else if (kind == "float" && value.is_string() && ParseFloatText(value.get_string())) {
-      loaded[std::string(key)] = *ParseFloatText(value.get_string());
-    } else if (kind == "string" && value.is_string()) {
-      loaded[std::string(key)] = std::string(value.get_string());
-    } else {
-      return SetAside("has a malformed value");
-    }
+    std::optional<Value> value = ReadValue(tagged->begin()->key(), tagged->begin()->value());
+    if (!value) return SetAside("has a malformed value");
+    loaded[std::string(key)] = std::move(*value);
   }
   _values = std::move(loaded);
 }

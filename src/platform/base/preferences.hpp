@@ -19,7 +19,7 @@ class Preferences {
   /// Opens the store "preferences.json" in `folder`, creating the folder owner-only when missing, and
   /// loads it. A store that cannot be read is renamed aside ("preferences.json.damaged", or with a
   /// number after it when that name is taken) with a logged error, and the store starts empty.
-  explicit Preferences(std::filesystem::path folder);
+  explicit Preferences(const std::filesystem::path& folder);
 
   // A key holds one value of one kind; setting a value of another kind replaces it. Reading a key of
   // another kind, or a missing one, gives the default. Invalid UTF-8 in keys and texts becomes U+FFFD.
