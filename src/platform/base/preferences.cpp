@@ -1,17 +1,17 @@
 #include "platform/base/preferences.hpp"
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <stdio.h>  // renameat2
 #include <utf8.h>
 
-#include <fmt/format.h>
-
-#include <fcntl.h>
 #include <boost/json.hpp>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "platform/base/files.hpp"
