@@ -95,7 +95,8 @@ bool IsStrictlyBelow(const fs::path& outer, const fs::path& inner) {
 }  // namespace
 
 std::optional<Bytes> ReadFile(const fs::path& path) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so that a named pipe in place of a file fails at once instead of hanging.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd.Valid()) return std::nullopt;
   struct stat info{};
   if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
