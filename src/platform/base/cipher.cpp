@@ -35,7 +35,7 @@ constexpr std::size_t kLongestInput = INT32_MAX / 2;
 /// Runs `input` through `cipher` in one pass. With `pad` off the input must be whole blocks.
 Bytes RunCipher(const EVP_CIPHER* cipher, ByteSpan input, ByteSpan key, ByteSpan iv, bool encrypt, bool pad,
                 std::string_view name) {
-  // The library counts in int; longer buffers are fed to it by nobody.
+  // The library counts in int; no input of ours comes near that size.
   if (input.size() > kLongestInput) throw CipherError(fmt::format("{}: input too long", name));
   CipherContext context(EVP_CIPHER_CTX_new());
   if (!context) throw CipherError(fmt::format("{}: out of memory", name));
@@ -52,10 +52,10 @@ Bytes RunCipher(const EVP_CIPHER* cipher, ByteSpan input, ByteSpan key, ByteSpan
   if (EVP_CipherUpdate(context.get(), output.data(), &written, data, static_cast<int>(input.size())) != 1 ||
       EVP_CipherFinal_ex(context.get(), output.data() + written, &final_written) != 1) {
     std::string reason = TakeLibraryError();
-    if (!encrypt && pad) reason = "bad padding";  // the library's wording says less
+    if (!encrypt && pad) reason = "bad padding";  // the library says only "bad decrypt"
     throw CipherError(fmt::format("{}: {}", name, reason));
   }
-  output.resize(static_cast<std::size_t>(written + final_written));
+  output.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(final_written));
   return output;
 }
 

@@ -37,6 +37,8 @@ std::string TakeLibraryError() {
 }
 
 constexpr std::string_view kRoot = "RSAKeyValue";
+// The library refuses moduli above 16384 bits; no number of a key text may be longer.
+constexpr std::size_t kLongestNumber = 16384 / 8;
 
 /// The text between <name> and </name> inside `xml`, or nullopt when the element is absent.
 std::optional<std::string_view> ElementText(std::string_view xml, std::string_view name) {
@@ -56,6 +58,7 @@ Owned<BIGNUM> ReadNumber(std::string_view xml, std::string_view name) {
   if (!text) return nullptr;
   std::optional<Bytes> bytes = Base64Decode(*text);
   if (!bytes || bytes->empty()) throw CipherError(fmt::format("RSA key: {} is not a Base64 number", name));
+  if (bytes->size() > kLongestNumber) throw CipherError(fmt::format("RSA key: {} is too long", name));
   Owned<BIGNUM> number(BN_bin2bn(bytes->data(), static_cast<int>(bytes->size()), nullptr));
   if (!number) throw CipherError("RSA key: out of memory");
   return number;

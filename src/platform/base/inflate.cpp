@@ -14,7 +14,7 @@ namespace {
 // zlib's window-size argument also picks the wrapping: negative for none, +16 for gzip.
 constexpr int kRawWindow = -MAX_WBITS;
 constexpr int kGzipWindow = MAX_WBITS + 16;
-constexpr std::size_t kChunk = 16 * 1024;
+constexpr std::size_t kChunk = std::size_t{16} * 1024;
 constexpr int kMemoryLevel = 8;
 
 // zlib counts in 32-bit unsigned lengths; longer inputs are fed in slices.
@@ -27,7 +27,7 @@ std::optional<Bytes> Inflate(ByteSpan compressed, int window) {
   z_stream stream{};
   if (inflateInit2(&stream, window) != Z_OK) return std::nullopt;
   Bytes plain;
-  std::array<std::uint8_t, kChunk> chunk;
+  std::array<std::uint8_t, kChunk> chunk{};
   std::size_t consumed = 0;
   int status = Z_OK;
   while (status == Z_OK) {
@@ -54,7 +54,7 @@ Bytes Deflate(ByteSpan bytes, int window) {
     throw Error("zlib could not start a deflate stream");
   }
   Bytes compressed;
-  std::array<std::uint8_t, kChunk> chunk;
+  std::array<std::uint8_t, kChunk> chunk{};
   std::size_t consumed = 0;
   int status = Z_OK;
   while (status != Z_STREAM_END) {

@@ -142,7 +142,7 @@ TEST(Aes, ZeroPaddingFillsTheLastBlockAndDecipheringKeepsTheZeros) {
   EXPECT_EQ(AesEncrypt({}, key, {}, eCipherMode::Ecb, ePaddingMode::Zeros), Bytes{});
   EXPECT_EQ(AesDecrypt({}, key, {}, eCipherMode::Ecb, ePaddingMode::Zeros), Bytes{});
   Bytes two_blocks(32, 1);
-  EXPECT_EQ(AesEncrypt(two_blocks, key, {}, eCipherMode::Ecb, ePaddingMode::Zeros)->size(), 32u);
+  EXPECT_EQ(AesEncrypt(two_blocks, key, {}, eCipherMode::Ecb, ePaddingMode::Zeros).value().size(), 32u);
 }
 
 TEST(Aes, EcbIgnoresTheIv) {
@@ -156,10 +156,10 @@ TEST(Aes, BadInputGivesNothingAndLogsWhy) {
   Bytes key(16, 3);
   Bytes iv(16, 4);
   // A last block that ends in 0 or 17, or whose pad bytes disagree, is not PKCS #7.
-  Bytes ends_in_zero = *AesEncrypt(Bytes(16, 0), key, iv, eCipherMode::Cbc, ePaddingMode::Zeros);
-  Bytes ends_in_17 = *AesEncrypt(Bytes(16, 17), key, iv, eCipherMode::Cbc, ePaddingMode::Zeros);
+  Bytes ends_in_zero = AesEncrypt(Bytes(16, 0), key, iv, eCipherMode::Cbc, ePaddingMode::Zeros).value();
+  Bytes ends_in_17 = AesEncrypt(Bytes(16, 17), key, iv, eCipherMode::Cbc, ePaddingMode::Zeros).value();
   Bytes mixed_pad = FromHex("000102030405060708090a0b0c0d0302");
-  Bytes mixed_pad_cipher = *AesEncrypt(mixed_pad, key, iv, eCipherMode::Cbc, ePaddingMode::Zeros);
+  Bytes mixed_pad_cipher = AesEncrypt(mixed_pad, key, iv, eCipherMode::Cbc, ePaddingMode::Zeros).value();
 
   struct Case {
     const char* name;
@@ -209,7 +209,8 @@ TEST(Aes, CommandLineToolDeciphersWhatWeEncipher) {
   std::string stem = "brevink_aes_" + std::to_string(::getpid());
   std::filesystem::path cipher_file = folder / (stem + ".enc");
   std::filesystem::path plain_file = folder / (stem + ".dec");
-  std::ofstream(cipher_file, std::ios::binary).write(reinterpret_cast<const char*>(cipher->data()), cipher->size());
+  std::ofstream(cipher_file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(cipher->data()), static_cast<std::streamsize>(cipher->size()));
   std::string command = "openssl enc -d -aes-256-cbc -K " + ToHex(key) + " -iv " + ToHex(iv) + " -in '" +
                         cipher_file.string() + "' -out '" + plain_file.string() + "'";
   int status = std::system(command.c_str());
