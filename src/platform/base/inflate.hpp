@@ -1,0 +1,25 @@
+// Deflate compression (RFC 1951) and its gzip wrapping (RFC 1952), in memory, as the game channel's
+// compressed frames use them.
+#pragma once
+
+#include <optional>
+
+#include "platform/base/bytes.hpp"
+
+namespace brevink {
+
+/// The bytes of the raw deflate stream at the start of `compressed`. Bytes after the end of the
+/// stream are ignored. A damaged or truncated stream, or an empty input, gives nullopt.
+std::optional<Bytes> InflateRaw(ByteSpan compressed);
+
+/// The bytes of the first gzip member at the start of `compressed`, its CRC and length checked.
+/// Bytes after the member are ignored. A damaged or truncated member, or an empty input, gives nullopt.
+std::optional<Bytes> InflateGzip(ByteSpan compressed);
+
+/// `bytes` as one raw deflate stream.
+Bytes DeflateRaw(ByteSpan bytes);
+
+/// `bytes` as one gzip member (no file name, no time stamp).
+Bytes DeflateGzip(ByteSpan bytes);
+
+}  // namespace brevink
