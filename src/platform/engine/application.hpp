@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/engine/geometry.hpp"
+
 namespace brevink {
 
 enum class ePlatform : std::int32_t {
@@ -17,14 +19,6 @@ enum class ePlatform : std::int32_t {
   WindowsPlayer = 5,
   OSXPlayer = 6,
   LinuxPlayer = 7,
-};
-
-/// The safe area of the screen in pixels, origin at the bottom left.
-struct ScreenRect {
-  float x = 0;
-  float y = 0;
-  float width = 0;
-  float height = 0;
 };
 
 class Application {
@@ -47,8 +41,9 @@ class Application {
   int ScreenHeight() const { return _screen_height; }
   /// Also resets the safe area to the whole screen.
   void SetScreenSize(int width, int height);
-  const ScreenRect& SafeArea() const { return _safe_area; }
-  void SetSafeArea(const ScreenRect& area) { _safe_area = area; }
+  /// The safe area of the screen in pixels, origin at the bottom left.
+  const Rect& SafeArea() const { return _safe_area; }
+  void SetSafeArea(const Rect& area) { _safe_area = area; }
   bool MultiTouchEnabled() const { return _multi_touch; }
   void SetMultiTouchEnabled(bool enabled) { _multi_touch = enabled; }
 
@@ -70,7 +65,7 @@ class Application {
   std::string _opened_url;
   int _screen_width = 720;
   int _screen_height = 1280;
-  ScreenRect _safe_area{0, 0, 720, 1280};
+  Rect _safe_area{0, 0, 720, 1280};
   bool _multi_touch = true;
   std::filesystem::path _data_path;
   std::filesystem::path _packaged_path;

@@ -15,17 +15,9 @@ namespace brevink {
 
 namespace {
 
-constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 constexpr glm::vec3 kRight{1, 0, 0};
 constexpr glm::vec3 kUp{0, 1, 0};
 constexpr glm::vec3 kForward{0, 0, 1};
-
-float WrapDegrees(float degrees) {
-  float wrapped = std::fmod(degrees, 360.0f);
-  if (wrapped < 0) wrapped += 360.0f;
-  if (wrapped >= 360.0f) wrapped -= 360.0f;
-  return wrapped;
-}
 
 glm::vec3 Divide(const glm::vec3& value, const glm::vec3& divisor) {
   auto safe = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
@@ -33,41 +25,6 @@ glm::vec3 Divide(const glm::vec3& value, const glm::vec3& divisor) {
 }
 
 }  // namespace
-
-glm::quat EulerRotation(const glm::vec3& degrees) {
-  const glm::vec3 radians = degrees / kDegrees;
-  return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);
-}
-
-glm::vec3 EulerAnglesOf(const glm::quat& rotation) {
-  // For R = Ry Rx Rz: R12 = -sin x, (R10, R11) = cos x (sin z, cos z), (R02, R22) = cos x (sin y, cos y).
-  const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
-  const float sin_x = std::clamp(-m[2][1], -1.0f, 1.0f);
-  float x = std::asin(sin_x);
-  float y = 0;
-  float z = 0;
-  if (std::abs(sin_x) < 0.9999f) {
-    y = std::atan2(m[2][0], m[2][2]);
-    z = std::atan2(m[0][1], m[1][1]);
-  } else {
-    // Gimbal lock: z is taken as zero and y absorbs the turn.
-    y = std::atan2(sin_x > 0 ? m[1][0] : -m[1][0], m[0][0]);
-  }
-  return {WrapDegrees(x * kDegrees), WrapDegrees(y * kDegrees), WrapDegrees(z * kDegrees)};
-}
-
-glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
-  const float length = glm::length(forward);
-  if (length < 1e-5f) return glm::quat(1, 0, 0, 0);
-  const glm::vec3 z = forward / length;
-  glm::vec3 x = glm::cross(up, z);
-  if (glm::length(x) < 1e-5f) {
-    x = glm::cross(std::abs(z.y) < 0.999f ? kUp : kRight, z);  // up parallel to forward
-  }
-  x = glm::normalize(x);
-  const glm::vec3 y = glm::cross(z, x);
-  return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
-}
 
 Transform::~Transform() = default;
 
@@ -107,8 +64,8 @@ void Transform::SetLocalRotation(const glm::quat& rotation) {
   MarkDirty();
 }
 
-glm::vec3 Transform::LocalEulerAngles() const { return EulerAnglesOf(_local_rotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerRotation(degrees)); }
+glm::vec3 Transform::LocalEulerAngles() const { return brevink::EulerAngles(_local_rotation); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(Euler(degrees)); }
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
   _local_scale = scale;
@@ -127,8 +84,8 @@ void Transform::SetRotation(const glm::quat& rotation) {
   SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation);
 }
 
-glm::vec3 Transform::EulerAngles() const { return EulerAnglesOf(Rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerRotation(degrees)); }
+glm::vec3 Transform::EulerAngles() const { return brevink::EulerAngles(Rotation()); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Euler(degrees)); }
 
 glm::vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _local_scale : _local_scale; }
 
@@ -154,7 +111,7 @@ void Transform::Translate(const glm::vec3& offset, bool in_world_space) {
 }
 
 void Transform::Rotate(const glm::vec3& euler_degrees, bool in_world_space) {
-  const glm::quat turn = EulerRotation(euler_degrees);
+  const glm::quat turn = Euler(euler_degrees);
   if (in_world_space) {
     SetRotation(turn * Rotation());
   } else {

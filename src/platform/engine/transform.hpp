@@ -10,6 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/component.hpp"
+#include "platform/engine/quaternion.hpp"
 
 namespace brevink {
 
@@ -98,11 +99,5 @@ class Transform final : public Component {
   mutable bool _dirty = true;
   mutable std::uint64_t _version = 0;
 };
-
-/// Euler degrees (applied z, then x, then y) as a rotation, and back (each angle in 0..360).
-glm::quat EulerRotation(const glm::vec3& degrees);
-glm::vec3 EulerAnglesOf(const glm::quat& rotation);
-/// The rotation whose forward is `forward` and whose up leans toward `up`; identity for a zero forward.
-glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0});
 
 }  // namespace brevink

@@ -172,9 +172,9 @@ void FieldCodec<glm::quat>::Load(glm::quat& field, const boost::json::value& val
   if (!value.is_array()) context.Fail("expected 3 Euler angles or 4 numbers");
   const auto& array = value.get_array();
   if (array.size() == 3) {
-    field = EulerRotation({static_cast<float>(detail::JsonNumber(array[0], context)),
-                           static_cast<float>(detail::JsonNumber(array[1], context)),
-                           static_cast<float>(detail::JsonNumber(array[2], context))});
+    field = Euler({static_cast<float>(detail::JsonNumber(array[0], context)),
+                   static_cast<float>(detail::JsonNumber(array[1], context)),
+                   static_cast<float>(detail::JsonNumber(array[2], context))});
   } else if (array.size() == 4) {
     field = glm::quat(static_cast<float>(detail::JsonNumber(array[3], context)),
                       static_cast<float>(detail::JsonNumber(array[0], context)),

@@ -94,7 +94,7 @@ TEST_F(EngineTest, EulerAnglesReadBackInZxyOrder) {
   EXPECT_NEAR(angles.x, 30, 1e-3);
   EXPECT_NEAR(angles.y, 200, 1e-3);
   EXPECT_NEAR(angles.z, 315, 1e-3);
-  const glm::vec3 forward = EulerRotation({90, 0, 0}) * glm::vec3(0, 0, 1);
+  const glm::vec3 forward = Euler({90, 0, 0}) * glm::vec3(0, 0, 1);
   EXPECT_NEAR(forward.y, -1, 1e-6);  // pitching down by 90 degrees looks down
 }
 
