@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/base/error.hpp"
+#include "platform/engine/color.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/transform.hpp"
@@ -183,6 +184,31 @@ void FieldCodec<glm::quat>::Load(glm::quat& field, const boost::json::value& val
   } else {
     context.Fail("expected 3 Euler angles or 4 numbers");
   }
+}
+
+void FieldCodec<Color>::Load(Color& field, const boost::json::value& value, LoadContext& context) {
+  if (value.is_string()) {
+    std::string_view text = value.get_string();
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) context.Fail("expected \"#RRGGBB\"");
+    auto rgb = ParseHexColor(text.substr(1, 6));
+    if (!rgb) context.Fail("expected \"#RRGGBB\"");
+    field = *rgb;
+    if (text.size() == 9) {
+      auto alpha = ParseHexColor(std::string(text.substr(7, 2)) + "0000");
+      if (!alpha) context.Fail("expected \"#RRGGBBAA\"");
+      field.a = alpha->r;
+    }
+    return;
+  }
+  if (!value.is_array() || (value.get_array().size() != 3 && value.get_array().size() != 4)) {
+    context.Fail("expected a colour");
+  }
+  const auto& array = value.get_array();
+  float channels[4] = {0, 0, 0, 1};
+  for (std::size_t index = 0; index < array.size(); ++index) {
+    channels[index] = static_cast<float>(detail::JsonNumber(array[index], context));
+  }
+  field = Color(channels[0], channels[1], channels[2], channels[3]);
 }
 
 }  // namespace brevink

@@ -229,6 +229,13 @@ struct FieldCodec<glm::quat> {
   static void Load(glm::quat& field, const boost::json::value& value, LoadContext& context);
 };
 
+struct Color;
+template <>
+struct FieldCodec<Color> {
+  /// "#RRGGBB", "#RRGGBBAA", or three or four numbers in 0..1.
+  static void Load(Color& field, const boost::json::value& value, LoadContext& context);
+};
+
 template <class T>
 struct FieldCodec<Handle<T>> {
   static void Load(Handle<T>& field, const boost::json::value& value, LoadContext& context) {
