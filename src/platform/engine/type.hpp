@@ -83,6 +83,8 @@ class FieldInfo {
   std::string name;
   std::function<void(void* target, const boost::json::value& value, LoadContext& context)> load;
   std::function<void(const void* source, void* target, const CopyContext& context)> copy;
+  /// For references: gives an empty one a new child object of `owner` to point at (tests use it).
+  std::function<void(void* target, GameObject& owner)> fill_unset;
 };
 
 class MethodInfo {
@@ -256,6 +258,7 @@ struct FieldCodec<Handle<T>> {
   static void Copy(const Handle<T>& source, Handle<T>& target, const CopyContext& context) {
     target = context.Remap(source);
   }
+  static void FillUnset(Handle<T>& field, GameObject& owner, std::string_view name);
 };
 
 template <class T>
@@ -361,7 +364,13 @@ class Type {
                               [copy = field.copy](const void* source, void* target, const CopyContext& context) {
                                 copy(static_cast<const B*>(static_cast<const T*>(source)),
                                      static_cast<B*>(static_cast<T*>(target)), context);
-                              }});
+                              },
+                              {}});
+      if (field.fill_unset) {
+        _info.fields.back().fill_unset = [fill = field.fill_unset](void* target, GameObject& owner) {
+          fill(static_cast<B*>(static_cast<T*>(target)), owner);
+        };
+      }
     }
     for (const MethodInfo& method : base.methods) {
       _info.methods.push_back({method.name, [call = method.call](void* target, const MethodArguments& arguments) {
@@ -380,7 +389,13 @@ class Type {
                             [member](const void* source, void* target, const CopyContext& context) {
                               detail::CopyValue(static_cast<const T*>(source)->*member,
                                                 static_cast<T*>(target)->*member, context);
-                            }});
+                            },
+                            {}});
+    if constexpr (requires(M& field, GameObject& owner) { FieldCodec<M>::FillUnset(field, owner, name); }) {
+      _info.fields.back().fill_unset = [member, field_name = std::string(name)](void* target, GameObject& owner) {
+        FieldCodec<M>::FillUnset(static_cast<T*>(target)->*member, owner, field_name);
+      };
+    }
     return *this;
   }
 

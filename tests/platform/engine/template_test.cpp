@@ -113,3 +113,23 @@ TEST_F(TemplateTest, MissingOrEscapingPathsGiveNothing) {
 
 }  // namespace
 }  // namespace brevink
+
+#include "support/fill.hpp"
+
+namespace brevink {
+namespace {
+
+TEST_F(TemplateTest, FillingGivesOnlyEmptyReferencesAnObject) {
+  auto object = engine.CreateObject("chest");
+  auto kept = engine.CreateObject("kept");
+  auto chest = object->AddComponent<Chest>();
+  chest->_spark_template = kept;
+  FillUnsetReferences(*chest);
+  ASSERT_TRUE(chest->_lid);
+  EXPECT_EQ(chest->_lid->Object().Name(), "_lid");
+  EXPECT_EQ(chest->_lid->Parent().Get(), &object->Transform());
+  EXPECT_EQ(chest->_spark_template, kept);
+}
+
+}  // namespace
+}  // namespace brevink
