@@ -23,6 +23,7 @@
 
 #include <boost/json.hpp>
 
+#include "platform/base/enum.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/handle.hpp"
 
@@ -150,7 +151,6 @@ struct FieldCodec;
 namespace detail {
 std::int64_t JsonInteger(const boost::json::value& value, LoadContext& context, std::int64_t low, std::int64_t high);
 double JsonNumber(const boost::json::value& value, LoadContext& context);
-const std::string& JsonEnumName(const boost::json::value& value, LoadContext& context);
 GameObject* JsonObjectReference(const boost::json::value& value, LoadContext& context);
 std::shared_ptr<Asset> JsonAsset(const boost::json::value& value, LoadContext& context, const TypeInfo* expected);
 Component* FindComponentOf(GameObject& object, const std::type_info& type, void* (*cast)(Component*));
@@ -198,17 +198,20 @@ struct FieldCodec<std::string> {
 };
 
 /// Enumerations: a number, or a member name where the enumeration names its members.
-std::optional<std::int64_t> EnumValueByName(const std::type_info& type, std::string_view name);
 template <class E>
   requires std::is_enum_v<E>
 struct FieldCodec<E> {
   static void Load(E& field, const boost::json::value& value, LoadContext& context) {
     using Underlying = std::underlying_type_t<E>;
     if (value.is_string()) {
-      auto number = EnumValueByName(typeid(E), value.get_string());
-      if (!number) context.Fail(std::string("unknown member \"") + std::string(value.get_string()) + "\"");
-      field = static_cast<E>(*number);
-      return;
+      if constexpr (DescribedEnum<E>) {
+        auto member = ParseEnum<E>(value.get_string());
+        if (!member) context.Fail("unknown member \"" + std::string(value.get_string()) + "\"");
+        field = *member;
+        return;
+      } else {
+        context.Fail("expected a number");
+      }
     }
     field = static_cast<E>(static_cast<Underlying>(detail::JsonInteger(
         value, context, std::numeric_limits<Underlying>::min(), std::numeric_limits<Underlying>::max())));

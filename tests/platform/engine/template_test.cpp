@@ -19,8 +19,11 @@ struct Loot {
   static void Describe(Type<Loot>& type) { type.Field("item", &Loot::item).Field("count", &Loot::count); }
 };
 
+BREVINK_ENUM(eChestKind, Wood = 1, Gold = 5)
+
 class Chest : public Component {
  public:
+  eChestKind _kind = eChestKind::Wood;
   Handle<Transform> _lid;
   Handle<GameObject> _spark_template;
   std::vector<Loot> _loot;
@@ -35,6 +38,7 @@ class Chest : public Component {
         .Field("_spark_template", &Chest::_spark_template)
         .Field("_loot", &Chest::_loot)
         .Field("_delay", &Chest::_delay)
+        .Field("_kind", &Chest::_kind)
         .Method("OnClick", &Chest::OnClick);
   }
 };
@@ -54,13 +58,14 @@ TEST_F(TemplateTest, TemplateBaseIsOverriddenAndCopiesRemapInnerReferences) {
     "children": [{"name": "Lid", "id": "lid", "position": [0, 1, 0]}]})");
   folder.Write("Map/BigChest.json", R"({
     "base": "Map/BaseChest", "scale": [2, 2, 2],
-    "components": [{"type": "Chest", "_delay": 4}]})");
+    "components": [{"type": "Chest", "_delay": 4, "_kind": "Gold"}]})");
 
   auto prototype = engine.Service<Resources>().LoadTemplate("Map/BigChest");
   ASSERT_TRUE(prototype);
   auto template_chest = prototype->GetComponent<Chest>();
   ASSERT_TRUE(template_chest);  // readable before any copy exists
   EXPECT_FLOAT_EQ(template_chest->_delay, 4);
+  EXPECT_EQ(template_chest->_kind, eChestKind::Gold);
   EXPECT_FALSE(template_chest->awake_saw_loot);  // prototypes never wake
 
   auto copy = engine.Instantiate(*prototype);
@@ -90,6 +95,7 @@ TEST_F(TemplateTest, BrokenTemplatesNameTheFileObjectAndField) {
       {R"({"name": "A", "components": [{"type": "Chest", "_delay": "slow"}]})", "field \"_delay\": expected a number"},
       {R"({"name": "A", "components": [{"type": "Chest", "_lid": "nowhere"}]})", "no object \"nowhere\""},
       {R"({"name": "A", "components": [{"type": "Chest", "_loot": [{"count": 1.5}]}]})", "_loot.count"},
+      {R"({"name": "A", "components": [{"type": "Chest", "_kind": "Silver"}]})", "unknown member \"Silver\""},
   };
   int index = 0;
   for (const Case& test : cases) {
