@@ -1,8 +1,11 @@
 #include "platform/base/format.hpp"
 
+#include <utf8.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 #include "platform/base/error.hpp"
@@ -330,6 +333,11 @@ void SkipSpaces(std::string_view format, std::size_t& i) {
 }
 
 }  // namespace
+
+FormatArg::FormatArg(char32_t value) : _kind(eKind::Text) {
+  bool scalar = value < 0xD800 || (value > 0xDFFF && value <= 0x10FFFF);
+  utf8::unchecked::append(scalar ? value : char32_t{0xFFFD}, std::back_inserter(_text));
+}
 
 void FormatArg::AppendTo(std::string& out, std::string_view format) const {
   switch (_kind) {

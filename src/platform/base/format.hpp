@@ -28,7 +28,8 @@ class FormatArg {
  public:
   FormatArg(bool value) : _kind(eKind::Bool), _bool(value) {}  // NOLINT(google-explicit-constructor)
   template <std::integral I>
-    requires(!std::same_as<I, bool> && !std::same_as<I, char>)
+    requires(!std::same_as<I, bool> && !std::same_as<I, char> && !std::same_as<I, char8_t> &&
+             !std::same_as<I, char16_t> && !std::same_as<I, char32_t> && !std::same_as<I, wchar_t>)
   FormatArg(I value)  // NOLINT(google-explicit-constructor)
       : _bits(static_cast<uint8_t>(sizeof(I) * 8)) {
     if constexpr (std::is_signed_v<I>) {
@@ -39,9 +40,12 @@ class FormatArg {
       _uint = value;
     }
   }
-  FormatArg(float value) : _kind(eKind::Float), _float(value) {}             // NOLINT(google-explicit-constructor)
-  FormatArg(double value) : _kind(eKind::Double), _double(value) {}          // NOLINT(google-explicit-constructor)
+  FormatArg(float value) : _kind(eKind::Float), _float(value) {}     // NOLINT(google-explicit-constructor)
+  FormatArg(double value) : _kind(eKind::Double), _double(value) {}  // NOLINT(google-explicit-constructor)
+  /// Characters write themselves, not their numbers; half of a UTF-16 pair writes U+FFFD.
   FormatArg(char value) : _kind(eKind::Text), _text(1, value) {}             // NOLINT(google-explicit-constructor)
+  FormatArg(char16_t value) : FormatArg(static_cast<char32_t>(value)) {}     // NOLINT(google-explicit-constructor)
+  FormatArg(char32_t value);                                                 // NOLINT(google-explicit-constructor)
   FormatArg(std::string_view value) : _kind(eKind::Text), _text(value) {}    // NOLINT(google-explicit-constructor)
   FormatArg(const std::string& value) : _kind(eKind::Text), _text(value) {}  // NOLINT(google-explicit-constructor)
   FormatArg(std::string&& value) : _kind(eKind::Text), _text(std::move(value)) {}  // NOLINT

@@ -23,7 +23,7 @@ TEST(Format, ReplacesItemsInAnyOrderAndAllowsSurplusArguments) {
   EXPECT_EQ(Format("{0} {1} {2}", true, false, std::string("text")), "True False text");
   EXPECT_EQ(Format("[{0}]", static_cast<const char*>(nullptr)), "[]");
   EXPECT_EQ(Format("{0:F2}", "abc"), "abc");  // texts ignore their format
-  EXPECT_EQ(Format("{0}", 'x'), "x");
+  EXPECT_EQ(Format("{0}{1}{2}", 'x', u'\u4E2D', char16_t{0xD800}), "x\xE4\xB8\xAD\xEF\xBF\xBD");
 }
 
 TEST(Format, AlignmentPadsToUtf16Width) {
