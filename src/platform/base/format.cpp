@@ -15,7 +15,7 @@ namespace brevink {
 
 namespace {
 
-// The composite format's own limits, as in the scripts' runtime.
+// Limits of an item: larger indices and widths in data are mistakes, not requests.
 constexpr int kIndexLimit = 1'000'000;
 constexpr int kAlignmentLimit = 1'000'000;
 // Significant digits beyond which the plain form of a float turns to exponent notation.
@@ -429,7 +429,7 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
     std::size_t start = out.size();
     args[static_cast<std::size_t>(index)].AppendTo(out, item_format);
     if (alignment != 0) {
-      // Width counts UTF-16 units, as the scripts' strings did.
+      // Width counts UTF-16 units, the length the game gives its texts.
       std::size_t width = CountUtf16Units(std::string_view(out).substr(start));
       std::size_t wanted = static_cast<std::size_t>(std::abs(alignment));
       if (width < wanted) {

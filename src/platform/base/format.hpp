@@ -1,8 +1,7 @@
-// The one run-time "{0}" formatter. Format texts come from tables and localisation, so they follow the
-// composite formats of the game's scripts: "{index[,alignment][:format]}", with "{{" and "}}" for
-// braces. A malformed format, or an index past the arguments, raises FormatError; surplus arguments
-// are fine. Nothing here reads the C locale: the point is ".", groups are ",", and bools are
-// "True" and "False".
+// The one run-time "{0}" formatter. Format texts come from tables and localisation, written as
+// composite formats: "{index[,alignment][:format]}", with "{{" and "}}" for braces. A malformed format, or an index
+// past the arguments, raises FormatError; surplus arguments are fine. Nothing here reads the C locale: the point is
+// ".", groups are ",", and bools are "True" and "False".
 //
 // Number formats: "D" and "Dn" (at least n digits), "Fn" (n decimals), "Nn" (n decimals with groups of
 // thousands), "X" and "Xn" (hexadecimal), "G" and "R" (the plain form), and custom patterns of "0", "#"
