@@ -1,8 +1,8 @@
 #include "app/tour.hpp"
 
 #include <cstdio>
-#include <fstream>
 
+#include "platform/base/files.hpp"
 #include "platform/base/json.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/transform.hpp"
@@ -126,13 +126,12 @@ bool Tour::PlayStep(const boost::json::object& step) {
 
 bool Tour::Play(std::optional<std::int64_t> frame_limit) {
   _frame_limit = frame_limit.value_or(kDefaultFrameLimit);
-  std::ifstream stream(_file, std::ios::binary);
-  if (!stream) {
+  auto bytes = ReadFile(_file);
+  if (!bytes) {
     std::printf("tour failed: %s: cannot be read\n", _file.string().c_str());
     return false;
   }
-  std::string text((std::istreambuf_iterator<char>(stream)), {});
-  auto parsed = ParseJson(text);
+  auto parsed = ParseJson(ToText(*bytes));
   const auto* steps =
       parsed.value && parsed.value->is_object() ? parsed.value->get_object().if_contains("steps") : nullptr;
   if (!steps || !steps->is_array()) {
