@@ -263,6 +263,7 @@ asio::awaitable<void> WebSocket::Impl::Session(std::shared_ptr<Impl> self, Socke
     beast::flat_buffer buffer;
     auto [read_error, read_bytes] = co_await socket.async_read(buffer, kNoThrow);
     if (self->_stopped) co_return;
+    if (read_error == asio::error::operation_aborted && self->_state == eWebSocketState::Closing) co_return;
     if (read_error) {
       self->Ended(read_error, socket.reason());
       co_return;
@@ -277,11 +278,17 @@ asio::awaitable<void> WebSocket::Impl::Write(std::shared_ptr<Impl> self, Socket&
     Outgoing item = std::move(self->_queue.front());
     self->_queue.pop_front();
     if (item.kind == Outgoing::eKind::Close) {
-      // The read loop hears the peer's answer and raises closed; a failure here also ends it.
+      // Beast reads the peer's answer itself; the pending read ends as aborted.
       websocket::close_reason reason;
       reason.code = item.code;
       reason.reason = item.data;
-      (void)co_await socket.async_close(reason, kNoThrow);
+      auto [close_error] = co_await socket.async_close(reason, kNoThrow);
+      const auto& answer = socket.reason();
+      if (!close_error && answer.code != websocket::close_code::none) {
+        self->RaiseClosed(answer.code, std::string(answer.reason.data(), answer.reason.size()));
+      } else {
+        self->RaiseClosed(item.code, item.data);
+      }
       break;
     }
     socket.binary(item.kind == Outgoing::eKind::Binary);
