@@ -237,6 +237,7 @@ asio::awaitable<void> HttpRequest::Impl::Exchange(std::shared_ptr<Impl> self, St
 }
 
 void HttpRequest::Impl::Send() {
+  if (Halted()) return;
   if (_sent) {
     LogWarning("request sent twice: " + _url, "http");
     return;

@@ -98,6 +98,9 @@ class WebSocket::Impl : public net_detail::Operation, public std::enable_shared_
 
  private:
   bool _stopped = false;  // no event is raised and no coroutine goes on
+
+  /// While opening: true once the socket was closed, dropped or cancelled.
+  bool Abandoned() const { return _stopped || _state != eWebSocketState::Connecting; }
   bool _writing = false;
   std::deque<Outgoing> _queue;
   std::optional<tcp::resolver> _resolver;
@@ -190,7 +193,7 @@ class WebSocket::Impl : public net_detail::Operation, public std::enable_shared_
 
 asio::awaitable<void> WebSocket::Impl::Run(std::shared_ptr<Impl> self, NetUrl url) {
   auto [resolve_error, endpoints] = co_await self->_resolver->async_resolve(url.host, url.port, kNoThrow);
-  if (self->_stopped) co_return;
+  if (self->Abandoned()) co_return;
   if (resolve_error) {
     self->RaiseError("cannot find " + url.host + ": " + net_detail::DescribeNetError(resolve_error));
     co_return;
@@ -208,7 +211,7 @@ asio::awaitable<void> WebSocket::Impl::Session(std::shared_ptr<Impl> self, Socke
   auto& lowest = beast::get_lowest_layer(socket);
   lowest.expires_after(kConnectTimeout);
   auto [connect_error, endpoint] = co_await lowest.async_connect(endpoints, kNoThrow);
-  if (self->_stopped) co_return;
+  if (self->Abandoned()) co_return;
   if (connect_error) {
     self->RaiseError("cannot connect to " + url.host_header + ": " + net_detail::DescribeNetError(connect_error));
     co_return;
@@ -221,7 +224,7 @@ asio::awaitable<void> WebSocket::Impl::Session(std::shared_ptr<Impl> self, Socke
     }
     lowest.expires_after(kConnectTimeout);
     auto [tls_error] = co_await tls.async_handshake(asio::ssl::stream_base::client, kNoThrow);
-    if (self->_stopped) co_return;
+    if (self->Abandoned()) co_return;
     if (tls_error) {
       self->RaiseError("secure connection to " + url.host_header + " refused" +
                        net_detail::CertificateProblem(tls.native_handle()) + ": " +
@@ -237,7 +240,7 @@ asio::awaitable<void> WebSocket::Impl::Session(std::shared_ptr<Impl> self, Socke
 
   websocket::response_type reply;
   auto [upgrade_error] = co_await socket.async_handshake(reply, url.host_header, url.target, kNoThrow);
-  if (self->_stopped) co_return;
+  if (self->Abandoned()) co_return;
   // Every handshake failure of this kind comes after a whole HTTP reply was read.
   self->_has_reply = !upgrade_error || upgrade_error == websocket::condition::handshake_failed;
   if (self->_has_reply) {

@@ -208,6 +208,10 @@ struct LoopbackServer::Impl : std::enable_shared_from_this<Impl> {
       auto [read_error, read_bytes] = co_await socket.async_read(frame, kNoThrow);
       if (read_error || self->stopped) co_return;
       std::string text = beast::buffers_to_string(frame.data());
+      if (socket.got_text() && text == "junk") {
+        (void)co_await asio::async_write(socket.next_layer(), asio::buffer(kJunk), kNoThrow);
+        continue;
+      }
       if (socket.got_text() && text == "drop") {
         connection->Close();
         co_return;

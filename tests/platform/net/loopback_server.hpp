@@ -9,7 +9,8 @@
 //   /junk            bytes that are not HTTP, then hangs up
 //   /hangup          hangs up without a word
 //   /ws/echo         upgrades; echoes each frame; the text "close CODE REASON" makes it close so;
-//                    "drop" makes it hang up without a close frame
+//                    "drop" makes it hang up without a close frame, "junk" sends bytes that
+//                    are no frame
 //   /ws/refuse/NNN   refuses the upgrade with status NNN; 423 carries "lk: 3725"
 #pragma once
 

@@ -78,15 +78,16 @@ TEST_F(WebSocketTest, ServerCloseCodesAndReasonsPassThrough) {
     std::string command;
     std::string event;
   };
-  for (const Case& c : {Case{"close 4500 elsewhere", "closed 4500 elsewhere"}, Case{"close 4800", "closed 4800 "},
-                        Case{"close 1000 bye", "closed 1000 bye"}, Case{"drop", "closed 1006 "}}) {
+  for (const Case& c :
+       {Case{"close 4500 elsewhere", "closed 4500 elsewhere"}, Case{"close 4800", "closed 4800 "},
+        Case{"close 1000 bye", "closed 1000 bye"}, Case{"drop", "closed 1006 "}, Case{"junk", "closed 1006 "}}) {
     SCOPED_TRACE(c.command);
     log.events.clear();
     auto socket = OpenEcho();
     socket->SendText(c.command);
     Await([&] { return log.Has("closed"); });
     ASSERT_EQ(log.events.size(), 2u);
-    if (c.command == "drop") {
+    if (c.event == "closed 1006 ") {
       EXPECT_TRUE(log.events[1].starts_with(c.event)) << log.events[1];
     } else {
       EXPECT_EQ(log.events[1], c.event);
@@ -173,9 +174,38 @@ TEST_F(WebSocketTest, SocketMayBeClosedOrDroppedInsideItsOwnEvent) {
   dropping->SendText("two");
   dropping->SendText("three");
   Await([&] { return !dropping; });
-  // The echo check proves the loop still runs after the drop.
+  // Opening another proves the loop still runs after the drop.
   auto after = OpenEcho();
   EXPECT_EQ(log.events, (std::vector<std::string>{"opened", "text two", "opened"}));
+
+  log.events.clear();
+  auto closing_at_once = Open(plain->Url("ws", "/ws/echo"));
+  closing_at_once->OnOpened([&] {
+    log.events.push_back("opened");
+    closing_at_once->Close(4001);
+  });
+  Await([&] { return closing_at_once->State() == eWebSocketState::Closed; });
+  EXPECT_EQ(log.events, (std::vector<std::string>{"opened", "closed 4001 "}));
+}
+
+TEST_F(WebSocketTest, SocketMayBeForgottenInsideItsFinalEvent) {
+  auto refused = Open(plain->Url("ws", "/ws/refuse/503"));
+  refused->OnError([&](const std::string& error) {
+    log.events.push_back("error " + error);
+    refused->DetachHandlers();
+    refused->Close();
+    refused = nullptr;
+  });
+  auto closed = OpenEcho();
+  closed->OnClosed([&](uint16_t code, const std::string&) {
+    log.events.push_back("closed " + std::to_string(code));
+    closed = nullptr;
+  });
+  closed->SendText("close 4800");
+  Await([&] { return !refused && !closed; });
+  std::sort(log.events.begin(), log.events.end());
+  EXPECT_EQ(log.events, (std::vector<std::string>{
+                            "closed 4800", "error the upgrade to a web socket was refused with status 503", "opened"}));
 }
 
 TEST_F(WebSocketTest, SecureSocketNeedsATrustedCertificateForTheRightHost) {
