@@ -76,6 +76,7 @@ class HttpRequest::Impl : public net_detail::Operation, public std::enable_share
   }
 
   void Cancel() override {
+    if (!_done) _response.error = "cancelled";
     _done = true;
     DetachHandlers();
     CloseSockets();

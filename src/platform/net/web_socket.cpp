@@ -98,14 +98,14 @@ class WebSocket::Impl : public net_detail::Operation, public std::enable_shared_
 
  private:
   bool _stopped = false;  // no event is raised and no coroutine goes on
-
-  /// While opening: true once the socket was closed, dropped or cancelled.
-  bool Abandoned() const { return _stopped || _state != eWebSocketState::Connecting; }
   bool _writing = false;
   std::deque<Outgoing> _queue;
   std::optional<tcp::resolver> _resolver;
   std::optional<PlainSocket> _plain;
   std::optional<TlsSocket> _tls;
+
+  /// While opening: true once the socket was closed, dropped or cancelled.
+  bool Abandoned() const { return _stopped || _state != eWebSocketState::Connecting; }
 
   void CloseSockets() {
     if (_resolver) _resolver->cancel();
