@@ -1,6 +1,8 @@
 #include "platform/net/http.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <exception>
 #include <type_traits>
@@ -16,6 +18,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <boost/url/parse.hpp>
+#include <boost/url/url_view.hpp>
 
 #include "platform/base/error.hpp"
 #include "platform/base/log.hpp"
@@ -40,7 +44,47 @@ constexpr int kHttpVersion = 11;
 using PlainStream = beast::tcp_stream;
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
+std::string DefaultPort(std::string_view scheme) { return scheme == "https" || scheme == "wss" ? "443" : "80"; }
+
 }  // namespace
+
+std::optional<NetUrl> ParseNetUrl(std::string_view url) {
+  auto parsed = boost::urls::parse_uri(url);
+  if (!parsed) return std::nullopt;
+  const boost::urls::url_view& view = *parsed;
+  NetUrl result;
+  result.scheme = std::string(view.scheme());
+  std::transform(result.scheme.begin(), result.scheme.end(), result.scheme.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (result.scheme != "http" && result.scheme != "https" && result.scheme != "ws" && result.scheme != "wss") {
+    return std::nullopt;
+  }
+  result.secure = result.scheme == "https" || result.scheme == "wss";
+  result.host = view.host_address();
+  if (result.host.empty()) return std::nullopt;
+  result.port = view.has_port() && !view.port().empty() ? std::string(view.port()) : DefaultPort(result.scheme);
+  result.target = std::string(view.encoded_target());
+  if (result.target.empty() || result.target.front() != '/') result.target.insert(0, "/");
+  result.host_header = std::string(view.encoded_host_and_port());
+  return result;
+}
+
+std::string UrlEncode(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string result;
+  result.reserve(text.size());
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~') {
+      result += c;
+    } else {
+      result += '%';
+      result += kHex[byte >> 4];
+      result += kHex[byte & 0xF];
+    }
+  }
+  return result;
+}
 
 class HttpRequest::Impl : public net_detail::Operation, public std::enable_shared_from_this<Impl> {
  public:

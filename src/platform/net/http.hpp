@@ -27,6 +27,22 @@ using HttpHeaders = std::vector<HttpHeader>;
 /// The value of the first header of that name, compared without regard to case.
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name);
 
+/// The parts of an absolute http, https, ws or wss address that a connection needs.
+struct NetUrl {
+  std::string scheme;       // lower case
+  std::string host;         // as written, without the brackets of an IPv6 literal
+  std::string port;         // the default of the scheme when the address names none
+  std::string target;       // path and query, "/" at least
+  std::string host_header;  // host and port as the Host header carries them
+  bool secure = false;      // https or wss
+};
+
+/// Parses an absolute address of one of the four schemes; none for anything else.
+std::optional<NetUrl> ParseNetUrl(std::string_view url);
+
+/// Percent-encodes every byte outside the unreserved set of RFC 3986 (letters, digits, "-._~").
+std::string UrlEncode(std::string_view text);
+
 enum class eHttpMethod : int32_t { Get = 0, Post = 1 };
 
 /// What a request got back: a response of any status, or none, with the reason in `error`.

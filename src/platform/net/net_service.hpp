@@ -3,10 +3,8 @@
 // on the main thread inside Poll.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
 
 namespace boost::asio {
@@ -18,22 +16,6 @@ namespace brevink {
 namespace net_detail {
 struct NetCore;
 }
-
-/// The parts of an absolute http, https, ws or wss address that a connection needs.
-struct NetUrl {
-  std::string scheme;       // lower case
-  std::string host;         // as written, without the brackets of an IPv6 literal
-  std::string port;         // the default of the scheme when the address names none
-  std::string target;       // path and query, "/" at least
-  std::string host_header;  // host and port as the Host header carries them
-  bool secure = false;      // https or wss
-};
-
-/// Parses an absolute address of one of the four schemes; none for anything else.
-std::optional<NetUrl> ParseNetUrl(std::string_view url);
-
-/// Percent-encodes every byte outside the unreserved set of RFC 3986 (letters, digits, "-._~").
-std::string UrlEncode(std::string_view text);
 
 class NetService {
  public:
