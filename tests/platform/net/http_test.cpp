@@ -227,6 +227,7 @@ TEST_F(Http, TlsNeedsATrustedCertificateForTheRightHost) {
   EXPECT_FALSE(finished.received);
   EXPECT_NE(finished.error.find("mismatch"), std::string::npos) << finished.error;
   EXPECT_EQ(secure->Requests().size(), 1u);
+  EXPECT_THROW(service->AddTrustedCertificate("not a certificate"), ArgumentError);
 }
 
 TEST_F(Http, ServiceMayBeDestroyedWithRequestsInFlight) {
