@@ -184,7 +184,7 @@ class WebSocket::Impl : public net_detail::Operation, public std::enable_shared_
 
   static asio::awaitable<void> Run(std::shared_ptr<Impl> self, NetUrl url);
   template <class Socket>
-  static asio::awaitable<void> Session(std::shared_ptr<Impl> self, Socket& socket, NetUrl url,
+  static asio::awaitable<void> Connect(std::shared_ptr<Impl> self, Socket& socket, NetUrl url,
                                        tcp::resolver::results_type endpoints);
   template <class Socket>
   static asio::awaitable<void> Write(std::shared_ptr<Impl> self, Socket& socket);
@@ -199,14 +199,14 @@ asio::awaitable<void> WebSocket::Impl::Run(std::shared_ptr<Impl> self, NetUrl ur
     co_return;
   }
   if (self->_tls) {
-    co_await Session(self, *self->_tls, std::move(url), std::move(endpoints));
+    co_await Connect(self, *self->_tls, std::move(url), std::move(endpoints));
   } else {
-    co_await Session(self, *self->_plain, std::move(url), std::move(endpoints));
+    co_await Connect(self, *self->_plain, std::move(url), std::move(endpoints));
   }
 }
 
 template <class Socket>
-asio::awaitable<void> WebSocket::Impl::Session(std::shared_ptr<Impl> self, Socket& socket, NetUrl url,
+asio::awaitable<void> WebSocket::Impl::Connect(std::shared_ptr<Impl> self, Socket& socket, NetUrl url,
                                                tcp::resolver::results_type endpoints) {
   auto& lowest = beast::get_lowest_layer(socket);
   lowest.expires_after(kConnectTimeout);
