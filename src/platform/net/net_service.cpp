@@ -1,5 +1,7 @@
 #include "platform/net/net_service.hpp"
 
+#include "platform/engine/engine.hpp"
+
 #include <algorithm>
 #include <cctype>
 
@@ -63,7 +65,13 @@ NetService::NetService() : _core(std::make_shared<net_detail::NetCore>()) {
   if (error) LogWarning("the system's trusted certificates could not be loaded: " + error.message(), "net");
 }
 
+NetService::NetService(Engine& engine) : NetService() {
+  _engine = &engine;
+  _phase = engine.OnPhase(ePhase::FrameStart, [this] { Poll(); });
+}
+
 NetService::~NetService() {
+  if (_engine) _engine->RemovePhase(_phase);
   auto& io = _core->io;
   std::vector<std::shared_ptr<net_detail::Operation>> live;
   for (auto& entry : _core->operations) {

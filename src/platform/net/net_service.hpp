@@ -13,6 +13,8 @@ class io_context;
 
 namespace brevink {
 
+class Engine;
+
 namespace net_detail {
 struct NetCore;
 }
@@ -21,6 +23,8 @@ class NetService {
  public:
   /// Trusts the system's certificate store; certificate and host-name checks are always on.
   NetService();
+  /// The engine's network: polled at the start of every frame.
+  explicit NetService(Engine& engine);
   /// Ends every request and socket in flight without calling any of their callbacks. Not to be
   /// called from inside Poll.
   ~NetService();
@@ -44,6 +48,8 @@ class NetService {
 
  private:
   std::shared_ptr<net_detail::NetCore> _core;
+  Engine* _engine = nullptr;
+  int _phase = 0;
 };
 
 }  // namespace brevink
