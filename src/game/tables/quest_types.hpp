@@ -16,7 +16,7 @@ BREVINK_ENUM(eQuestDetailType,
   XiaoMie = 1,       // kill enemies
   XuanShang = 2,     // bounty
   LingQuan = 3,      // spirit spring
-  ShouGou = 4,       // collect items
+  ShouGou = 4,       // purchase
   PaoTui = 5,        // errand
   XiuLian = 6,       // practice
   Story = 7,
@@ -24,12 +24,7 @@ BREVINK_ENUM(eQuestDetailType,
 // clang-format on
 
 /// How a quest is finished.
-// clang-format off
-BREVINK_ENUM(eQuestCompleteType,
-  NPC = 1,      // handed in to a character
-  Manual = 2,
-  Auto = 3)
-// clang-format on
+BREVINK_ENUM(eQuestCompleteType, NPC = 1, Manual = 2, Auto = 3)
 
 /// Kind of a player's quest record.
 BREVINK_ENUM(eQuestType, Normal = 1, SubmitItem = 2)
