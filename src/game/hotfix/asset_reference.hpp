@@ -6,8 +6,7 @@
 #include <string>
 
 #include "platform/base/delegate.hpp"
-#include "platform/engine/component.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace brevink {
 
