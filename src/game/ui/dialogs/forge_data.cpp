@@ -16,14 +16,14 @@ namespace {
 enum class eCostKind { Unlock, Forge };
 
 Ref<ForgeDataStatic> SeekForgeRow(int32_t) {
-  Unfinished("the forging table");
+  Unfinished("GlobalForgeTable.SeekData");
   return nullptr;
 }
 
 /// The row's unlock or forging cost with the bag's count of each item (EquipBag.GetItemCount by the
 /// item's type, level and unique id); none until the rows and items exist.
 std::optional<std::vector<ForgeData::Cost>> CostInBag(const Ref<ForgeDataStatic>&, eCostKind) {
-  Unfinished("the forging table's costs");
+  Unfinished("ForgeDataStatic.MatUnlock and MatForge");
   return std::nullopt;
 }
 
@@ -65,7 +65,7 @@ void ForgeData::Update(const ForgeData& data) { _is_unlock = data._is_unlock; }
 
 bool ForgeData::IsVisible() const {
   if (_is_unlock) return true;
-  Unfinished("the forging table's reputation requirement");
+  Unfinished("DataControl.CheckShengWangEnough of ForgeDataStatic.ShengWangVisible");
   return false;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 /// The attachment list of an award text, from the hot-update side's parsing hook; none when it gives none.
 std::optional<ItemList> ParseAwards(const std::string&) {
-  Unfinished("the hot-update parsing hook MailData_ParseAwards");
+  Unfinished("DataParse.MailData_ParseAwards");
   return std::nullopt;
 }
 

@@ -14,6 +14,9 @@ namespace {
 
 class DialogContractTest : public EngineFixture {};
 
+// The login dialog publishes the keys of its saved settings beside its operations.
+static_assert(LoginDlg::LoginTokenKey == "login_token" && LoginDlg::LoginDisplayIdKey == "login_display_id");
+
 TEST(DialogContract, DeclaresNinetyThreeClassesWithTwoHundredFiftyEightOperations) {
   std::size_t operations = 0;
   for (const DialogDescription& dialog : AllDialogs()) operations += dialog.operations->size();
