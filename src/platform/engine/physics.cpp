@@ -168,13 +168,13 @@ void Physics::FindOverlaps(float cell_size, std::vector<Meeting>& overlapping) c
       }
     }
   }
-  for (std::size_t big = 0; big < _oversized.size(); ++big) {
-    int first = _oversized[big];
+  // Each oversized volume against every other; two oversized ones meet from the one listed first.
+  std::vector<std::size_t> oversized_rank(_placed.size(), _oversized.size());
+  for (std::size_t rank = 0; rank < _oversized.size(); ++rank) oversized_rank[_oversized[rank]] = rank;
+  for (std::size_t rank = 0; rank < _oversized.size(); ++rank) {
+    int first = _oversized[rank];
     for (int second = 0; second < static_cast<int>(_placed.size()); ++second) {
-      if (second == first) continue;
-      // Two oversized volumes meet once, from the one listed first.
-      auto listed = std::find(_oversized.begin(), _oversized.end(), second);
-      if (listed != _oversized.end() && listed < _oversized.begin() + static_cast<std::ptrdiff_t>(big)) continue;
+      if (second == first || oversized_rank[second] < rank) continue;
       if (!_placed[first].box.Intersects(_placed[second].box)) continue;
       ConsiderPair(first, second, overlapping);
     }

@@ -224,16 +224,20 @@ TEST_F(PhysicsTest, ShapesMeetWhereWorkedOutByHand) {
   }
 }
 
-TEST_F(PhysicsTest, GridFindsEveryNeighbourOnceAndTheGroundUnderAll) {
+TEST_F(PhysicsTest, GridFindsEveryNeighbourOnceAndTheLargeVolumesAroundAll) {
   constexpr int kBalls = 60;
   for (int index = 0; index < kBalls; ++index) Sphere("ball", {index * 0.9f, 0, 0}, 0.5f);
   auto ground = Place<BoxCollider>("ground", {0, -0.5f, 0}, true);
   ground->SetSize({1000, 1, 1000});
+  auto fog = Place<BoxCollider>("fog", {0, 0, 0}, true);
+  fog->SetSize({1000, 1000, 1000});
   StepFrames(1);
-  // Each neighbour pair and each ball with the ground, both sides told.
-  EXPECT_EQ(journal.size(), 2u * ((kBalls - 1) + kBalls));
+  // Each neighbour pair, each ball with the ground and with the fog, and the ground with the fog;
+  // both sides told.
+  const std::size_t pairs = (kBalls - 1) + kBalls + kBalls + 1;
+  EXPECT_EQ(journal.size(), 2 * pairs);
   StepFrames(2);
-  EXPECT_EQ(journal.size(), 2u * ((kBalls - 1) + kBalls));
+  EXPECT_EQ(journal.size(), 2 * pairs);
 }
 
 TEST_F(PhysicsTest, RaysHitEveryColliderOnTheirLayersFromOutside) {
