@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/engine/quaternion.hpp"
+#include "platform/engine/resources.hpp"
 #include "platform/engine/transform.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/temp_folder.hpp"
 
 namespace brevink {
 namespace {
@@ -306,6 +308,45 @@ TEST_F(PhysicsTest, RaysEnterCapsulesAndTurnedBoxes) {
   EXPECT_NEAR(along_z->distance, 3.0f, 1e-5f);
   EXPECT_TRUE(Approximately(along_z->normal, Vector3(0, 0, -1)));
   EXPECT_FALSE(physics.Raycast(Ray({1, 0, -5}, {0, 0, 1})));
+}
+
+TEST_F(PhysicsTest, TemplatesSetColliderFieldsAndCopiesMeet) {
+  TempFolder folder;
+  engine.Service<Resources>().SetRoot(folder.Path());
+  folder.Write("Map/Point.json", R"({
+    "name": "Point", "layer": 3, "components": [
+      {"type": "Rigidbody", "_is_kinematic": true},
+      {"type": "CapsuleCollider", "_is_trigger": true, "_center": [0, 1, 0], "_radius": 0.25, "_height": 3,
+       "_direction": 2},
+      {"type": "BoxCollider", "enabled": false, "_center": [1, 0, 0], "_size": [2, 3, 4]},
+      {"type": "SphereCollider", "_radius": 2, "_center": [0, 0, 5]}]})");
+  auto prototype = engine.Service<Resources>().LoadTemplate("Map/Point");
+  ASSERT_TRUE(prototype);
+  auto capsule = prototype->GetComponent<CapsuleCollider>();
+  EXPECT_TRUE(capsule->IsTrigger());
+  EXPECT_EQ(capsule->Center(), Vector3(0, 1, 0));
+  EXPECT_FLOAT_EQ(capsule->Radius(), 0.25f);
+  EXPECT_FLOAT_EQ(capsule->Height(), 3);
+  EXPECT_EQ(capsule->Direction(), eCapsuleDirection::Z);
+  auto box = prototype->GetComponent<BoxCollider>();
+  EXPECT_FALSE(box->Enabled());
+  EXPECT_EQ(box->Size(), Vector3(2, 3, 4));
+  EXPECT_FLOAT_EQ(prototype->GetComponent<SphereCollider>()->Radius(), 2);
+  EXPECT_TRUE(prototype->GetComponent<Rigidbody>()->IsKinematic());
+
+  // A template's prototype is not in the scene: only its copy meets the ball.
+  Sphere("ball", {0, 1, 1.2f}, 0.5f);
+  StepFrames(1);
+  EXPECT_TRUE(journal.empty());
+  auto copy = engine.Instantiate(*prototype);
+  EXPECT_EQ(copy->GetComponent<CapsuleCollider>()->Layer(), 3);
+  EXPECT_EQ(copy->GetComponent<CapsuleCollider>()->AttachedRigidbody(), copy->GetComponent<Rigidbody>());
+  // The capsule lies along z from -1.5 to 1.5, at height 1.
+  Bounds bounds = copy->GetComponent<CapsuleCollider>()->WorldBounds();
+  EXPECT_TRUE(Approximately(bounds.Min(), Vector3(-0.25f, 0.75f, -1.5f)));
+  EXPECT_TRUE(Approximately(bounds.Max(), Vector3(0.25f, 1.25f, 1.5f)));
+  StepFrames(1);
+  EXPECT_EQ(journal, (Reports{"ball<-Point"}));  // the copy has no recorder
 }
 
 }  // namespace
