@@ -120,7 +120,6 @@ void AudioSource::Describe(Type<AudioSource>& type) {
   type.Field("_clip", &AudioSource::_clip)
       .Field("_volume", &AudioSource::_volume)
       .Field("_loop", &AudioSource::_loop)
-      .Field("_mute", &AudioSource::_mute)
       .Field("_play_on_awake", &AudioSource::_play_on_awake);
 }
 BREVINK_TYPE(AudioSource)

@@ -64,8 +64,6 @@ class AudioSource : public Component {
   void SetVolume(float volume);
   bool Loop() const { return _loop; }
   void SetLoop(bool loop) { _loop = loop; }
-  bool Mute() const { return _mute; }
-  void SetMute(bool mute) { _mute = mute; }
   bool PlayOnAwake() const { return _play_on_awake; }
 
   /// Plays the clip from its start; without a clip, nothing.
@@ -90,7 +88,6 @@ class AudioSource : public Component {
   Ref<AudioClip> _clip;
   float _volume = 1.0f;
   bool _loop = false;
-  bool _mute = false;
   bool _play_on_awake = true;
 
   bool _playing = false;

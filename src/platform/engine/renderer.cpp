@@ -73,14 +73,19 @@ void Renderer::SetColorAlpha(float alpha) {
 
 brevink::Bounds Renderer::Bounds() const {
   const Transform& transform = GetTransform();
-  const Vector3 low = _local_bounds.Min();
-  const Vector3 high = _local_bounds.Max();
+  const Vector3 low = LocalBounds().Min();
+  const Vector3 high = LocalBounds().Max();
   brevink::Bounds world{transform.TransformPoint(low), Vector3(0.0f)};
   for (int corner = 1; corner < 8; ++corner) {
     const Vector3 point((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y, (corner & 4) ? high.z : low.z);
     world.Encapsulate(transform.TransformPoint(point));
   }
   return world;
+}
+
+void Renderer::SetLocalBounds(const brevink::Bounds& bounds) {
+  _bounds_center = bounds.center;
+  _bounds_extents = bounds.extents;
 }
 
 void Renderer::OnDestroy() {
@@ -90,7 +95,10 @@ void Renderer::OnDestroy() {
 }
 
 void Renderer::Describe(Type<Renderer>& type) {
-  type.Field("_materials", &Renderer::_shared_materials).Field("_sorting_order", &Renderer::_sorting_order);
+  type.Field("_materials", &Renderer::_shared_materials)
+      .Field("_sorting_order", &Renderer::_sorting_order)
+      .Field("_bounds_center", &Renderer::_bounds_center)
+      .Field("_bounds_extents", &Renderer::_bounds_extents);
 }
 BREVINK_TYPE(Renderer)
 BREVINK_TYPE(MeshRenderer)

@@ -43,8 +43,8 @@ class Renderer : public Component {
   void SetSortingOrder(int order) { _sorting_order = order; }
 
   /// The box of what it draws, in its own space; a point at its origin unless set.
-  const brevink::Bounds& LocalBounds() const { return _local_bounds; }
-  void SetLocalBounds(const brevink::Bounds& bounds) { _local_bounds = bounds; }
+  brevink::Bounds LocalBounds() const { return {_bounds_center, _bounds_extents}; }
+  void SetLocalBounds(const brevink::Bounds& bounds);
   /// The world box that holds its local box as placed by its transform.
   brevink::Bounds Bounds() const;
 
@@ -57,7 +57,8 @@ class Renderer : public Component {
   std::vector<Ref<Material>> _shared_materials;
   std::vector<Ref<Material>> _materials;  // own copies, parallel to the shared ones
   int _sorting_order = 0;
-  brevink::Bounds _local_bounds;
+  Vector3 _bounds_center{0.0f};
+  Vector3 _bounds_extents{0.0f};
 };
 
 class MeshRenderer : public Renderer {

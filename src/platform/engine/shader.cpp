@@ -6,11 +6,6 @@ namespace brevink {
 
 Ref<Shader> Shader::Find(std::string_view name) { return Engine::Current().Service<ShaderLibrary>().Find(name); }
 
-void Shader::Describe(Type<Shader>& type) {
-  type.Field("_name", &Shader::_name).Field("_render_queue", &Shader::_render_queue);
-}
-BREVINK_TYPE(Shader)
-
 ShaderLibrary::ShaderLibrary(Engine&) {}
 
 Ref<Shader> ShaderLibrary::Find(std::string_view name) const {

@@ -29,10 +29,7 @@ class Shader : public Asset {
   /// The shader of that name in the running engine's library; null for an unknown name.
   static Ref<Shader> Find(std::string_view name);
 
-  static void Describe(Type<Shader>& type);
-
  private:
-  friend class ShaderLibrary;
   std::string _name;
   int _render_queue = kGeometryQueue;
 };

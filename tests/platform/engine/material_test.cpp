@@ -173,6 +173,8 @@ TEST_F(MaterialTest, BoundsFollowTheTransform) {
   const Bounds world = renderer->Bounds();
   EXPECT_EQ(world.center, Vector3(10, 0, 0));
   EXPECT_EQ(world.extents, Vector3(1, 2, 1));
+  auto copy = engine.Instantiate(*object);
+  EXPECT_EQ(copy->GetComponent<MeshRenderer>()->LocalBounds().extents, Vector3(0.5f, 1, 0.5f));
 }
 
 }  // namespace
