@@ -59,33 +59,31 @@ void Animator::SetController(Ref<RuntimeAnimatorController> controller) {
   Restart();
 }
 
-void Animator::Restart() {
-  _values.clear();
-  _state.clear();
-  _state_time = 0;
+void Animator::Restart() const {
+  _playback = Playback{_controller, {}, {}, 0.0f};
   if (!_controller) return;
-  for (const AnimatorParameter& parameter : _controller->Parameters()) {
-    _values.push_back({&parameter, parameter._default});
-  }
-  if (!_controller->States().empty()) _state = _controller->States().front();
+  for (const AnimatorParameter& parameter : _controller->Parameters()) _playback.values.push_back(parameter._default);
+  if (!_controller->States().empty()) _playback.state = _controller->States().front();
 }
 
-Animator::Value* Animator::FindValue(std::string_view name, eAnimatorParameter kind) {
-  return const_cast<Value*>(std::as_const(*this).FindValue(name, kind));
+Animator::Playback& Animator::Prepared() const {
+  if (_playback.controller != _controller) Restart();
+  return _playback;
 }
 
-const Animator::Value* Animator::FindValue(std::string_view name, eAnimatorParameter kind) const {
+float* Animator::FindValue(std::string_view name, eAnimatorParameter kind) const {
+  Playback& playback = Prepared();
   if (!_controller) return nullptr;
-  for (const Value& value : _values) {
-    if (value.parameter->_name == name && value.parameter->_kind == kind) return &value;
+  const auto& parameters = _controller->Parameters();
+  for (std::size_t index = 0; index < parameters.size(); ++index) {
+    if (parameters[index]._name == name && parameters[index]._kind == kind) return &playback.values[index];
   }
   return nullptr;
 }
 
 namespace {
 /// Setting a parameter that the controller lacks is an authoring mistake worth a warning, not an error.
-template <class V>
-V* Checked(V* value, const Animator& animator, std::string_view name) {
+float* Checked(float* value, const Animator& animator, std::string_view name) {
   if (!value && animator.HasController()) {
     LogWarning("animator of \"" + animator.Name() + "\" has no parameter \"" + std::string(name) + "\" of that kind");
   }
@@ -94,45 +92,43 @@ V* Checked(V* value, const Animator& animator, std::string_view name) {
 }  // namespace
 
 void Animator::SetFloat(std::string_view name, float value) {
-  if (Value* found = Checked(FindValue(name, eAnimatorParameter::Float), *this, name)) found->value = value;
+  if (float* found = Checked(FindValue(name, eAnimatorParameter::Float), *this, name)) *found = value;
 }
 
 float Animator::GetFloat(std::string_view name) const {
-  const Value* found = FindValue(name, eAnimatorParameter::Float);
-  return found ? found->value : 0.0f;
+  const float* found = FindValue(name, eAnimatorParameter::Float);
+  return found ? *found : 0.0f;
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-  if (Value* found = Checked(FindValue(name, eAnimatorParameter::Int), *this, name)) {
-    found->value = static_cast<float>(value);
-  }
+  if (float* found = Checked(FindValue(name, eAnimatorParameter::Int), *this, name)) *found = static_cast<float>(value);
 }
 
 int Animator::GetInteger(std::string_view name) const {
-  const Value* found = FindValue(name, eAnimatorParameter::Int);
-  return found ? static_cast<int>(found->value) : 0;
+  const float* found = FindValue(name, eAnimatorParameter::Int);
+  return found ? static_cast<int>(*found) : 0;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  if (Value* found = Checked(FindValue(name, eAnimatorParameter::Bool), *this, name)) found->value = value ? 1 : 0;
+  if (float* found = Checked(FindValue(name, eAnimatorParameter::Bool), *this, name)) *found = value ? 1.0f : 0.0f;
 }
 
 bool Animator::GetBool(std::string_view name) const {
-  const Value* found = FindValue(name, eAnimatorParameter::Bool);
-  return found && found->value != 0;
+  const float* found = FindValue(name, eAnimatorParameter::Bool);
+  return found && *found != 0;
 }
 
 void Animator::SetTrigger(std::string_view name) {
-  if (Value* found = Checked(FindValue(name, eAnimatorParameter::Trigger), *this, name)) found->value = 1;
+  if (float* found = Checked(FindValue(name, eAnimatorParameter::Trigger), *this, name)) *found = 1.0f;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-  if (Value* found = Checked(FindValue(name, eAnimatorParameter::Trigger), *this, name)) found->value = 0;
+  if (float* found = Checked(FindValue(name, eAnimatorParameter::Trigger), *this, name)) *found = 0.0f;
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
-  const Value* found = FindValue(name, eAnimatorParameter::Trigger);
-  return found && found->value != 0;
+  const float* found = FindValue(name, eAnimatorParameter::Trigger);
+  return found && *found != 0;
 }
 
 void Animator::Play(std::string_view state) {
@@ -141,11 +137,10 @@ void Animator::Play(std::string_view state) {
     LogWarning("animator of \"" + Name() + "\" has no state \"" + std::string(state) + "\"");
     return;
   }
-  _state = state;
-  _state_time = 0;
+  Playback& playback = Prepared();
+  playback.state = state;
+  playback.state_time = 0;
 }
-
-void Animator::Awake() { Restart(); }
 
 void Animator::OnDisable() {
   if (!_keep_state_on_disable) Restart();
@@ -153,28 +148,29 @@ void Animator::OnDisable() {
 
 void Animator::Update() {
   if (!_controller || _speed == 0) return;
-  _state_time += GetEngine().Time().DeltaTime() * _speed;
+  Prepared().state_time += GetEngine().Time().DeltaTime() * _speed;
   TakeTransition();
 }
 
 void Animator::TakeTransition() {
+  Playback& playback = Prepared();
+  const auto& parameters = _controller->Parameters();
   for (const AnimatorTransition& transition : _controller->Transitions()) {
-    if (!transition._from.empty() && transition._from != _state) continue;
-    Value* value = nullptr;
-    for (Value& candidate : _values) {
-      if (candidate.parameter->_name == transition._parameter) value = &candidate;
-    }
-    if (!value) continue;
-    const eAnimatorParameter kind = value->parameter->_kind;
+    if (!transition._from.empty() && transition._from != playback.state) continue;
+    std::size_t index = 0;
+    while (index < parameters.size() && parameters[index]._name != transition._parameter) ++index;
+    if (index == parameters.size()) continue;
+    float& value = playback.values[index];
+    const eAnimatorParameter kind = parameters[index]._kind;
     const bool holds = (kind == eAnimatorParameter::Bool || kind == eAnimatorParameter::Trigger)
-                           ? value->value != 0
-                           : value->value > transition._threshold;
+                           ? value != 0
+                           : value > transition._threshold;
     if (!holds || !_controller->HasState(transition._to)) continue;
     // A standing condition keeps the state it led to rather than entering it again each frame.
-    if (kind != eAnimatorParameter::Trigger && transition._to == _state) continue;
-    if (kind == eAnimatorParameter::Trigger) value->value = 0;
-    _state = transition._to;
-    _state_time = 0;
+    if (kind != eAnimatorParameter::Trigger && transition._to == playback.state) continue;
+    if (kind == eAnimatorParameter::Trigger) value = 0;
+    playback.state = transition._to;
+    playback.state_time = 0;
     return;
   }
 }

@@ -83,9 +83,9 @@ class Animator : public Component {
   /// Enters `state` at once, from its start; an unknown state is logged as a warning and changes nothing.
   void Play(std::string_view state);
   /// The state it is in; empty without a controller.
-  const std::string& CurrentState() const { return _state; }
+  const std::string& CurrentState() const { return Prepared().state; }
   /// Seconds spent in the current state, times the playback speed.
-  float StateTime() const { return _state_time; }
+  float StateTime() const { return Prepared().state_time; }
 
   /// Playback speed: 1 is normal, 0 holds the pose.
   float Speed() const { return _speed; }
@@ -94,29 +94,31 @@ class Animator : public Component {
   bool KeepStateOnDisable() const { return _keep_state_on_disable; }
   void SetKeepStateOnDisable(bool keep) { _keep_state_on_disable = keep; }
 
-  void Awake() override;
   void OnDisable() override;
   void Update() override;
 
   static void Describe(Type<Animator>& type);
 
  private:
-  struct Value {
-    const AnimatorParameter* parameter;
-    float value;
+  struct Playback {
+    Ref<RuntimeAnimatorController> controller;  // what the values below belong to
+    std::vector<float> values;                  // one per parameter, in the controller's order
+    std::string state;
+    float state_time = 0.0f;
   };
-  Value* FindValue(std::string_view name, eAnimatorParameter kind);
-  const Value* FindValue(std::string_view name, eAnimatorParameter kind) const;
-  void Restart();
+  /// The value of the parameter of that name and kind; null when the controller has none.
+  float* FindValue(std::string_view name, eAnimatorParameter kind) const;
+  /// The playback of the current controller, started over when the controller changed; so that an
+  /// animator on an object that was never active (or a loaded template) answers like any other.
+  Playback& Prepared() const;
+  void Restart() const;
   void TakeTransition();
 
   Ref<RuntimeAnimatorController> _controller;
   float _speed = 1.0f;
   bool _keep_state_on_disable = false;
 
-  std::vector<Value> _values;  // one per parameter of the controller, in its order
-  std::string _state;
-  float _state_time = 0.0f;
+  mutable Playback _playback;
 };
 
 }  // namespace brevink

@@ -87,7 +87,8 @@ void AudioSource::SetClip(Ref<AudioClip> clip) {
 void AudioSource::SetVolume(float volume) { _volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
 
 void AudioSource::PlayDelayed(float delay) {
-  if (!_clip) {
+  // A player that is switched off, or on an object that is not active, stays silent.
+  if (!_clip || !IsActiveAndEnabled()) {
     _playing = false;
     return;
   }

@@ -66,7 +66,7 @@ class AudioSource : public Component {
   void SetLoop(bool loop) { _loop = loop; }
   bool PlayOnAwake() const { return _play_on_awake; }
 
-  /// Plays the clip from its start; without a clip, nothing.
+  /// Plays the clip from its start; without a clip, or while inactive or disabled, nothing.
   void Play() { PlayDelayed(0); }
   /// Plays the clip from its start after `delay` seconds of real time.
   void PlayDelayed(float delay);

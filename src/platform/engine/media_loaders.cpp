@@ -1,7 +1,7 @@
 #include "platform/engine/media_loaders.hpp"
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "platform/base/bytes.hpp"
 #include "platform/base/log.hpp"
@@ -15,12 +15,13 @@ namespace {
 
 /// The first `limit` bytes of a file (all of it by default); none when it cannot be read.
 std::optional<Bytes> ReadFile(const std::filesystem::path& file, std::size_t limit = SIZE_MAX) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
   std::ifstream stream(file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  Bytes bytes;
-  for (std::istreambuf_iterator<char> it(stream), end; it != end && bytes.size() < limit; ++it) {
-    bytes.push_back(static_cast<std::uint8_t>(*it));
-  }
+  if (error || !stream) return std::nullopt;
+  Bytes bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(size, limit)));
+  stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(stream.gcount()));
   return bytes;
 }
 

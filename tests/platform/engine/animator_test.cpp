@@ -99,6 +99,18 @@ TEST_F(AnimatorTest, StateSurvivesDeactivationOnlyWhenKept) {
   EXPECT_TRUE(animator->GetBool("Dead"));
 }
 
+TEST_F(AnimatorTest, AnimatorOnObjectNeverActiveTakesParameters) {
+  auto prototype = engine.Service<Resources>().LoadTemplate("Unit/Model");
+  auto hidden = engine.Instantiate(*prototype);
+  hidden->SetActive(false);
+  auto copy = engine.Instantiate(*hidden);  // never woken
+  auto sleeping = copy->GetComponent<Animator>();
+  EXPECT_EQ(sleeping->CurrentState(), "Idle");
+  sleeping->SetBool("Dead", true);
+  EXPECT_TRUE(sleeping->GetBool("Dead"));
+  EXPECT_TRUE(log.Entries().empty());
+}
+
 TEST_F(AnimatorTest, SpeedZeroHoldsThePose) {
   animator->SetSpeed(0);
   animator->SetFloat("Speed", 1);

@@ -122,6 +122,8 @@ TEST_F(AudioTest, PlayerWithoutClipOrOnInactiveObjectIsSilent) {
   player->Play();
   player->Object().SetActive(false);
   EXPECT_FALSE(player->IsPlaying());
+  player->Play();
+  EXPECT_FALSE(player->IsPlaying());
 
   player->SetVolume(1.5f);
   EXPECT_FLOAT_EQ(player->Volume(), 1.0f);
