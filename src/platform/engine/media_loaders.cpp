@@ -14,7 +14,7 @@ namespace brevink {
 namespace {
 
 /// The first `limit` bytes of a file (all of it by default); none when it cannot be read.
-std::optional<Bytes> ReadFile(const std::filesystem::path& file, std::size_t limit = SIZE_MAX) {
+std::optional<Bytes> FileBytes(const std::filesystem::path& file, std::size_t limit = SIZE_MAX) {
   std::error_code error;
   const auto size = std::filesystem::file_size(file, error);
   std::ifstream stream(file, std::ios::binary);
@@ -32,7 +32,7 @@ std::string FileName(std::string_view path) {
 
 std::shared_ptr<Asset> LoadPng(const std::filesystem::path& file, std::string_view path) {
   constexpr std::size_t kHeaderBytes = 24;
-  auto bytes = ReadFile(file, kHeaderBytes);
+  auto bytes = FileBytes(file, kHeaderBytes);
   auto size = bytes ? ReadPngSize(*bytes) : std::nullopt;
   if (!size) {
     LogError(file.string() + ": not a PNG picture");
@@ -42,7 +42,7 @@ std::shared_ptr<Asset> LoadPng(const std::filesystem::path& file, std::string_vi
 }
 
 std::shared_ptr<Asset> LoadSound(const std::filesystem::path& file, std::string_view path) {
-  auto bytes = ReadFile(file);
+  auto bytes = FileBytes(file);
   std::optional<SoundFormat> format;
   if (bytes) format = file.extension() == ".ogg" ? ReadOggFormat(*bytes) : ReadWavFormat(*bytes);
   if (!format) {
