@@ -13,7 +13,9 @@ BREVINK_TYPE(RadialBlur)
 ColorCorrectionCurves::ColorCorrectionCurves()
     : _red_channel(AnimationCurve::Linear(0, 0, 1, 1)),
       _green_channel(AnimationCurve::Linear(0, 0, 1, 1)),
-      _blue_channel(AnimationCurve::Linear(0, 0, 1, 1)) {}
+      _blue_channel(AnimationCurve::Linear(0, 0, 1, 1)) {
+  UpdateTextures();
+}
 
 void ColorCorrectionCurves::UpdateTextures() {
   auto fill = [](Table& table, const AnimationCurve& curve) {

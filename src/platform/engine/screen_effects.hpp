@@ -52,6 +52,7 @@ class ColorCorrectionCurves : public Component {
   /// How many times the tables were rebuilt, so that a drawer knows when to upload them.
   std::uint64_t TableVersion() const { return _table_version; }
 
+  /// The tables start as the identity and are built again once the loaded curves are in.
   void Awake() override { UpdateTextures(); }
 
   static void Describe(Type<ColorCorrectionCurves>& type);
