@@ -33,6 +33,7 @@ class PlayerPrefsStore {
   static PlayerPrefsStore& Current() { return Engine::Current().Service<PlayerPrefsStore>(); }
 
   Preferences& Store() { return _store; }
+  const MyPlayerPrefs& Global() const { return _global_instance; }
   std::optional<MyPlayerPrefs>& User() { return _user_instance; }
   MyPlayerPrefs& InvalidUser() {
     if (!_invalid_user_instance) _invalid_user_instance.emplace(0);
@@ -54,6 +55,7 @@ class PlayerPrefsStore {
 
   std::filesystem::path _scratch_folder;  // declared before _store: Folder() fills it
   Preferences _store;
+  MyPlayerPrefs _global_instance;
   std::optional<MyPlayerPrefs> _user_instance;
   std::optional<MyPlayerPrefs> _invalid_user_instance;
 };
@@ -64,7 +66,7 @@ Preferences& Store() { return PlayerPrefsStore::Current().Store(); }
 
 MyPlayerPrefs::MyPlayerPrefs(int32_t uid) : _prefix("uid_" + std::to_string(uid)) {}
 
-MyPlayerPrefs MyPlayerPrefs::GlobalInstance() { return MyPlayerPrefs(); }
+MyPlayerPrefs MyPlayerPrefs::GlobalInstance() { return PlayerPrefsStore::Current().Global(); }
 
 MyPlayerPrefs MyPlayerPrefs::UserInstance() {
   PlayerPrefsStore& state = PlayerPrefsStore::Current();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/core/localization_service.hpp"
 #include "game/core/utils.hpp"
 #include "platform/base/error.hpp"
@@ -81,6 +83,20 @@ TEST_F(UtilsFormatTest, BigNumbersRunThroughTheLetterSuffixes) {
   EXPECT_EQ(Utils::GetBigNumberStr(5e15), "5.00AA");
   EXPECT_EQ(Utils::GetBigNumberStr(5e18), "5.00AB");
   EXPECT_EQ(Utils::GetBigNumberStr(2e93), "2.00BA");  // 1000^31: the 27th two-letter code
+}
+
+TEST_F(UtilsFormatTest, NumbersOutsideTheUsualRangeStillGiveAText) {
+  const double kInfinity = std::numeric_limits<double>::infinity();
+  for (std::string_view language : {"English", "Chinese"}) {
+    Speak(language);
+    for (double number : {kInfinity, -kInfinity, std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300, 5e9}) {
+      for (int32_t pointafter : {-1, 0, 9}) EXPECT_FALSE(Utils::GetNumberStr(number, pointafter).empty()) << number;
+      EXPECT_FALSE(Utils::GetBattleNumberStr(static_cast<float>(number)).empty()) << number;
+      EXPECT_FALSE(Utils::GetBigNumberStr(number).empty()) << number;
+    }
+  }
+  EXPECT_EQ(Utils::GetBigNumberStr(1.5e308), "150.00DT");  // the last suffix reached: 1000^102
+  EXPECT_EQ(Utils::ToStringCount(1.5f, 500), Utils::ToStringCount(1.5f, 99));
 }
 
 TEST_F(UtilsFormatTest, NumeralsAndRealmStagesComeFromTheLocalisation) {
