@@ -9,19 +9,17 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/enum.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/tween/ease.hpp"
 
 namespace brevink {
 
 /// What a tween changes; stopping by kind and "the newer replaces the older" go by it.
-enum class eTweenKind : std::int32_t { Move = 0, Rotate, Scale, Color, Alpha, Volume, Value };
+BREVINK_ENUM(eTweenKind, Move = 0, Rotate, Scale, Color, Alpha, Volume, Value)
 
-enum class eTweenLoop : std::int32_t {
-  None = 0,
-  Restart,   // endlessly from the start again
-  PingPong,  // endlessly there and back
-};
+/// None; Restart runs endlessly from the start again; PingPong endlessly there and back.
+BREVINK_ENUM(eTweenLoop, None = 0, Restart, PingPong)
 
 /// Seconds of a tween whose caller gives no duration.
 inline constexpr float DefaultTweenDuration = 1.0f;

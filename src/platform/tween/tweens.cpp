@@ -177,7 +177,7 @@ Handle<Tween> Tweens::MoveLocal(GameObject& target, const Vector3& position, Twe
       [span, transform](float f) { transform->SetLocalPosition(Blend(span->from, span->to, f)); });
 }
 
-Handle<Tween> Tweens::MoveLocalAxis(GameObject& target, eAxis axis, float value, TweenOptions options) {
+Handle<Tween> Tweens::MoveLocalAxis(GameObject& target, eTweenAxis axis, float value, TweenOptions options) {
   auto span = std::make_shared<Span<float>>();
   span->to = value;
   const int index = static_cast<int>(axis);

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/enum.hpp"
 #include "platform/engine/color.hpp"
 #include "platform/engine/handle.hpp"
 #include "platform/engine/vector.hpp"
@@ -26,9 +27,9 @@ class TweenArguments;
 
 /// The space of a move or rotation: the world's, or the object's own (its local one for a rotation,
 /// its own axes for a move by an offset).
-enum class eTweenSpace : std::int32_t { World = 0, Self = 1 };
+BREVINK_ENUM(eTweenSpace, World = 0, Self = 1)
 
-enum class eAxis : std::int32_t { X = 0, Y, Z };
+BREVINK_ENUM(eTweenAxis, X = 0, Y = 1, Z = 2)
 
 class Tweens {
  public:
@@ -45,7 +46,7 @@ class Tweens {
   /// Moves the local position to `position`.
   Handle<Tween> MoveLocal(GameObject& target, const Vector3& position, TweenOptions options = {});
   /// Moves one coordinate of the local position, leaving the other two as they are at each step.
-  Handle<Tween> MoveLocalAxis(GameObject& target, eAxis axis, float value, TweenOptions options = {});
+  Handle<Tween> MoveLocalAxis(GameObject& target, eTweenAxis axis, float value, TweenOptions options = {});
   /// Turns to the Euler angles `degrees`, each axis the short way round.
   Handle<Tween> RotateTo(GameObject& target, const Vector3& degrees, TweenOptions options = {},
                          eTweenSpace space = eTweenSpace::World);

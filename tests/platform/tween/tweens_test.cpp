@@ -94,8 +94,8 @@ TEST_F(TweensTest, ValueTweenReportsEveryStepThenCompletes) {
 
 TEST_F(TweensTest, QueuedMovesOnOneObjectBothRunFromWhereTheLastOneLeftIt) {
   // Out by 0.5 over half a second, then back after a delay of a second, over half a second.
-  tweens.MoveLocalAxis(*box, eAxis::X, 0.5f, Linear(0.5f));
-  tweens.MoveLocalAxis(*box, eAxis::X, 0.0f, Linear(0.5f, 1.0f));
+  tweens.MoveLocalAxis(*box, eTweenAxis::X, 0.5f, Linear(0.5f));
+  tweens.MoveLocalAxis(*box, eTweenAxis::X, 0.0f, Linear(0.5f, 1.0f));
   Step(2);
   EXPECT_NEAR(TransformOf(box).LocalPosition().x, 0.5f, Near);
   Step(3);
@@ -106,7 +106,7 @@ TEST_F(TweensTest, QueuedMovesOnOneObjectBothRunFromWhereTheLastOneLeftIt) {
 }
 
 TEST_F(TweensTest, DelayedTweenReadsItsStartValueWhenTheDelayEnds) {
-  tweens.MoveLocalAxis(*box, eAxis::Y, 2.0f, Linear(1.0f, 0.5f));
+  tweens.MoveLocalAxis(*box, eTweenAxis::Y, 2.0f, Linear(1.0f, 0.5f));
   Step(1);
   TransformOf(box).SetLocalPosition({3, 1, 5});
   Step(1);
