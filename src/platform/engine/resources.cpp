@@ -8,6 +8,8 @@
 #include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/media_loaders.hpp"
+#include "platform/engine/text_asset.hpp"
 #include "platform/engine/transform.hpp"
 
 namespace brevink {
@@ -59,7 +61,15 @@ void Merge(boost::json::object& base, const boost::json::object& over) {
 
 }  // namespace
 
-Resources::Resources(Engine& engine) : _engine(engine), _root(engine.App().ContentPath()) {}
+Resources::Resources(Engine& engine) : _engine(engine), _root(engine.App().ContentPath()) {
+  TextAsset::RegisterLoader(*this);
+  RegisterMediaLoaders(*this);
+}
+
+Routine Resources::UnloadUnusedAsync() {
+  UnloadUnused();
+  co_await NextFrame();
+}
 
 void Resources::SetRoot(std::filesystem::path root) {
   _root = std::move(root);
