@@ -19,8 +19,9 @@
 #define BREVINK_CHOOSE_FA_QI_DLG(OP)                                                                                  \
   OP(void, ShowUp, (Ref<ItemBase> cur_fq, ItemTypeList valid_types, int32_t slot_id), (cur_fq, valid_types, slot_id))
 
-#define BREVINK_CHOOSE_TRANSFER_TARGET_DLG(OP)                                                                              \
-  OP(void, ShowUp, (int32_t dock_id, Ref<ItemBase> item, Action on_transfer_success), (dock_id, item, on_transfer_success))
+#define BREVINK_CHOOSE_TRANSFER_TARGET_DLG(OP)                                        \
+  OP(void, ShowUp, (int32_t dock_id, Ref<ItemBase> item, Action on_transfer_success), \
+     (dock_id, item, on_transfer_success))
 
 #define BREVINK_CHOOSE_ZHEN_YUAN_DLG(OP)                                 \
   OP(void, ShowUp, (OnChoosed on_choose_zhenyuan), (on_choose_zhenyuan))
@@ -92,17 +93,21 @@
 #define BREVINK_MAT_COMBINE_DLG(OP)                                                  \
   OP(void, ShowUp, (Ref<Mat> item, bool hebing_or_fenjie), (item, hebing_or_fenjie))
 
-#define BREVINK_SHOW_ITEM_DETAIL_DLG(OP)                                                                                                       \
-  OP(void, ShowUp, (Ref<ItemBase> item), (item))                                                                                               \
-  OP(void, ShowUp, (Ref<ItemBase> item, Handle<UnitControl> viewer, bool is_force_meet_require), (item, viewer, is_force_meet_require))        \
-  OP(void, ShowBottomBtn, (std::string btn_label, bool is_enable, OnChoosed on_click_bottom_btn), (btn_label, is_enable, on_click_bottom_btn)) \
+#define BREVINK_SHOW_ITEM_DETAIL_DLG(OP)                                                          \
+  OP(void, ShowUp, (Ref<ItemBase> item), (item))                                                  \
+  OP(void, ShowUp, (Ref<ItemBase> item, Handle<UnitControl> viewer, bool is_force_meet_require),  \
+     (item, viewer, is_force_meet_require))                                                       \
+  OP(void, ShowBottomBtn, (std::string btn_label, bool is_enable, OnChoosed on_click_bottom_btn), \
+     (btn_label, is_enable, on_click_bottom_btn))                                                 \
   OP(void, CloseDlg, (), ())
 
-#define BREVINK_SINGLE_FA_QI_DLG(OP)                                                                                                     \
-  OP(void, ShowUp, (Ref<ItemBase> item, eItemShowType show_type, OnChoosed on_click_bottom_btn), (item, show_type, on_click_bottom_btn))
+#define BREVINK_SINGLE_FA_QI_DLG(OP)                                                             \
+  OP(void, ShowUp, (Ref<ItemBase> item, eItemShowType show_type, OnChoosed on_click_bottom_btn), \
+     (item, show_type, on_click_bottom_btn))
 
-#define BREVINK_SINGLE_MAT_DLG(OP)                                                                                                    \
-  OP(void, ShowUp, (Ref<Mat> item, eItemShowType show_type, OnChoosed _on_click_bottom_btn), (item, show_type, _on_click_bottom_btn))
+#define BREVINK_SINGLE_MAT_DLG(OP)                                                           \
+  OP(void, ShowUp, (Ref<Mat> item, eItemShowType show_type, OnChoosed _on_click_bottom_btn), \
+     (item, show_type, _on_click_bottom_btn))
 
 /// The bag dialogs, for whatever is made of every dialog.
 #define BREVINK_BAG_DIALOGS(DIALOG)                                   \

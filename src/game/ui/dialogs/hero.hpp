@@ -17,30 +17,32 @@
   OP(void, ShowUp, (), ())              \
   OP(void, OnTiLiValueChanged, (), ())
 
-#define BREVINK_GONG_FA_LV_UP_DLG(OP)                                                                                              \
-  OP(void, ShowUp, (Handle<UnitControl> unit, Ref<GongFaData> gongfa, Ref<IntWrapper> lingli_level), (unit, gongfa, lingli_level)) \
+#define BREVINK_GONG_FA_LV_UP_DLG(OP)                                                                \
+  OP(void, ShowUp, (Handle<UnitControl> unit, Ref<GongFaData> gongfa, Ref<IntWrapper> lingli_level), \
+     (unit, gongfa, lingli_level))                                                                   \
   OP(bool, IsShowing, (), ())
 
-#define BREVINK_HERO_INFO_DLG(OP)                                                                                        \
-  OP(void, SetGainExpCheckEnabled, (bool enabled), (enabled))                                                            \
-  OP(void, CheckLevelUpRedPoint, (), ())                                                                                 \
-  OP(void, SetupUnitHead, (), ())                                                                                        \
-  OP(void, ShowUp, (), ())                                                                                               \
-  OP(void, RefreshUnit, (), ())                                                                                          \
-  OP(void, ChooseFaQi, (Ref<FaQi> cur_faqi, int32_t slot_id), (cur_faqi, slot_id))                                       \
-  OP(void, OnClickReplaceFaQi, (Ref<ItemBase> cur_item), (cur_item))                                                     \
-  OP(Handle<UnitControl>, GetCurUnit, (), ())                                                                            \
-  OP(void, OnClickLearnGongFa, (eItemType gongfa_main_type), (gongfa_main_type))                                         \
-  OP(void, SwapXinFaSlot, (Handle<XinFaItem> cur_slot, Handle<XinFaItem> target_slot), (cur_slot, target_slot))          \
-  OP(void, OnClickSkill, (Handle<UnitSkill> click_item), (click_item))                                                   \
-  OP(void, OnClickGongFaItem, (Handle<GongFaItem> click_item), (click_item))                                             \
-  OP(void, UpdateChooseEquipItem, (Ref<ItemBase> updated_item), (updated_item))                                          \
-  OP(void, SetupZhenXing, (), ())                                                                                        \
-  OP(void, RefreshUnitHeadShangZhenState, (), ())                                                                        \
-  OP(void, RefreshUnitSkin, (int32_t unit_id), (unit_id))                                                                \
-  OP(Handle<GongFaItem>, GetXinFaSlot, (int32_t slot_index), (slot_index))                                               \
-  OP(void, RefreshUseDanYaoPanel, (), ())                                                                                \
-  OP(void, OnClickResetDanYao, (std::string danyao_info, int32_t total_danyao_count), (danyao_info, total_danyao_count))
+#define BREVINK_HERO_INFO_DLG(OP)                                                                               \
+  OP(void, SetGainExpCheckEnabled, (bool enabled), (enabled))                                                   \
+  OP(void, CheckLevelUpRedPoint, (), ())                                                                        \
+  OP(void, SetupUnitHead, (), ())                                                                               \
+  OP(void, ShowUp, (), ())                                                                                      \
+  OP(void, RefreshUnit, (), ())                                                                                 \
+  OP(void, ChooseFaQi, (Ref<FaQi> cur_faqi, int32_t slot_id), (cur_faqi, slot_id))                              \
+  OP(void, OnClickReplaceFaQi, (Ref<ItemBase> cur_item), (cur_item))                                            \
+  OP(Handle<UnitControl>, GetCurUnit, (), ())                                                                   \
+  OP(void, OnClickLearnGongFa, (eItemType gongfa_main_type), (gongfa_main_type))                                \
+  OP(void, SwapXinFaSlot, (Handle<XinFaItem> cur_slot, Handle<XinFaItem> target_slot), (cur_slot, target_slot)) \
+  OP(void, OnClickSkill, (Handle<UnitSkill> click_item), (click_item))                                          \
+  OP(void, OnClickGongFaItem, (Handle<GongFaItem> click_item), (click_item))                                    \
+  OP(void, UpdateChooseEquipItem, (Ref<ItemBase> updated_item), (updated_item))                                 \
+  OP(void, SetupZhenXing, (), ())                                                                               \
+  OP(void, RefreshUnitHeadShangZhenState, (), ())                                                               \
+  OP(void, RefreshUnitSkin, (int32_t unit_id), (unit_id))                                                       \
+  OP(Handle<GongFaItem>, GetXinFaSlot, (int32_t slot_index), (slot_index))                                      \
+  OP(void, RefreshUseDanYaoPanel, (), ())                                                                       \
+  OP(void, OnClickResetDanYao, (std::string danyao_info, int32_t total_danyao_count),                           \
+     (danyao_info, total_danyao_count))
 
 #define BREVINK_SHEN_BAO_DLG(OP)                                    \
   OP(void, ShowUp, (), ())                                          \
@@ -71,10 +73,16 @@
 #define BREVINK_SINGLE_SHEN_BAO_DLG(OP)               \
   OP(void, ShowUp, (Ref<ShenBao> shenbao), (shenbao))
 
-#define BREVINK_SINGLE_XIN_FA_DLG(OP)                                                                                                                                                           \
-  OP(void, ShowUp, (eSingleXinFaAction action, Action on_click_action_btn, Handle<UnitControl> cur_unit, Ref<GongFaData> xinfa_data), (action, on_click_action_btn, cur_unit, xinfa_data))      \
-  OP(void, RefreshShow, (eSingleXinFaAction action, Action on_click_action_btn, Handle<UnitControl> cur_unit, Ref<GongFaData> xinfa_data), (action, on_click_action_btn, cur_unit, xinfa_data)) \
-  OP(void, Hide, (), ())                                                                                                                                                                        \
+#define BREVINK_SINGLE_XIN_FA_DLG(OP)                                                      \
+  OP(void, ShowUp,                                                                         \
+     (eSingleXinFaAction action, Action on_click_action_btn, Handle<UnitControl> cur_unit, \
+      Ref<GongFaData> xinfa_data),                                                         \
+     (action, on_click_action_btn, cur_unit, xinfa_data))                                  \
+  OP(void, RefreshShow,                                                                    \
+     (eSingleXinFaAction action, Action on_click_action_btn, Handle<UnitControl> cur_unit, \
+      Ref<GongFaData> xinfa_data),                                                         \
+     (action, on_click_action_btn, cur_unit, xinfa_data))                                  \
+  OP(void, Hide, (), ())                                                                   \
   OP(bool, IsShowing, (), ())
 
 #define BREVINK_TIAN_SHU_DLG(OP)                                                             \

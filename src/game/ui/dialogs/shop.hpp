@@ -22,15 +22,16 @@
 #define BREVINK_SHENG_WANG_LV_UP_TIP_DLG(OP)                                                     \
   OP(void, ShowUp, (std::string content, std::string from, std::string to), (content, from, to))
 
-#define BREVINK_SHOP_DLG(OP)                                                                                                                         \
-  OP(void, ShowShop, (IntList shop_ids), (shop_ids))                                                                                                 \
-  OP(int32_t, GetShopId, (), ())                                                                                                                     \
-  OP(void, ClearAllItem, (), ())                                                                                                                     \
-  OP(void, AddItem, (Ref<ItemBase> item, Ref<ItemBase> item_price, int32_t pos, eShopItemPriceType item_param), (item, item_price, pos, item_param)) \
-  OP(void, Reposition, (), ())                                                                                                                       \
-  OP(void, SetRefreshInfo, (int32_t refresh_time, Ref<Mat> refresh_mat), (refresh_time, refresh_mat))                                                \
-  OP(int32_t, GetItemPos, (Ref<ItemBase> item), (item))                                                                                              \
-  OP(bool, IsQuickBuy, (), ())                                                                                                                       \
+#define BREVINK_SHOP_DLG(OP)                                                                                    \
+  OP(void, ShowShop, (IntList shop_ids), (shop_ids))                                                            \
+  OP(int32_t, GetShopId, (), ())                                                                                \
+  OP(void, ClearAllItem, (), ())                                                                                \
+  OP(void, AddItem, (Ref<ItemBase> item, Ref<ItemBase> item_price, int32_t pos, eShopItemPriceType item_param), \
+     (item, item_price, pos, item_param))                                                                       \
+  OP(void, Reposition, (), ())                                                                                  \
+  OP(void, SetRefreshInfo, (int32_t refresh_time, Ref<Mat> refresh_mat), (refresh_time, refresh_mat))           \
+  OP(int32_t, GetItemPos, (Ref<ItemBase> item), (item))                                                         \
+  OP(bool, IsQuickBuy, (), ())                                                                                  \
   OP(void, SetRestAssetState, (int32_t id, eMapAssetState state), (id, state))
 
 #define BREVINK_SHOP_LING_SHOU_FENG_DLG(OP) \

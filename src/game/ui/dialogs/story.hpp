@@ -16,8 +16,9 @@
 #define BREVINK_INPUT_PLAYER_NAME_DLG(OP)                         \
   OP(void, ShowUp, (Ref<InputPlayerNameConfig> config), (config))
 
-#define BREVINK_SHOW_STORY_DLG(OP)                                                                                            \
-  OP(void, ShowUp, (std::string title, std::string content, Action on_show_story_over), (title, content, on_show_story_over))
+#define BREVINK_SHOW_STORY_DLG(OP)                                                      \
+  OP(void, ShowUp, (std::string title, std::string content, Action on_show_story_over), \
+     (title, content, on_show_story_over))
 
 /// The story dialogs, for whatever is made of every dialog.
 #define BREVINK_STORY_DIALOGS(DIALOG)                       \
