@@ -86,7 +86,6 @@ const std::vector<DialogOperation>& DialogOperations() {
    public:                                                                                                       \
     explicit Name##Forwarding(Forwarder forwarder = Forwarder()) : _forwarder(std::move(forwarder)) {}           \
     static constexpr std::string_view DialogName() { return #Name; }                                             \
-    Forwarder& GetForwarder() { return _forwarder; }                                                             \
     OPS(BREVINK_DIALOG_FORWARD_)                                                                                 \
                                                                                                                  \
    private:                                                                                                      \
