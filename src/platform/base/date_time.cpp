@@ -212,12 +212,12 @@ DateTime DateTime::AddMonths(int32_t months) const {
   auto year = static_cast<int32_t>(index / 12);
   auto month = static_cast<int32_t>(index % 12) + 1;
   int32_t day = std::min(parts.day, DaysInMonth(year, month));
-  return DateTime(*TicksOf(year, month, day, 0, 0, 0, 0) + _ticks % TimeSpan::kTicksPerDay);
+  return DateTime(TicksOf(year, month, day, 0, 0, 0, 0).value() + _ticks % TimeSpan::kTicksPerDay);
 }
 
 DateTime DateTime::AddYears(int32_t years) const {
   if (years < -10000 || years > 10000) throw ArgumentError("the date leaves the calendar's range");
-  return AddMonths(years * 12);
+  return AddMonths(static_cast<int32_t>(static_cast<int64_t>(years) * 12));
 }
 
 std::optional<DateTime> DateTime::TryParse(std::string_view text) {
@@ -235,22 +235,27 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
     }
     return digits > 0 && !(i < text.size() && IsDigit(text[i]));
   };
+  // Steps over `c` when it comes next.
+  auto accept = [&](char c) {
+    if (i >= text.size() || text[i] != c) return false;
+    ++i;
+    return true;
+  };
   int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   int64_t fraction_ticks = 0;
   skip_blanks();
   if (!number(4, year)) return std::nullopt;
-  if (i >= text.size() || (text[i] != '-' && text[i] != '/')) return std::nullopt;
-  char separator = text[i++];
-  if (!number(2, month) || i >= text.size() || text[i++] != separator || !number(2, day)) return std::nullopt;
+  char separator = i < text.size() ? text[i] : '\0';
+  if (separator != '-' && separator != '/') return std::nullopt;
+  ++i;
+  if (!number(2, month) || !accept(separator) || !number(2, day)) return std::nullopt;
   std::size_t after_date = i;
   skip_blanks();
   if (i < text.size() && i > after_date) {
-    if (!number(2, hour) || i >= text.size() || text[i++] != ':' || !number(2, minute)) return std::nullopt;
-    if (i < text.size() && text[i] == ':') {
-      ++i;
+    if (!number(2, hour) || !accept(':') || !number(2, minute)) return std::nullopt;
+    if (accept(':')) {
       if (!number(2, second)) return std::nullopt;
-      if (i < text.size() && text[i] == '.') {
-        ++i;
+      if (accept('.')) {
         int64_t scale = TimeSpan::kTicksPerSecond;
         int digits = 0;
         while (i < text.size() && IsDigit(text[i])) {

@@ -25,7 +25,7 @@ class TimeSpan {
 
   constexpr TimeSpan() = default;
   static constexpr TimeSpan FromTicks(int64_t ticks) { return TimeSpan(ticks); }
-  /// These round to the nearest millisecond, halves away from zero, as the game's scripts did; a
+  /// These round to the nearest millisecond, halves away from zero; a
   /// result beyond the range of ticks, or NaN, raises ArgumentError.
   static TimeSpan FromMilliseconds(double value);
   static TimeSpan FromSeconds(double value);
@@ -110,7 +110,7 @@ class DateTime {
   TimeSpan TimeOfDay() const { return TimeSpan::FromTicks(_ticks % TimeSpan::kTicksPerDay); }
 
   /// Every Add raises ArgumentError when the result leaves the calendar. The fractional forms round
-  /// to the nearest millisecond, halves away from zero, as the game's scripts did.
+  /// to the nearest millisecond, halves away from zero.
   DateTime AddTicks(int64_t ticks) const;
   DateTime Add(TimeSpan span) const { return AddTicks(span.Ticks()); }
   DateTime AddMilliseconds(double value) const;

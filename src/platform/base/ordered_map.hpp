@@ -80,7 +80,7 @@ class OrderedMap {
     using reference = EntryOf<Const>;
 
     Iterator() = default;
-    explicit Iterator(Base base) : _base(base) {}
+    explicit Iterator(Base base) : _base(std::move(base)) {}
 
     EntryOf<Const> operator*() const {
       if constexpr (Const) {

@@ -1,6 +1,6 @@
 // Text helpers: the one splitter, trimming, case-insensitive comparison of ASCII letters, and UTF-8
-// checks and counts. Texts are UTF-8 everywhere; the game's rules that count characters count them as
-// the game's scripts did, in UTF-16 units, so both counts are offered.
+// checks and counts. Texts are UTF-8 everywhere, but the game's rules count the length of a text in
+// UTF-16 units, so both counts are offered.
 #pragma once
 
 #include <cstddef>

@@ -5,6 +5,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
+#include "platform/engine/text_asset.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/engine/type.hpp"
 #include "support/engine_fixture.hpp"
@@ -108,6 +109,17 @@ TEST_F(TemplateTest, BrokenTemplatesNameTheFileObjectAndField) {
     log.Clear();
   }
   EXPECT_TRUE(engine.Roots().empty());
+}
+
+TEST_F(TemplateTest, TextFilesLoadByPathWithoutExtensionAndStayCached) {
+  folder.Write("Data/Names.csv", "a,b\n");
+  auto& resources = engine.Service<Resources>();
+  auto names = resources.Load<TextAsset>("Data/Names");
+  ASSERT_TRUE(names);
+  EXPECT_EQ(names->Text(), "a,b\n");
+  EXPECT_EQ(resources.Load<TextAsset>("Data/Names"), names);
+  EXPECT_FALSE(resources.Load<TextAsset>("Data/Missing"));
+  EXPECT_EQ(resources.LoadAll<TextAsset>("Data").size(), 1u);
 }
 
 TEST_F(TemplateTest, MissingOrEscapingPathsGiveNothing) {
