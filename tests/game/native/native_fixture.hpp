@@ -12,6 +12,12 @@
 
 namespace brevink {
 
+/// A handler that writes each data it receives into `into`, as JSON text.
+inline NativeCallbackHandler Recorder(std::vector<std::string>& into) {
+  return NativeCallbackHandler::Keyed([&into](const boost::json::value& data) { into.push_back(WriteJson(data)); },
+                                      &into, "recorder");
+}
+
 class NativeFixture : public EngineFixture {
  protected:
   NativeFixture() {
@@ -31,12 +37,6 @@ class NativeFixture : public EngineFixture {
   void Deliver() {
     plugin->Join();
     StepFrames(1);
-  }
-
-  /// A handler that writes each data it receives into `into`, as JSON text.
-  static NativeCallbackHandler Recorder(std::vector<std::string>& into) {
-    return NativeCallbackHandler::Keyed([&into](const boost::json::value& data) { into.push_back(WriteJson(data)); },
-                                        &into, "recorder");
   }
 
   std::shared_ptr<NativeStandInPlugin> plugin = std::make_shared<NativeStandInPlugin>();
