@@ -150,13 +150,18 @@ void NativeManager::Update() {
   _messages->Drain([this](const NativeCallbackMessage& message) { PublishMessage(message); });
 }
 
+// Also on release, for a manager that was never woken and so never told of its destruction.
+NativeManager::~NativeManager() { CloseQueue(); }
+
 void NativeManager::OnDestroy() {
-  _messages->Close();
-  {
-    std::lock_guard lock(ios_target_lock);
-    if (ios_target.lock() == _messages) ios_target.reset();
-  }
+  CloseQueue();
   Unload();
+}
+
+void NativeManager::CloseQueue() {
+  _messages->Close();
+  std::lock_guard lock(ios_target_lock);
+  if (ios_target.lock() == _messages) ios_target.reset();
 }
 
 void NativeManager::SetupConfig() {

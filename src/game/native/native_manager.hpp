@@ -72,6 +72,7 @@ class NativeManager : public Singleton<NativeManager> {
   static void Describe(Type<NativeManager>& type);
 
   NativeManager();
+  ~NativeManager() override;
 
   /// The live component of class T, made, looked up in the plug-in and loaded on first use; empty when
   /// making it fails.
@@ -111,6 +112,8 @@ class NativeManager : public Singleton<NativeManager> {
   void InternalLoadNativeComponent(std::string_view name);
   void InternalUnloadNativeComponent(std::string_view name, const Ref<INativeComponent>& component);
   void SetupConfig();
+  /// Stops taking callbacks, from the plug-in and from the iOS entry.
+  void CloseQueue();
   void PublishMessage(const NativeCallbackMessage& msg);
 
   std::map<std::string, std::vector<NativeCallbackHandler>> _native_callbacks;
