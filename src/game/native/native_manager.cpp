@@ -1,6 +1,7 @@
 #include "game/native/native_manager.hpp"
 
-#include <initializer_list>
+#include <array>
+#include <span>
 
 #include "game/native/mobile_auth.hpp"
 #include "game/native/native_sdk_settings.hpp"
@@ -25,7 +26,7 @@ constexpr std::string_view kParseErrorIos = "parse native callback message error
 
 struct SecretKeys {
   std::string_view callback;
-  std::initializer_list<std::string_view> keys;
+  std::array<std::string_view, 2> keys;  // unused places empty
 };
 
 // Callback values that the log must not show.
@@ -38,12 +39,12 @@ const SecretKeys kSecretCallbackKeys[] = {
 
 /// `text` with the values of `keys` replaced by the mask; text that does not parse as an object is
 /// withheld whole, since it may still hold them.
-std::string MaskedJson(std::string_view text, std::initializer_list<std::string_view> keys) {
+std::string MaskedJson(std::string_view text, std::span<const std::string_view> keys) {
   JsonParseResult parsed = ParseJson(text);
   if (!parsed || !parsed.value->is_object()) return parsed ? std::string(text) : "(withheld: not JSON)";
   boost::json::object& object = parsed.value->get_object();
   for (std::string_view key : keys) {
-    if (auto* value = object.if_contains(key)) *value = kNativeLogMask;
+    if (auto* value = key.empty() ? nullptr : object.if_contains(key)) *value = kNativeLogMask;
   }
   return WriteJson(*parsed.value);
 }
@@ -167,7 +168,8 @@ void NativeManager::CloseQueue() {
 void NativeManager::SetupConfig() {
   const std::string config = SdkSettings().ToJson(GetEngine().App());
   OpenEntryClass()->CallStatic("setConfig", {config});
-  LogInfo("NativeManager.SetupConfig: " + MaskedJson(config, {"mobileAuthSecret", "tapClientToken"}));
+  constexpr std::string_view kSecretSettings[] = {"mobileAuthSecret", "tapClientToken"};
+  LogInfo("NativeManager.SetupConfig: " + MaskedJson(config, kSecretSettings));
 }
 
 void NativeManager::Load() {

@@ -295,6 +295,22 @@ TEST_F(NativeManagerTest, DestroyingTheManagerReleasesEveryComponentWithoutUnloa
   EXPECT_TRUE(log.Entries().empty()) << "a callback after the manager's end was not dropped silently";
 }
 
+TEST_F(NativeManagerTest, CallbacksRacingTheManagersDestructionAreQueuedOrDropped) {
+  StartManager();
+  constexpr int kCallbacks = 50;
+  for (int index = 0; index < kCallbacks; ++index) plugin->Deliver("Test.event", "{}");
+  DestroyImmediate(manager->Object());
+  plugin->Join();
+  int received = 0;
+  for (const auto& entry : log.Entries()) received += entry.text.starts_with("received native callback");
+  EXPECT_LE(received, kCallbacks);
+  log.Clear();
+  plugin->Deliver("Test.event", "{}");
+  plugin->Join();
+  StepFrames(1);
+  EXPECT_TRUE(log.Entries().empty());
+}
+
 TEST_F(NativeManagerTest, TheIosEntryFeedsTheSameQueueFromAnyThread) {
   NativeManager::NativeCallbackIos("Test.event", "{}");  // no manager yet: dropped
   StartManager();
