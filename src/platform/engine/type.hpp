@@ -22,6 +22,8 @@
 #include <vector>
 
 #include <boost/json.hpp>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/handle.hpp"

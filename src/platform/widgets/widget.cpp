@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/widgets/draw_queue.hpp"
 #include "platform/widgets/panel.hpp"
 
 namespace brevink {
@@ -38,7 +40,10 @@ void Widget::Describe(Type<Widget>& type) {
 }
 BREVINK_TYPE(Widget)
 
-void Widget::OnEnable() { MarkAsChanged(); }
+void Widget::OnEnable() {
+  GetEngine().Service<DrawQueue>();
+  MarkAsChanged();
+}
 void Widget::OnDisable() { MarkAsChanged(); }
 void Widget::OnDestroy() { RemoveFromPanel(); }
 
