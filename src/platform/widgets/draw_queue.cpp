@@ -26,11 +26,27 @@ void DrawQueue::Rebuild() {
       if (widget->Geometry().vertices.empty()) continue;
       bool joins = !_calls.empty() && _calls.back().panel == panel && _calls.back().material == widget->GetMaterial() &&
                    _calls.back().texture == widget->MainTexture() && _calls.back().shader == widget->ShaderName();
-      if (!joins) _calls.push_back({panel, widget->GetMaterial(), widget->MainTexture(), widget->ShaderName(), {}, 0});
+      if (!joins) {
+        int queue = kStartingRenderQueue + static_cast<int>(_calls.size());
+        _calls.push_back({panel, widget->GetMaterial(), widget->MainTexture(), widget->ShaderName(), {}, 0, queue});
+      }
       _calls.back().widgets.push_back(widget);
       _calls.back().vertex_count += static_cast<int>(widget->Geometry().vertices.size());
     }
   }
+}
+
+}  // namespace brevink
+
+namespace brevink {
+
+const DrawCall* DrawQueue::CallOf(const Widget& widget) const {
+  for (const DrawCall& call : _calls) {
+    for (const Handle<Widget>& drawn : call.widgets) {
+      if (drawn.Get() == &widget) return &call;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace brevink

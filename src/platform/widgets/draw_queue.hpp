@@ -21,6 +21,8 @@ struct DrawCall {
   std::string shader;
   std::vector<Handle<Widget>> widgets;
   int vertex_count = 0;
+  /// The order among everything drawn; a 3-D effect takes it to draw at the widget's place.
+  int render_queue = 0;
 };
 
 class DrawQueue {
@@ -33,6 +35,11 @@ class DrawQueue {
   /// Fills what changed and groups the calls again; runs by itself at the render point of each frame.
   void Rebuild();
   const std::vector<DrawCall>& Calls() const { return _calls; }
+  /// The call that drew `widget` in the last rebuild, or null.
+  const DrawCall* CallOf(const Widget& widget) const;
+
+  /// The render queue of the first call; later calls count up from it.
+  static constexpr int kStartingRenderQueue = 3000;
 
  private:
   Engine& _engine;

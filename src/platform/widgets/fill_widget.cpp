@@ -50,8 +50,12 @@ void FillWidget::SetInvertFill(bool invert) {
 }
 
 void FillWidget::OnFill(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs, std::vector<Color>& colors) {
+  int before = static_cast<int>(vertices.size());
   float fill = Clamp01(_fill_amount);
-  if (fill <= 0) return;
+  if (fill <= 0) {
+    RunPostFill(before, vertices, uvs, colors);
+    return;
+  }
   Vector4 rect = DrawingDimensions();
   Rect uv = OuterUV();
   Color tint = DrawColor();
@@ -74,6 +78,7 @@ void FillWidget::OnFill(std::vector<Vector3>& vertices, std::vector<Vector2>& uv
         colors.push_back(tint);
       }
     }
+    RunPostFill(before, vertices, uvs, colors);
     return;
   }
 
@@ -98,6 +103,7 @@ void FillWidget::OnFill(std::vector<Vector3>& vertices, std::vector<Vector2>& uv
   vertices.insert(vertices.end(), quad.vertices.begin(), quad.vertices.end());
   uvs.insert(uvs.end(), quad.uvs.begin(), quad.uvs.end());
   colors.insert(colors.end(), quad.colors.begin(), quad.colors.end());
+  RunPostFill(before, vertices, uvs, colors);
 }
 
 void TextureWidget::Describe(Type<TextureWidget>& type) {
@@ -112,7 +118,10 @@ void TextureWidget::SetUVRect(const Rect& rect) {
 }
 
 void TextureWidget::OnFill(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs, std::vector<Color>& colors) {
-  if (!Picture()) return;
+  if (!Picture()) {
+    RunPostFill(static_cast<int>(vertices.size()), vertices, uvs, colors);
+    return;
+  }
   FillWidget::OnFill(vertices, uvs, colors);
 }
 

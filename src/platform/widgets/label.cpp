@@ -243,6 +243,7 @@ void Label::Relayout() {
 }
 
 void Label::OnFill(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs, std::vector<Color>& colors) {
+  int before = static_cast<int>(vertices.size());
   const TextMetrics& metrics = GetEngine().Service<Fonts>().Metrics();
   float line_height = metrics.LineHeight(_final_font_size);
   std::size_t shown = _visible_characters < 0
@@ -279,6 +280,7 @@ void Label::OnFill(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs, st
   vertices.insert(vertices.end(), glyphs.vertices.begin(), glyphs.vertices.end());
   uvs.insert(uvs.end(), glyphs.uvs.begin(), glyphs.uvs.end());
   colors.insert(colors.end(), glyphs.colors.begin(), glyphs.colors.end());
+  RunPostFill(before, vertices, uvs, colors);
 }
 
 }  // namespace brevink

@@ -99,7 +99,7 @@ Vector2 ScrollView::DragAmount() const {
   return {along(left, right, centre.x), along(top, bottom, centre.y)};
 }
 
-void ScrollView::SetDragAmount(float x, float y) {
+void ScrollView::SetDragAmount(float x, float y, bool update_scroll_bars) {
   auto panel = GetPanel();
   Bounds bounds = ContentBounds();
   Region region = ClipRegion(*panel);
@@ -113,7 +113,7 @@ void ScrollView::SetDragAmount(float x, float y) {
   if (CanMoveHorizontally()) offset.x = centre.x - LerpUnclamped(left, right, x);
   if (CanMoveVertically()) offset.y = centre.y - LerpUnclamped(top, bottom, y);
   ShiftPanel(*panel, offset);
-  UpdateScrollBars();
+  if (update_scroll_bars) UpdateScrollBars();
 }
 
 void ScrollView::ResetPosition() {

@@ -41,8 +41,8 @@ class ScrollView : public Component {
 
   /// Where the region lies along the content, 0 at the left/top edge to 1 at the right/bottom one.
   Vector2 DragAmount() const;
-  /// Moves the content so that the region lies at `x`, `y` along it, and updates the bars.
-  void SetDragAmount(float x, float y);
+  /// Moves the content so that the region lies at `x`, `y` along it, and updates the bars unless told not to.
+  void SetDragAmount(float x, float y, bool update_scroll_bars = true);
   /// Back to the start: content at the top-left of the region.
   void ResetPosition();
   /// Moves the content by `offset` in the panel's local space, keeping the region on screen.

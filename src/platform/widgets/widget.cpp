@@ -120,11 +120,16 @@ bool Widget::UpdateGeometry() {
   _changed = false;
   _geometry.Clear();
   OnFill(_geometry.vertices, _geometry.uvs, _geometry.colors);
-  if (_post_fill) _post_fill(*this, 0, _geometry.vertices, _geometry.uvs, _geometry.colors);
   return true;
 }
 
-void Widget::OnFill(std::vector<Vector3>& /*vertices*/, std::vector<Vector2>& /*uvs*/, std::vector<Color>& /*colors*/) {
+void Widget::OnFill(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs, std::vector<Color>& colors) {
+  RunPostFill(static_cast<int>(vertices.size()), vertices, uvs, colors);
+}
+
+void Widget::RunPostFill(int vertex_count_before, std::vector<Vector3>& vertices, std::vector<Vector2>& uvs,
+                         std::vector<Color>& colors) {
+  if (_post_fill) _post_fill(*this, vertex_count_before, vertices, uvs, colors);
 }
 
 Handle<Panel> Widget::GetPanel() const { return Object().GetComponentInParent<Panel>(true); }

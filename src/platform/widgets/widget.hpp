@@ -91,7 +91,8 @@ class Widget : public Component {
   void SetPostFill(PostFillCallback callback) { _post_fill = std::move(callback); }
   const PostFillCallback& PostFill() const { return _post_fill; }
 
-  /// The fill hook: appends this widget's vertices, texture points and colours. The base adds nothing.
+  /// The fill hook: appends this widget's vertices, texture points and colours, then calls RunPostFill.
+  /// The base adds nothing.
   virtual void OnFill(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs, std::vector<Color>& colors);
 
   /// The nearest panel above this widget (or on its object); empty when there is none.
@@ -124,6 +125,9 @@ class Widget : public Component {
   std::uint64_t Version() const { return _version; }
 
  protected:
+  /// Calls the post-fill callback, when set, with the vertex count from before this fill.
+  void RunPostFill(int vertex_count_before, std::vector<Vector3>& vertices, std::vector<Vector2>& uvs,
+                   std::vector<Color>& colors);
   /// Called after the width, height or pivot changed.
   virtual void OnDimensionsChanged() {}
   /// The colour to draw with: the colour with the final alpha.

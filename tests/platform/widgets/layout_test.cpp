@@ -135,6 +135,8 @@ TEST_F(LayoutTest, DrawQueueOrdersPanelsThenDepthsAndSkipsClippedWidgets) {
   EXPECT_EQ(calls[0].widgets, (std::vector<Handle<Widget>>{behind}));
   EXPECT_EQ(calls[1].widgets, (std::vector<Handle<Widget>>{low, high}));
   EXPECT_EQ(calls[1].vertex_count, 8);
+  EXPECT_EQ(calls[1].render_queue, DrawQueue::kStartingRenderQueue + 1);
+  EXPECT_EQ(engine.Service<DrawQueue>().CallOf(*high), &calls[1]);
 
   front_panel->SetClipping(eClipping::SoftClip);
   front_panel->SetBaseClipRegion({0, 0, 50, 50});

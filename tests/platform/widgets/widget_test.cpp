@@ -23,6 +23,7 @@ class TriangleWidget : public Widget {
     uvs.insert(uvs.end(), 4, Vector2{0.5f, 0.5f});
     colors.insert(colors.end(), 4, DrawColor());
     ++fills;
+    RunPostFill(0, vertices, uvs, colors);
   }
   int fills = 0;
 };
@@ -65,6 +66,20 @@ TEST_F(WidgetTest, FillHookRunsOnlyWhenChangedThenPostFillSeesTheLists) {
   widget->MarkAsChanged();
   widget->UpdateGeometry();
   EXPECT_EQ(widget->fills, 2);
+}
+
+TEST_F(WidgetTest, BuiltInWidgetsCallPostFillOnce) {
+  auto label = engine.CreateObject("label")->AddComponent<Label>();
+  label->SetText("ab");
+  int calls = 0;
+  label->SetPostFill(
+      [&](Widget&, int before, std::vector<Vector3>& vertices, std::vector<Vector2>&, std::vector<Color>&) {
+        EXPECT_EQ(before, 0);
+        EXPECT_EQ(vertices.size(), 8u);
+        ++calls;
+      });
+  label->UpdateGeometry();
+  EXPECT_EQ(calls, 1);
 }
 
 TEST_F(WidgetTest, FixedGeometryIsNeverFilledAgain) {
