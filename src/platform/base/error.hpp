@@ -44,6 +44,13 @@ class ArgumentError : public Error {
   using Error::Error;
 };
 
+/// A "{0}" composite format, or a number or date format inside one, that is malformed or asks for a
+/// missing argument. Formats come from tables and localisation, so this is a data error.
+class FormatError : public Error {
+ public:
+  using Error::Error;
+};
+
 /// Raises IndexError unless `index` lies in [0, size).
 inline std::size_t CheckIndex(long long index, std::size_t size) {
   if (index < 0 || static_cast<unsigned long long>(index) >= size) {

@@ -10,7 +10,7 @@ namespace {
 Engine* current_engine = nullptr;
 }
 
-Engine::Engine(EngineOptions options) : _options(std::move(options)) {
+Engine::Engine(EngineOptions options) : _options(std::move(options)), _random(_options.seed) {
   _previous = current_engine;
   current_engine = this;
   SetCurrentLog(&_log);

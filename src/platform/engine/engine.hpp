@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/base/log.hpp"
+#include "platform/base/random.hpp"
 #include "platform/engine/application.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/handle.hpp"
@@ -59,6 +60,8 @@ class Engine {
   const brevink::Time& Time() const { return _time; }
   Application& App() { return _application; }
   Logger& Log() { return _log; }
+  /// The one random source of the run, seeded from the options.
+  brevink::Random& Random() { return _random; }
   RoutineScheduler& Routines() { return _routines; }
   const EngineOptions& Options() const { return _options; }
 
@@ -135,6 +138,7 @@ class Engine {
   EngineOptions _options;
   Logger _log;
   brevink::Time _time;
+  brevink::Random _random;
   Application _application;
   RoutineScheduler _routines;
 

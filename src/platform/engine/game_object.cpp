@@ -83,4 +83,10 @@ void GameObject::SendMessage(std::string_view method, std::string_view argument,
   }
 }
 
+namespace detail {
+Handle<GameObject> CreateChildObject(GameObject& owner, std::string_view name) {
+  return owner.GetEngine().CreateObject(std::string(name), &owner.Transform());
+}
+}  // namespace detail
+
 }  // namespace brevink

@@ -83,6 +83,22 @@ Handle<T> GameObject::AddComponent() {
   return Handle<T>(added);
 }
 
+namespace detail {
+Handle<GameObject> CreateChildObject(GameObject& owner, std::string_view name);
+}
+
+template <class T>
+void FieldCodec<Handle<T>>::FillUnset(Handle<T>& field, GameObject& owner, std::string_view name) {
+  if (field) return;
+  if constexpr (std::is_same_v<T, GameObject>) {
+    field = detail::CreateChildObject(owner, name);
+  } else if constexpr (std::is_same_v<T, brevink::Transform>) {
+    field = Handle<T>(&detail::CreateChildObject(owner, name)->Transform());
+  } else if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+    field = detail::CreateChildObject(owner, name)->template AddComponent<T>();
+  }
+}
+
 template <class T>
 Handle<T> Component::GetComponent() const {
   return _object->GetComponent<T>();

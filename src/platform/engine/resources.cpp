@@ -1,12 +1,14 @@
 #include "platform/engine/resources.hpp"
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/base/error.hpp"
+#include "platform/base/files.hpp"
+#include "platform/base/json.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/text_asset.hpp"
 #include "platform/engine/transform.hpp"
 
 namespace brevink {
@@ -16,16 +18,15 @@ namespace {
 constexpr std::string_view kJson = ".json";
 
 std::optional<std::string> ReadText(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(stream), {});
+  auto bytes = ReadFile(file);
+  if (!bytes) return std::nullopt;
+  return ToText(*bytes);
 }
 
-boost::json::value ParseJson(const std::string& text, std::string_view file) {
-  boost::system::error_code error;
-  boost::json::value value = boost::json::parse(text, error);
-  if (error) throw ParseError(std::string(file) + ": broken JSON: " + error.message());
-  return value;
+boost::json::value ParseJsonFile(const std::string& text, std::string_view file) {
+  JsonParseResult parsed = ParseJson(text);
+  if (!parsed) throw ParseError(std::string(file) + ": broken JSON: " + parsed.error);
+  return std::move(*parsed.value);
 }
 
 /// Lays `over` onto `base`: components match by type, children by name, other keys are replaced.
@@ -59,7 +60,14 @@ void Merge(boost::json::object& base, const boost::json::object& over) {
 
 }  // namespace
 
-Resources::Resources(Engine& engine) : _engine(engine), _root(engine.App().ContentPath()) {}
+Resources::Resources(Engine& engine) : _engine(engine), _root(engine.App().ContentPath()) {
+  TextAsset::RegisterLoader(*this);
+}
+
+Routine Resources::UnloadUnusedAsync() {
+  UnloadUnused();
+  co_await NextFrame();
+}
 
 void Resources::SetRoot(std::filesystem::path root) {
   _root = std::move(root);
@@ -69,38 +77,23 @@ void Resources::SetRoot(std::filesystem::path root) {
 
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view path, std::string_view extension) const {
   if (path.empty() || _root.empty()) return std::nullopt;
-  std::filesystem::path relative(std::string(path) + std::string(extension));
-  if (relative.is_absolute() || std::string_view(path).find('\0') != std::string_view::npos) return std::nullopt;
-  for (const auto& part : relative) {
-    if (part == "..") return std::nullopt;
-  }
-  std::filesystem::path file = _root / relative;
+  auto file = ResolveInside(_root, std::string(path) + std::string(extension));
   std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-  // Refuse what a link carries out of the content folder.
-  auto real = std::filesystem::weakly_canonical(file, error);
-  auto root = std::filesystem::weakly_canonical(_root, error);
-  if (error) return std::nullopt;
-  auto [root_end, real_end] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
-  if (root_end != root.end()) return std::nullopt;
+  if (!file || !std::filesystem::is_regular_file(*file, error)) return std::nullopt;
   return file;
 }
 
 std::vector<std::string> Resources::FolderEntries(std::string_view folder, std::string_view extension) const {
   std::vector<std::string> names;
-  std::filesystem::path relative{std::string(folder)};
-  for (const auto& part : relative) {
-    if (part == "..") return names;
-  }
-  if (relative.is_absolute()) return names;
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(_root / relative, error), end; !error && it != end; it.increment(error)) {
-    const std::string file = it->path().filename().string();
-    if (it->is_regular_file() && file.ends_with(extension)) {
+  auto resolved = folder.empty() ? std::optional<std::filesystem::path>(_root) : ResolveInside(_root, folder);
+  if (!resolved) return names;
+  for (const auto& entry : ListFolder(*resolved)) {
+    const std::string file = entry.filename().string();
+    std::error_code error;
+    if (file.ends_with(extension) && std::filesystem::is_regular_file(*resolved / entry, error)) {
       names.push_back(file.substr(0, file.size() - extension.size()));
     }
   }
-  std::sort(names.begin(), names.end());
   return names;
 }
 
@@ -118,7 +111,7 @@ boost::json::value Resources::TemplateJson(std::string_view path) {
 
   auto text = ReadText(*file);
   if (!text) throw ParseError(file->string() + ": cannot be read");
-  boost::json::value node = ParseJson(*text, file->string());
+  boost::json::value node = ParseJsonFile(*text, file->string());
   if (!node.is_object()) throw ParseError(file->string() + ": a template must be an object");
 
   // Bases apply at every level: an object of the tree may name a template to start from.
@@ -167,9 +160,7 @@ std::vector<Handle<GameObject>> Resources::LoadAllTemplates(std::string_view fol
 std::optional<Bytes> Resources::LoadBytes(std::string_view path_with_extension) {
   auto file = Resolve(path_with_extension, "");
   if (!file) return std::nullopt;
-  auto text = ReadText(*file);
-  if (!text) return std::nullopt;
-  return Bytes(text->begin(), text->end());
+  return ReadFile(*file);
 }
 
 void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader) {
@@ -196,7 +187,7 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, std::type_ind
     try {
       auto text = ReadText(*file);
       if (!text) return nullptr;
-      boost::json::value value = ParseJson(*text, file->string());
+      boost::json::value value = ParseJsonFile(*text, file->string());
       LoadContext context;
       context.file = file->string();
       context.resources = this;

@@ -20,6 +20,7 @@
 #include "platform/base/bytes.hpp"
 #include "platform/base/ref.hpp"
 #include "platform/engine/handle.hpp"
+#include "platform/engine/routine.hpp"
 #include "platform/engine/type.hpp"
 
 namespace brevink {
@@ -68,6 +69,8 @@ class Resources {
   /// Forgets a cached resource, or all that nothing else holds.
   void Unload(std::string_view path);
   void UnloadUnused();
+  /// Unloads what nothing holds and waits a frame, for routines to await.
+  Routine UnloadUnusedAsync();
 
   /// The merged JSON of a template, its bases applied; raises ParseError naming the file.
   boost::json::value TemplateJson(std::string_view path);

@@ -5,9 +5,9 @@
 //    "children": [...]}
 // A reference names an object of the same tree by id or by path of names from the root, or a template
 // as "@path"; a reference to a component names its object.
-#include <fstream>
-
 #include "platform/base/error.hpp"
+#include "platform/base/files.hpp"
+#include "platform/base/json.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
@@ -181,12 +181,11 @@ GameObject& BuildObjects(Engine& engine, const boost::json::value& node, std::st
 
 bool LoadScene(Engine& engine, const std::filesystem::path& file) {
   try {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw ParseError(file.string() + ": cannot be read");
-    std::string text((std::istreambuf_iterator<char>(stream)), {});
-    boost::system::error_code error;
-    boost::json::value scene = boost::json::parse(text, error);
-    if (error) throw ParseError(file.string() + ": broken JSON: " + error.message());
+    auto bytes = ReadFile(file);
+    if (!bytes) throw ParseError(file.string() + ": cannot be read");
+    JsonParseResult parsed = ParseJson(ToText(*bytes));
+    if (!parsed) throw ParseError(file.string() + ": broken JSON: " + parsed.error);
+    const boost::json::value& scene = *parsed.value;
     const auto* objects = scene.is_object() ? scene.get_object().if_contains("objects") : nullptr;
     if (!objects || !objects->is_array()) throw ParseError(file.string() + ": a scene needs an \"objects\" list");
     // Each root is checked in full before anything is made, so that a broken scene builds nothing.

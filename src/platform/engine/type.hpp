@@ -25,6 +25,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/base/enum.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/handle.hpp"
 
@@ -85,6 +86,8 @@ class FieldInfo {
   std::string name;
   std::function<void(void* target, const boost::json::value& value, LoadContext& context)> load;
   std::function<void(const void* source, void* target, const CopyContext& context)> copy;
+  /// For references: gives an empty one a new child object of `owner` to point at (tests use it).
+  std::function<void(void* target, GameObject& owner)> fill_unset;
 };
 
 class MethodInfo {
@@ -150,7 +153,6 @@ struct FieldCodec;
 namespace detail {
 std::int64_t JsonInteger(const boost::json::value& value, LoadContext& context, std::int64_t low, std::int64_t high);
 double JsonNumber(const boost::json::value& value, LoadContext& context);
-const std::string& JsonEnumName(const boost::json::value& value, LoadContext& context);
 GameObject* JsonObjectReference(const boost::json::value& value, LoadContext& context);
 std::shared_ptr<Asset> JsonAsset(const boost::json::value& value, LoadContext& context, const TypeInfo* expected);
 Component* FindComponentOf(GameObject& object, const std::type_info& type, void* (*cast)(Component*));
@@ -198,17 +200,20 @@ struct FieldCodec<std::string> {
 };
 
 /// Enumerations: a number, or a member name where the enumeration names its members.
-std::optional<std::int64_t> EnumValueByName(const std::type_info& type, std::string_view name);
 template <class E>
   requires std::is_enum_v<E>
 struct FieldCodec<E> {
   static void Load(E& field, const boost::json::value& value, LoadContext& context) {
     using Underlying = std::underlying_type_t<E>;
     if (value.is_string()) {
-      auto number = EnumValueByName(typeid(E), value.get_string());
-      if (!number) context.Fail(std::string("unknown member \"") + std::string(value.get_string()) + "\"");
-      field = static_cast<E>(*number);
-      return;
+      if constexpr (DescribedEnum<E>) {
+        auto member = ParseEnum<E>(value.get_string());
+        if (!member) context.Fail("unknown member \"" + std::string(value.get_string()) + "\"");
+        field = *member;
+        return;
+      } else {
+        context.Fail("expected a number");
+      }
     }
     field = static_cast<E>(static_cast<Underlying>(detail::JsonInteger(
         value, context, std::numeric_limits<Underlying>::min(), std::numeric_limits<Underlying>::max())));
@@ -258,6 +263,7 @@ struct FieldCodec<Handle<T>> {
   static void Copy(const Handle<T>& source, Handle<T>& target, const CopyContext& context) {
     target = context.Remap(source);
   }
+  static void FillUnset(Handle<T>& field, GameObject& owner, std::string_view name);
 };
 
 template <class T>
@@ -363,7 +369,13 @@ class Type {
                               [copy = field.copy](const void* source, void* target, const CopyContext& context) {
                                 copy(static_cast<const B*>(static_cast<const T*>(source)),
                                      static_cast<B*>(static_cast<T*>(target)), context);
-                              }});
+                              },
+                              {}});
+      if (field.fill_unset) {
+        _info.fields.back().fill_unset = [fill = field.fill_unset](void* target, GameObject& owner) {
+          fill(static_cast<B*>(static_cast<T*>(target)), owner);
+        };
+      }
     }
     for (const MethodInfo& method : base.methods) {
       _info.methods.push_back({method.name, [call = method.call](void* target, const MethodArguments& arguments) {
@@ -382,7 +394,13 @@ class Type {
                             [member](const void* source, void* target, const CopyContext& context) {
                               detail::CopyValue(static_cast<const T*>(source)->*member,
                                                 static_cast<T*>(target)->*member, context);
-                            }});
+                            },
+                            {}});
+    if constexpr (requires(M& field, GameObject& owner) { FieldCodec<M>::FillUnset(field, owner, name); }) {
+      _info.fields.back().fill_unset = [member, field_name = std::string(name)](void* target, GameObject& owner) {
+        FieldCodec<M>::FillUnset(static_cast<T*>(target)->*member, owner, field_name);
+      };
+    }
     return *this;
   }
 

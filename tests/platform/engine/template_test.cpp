@@ -5,6 +5,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
+#include "platform/engine/text_asset.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/engine/type.hpp"
 #include "support/engine_fixture.hpp"
@@ -19,8 +20,11 @@ struct Loot {
   static void Describe(Type<Loot>& type) { type.Field("item", &Loot::item).Field("count", &Loot::count); }
 };
 
+BREVINK_ENUM(eChestKind, Wood = 1, Gold = 5)
+
 class Chest : public Component {
  public:
+  eChestKind _kind = eChestKind::Wood;
   Handle<Transform> _lid;
   Handle<GameObject> _spark_template;
   std::vector<Loot> _loot;
@@ -35,6 +39,7 @@ class Chest : public Component {
         .Field("_spark_template", &Chest::_spark_template)
         .Field("_loot", &Chest::_loot)
         .Field("_delay", &Chest::_delay)
+        .Field("_kind", &Chest::_kind)
         .Method("OnClick", &Chest::OnClick);
   }
 };
@@ -54,13 +59,14 @@ TEST_F(TemplateTest, TemplateBaseIsOverriddenAndCopiesRemapInnerReferences) {
     "children": [{"name": "Lid", "id": "lid", "position": [0, 1, 0]}]})");
   folder.Write("Map/BigChest.json", R"({
     "base": "Map/BaseChest", "scale": [2, 2, 2],
-    "components": [{"type": "Chest", "_delay": 4}]})");
+    "components": [{"type": "Chest", "_delay": 4, "_kind": "Gold"}]})");
 
   auto prototype = engine.Service<Resources>().LoadTemplate("Map/BigChest");
   ASSERT_TRUE(prototype);
   auto template_chest = prototype->GetComponent<Chest>();
   ASSERT_TRUE(template_chest);  // readable before any copy exists
   EXPECT_FLOAT_EQ(template_chest->_delay, 4);
+  EXPECT_EQ(template_chest->_kind, eChestKind::Gold);
   EXPECT_FALSE(template_chest->awake_saw_loot);  // prototypes never wake
 
   auto copy = engine.Instantiate(*prototype);
@@ -90,6 +96,7 @@ TEST_F(TemplateTest, BrokenTemplatesNameTheFileObjectAndField) {
       {R"({"name": "A", "components": [{"type": "Chest", "_delay": "slow"}]})", "field \"_delay\": expected a number"},
       {R"({"name": "A", "components": [{"type": "Chest", "_lid": "nowhere"}]})", "no object \"nowhere\""},
       {R"({"name": "A", "components": [{"type": "Chest", "_loot": [{"count": 1.5}]}]})", "_loot.count"},
+      {R"({"name": "A", "components": [{"type": "Chest", "_kind": "Silver"}]})", "unknown member \"Silver\""},
   };
   int index = 0;
   for (const Case& test : cases) {
@@ -104,11 +111,42 @@ TEST_F(TemplateTest, BrokenTemplatesNameTheFileObjectAndField) {
   EXPECT_TRUE(engine.Roots().empty());
 }
 
+TEST_F(TemplateTest, TextFilesLoadByPathWithoutExtensionAndStayCached) {
+  folder.Write("Data/Names.csv", "a,b\n");
+  auto& resources = engine.Service<Resources>();
+  auto names = resources.Load<TextAsset>("Data/Names");
+  ASSERT_TRUE(names);
+  EXPECT_EQ(names->Text(), "a,b\n");
+  EXPECT_EQ(resources.Load<TextAsset>("Data/Names"), names);
+  EXPECT_FALSE(resources.Load<TextAsset>("Data/Missing"));
+  EXPECT_EQ(resources.LoadAll<TextAsset>("Data").size(), 1u);
+}
+
 TEST_F(TemplateTest, MissingOrEscapingPathsGiveNothing) {
   EXPECT_FALSE(engine.Service<Resources>().LoadTemplate("Nope/Missing"));
   EXPECT_FALSE(engine.Service<Resources>().LoadTemplate("../outside"));
   EXPECT_FALSE(engine.Service<Resources>().LoadTemplate("Icons/a:b|c"));
   EXPECT_EQ(log.Entries().size(), 0u);
+}
+
+}  // namespace
+}  // namespace brevink
+
+#include "support/fill.hpp"
+
+namespace brevink {
+namespace {
+
+TEST_F(TemplateTest, FillingGivesOnlyEmptyReferencesAnObject) {
+  auto object = engine.CreateObject("chest");
+  auto kept = engine.CreateObject("kept");
+  auto chest = object->AddComponent<Chest>();
+  chest->_spark_template = kept;
+  FillUnsetReferences(*chest);
+  ASSERT_TRUE(chest->_lid);
+  EXPECT_EQ(chest->_lid->Object().Name(), "_lid");
+  EXPECT_EQ(chest->_lid->Parent().Get(), &object->Transform());
+  EXPECT_EQ(chest->_spark_template, kept);
 }
 
 }  // namespace

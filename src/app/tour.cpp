@@ -1,0 +1,159 @@
+#include "app/tour.hpp"
+
+#include <cstdio>
+
+#include "platform/base/files.hpp"
+#include "platform/base/json.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/transform.hpp"
+
+namespace brevink {
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 30.0f;
+constexpr std::int64_t kDefaultWithin = 600;
+constexpr std::int64_t kDefaultFrameLimit = 100000;
+
+std::string PathArgument(const boost::json::value& value) {
+  return value.is_string() ? std::string(value.get_string()) : std::string();
+}
+
+}  // namespace
+
+std::filesystem::path TourFileFor(const std::filesystem::path& content) {
+  return content.lexically_normal().parent_path() / "tour" / "tour.json";
+}
+
+GameObject* FindByPath(Engine& engine, std::string_view path) {
+  const auto slash = path.find('/');
+  const std::string_view root_name = path.substr(0, slash);
+  for (auto& root : engine.Roots()) {
+    if (root->Name() != root_name) continue;
+    if (slash == std::string_view::npos) return root.Get();
+    if (Transform* found = root->Transform().Find(path.substr(slash + 1))) return &found->Object();
+  }
+  return nullptr;
+}
+
+Tour::Tour(Engine& engine, std::filesystem::path file) : _engine(engine), _file(std::move(file)) {
+  _sink = _engine.Log().AddSink([this](const LogEntry& entry) {
+    if (entry.level != eLogLevel::Error && entry.level != eLogLevel::Exception) return;
+    for (auto expected = _expected_errors.begin(); expected != _expected_errors.end(); ++expected) {
+      if (entry.text.find(*expected) != std::string::npos) {
+        _expected_errors.erase(expected);
+        return;
+      }
+    }
+    if (_failure.empty()) _failure = "unexpected error: " + entry.text;
+  });
+  AddCondition("active", [](Engine& engine, const boost::json::value& argument) {
+    GameObject* object = FindByPath(engine, PathArgument(argument));
+    return object && object->ActiveInHierarchy();
+  });
+  AddCondition("exists", [](Engine& engine, const boost::json::value& argument) {
+    return FindByPath(engine, PathArgument(argument)) != nullptr;
+  });
+  AddCondition("gone", [](Engine& engine, const boost::json::value& argument) {
+    return FindByPath(engine, PathArgument(argument)) == nullptr;
+  });
+}
+
+Tour::~Tour() { _engine.Log().RemoveSink(_sink); }
+
+void Tour::AddCondition(std::string name, Condition condition) { _conditions[std::move(name)] = std::move(condition); }
+void Tour::AddAction(std::string name, Action action) { _actions[std::move(name)] = std::move(action); }
+
+void Tour::StepFrame() {
+  _engine.Step(kFrameSeconds);
+  if (++_frames > _frame_limit && _failure.empty()) _failure = "the tour ran out of frames";
+}
+
+bool Tour::Check(const boost::json::object& condition) {
+  for (const auto& [name, argument] : condition) {
+    auto found = _conditions.find(std::string_view(name));
+    if (found == _conditions.end()) {
+      _failure = "unknown condition \"" + std::string(name) + "\"";
+      return false;
+    }
+    if (!found->second(_engine, argument)) return false;
+  }
+  return true;
+}
+
+bool Tour::Wait(const boost::json::object& condition, std::int64_t within) {
+  for (std::int64_t frame = 0; !Failed(); ++frame) {
+    if (Check(condition)) return true;
+    if (frame >= within) return false;
+    StepFrame();
+  }
+  return false;
+}
+
+bool Tour::PlayStep(const boost::json::object& step) {
+  if (const auto* frames = step.if_contains("frames"); frames && frames->is_number()) {
+    for (std::int64_t index = 0, count = frames->to_number<std::int64_t>(); index < count && !Failed(); ++index) {
+      StepFrame();
+    }
+  }
+  if (const auto* seconds = step.if_contains("seconds"); seconds && seconds->is_number()) {
+    const double end = _engine.Time().UnscaledTimeAsDouble() + seconds->to_number<double>();
+    while (_engine.Time().UnscaledTimeAsDouble() < end - 1e-6 && !Failed()) StepFrame();
+  }
+  if (const auto* expected = step.if_contains("expect_error"); expected && expected->is_string()) {
+    _expected_errors.emplace_back(expected->get_string());
+  }
+  for (const auto& [name, argument] : step) {
+    auto action = _actions.find(std::string_view(name));
+    if (action != _actions.end()) action->second(_engine, argument);
+  }
+  bool reached = true;
+  if (const auto* until = step.if_contains("until"); until && until->is_object()) {
+    const auto* within = step.if_contains("within");
+    reached =
+        Wait(until->get_object(), within && within->is_number() ? within->to_number<std::int64_t>() : kDefaultWithin);
+  }
+  if (const auto* milestone = step.if_contains("milestone"); milestone && milestone->is_string()) {
+    ++_milestone;
+    const bool ok = reached && !Failed();
+    std::printf("milestone %d: %s ... %s\n", _milestone, std::string(milestone->get_string()).c_str(),
+                ok ? "reached" : "NOT reached");
+    return ok;
+  }
+  if (!reached) _failure = "a condition was not met in time";
+  return reached && !Failed();
+}
+
+bool Tour::Play(std::optional<std::int64_t> frame_limit) {
+  _frame_limit = frame_limit.value_or(kDefaultFrameLimit);
+  auto bytes = ReadFile(_file);
+  if (!bytes) {
+    std::printf("tour failed: %s: cannot be read\n", _file.string().c_str());
+    return false;
+  }
+  auto parsed = ParseJson(ToText(*bytes));
+  const auto* steps =
+      parsed.value && parsed.value->is_object() ? parsed.value->get_object().if_contains("steps") : nullptr;
+  if (!steps || !steps->is_array()) {
+    std::printf("tour failed: %s: expected {\"steps\": [...]}\n", _file.string().c_str());
+    return false;
+  }
+  for (const auto& step : steps->get_array()) {
+    if (!step.is_object()) {
+      std::printf("tour failed: %s: a step must be an object\n", _file.string().c_str());
+      return false;
+    }
+    if (!PlayStep(step.get_object())) {
+      std::printf("tour failed: %s\n", Failed() ? _failure.c_str() : "a milestone was not reached");
+      return false;
+    }
+  }
+  if (!_expected_errors.empty()) {
+    std::printf("tour failed: the error \"%s\" was expected but never logged\n", _expected_errors.front().c_str());
+    return false;
+  }
+  std::printf("tour complete: %d milestones reached\n", _milestone);
+  return true;
+}
+
+}  // namespace brevink

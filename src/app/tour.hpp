@@ -1,0 +1,70 @@
+// The tour: a play-through read from a JSON file of steps, driven by simulated input as a new player
+// would play, that prints a line for each milestone and fails on any logged error it did not provoke.
+//
+//   {"steps": [
+//     {"milestone": "The title shows", "until": {"active": "UIRoot/TitleDlg"}, "within": 300},
+//     {"frames": 10}, {"seconds": 1.5},
+//     {"expect_error": "connection refused"}
+//   ]}
+//
+// A path names a root object and then its descendants by name. Conditions: "active", "exists", "gone".
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <boost/json.hpp>
+
+namespace brevink {
+
+class Engine;
+class GameObject;
+
+class Tour {
+ public:
+  using Condition = std::function<bool(Engine&, const boost::json::value& argument)>;
+  using Action = std::function<void(Engine&, const boost::json::value& argument)>;
+
+  Tour(Engine& engine, std::filesystem::path file);
+  ~Tour();
+  Tour(const Tour&) = delete;
+  Tour& operator=(const Tour&) = delete;
+
+  /// Plays every step; true when every milestone was reached without an unprovoked error.
+  /// `frame_limit` bounds the whole tour.
+  bool Play(std::optional<std::int64_t> frame_limit = std::nullopt);
+
+  void AddCondition(std::string name, Condition condition);
+  void AddAction(std::string name, Action action);
+
+ private:
+  bool PlayStep(const boost::json::object& step);
+  bool Wait(const boost::json::object& condition, std::int64_t within);
+  bool Check(const boost::json::object& condition);
+  void StepFrame();
+  bool Failed() const { return !_failure.empty(); }
+
+  Engine& _engine;
+  std::filesystem::path _file;
+  std::map<std::string, Condition, std::less<>> _conditions;
+  std::map<std::string, Action, std::less<>> _actions;
+  std::vector<std::string> _expected_errors;
+  std::string _failure;
+  int _sink = 0;
+  int _milestone = 0;
+  std::int64_t _frames = 0;
+  std::int64_t _frame_limit = 0;
+};
+
+/// Where the tour of a content folder lives: "tour/tour.json" beside the content folder.
+std::filesystem::path TourFileFor(const std::filesystem::path& content);
+
+/// The object at a path of names, the first naming a root; null when there is none.
+GameObject* FindByPath(Engine& engine, std::string_view path);
+
+}  // namespace brevink

@@ -1,0 +1,80 @@
+// Physics: after each fixed step's hooks, finds the pairs of enabled colliders on active objects
+// that have started to overlap since the last step, and tells both sides once per pair —
+// OnTriggerEnter when either is a trigger, OnCollisionEnter when both are solid. It also casts rays.
+// Volumes are never pushed apart: the game moves objects by writing their transforms, and a wall
+// only reports that it was met. A uniform grid keeps the search near linear in the colliders.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/engine/collider.hpp"
+#include "platform/engine/geometry.hpp"
+#include "platform/engine/handle.hpp"
+#include "platform/engine/shape.hpp"
+
+namespace brevink {
+
+class Engine;
+
+class Physics {
+ public:
+  explicit Physics(Engine& engine);
+  Physics(const Physics&) = delete;
+  Physics& operator=(const Physics&) = delete;
+  ~Physics();
+
+  /// Every collider on the layers of `layer_mask` that the ray enters within `max_distance`, in no
+  /// particular order. A ray that starts inside a volume does not hit it.
+  std::vector<RaycastHit> RaycastAll(const Ray& ray, float max_distance = std::numeric_limits<float>::infinity(),
+                                     std::int32_t layer_mask = kAllLayers) const;
+  /// The nearest of those hits.
+  std::optional<RaycastHit> Raycast(const Ray& ray, float max_distance = std::numeric_limits<float>::infinity(),
+                                    std::int32_t layer_mask = kAllLayers) const;
+
+  /// Finds the new overlaps and reports them; the engine runs it after each fixed step's hooks.
+  void Simulate();
+
+  // Used by colliders as they are enabled and disabled.
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+
+ private:
+  struct Entry {
+    Handle<Collider> collider;
+    std::uint32_t id = 0;
+  };
+  struct Placed {
+    int entry = 0;
+    WorldShape shape;
+    Bounds box;
+  };
+  struct Meeting {
+    std::uint64_t key = 0;
+    Handle<Collider> first;
+    Handle<Collider> second;
+  };
+
+  void PlaceColliders();
+  float CellSize();
+  void FillCells(float cell_size);
+  void FindOverlaps(float cell_size, std::vector<Meeting>& overlapping) const;
+  void ConsiderPair(int first, int second, std::vector<Meeting>& overlapping) const;
+  void Report(const Meeting& meeting) const;
+
+  Engine& _engine;
+  int _phase = 0;
+  std::vector<Entry> _entries;
+  std::uint32_t _next_id = 1;
+  std::unordered_set<std::uint64_t> _touching;  // pairs of ids overlapping at the last step
+  std::vector<Placed> _placed;                  // this step's volumes
+  std::unordered_map<std::uint64_t, std::vector<int>> _cells;
+  std::vector<int> _oversized;  // volumes that span too many cells; tested against all
+  std::vector<float> _sizes;    // scratch for choosing the cell size
+};
+
+}  // namespace brevink

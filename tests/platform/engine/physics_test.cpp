@@ -1,0 +1,353 @@
+#include "platform/engine/physics.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/quaternion.hpp"
+#include "platform/engine/resources.hpp"
+#include "platform/engine/transform.hpp"
+#include "support/engine_fixture.hpp"
+#include "support/temp_folder.hpp"
+
+namespace brevink {
+namespace {
+
+/// Writes "receiver<-other" for each report into a shared journal.
+class ContactRecorder : public Component {
+ public:
+  static std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+  }
+  static std::vector<Collision>& Collisions() {
+    static std::vector<Collision> collisions;
+    return collisions;
+  }
+  void OnTriggerEnter(Collider& other) override { Journal().push_back(Name() + "<-" + other.Name()); }
+  void OnCollisionEnter(const Collision& collision) override {
+    Journal().push_back(Name() + "<=" + collision.collider->Name());
+    Collisions().push_back(collision);
+  }
+};
+
+class PhysicsTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    ContactRecorder::Journal().clear();
+    ContactRecorder::Collisions().clear();
+  }
+
+ public:
+  template <class T>
+  Handle<T> Place(const std::string& name, const Vector3& position, bool trigger = false) {
+    auto object = engine.CreateObject(name);
+    object->Transform().SetPosition(position);
+    object->AddComponent<ContactRecorder>();
+    auto collider = object->AddComponent<T>();
+    collider->SetIsTrigger(trigger);
+    return collider;
+  }
+  Handle<SphereCollider> Sphere(const std::string& name, const Vector3& position, float radius, bool trigger = true) {
+    auto sphere = Place<SphereCollider>(name, position, trigger);
+    sphere->SetRadius(radius);
+    return sphere;
+  }
+
+ protected:
+  std::vector<std::string>& journal = ContactRecorder::Journal();
+};
+
+using Reports = std::vector<std::string>;
+
+TEST_F(PhysicsTest, VolumeCreatedOverlappingReportsOnceToBothSides) {
+  Sphere("a", {0, 0, 0}, 1);
+  auto wall = Place<BoxCollider>("b", {1.4f, 0, 0});
+  EXPECT_TRUE(journal.empty());  // not before a fixed step
+  StepFrames(5);
+  EXPECT_EQ(journal, (Reports{"a<-b", "b<-a"}));
+}
+
+TEST_F(PhysicsTest, MovedByItsTransformReportsOnEachNewMeeting) {
+  Sphere("a", {0, 0, 0}, 1);
+  auto b = Sphere("b", {5, 0, 0}, 1);
+  StepFrames(3);
+  EXPECT_TRUE(journal.empty());
+
+  b->GetTransform().SetPosition({1.5f, 0, 0});
+  StepFrames(3);
+  EXPECT_EQ(journal, (Reports{"a<-b", "b<-a"}));
+
+  b->GetTransform().SetPosition({2.5f, 0, 0});
+  StepFrames(1);
+  b->GetTransform().SetPosition({1.9f, 0, 0});
+  StepFrames(1);
+  EXPECT_EQ(journal, (Reports{"a<-b", "b<-a", "a<-b", "b<-a"}));
+}
+
+TEST_F(PhysicsTest, MotionlessSphereThatGrowsReports) {
+  auto a = Sphere("a", {0, 0, 0}, 0.5f);
+  Sphere("b", {3, 0, 0}, 0.5f, false);
+  StepFrames(2);
+  a->SetRadius(2.4f);
+  StepFrames(1);
+  EXPECT_TRUE(journal.empty());  // 2.4 + 0.5 < 3
+  a->SetRadius(2.6f);
+  StepFrames(1);
+  EXPECT_EQ(journal, (Reports{"a<-b", "b<-a"}));
+}
+
+TEST_F(PhysicsTest, DisabledColliderReportsNothingAndForgetsItsPairs) {
+  auto a = Sphere("a", {0, 0, 0}, 1);
+  auto b = Sphere("b", {1, 0, 0}, 1);
+  b->SetEnabled(false);
+  StepFrames(3);
+  EXPECT_TRUE(journal.empty());
+
+  b->SetEnabled(true);
+  StepFrames(1);
+  EXPECT_EQ(journal, (Reports{"a<-b", "b<-a"}));
+
+  // Off and on again between two steps: the pair is new again.
+  b->SetEnabled(false);
+  b->SetEnabled(true);
+  StepFrames(1);
+  EXPECT_EQ(journal.size(), 4u);
+
+  // An inactive object's collider counts as disabled.
+  a->Object().SetActive(false);
+  StepFrames(1);
+  a->Object().SetActive(true);
+  StepFrames(1);
+  EXPECT_EQ(journal.size(), 6u);
+}
+
+TEST_F(PhysicsTest, SolidPairReportsCollisionWithBodyAndContact) {
+  auto wall = Place<BoxCollider>("wall", {0, 0, 0});
+  wall->SetSize({2, 2, 2});
+  auto hero = Sphere("hero", {1.5f, 0, 0}, 1, false);
+  auto body = hero->Object().AddComponent<Rigidbody>();
+  StepFrames(2);
+
+  ASSERT_EQ(journal, (Reports{"wall<=hero", "hero<=wall"}));
+  const Collision& at_wall = ContactRecorder::Collisions()[0];
+  EXPECT_EQ(at_wall.collider, hero);
+  EXPECT_EQ(at_wall.rigidbody, body);
+  ASSERT_EQ(at_wall.contacts.size(), 1u);
+  // The box's face nearest the ball is at x = 1, the ball's point nearest the box at x = 0.5.
+  EXPECT_TRUE(Approximately(at_wall.contacts[0].point, Vector3(0.75f, 0, 0)));
+  EXPECT_TRUE(Approximately(at_wall.contacts[0].normal, Vector3(-1, 0, 0)));
+
+  const Collision& at_hero = ContactRecorder::Collisions()[1];
+  EXPECT_EQ(at_hero.collider, wall);
+  EXPECT_FALSE(at_hero.rigidbody);
+  EXPECT_TRUE(Approximately(at_hero.contacts[0].normal, Vector3(1, 0, 0)));
+}
+
+TEST_F(PhysicsTest, CollidersOfOneObjectOrOneBodyNeverMeet) {
+  auto a = Sphere("a", {0, 0, 0}, 1);
+  a->Object().AddComponent<BoxCollider>();
+  a->Object().AddComponent<Rigidbody>();
+  auto child = engine.CreateObject("child", &a->GetTransform());
+  child->AddComponent<SphereCollider>();
+  StepFrames(2);
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(PhysicsTest, ShapesMeetWhereWorkedOutByHand) {
+  struct Case {
+    const char* what;
+    std::function<void(PhysicsTest&)> build;
+    bool meet;
+  };
+  auto sphere_at = [](float x, float y, float z, float radius) {
+    return [=](PhysicsTest& test) { test.Sphere("s", {x, y, z}, radius); };
+  };
+  auto capsule = [](eCapsuleDirection direction) {
+    return [=](PhysicsTest& test) {
+      auto capsule = test.Place<CapsuleCollider>("c", {0, 0, 0});
+      capsule->SetRadius(0.5f);
+      capsule->SetHeight(3);  // inner segment from -1 to 1
+      capsule->SetDirection(direction);
+    };
+  };
+  auto box = [](Vector3 position, Vector3 size, float yaw) {
+    return [=](PhysicsTest& test) {
+      auto box = test.Place<BoxCollider>("b", position);
+      box->SetSize(size);
+      box->GetTransform().SetRotation(Euler(0, yaw, 0));
+    };
+  };
+  auto both = [](auto first, auto second) {
+    return [=](PhysicsTest& test) {
+      first(test);
+      second(test);
+    };
+  };
+  const Case cases[] = {
+      {"spheres 1.9 apart", both(sphere_at(0, 0, 0, 1), sphere_at(1.9f, 0, 0, 1)), true},
+      {"spheres 2.1 apart", both(sphere_at(0, 0, 0, 1), sphere_at(2.1f, 0, 0, 1)), false},
+      {"a long box turned onto z reaches along z", both(box({0, 0, 0}, {4, 1, 1}, 90), sphere_at(0, 0, 2.3f, 0.5f)),
+       true},
+      {"a long box turned onto z no longer reaches along x",
+       both(box({0, 0, 0}, {4, 1, 1}, 90), sphere_at(2.3f, 0, 0, 0.5f)), false},
+      {"above a standing capsule's segment", both(capsule(eCapsuleDirection::Y), sphere_at(0, 1.9f, 0, 0.5f)), true},
+      {"beside a standing capsule", both(capsule(eCapsuleDirection::Y), sphere_at(1.1f, 0, 0, 0.5f)), false},
+      {"along a lying capsule", both(capsule(eCapsuleDirection::X), sphere_at(1.9f, 0, 0, 0.5f)), true},
+      {"capsule 0.4 from a box", both(capsule(eCapsuleDirection::Y), box({0.9f, 0, 0}, {1, 1, 1}, 0)), true},
+      {"capsule 0.7 from a box's edge", both(capsule(eCapsuleDirection::Y), box({1.2f, 1.4f, 0}, {1, 1, 1}, 0)), false},
+      {"capsules crossing",
+       both(capsule(eCapsuleDirection::Y),
+            [](PhysicsTest& test) {
+              auto other = test.Place<CapsuleCollider>("d", {0, 0, 0.9f});
+              other->SetRadius(0.5f);
+              other->SetDirection(eCapsuleDirection::X);
+            }),
+       true},
+      {"a box's corner turned toward another", both(box({0, 0, 0}, {2, 2, 2}, 0), box({2.3f, 0, 0}, {2, 2, 2}, 45)),
+       true},
+      {"the same boxes unturned", both(box({0, 0, 0}, {2, 2, 2}, 0), box({2.3f, 0, 0}, {2, 2, 2}, 0)), false},
+      {"the turned corner farther off", both(box({0, 0, 0}, {2, 2, 2}, 0), box({2.5f, 0, 0}, {2, 2, 2}, 45)), false},
+      {"a scaled sphere",
+       both(sphere_at(1.9f, 0, 0, 1),
+            [](PhysicsTest& test) { test.Sphere("t", {0, 0, 0}, 0.5f)->GetTransform().SetLocalScale({2, 1, 1}); }),
+       true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    for (auto& root : engine.Roots()) DestroyImmediate(*root);
+    journal.clear();
+    each.build(*this);
+    StepFrames(1);
+    EXPECT_EQ(journal.size(), each.meet ? 2u : 0u);
+  }
+}
+
+TEST_F(PhysicsTest, GridFindsEveryNeighbourOnceAndTheLargeVolumesAroundAll) {
+  constexpr int kBalls = 60;
+  for (int index = 0; index < kBalls; ++index) Sphere("ball", {index * 0.9f, 0, 0}, 0.5f);
+  auto ground = Place<BoxCollider>("ground", {0, -0.5f, 0}, true);
+  ground->SetSize({1000, 1, 1000});
+  auto fog = Place<BoxCollider>("fog", {0, 0, 0}, true);
+  fog->SetSize({1000, 1000, 1000});
+  StepFrames(1);
+  // Each neighbour pair, each ball with the ground and with the fog, and the ground with the fog;
+  // both sides told.
+  const std::size_t pairs = (kBalls - 1) + kBalls + kBalls + 1;
+  EXPECT_EQ(journal.size(), 2 * pairs);
+  StepFrames(2);
+  EXPECT_EQ(journal.size(), 2 * pairs);
+}
+
+TEST_F(PhysicsTest, RaysHitEveryColliderOnTheirLayersFromOutside) {
+  auto ground = Place<BoxCollider>("ground", {0, 0, 0});
+  ground->SetSize({100, 1, 100});
+  ground->Object().SetTag("Ground");
+  auto ball = Sphere("ball", {0, 3, 0}, 1);
+  auto crate = Place<BoxCollider>("crate", {0, 6, 0});
+  crate->Object().SetLayer(5);
+  auto& physics = engine.Service<Physics>();
+  Ray down({0, 10, 0}, {0, -1, 0});
+
+  auto hits = physics.RaycastAll(down);
+  ASSERT_EQ(hits.size(), 3u);
+  auto find = [&](const Handle<Collider>& collider) {
+    for (const auto& hit : hits)
+      if (hit.collider == collider) return hit;
+    ADD_FAILURE() << "no hit";
+    return RaycastHit{};
+  };
+  EXPECT_FLOAT_EQ(find(ground).distance, 9.5f);
+  EXPECT_TRUE(Approximately(find(ground).point, Vector3(0, 0.5f, 0)));
+  EXPECT_EQ(find(ground).collider->Object().Tag(), "Ground");
+  EXPECT_FLOAT_EQ(find(ball).distance, 6.0f);
+  EXPECT_TRUE(Approximately(find(ball).normal, Vector3(0, 1, 0)));
+  EXPECT_FLOAT_EQ(find(crate).distance, 3.5f);
+
+  EXPECT_EQ(physics.RaycastAll(down, 100, ~(1 << 5)).size(), 2u);
+  EXPECT_EQ(physics.RaycastAll(down, 7).size(), 2u);
+  auto nearest = physics.Raycast(down);
+  ASSERT_TRUE(nearest);
+  EXPECT_EQ(nearest->collider, crate);
+
+  // From inside the ball: only the ground.
+  auto from_inside = physics.RaycastAll(Ray({0, 3, 0}, {0, -1, 0}));
+  ASSERT_EQ(from_inside.size(), 1u);
+  EXPECT_FLOAT_EQ(from_inside[0].distance, 2.5f);
+
+  ball->SetEnabled(false);
+  EXPECT_EQ(physics.RaycastAll(down).size(), 2u);
+  EXPECT_FALSE(physics.Raycast(Ray({0, 10, 0}, {0, 1, 0})));
+}
+
+TEST_F(PhysicsTest, RaysEnterCapsulesAndTurnedBoxes) {
+  auto capsule = Place<CapsuleCollider>("c", {0, 0, 0});
+  capsule->SetRadius(0.5f);
+  capsule->SetHeight(3);
+  auto& physics = engine.Service<Physics>();
+
+  auto side = physics.Raycast(Ray({-5, 0, 0}, {1, 0, 0}));
+  ASSERT_TRUE(side);
+  EXPECT_FLOAT_EQ(side->distance, 4.5f);
+  EXPECT_TRUE(Approximately(side->normal, Vector3(-1, 0, 0)));
+  // At height 1.3 the ray meets the upper cap (centre y = 1): x = -sqrt(0.25 - 0.09) = -0.4.
+  auto cap = physics.Raycast(Ray({-5, 1.3f, 0}, {1, 0, 0}));
+  ASSERT_TRUE(cap);
+  EXPECT_NEAR(cap->distance, 4.6f, 1e-5f);
+  EXPECT_FALSE(physics.Raycast(Ray({-5, 1.6f, 0}, {1, 0, 0})));
+
+  capsule->SetEnabled(false);
+  auto box = Place<BoxCollider>("b", {0, 0, 0});
+  box->SetSize({4, 1, 1});
+  box->GetTransform().SetRotation(Euler(0, 90, 0));  // long side along z
+  auto along_z = physics.Raycast(Ray({0, 0, -5}, {0, 0, 1}));
+  ASSERT_TRUE(along_z);
+  EXPECT_NEAR(along_z->distance, 3.0f, 1e-5f);
+  EXPECT_TRUE(Approximately(along_z->normal, Vector3(0, 0, -1)));
+  EXPECT_FALSE(physics.Raycast(Ray({1, 0, -5}, {0, 0, 1})));
+}
+
+TEST_F(PhysicsTest, TemplatesSetColliderFieldsAndCopiesMeet) {
+  TempFolder folder;
+  engine.Service<Resources>().SetRoot(folder.Path());
+  folder.Write("Map/Point.json", R"({
+    "name": "Point", "layer": 3, "components": [
+      {"type": "Rigidbody", "_is_kinematic": true},
+      {"type": "CapsuleCollider", "_is_trigger": true, "_center": [0, 1, 0], "_radius": 0.25, "_height": 3,
+       "_direction": 2},
+      {"type": "BoxCollider", "enabled": false, "_center": [1, 0, 0], "_size": [2, 3, 4]},
+      {"type": "SphereCollider", "_radius": 2, "_center": [0, 0, 5]}]})");
+  auto prototype = engine.Service<Resources>().LoadTemplate("Map/Point");
+  ASSERT_TRUE(prototype);
+  auto capsule = prototype->GetComponent<CapsuleCollider>();
+  EXPECT_TRUE(capsule->IsTrigger());
+  EXPECT_EQ(capsule->Center(), Vector3(0, 1, 0));
+  EXPECT_FLOAT_EQ(capsule->Radius(), 0.25f);
+  EXPECT_FLOAT_EQ(capsule->Height(), 3);
+  EXPECT_EQ(capsule->Direction(), eCapsuleDirection::Z);
+  auto box = prototype->GetComponent<BoxCollider>();
+  EXPECT_FALSE(box->Enabled());
+  EXPECT_EQ(box->Size(), Vector3(2, 3, 4));
+  EXPECT_FLOAT_EQ(prototype->GetComponent<SphereCollider>()->Radius(), 2);
+  EXPECT_TRUE(prototype->GetComponent<Rigidbody>()->IsKinematic());
+
+  // A template's prototype is not in the scene: only its copy meets the ball.
+  Sphere("ball", {0, 1, 1.2f}, 0.5f);
+  StepFrames(1);
+  EXPECT_TRUE(journal.empty());
+  auto copy = engine.Instantiate(*prototype);
+  EXPECT_EQ(copy->GetComponent<CapsuleCollider>()->Layer(), 3);
+  EXPECT_EQ(copy->GetComponent<CapsuleCollider>()->AttachedRigidbody(), copy->GetComponent<Rigidbody>());
+  // The capsule lies along z from -1.5 to 1.5, at height 1.
+  Bounds bounds = copy->GetComponent<CapsuleCollider>()->WorldBounds();
+  EXPECT_TRUE(Approximately(bounds.Min(), Vector3(-0.25f, 0.75f, -1.5f)));
+  EXPECT_TRUE(Approximately(bounds.Max(), Vector3(0.25f, 1.25f, 1.5f)));
+  StepFrames(1);
+  EXPECT_EQ(journal, (Reports{"ball<-Point"}));  // the copy has no recorder
+}
+
+}  // namespace
+}  // namespace brevink
