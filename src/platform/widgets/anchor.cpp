@@ -2,11 +2,8 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/transform.hpp"
-#include "platform/widgets/enum_field.hpp"
 #include "platform/widgets/panel.hpp"
 #include "platform/widgets/widget.hpp"
-
-BREVINK_NUMBERED_ENUM_FIELD(brevink::eAnchorSide)
 
 namespace brevink {
 

@@ -2,23 +2,16 @@
 // whole screen when none is set — with a relative and a pixel offset.
 #pragma once
 
+#include "platform/base/enum.hpp"
+
 #include "platform/engine/component.hpp"
 #include "platform/engine/type.hpp"
 #include "platform/engine/vector.hpp"
 
 namespace brevink {
 
-enum class eAnchorSide : std::int32_t {
-  BottomLeft = 0,
-  Left = 1,
-  TopLeft = 2,
-  Top = 3,
-  TopRight = 4,
-  Right = 5,
-  BottomRight = 6,
-  Bottom = 7,
-  Center = 8,
-};
+BREVINK_ENUM(eAnchorSide, BottomLeft = 0, Left = 1, TopLeft = 2, Top = 3, TopRight = 4, Right = 5, BottomRight = 6,
+             Bottom = 7, Center = 8)
 
 class Anchor : public Component {
  public:

@@ -4,9 +4,6 @@
 #include <cmath>
 
 #include "platform/engine/mathf.hpp"
-#include "platform/widgets/enum_field.hpp"
-
-BREVINK_NUMBERED_ENUM_FIELD(brevink::eFillDirection)
 
 namespace brevink {
 

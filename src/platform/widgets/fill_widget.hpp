@@ -3,6 +3,8 @@
 // that grows across, upwards or round the centre like a clock hand.
 #pragma once
 
+#include "platform/base/enum.hpp"
+
 #include <string>
 
 #include "platform/engine/geometry.hpp"
@@ -10,7 +12,7 @@
 
 namespace brevink {
 
-enum class eFillDirection : std::int32_t { Horizontal = 0, Vertical = 1, Radial360 = 4 };
+BREVINK_ENUM(eFillDirection, Horizontal = 0, Vertical = 1, Radial360 = 4)
 
 class FillWidget : public Widget {
  public:

@@ -3,6 +3,8 @@
 // of the children, skip inactive ones when told to, and lay out when enabled, when asked, or at once.
 #pragma once
 
+#include "platform/base/enum.hpp"
+
 #include <functional>
 
 #include "platform/engine/component.hpp"
@@ -13,7 +15,7 @@ namespace brevink {
 
 class Transform;
 
-enum class eGridArrangement : std::int32_t { Horizontal = 0, Vertical = 1 };
+BREVINK_ENUM(eGridArrangement, Horizontal = 0, Vertical = 1)
 
 /// Shared by Grid and Table: when to lay out, and what to tell afterwards.
 class Layout : public Component {

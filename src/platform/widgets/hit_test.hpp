@@ -1,7 +1,7 @@
-// Which widgets a pointer touches. A widget is hit where it has a hit area and the point lies inside
-// the area and inside the clip region of every clipping panel above it; its alpha does not matter,
-// so a full-screen mask at alpha 1/255 still swallows the pointer. The front one is the deepest
-// widget of the front-most panel.
+// Which widgets a pointer touches. A widget is hit where its object has an enabled box collider and
+// the point lies inside the box's face and inside the clip region of every clipping panel above it; its alpha does not
+// matter, so a full-screen mask at alpha 1/255 still swallows the pointer. The front one is the deepest widget of the
+// front-most panel.
 #pragma once
 
 #include <vector>

@@ -8,11 +8,7 @@
 #include <limits>
 
 #include "platform/engine/engine.hpp"
-#include "platform/widgets/enum_field.hpp"
 #include "platform/widgets/text_metrics.hpp"
-
-BREVINK_NUMBERED_ENUM_FIELD(brevink::eLabelEffect)
-BREVINK_NUMBERED_ENUM_FIELD(brevink::eLabelOverflow)
 
 namespace brevink {
 

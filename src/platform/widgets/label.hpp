@@ -3,6 +3,8 @@
 // while the label is inactive, so that callers can stack rows by it at once.
 #pragma once
 
+#include "platform/base/enum.hpp"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,15 +15,14 @@
 
 namespace brevink {
 
-enum class eLabelEffect : std::int32_t { None = 0, Shadow = 1, Outline = 2 };
+BREVINK_ENUM(eLabelEffect, None = 0, Shadow = 1, Outline = 2)
 
 /// What a label does with text that does not fit its rectangle.
-enum class eLabelOverflow : std::int32_t {
-  ShrinkContent = 0,  // smaller font until it fits
-  ClampContent = 1,   // lines past the height are dropped
-  ResizeFreely = 2,   // no wrapping; the rectangle takes the text's size
-  ResizeHeight = 3,   // wraps at the width; the height takes the text's
-};
+// ShrinkContent: smaller font until it fits
+// ClampContent: lines past the height are dropped
+// ResizeFreely: no wrapping; the rectangle takes the text's size
+// ResizeHeight: wraps at the width; the height takes the text's
+BREVINK_ENUM(eLabelOverflow, ShrinkContent = 0, ClampContent = 1, ResizeFreely = 2, ResizeHeight = 3)
 
 /// One printed character, placed in the label's local space.
 struct PrintedCharacter {

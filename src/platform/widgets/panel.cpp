@@ -6,10 +6,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/mathf.hpp"
 #include "platform/engine/transform.hpp"
-#include "platform/widgets/enum_field.hpp"
 #include "platform/widgets/widget.hpp"
-
-BREVINK_NUMBERED_ENUM_FIELD(brevink::eClipping)
 
 namespace brevink {
 

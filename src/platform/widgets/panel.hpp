@@ -2,6 +2,8 @@
 // them to a region with soft edges. Panels nest; a widget belongs to the nearest one above it.
 #pragma once
 
+#include "platform/base/enum.hpp"
+
 #include <array>
 #include <vector>
 
@@ -13,11 +15,9 @@ namespace brevink {
 
 class Widget;
 
-enum class eClipping : std::int32_t {
-  None = 0,
-  SoftClip = 3,              // clip with soft edges
-  ConstrainButDontClip = 4,  // a region for scroll views, without clipping
-};
+// SoftClip: clip with soft edges
+// ConstrainButDontClip: a region for scroll views, without clipping
+BREVINK_ENUM(eClipping, None = 0, SoftClip = 3, ConstrainButDontClip = 4)
 
 class Panel : public Component {
  public:

@@ -5,9 +5,6 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/transform.hpp"
-#include "platform/widgets/enum_field.hpp"
-
-BREVINK_NUMBERED_ENUM_FIELD(brevink::eRootScaling)
 
 namespace brevink {
 

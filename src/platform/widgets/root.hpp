@@ -3,16 +3,17 @@
 // with its origin at the screen's centre. The interface's world space is then the screen's pixels.
 #pragma once
 
+#include "platform/base/enum.hpp"
+
 #include "platform/engine/component.hpp"
 #include "platform/engine/type.hpp"
 
 namespace brevink {
 
-enum class eRootScaling : std::int32_t {
-  Flexible = 0,              // the screen's own height, kept between the minimum and maximum
-  Constrained = 1,           // the manual size, fitted by width, height or both
-  ConstrainedOnMobiles = 2,  // constrained on phones, flexible elsewhere
-};
+// Flexible: the screen's own height, kept between the minimum and maximum
+// Constrained: the manual size, fitted by width, height or both
+// ConstrainedOnMobiles: constrained on phones, flexible elsewhere
+BREVINK_ENUM(eRootScaling, Flexible = 0, Constrained = 1, ConstrainedOnMobiles = 2)
 
 class Root : public Component {
  public:

@@ -7,12 +7,9 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/mathf.hpp"
 #include "platform/engine/transform.hpp"
-#include "platform/widgets/enum_field.hpp"
 #include "platform/widgets/panel.hpp"
 #include "platform/widgets/progress_bar.hpp"
 #include "platform/widgets/widget.hpp"
-
-BREVINK_NUMBERED_ENUM_FIELD(brevink::eScrollMovement)
 
 namespace brevink {
 

@@ -4,6 +4,8 @@
 // screen while the content slides through it.
 #pragma once
 
+#include "platform/base/enum.hpp"
+
 #include "platform/engine/component.hpp"
 #include "platform/engine/geometry.hpp"
 #include "platform/engine/type.hpp"
@@ -14,7 +16,7 @@ namespace brevink {
 class Panel;
 class ScrollBar;
 
-enum class eScrollMovement : std::int32_t { Horizontal = 0, Vertical = 1, Unrestricted = 2 };
+BREVINK_ENUM(eScrollMovement, Horizontal = 0, Vertical = 1, Unrestricted = 2)
 
 class ScrollView : public Component {
  public:

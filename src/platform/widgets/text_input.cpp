@@ -5,10 +5,7 @@
 #include <iterator>
 
 #include "platform/engine/game_object.hpp"
-#include "platform/widgets/enum_field.hpp"
 #include "platform/widgets/label.hpp"
-
-BREVINK_NUMBERED_ENUM_FIELD(brevink::eInputType)
 
 namespace brevink {
 

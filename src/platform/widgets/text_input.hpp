@@ -3,6 +3,8 @@
 // character; a new line submits the text.
 #pragma once
 
+#include "platform/base/enum.hpp"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +18,7 @@ namespace brevink {
 
 class Label;
 
-enum class eInputType : std::int32_t { Standard = 0, AutoCorrect = 1, Password = 2 };
+BREVINK_ENUM(eInputType, Standard = 0, AutoCorrect = 1, Password = 2)
 
 class TextInput : public Component, public PointerHandler {
  public:

@@ -4,6 +4,8 @@
 // `TweenAlpha` fades a widget or panel, `TweenPosition` moves an object, `TweenScale` scales it.
 #pragma once
 
+#include "platform/base/enum.hpp"
+
 #include <functional>
 #include <vector>
 
@@ -14,8 +16,8 @@
 
 namespace brevink {
 
-enum class eTweenStyle : std::int32_t { Once = 0, Loop = 1, PingPong = 2 };
-enum class eTweenEase : std::int32_t { Linear = 0, EaseIn = 1, EaseOut = 2, EaseInOut = 3 };
+BREVINK_ENUM(eTweenStyle, Once = 0, Loop = 1, PingPong = 2)
+BREVINK_ENUM(eTweenEase, Linear = 0, EaseIn = 1, EaseOut = 2, EaseInOut = 3)
 
 /// The eased factor for a linear one in 0..1 (sine-shaped ease in, out and in-out).
 float EaseFactor(eTweenEase ease, float factor);

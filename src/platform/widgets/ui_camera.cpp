@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/engine/engine.hpp"
+#include "platform/engine/input.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/drag_drop_item.hpp"
 #include "platform/widgets/hit_test.hpp"
@@ -34,7 +35,46 @@ Handle<ScrollView> ScrollViewFor(const Handle<GameObject>& object) {
 
 }  // namespace
 
-UICamera::UICamera(Engine& engine) : _engine(engine) {}
+UICamera::UICamera(Engine& engine) : _engine(engine) {
+  Input& input = engine.Service<Input>();  // made first, so its frame start runs before ours
+  _input_mouse = input.MousePosition();
+  input.SetPointerOverWidgetQuery([this](const Vector2& screen) { return static_cast<bool>(WidgetAt(screen)); });
+  _phase = engine.OnPhase(ePhase::FrameStart, [this] { FeedFromInput(); });
+}
+
+UICamera::~UICamera() {
+  _engine.RemovePhase(_phase);
+  if (Input* input = _engine.FindService<Input>()) input->SetPointerOverWidgetQuery(nullptr);
+}
+
+void UICamera::FeedFromInput() {
+  const Input& input = _engine.Service<Input>();
+  Vector2 mouse = input.MousePosition();
+  bool moved = mouse != _input_mouse;
+  _input_mouse = mouse;
+  if (input.GetMouseButtonDown(kPrimaryButton))
+    PointerDown(kMouse, mouse);
+  else if (moved)
+    PointerMove(kMouse, mouse);
+  if (input.GetMouseButtonUp(kPrimaryButton)) PointerUp(kMouse, mouse);
+
+  for (const Touch& touch : input.Touches()) {
+    bool known = _pointers.contains(touch.finger_id);
+    switch (touch.phase) {
+      case eTouchPhase::Began: PointerDown(touch.finger_id, touch.position); break;
+      case eTouchPhase::Moved:
+        if (!known) PointerDown(touch.finger_id, touch.position - touch.delta_position);
+        PointerMove(touch.finger_id, touch.position);
+        break;
+      case eTouchPhase::Ended:
+      case eTouchPhase::Canceled:
+        if (!known) PointerDown(touch.finger_id, touch.position);
+        PointerUp(touch.finger_id, touch.position);
+        break;
+      case eTouchPhase::Stationary: break;
+    }
+  }
+}
 
 Handle<Widget> UICamera::WidgetAt(const Vector2& screen) const { return FrontWidgetAt(_engine, ScreenToWorld(screen)); }
 

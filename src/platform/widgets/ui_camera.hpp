@@ -4,6 +4,8 @@
 // bottom-left; the interface's world space is the screen's (see Root).
 #pragma once
 
+#include "platform/base/enum.hpp"
+
 #include <map>
 #include <string>
 
@@ -16,7 +18,7 @@ class Engine;
 class GameObject;
 class Widget;
 
-enum class eControlScheme : std::int32_t { Mouse = 0, Touch = 1, Controller = 2 };
+BREVINK_ENUM(eControlScheme, Mouse = 0, Touch = 1, Controller = 2)
 
 class UICamera {
  public:
@@ -25,7 +27,12 @@ class UICamera {
   /// A click and the next one on the same object within this many real seconds make a double click.
   static constexpr float kDoubleClickSeconds = 0.25f;
 
+  /// Takes its pointers from the engine's Input at the start of each frame, and answers Input's
+  /// question whether the pointer is over a widget.
   explicit UICamera(Engine& engine);
+  ~UICamera();
+  UICamera(const UICamera&) = delete;
+  UICamera& operator=(const UICamera&) = delete;
 
   bool UseMouse() const { return _use_mouse; }
   void SetUseMouse(bool use) { _use_mouse = use; }
@@ -44,7 +51,10 @@ class UICamera {
   /// The interface's world point for a screen point.
   static Vector3 ScreenToWorld(const Vector2& screen) { return {screen.x, screen.y, 0}; }
 
-  // Pointer input, fed by the platform's input each frame (or by a test).
+  /// Turns this frame's mouse and touch state of Input into pointer events; runs by itself.
+  void FeedFromInput();
+
+  // Pointer input, fed from Input each frame (or directly by a test).
   void PointerDown(int id, const Vector2& screen);
   void PointerMove(int id, const Vector2& screen);
   void PointerUp(int id, const Vector2& screen);
@@ -84,6 +94,8 @@ class UICamera {
   bool Accepts(int id) const;
 
   Engine& _engine;
+  int _phase = 0;
+  Vector2 _input_mouse{0, 0};
   bool _use_mouse = true;
   bool _use_touch = true;
   bool _allow_multi_touch = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/collider.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
@@ -32,7 +33,6 @@ void Widget::Describe(Type<Widget>& type) {
       .Field("_width", &Widget::_width)
       .Field("_height", &Widget::_height)
       .Field("_pivot", &Widget::_pivot)
-      .Field("_hit_area", &Widget::_hit_area)
       .Field("_auto_resize_hit_area", &Widget::_auto_resize_hit_area)
       .Field("_material", &Widget::_material)
       .Field("_main_texture", &Widget::_main_texture)
@@ -157,9 +157,39 @@ void Widget::SetShaderName(std::string shader) {
   _shader = std::move(shader);
 }
 
-void Widget::ResizeCollider() { _hit_rect = DrawingDimensions(); }
+bool Widget::HasHitArea() const {
+  auto box = Object().GetComponent<BoxCollider>();
+  return box && box->Enabled();
+}
 
-Vector4 Widget::HitRect() const { return _hit_rect ? *_hit_rect : DrawingDimensions(); }
+void Widget::SetHitArea(bool hit_area) {
+  auto box = Object().GetComponent<BoxCollider>();
+  if (!hit_area) {
+    if (box) box->SetEnabled(false);
+    return;
+  }
+  if (!box) {
+    box = Object().AddComponent<BoxCollider>();
+    box->SetSize({0, 0, 0});
+    ResizeCollider();
+  }
+  box->SetEnabled(true);
+}
+
+void Widget::ResizeCollider() {
+  auto box = Object().GetComponent<BoxCollider>();
+  if (!box) return;
+  Vector4 rect = DrawingDimensions();
+  box->SetCenter({(rect.x + rect.z) * 0.5f, (rect.y + rect.w) * 0.5f, box->Center().z});
+  box->SetSize({rect.z - rect.x, rect.w - rect.y, box->Size().z});
+}
+
+Vector4 Widget::HitRect() const {
+  auto box = Object().GetComponent<BoxCollider>();
+  if (!box) return DrawingDimensions();
+  Vector3 half = box->Size() * 0.5f;
+  return {box->Center().x - half.x, box->Center().y - half.y, box->Center().x + half.x, box->Center().y + half.y};
+}
 
 Color Widget::DrawColor() const { return _color.WithAlpha(FinalAlpha()); }
 

@@ -110,15 +110,17 @@ class Widget : public Component {
   const std::string& ShaderName() const { return _shader; }
   virtual void SetShaderName(std::string shader);
 
-  /// Pointer events reach a widget only where it has a hit area (its box collider).
-  bool HasHitArea() const { return _hit_area; }
-  void SetHitArea(bool hit_area) { _hit_area = hit_area; }
-  /// With this set, the hit area follows the widget's size and pivot.
+  /// Pointer events reach a widget only where its object has an enabled box collider: its hit area.
+  bool HasHitArea() const;
+  /// On: gives the object a box collider sized to the widget (when it has none); off: disables it.
+  void SetHitArea(bool hit_area);
+  /// With this set, the box collider follows the widget's size and pivot.
   bool AutoResizeHitArea() const { return _auto_resize_hit_area; }
   void SetAutoResizeHitArea(bool resize) { _auto_resize_hit_area = resize; }
-  /// Sizes the hit area to the drawing rectangle.
+  /// Sizes the object's box collider to the drawing rectangle, keeping its depth.
   void ResizeCollider();
-  /// The hit area in local space (x0, y0, x1, y1): as last sized, or the drawing rectangle.
+  /// The hit area in local space (x0, y0, x1, y1): the box collider's face, or the drawing rectangle
+  /// when there is none.
   Vector4 HitRect() const;
 
   /// Rising each time the widget changes; draw queues compare it.
@@ -139,9 +141,7 @@ class Widget : public Component {
   int _width = 100;
   int _height = 100;
   Vector2 _pivot{0.5f, 0.5f};
-  bool _hit_area = false;
   bool _auto_resize_hit_area = false;
-  std::optional<Vector4> _hit_rect;
   Ref<Asset> _material;
   Ref<Asset> _main_texture;
   std::string _shader;

@@ -10,7 +10,7 @@
 namespace brevink {
 namespace {
 
-class LayoutTest : public EngineFixture {
+class WidgetLayoutTest : public EngineFixture {
  protected:
   Handle<GameObject> Cell(Handle<GameObject> parent, std::string name, int width = 40, int height = 20) {
     auto cell = engine.CreateObject(std::move(name), &parent->Transform());
@@ -20,7 +20,7 @@ class LayoutTest : public EngineFixture {
   Vector3 At(const Handle<GameObject>& object) { return object->Transform().LocalPosition(); }
 };
 
-TEST_F(LayoutTest, GridFollowsSiblingOrderAndSkipsInactiveCells) {
+TEST_F(WidgetLayoutTest, GridFollowsSiblingOrderAndSkipsInactiveCells) {
   auto root = engine.CreateObject("grid");
   auto a = Cell(root, "a");
   auto b = Cell(root, "b");
@@ -43,7 +43,7 @@ TEST_F(LayoutTest, GridFollowsSiblingOrderAndSkipsInactiveCells) {
   EXPECT_EQ(At(b), (Vector3{100, 0, 0}));
 }
 
-TEST_F(LayoutTest, EnablingAGridRepositionsAtOnce) {
+TEST_F(WidgetLayoutTest, EnablingAGridRepositionsAtOnce) {
   auto root = engine.CreateObject("grid");
   auto grid = root->AddComponent<Grid>();
   grid->SetCellSize(30, 30);
@@ -60,7 +60,7 @@ TEST_F(LayoutTest, EnablingAGridRepositionsAtOnce) {
   EXPECT_EQ(At(c), (Vector3{60, 0, 0}));
 }
 
-TEST_F(LayoutTest, TableSizesColumnsAndRowsToTheirLargestCell) {
+TEST_F(WidgetLayoutTest, TableSizesColumnsAndRowsToTheirLargestCell) {
   auto root = engine.CreateObject("table");
   auto a = Cell(root, "a", 40, 20);
   auto b = Cell(root, "b", 60, 30);
@@ -75,7 +75,7 @@ TEST_F(LayoutTest, TableSizesColumnsAndRowsToTheirLargestCell) {
   EXPECT_EQ(At(c), (Vector3{5 + 10, -2 - 30 - 4 - 5, 0}));
 }
 
-TEST_F(LayoutTest, FinalAlphaMultipliesNestedPanelsAndWidgets) {
+TEST_F(WidgetLayoutTest, FinalAlphaMultipliesNestedPanelsAndWidgets) {
   auto outer = engine.CreateObject("outer");
   outer->AddComponent<Panel>()->SetAlpha(0.5f);
   auto inner = engine.CreateObject("inner", &outer->Transform());
@@ -94,7 +94,7 @@ TEST_F(LayoutTest, FinalAlphaMultipliesNestedPanelsAndWidgets) {
   EXPECT_FLOAT_EQ(inner_panel->Alpha(), 1);
 }
 
-TEST_F(LayoutTest, PanelRegionCornersAndClippedWidgets) {
+TEST_F(WidgetLayoutTest, PanelRegionCornersAndClippedWidgets) {
   auto root = engine.CreateObject("panel");
   root->Transform().SetLocalPosition({100, 0, 0});
   auto panel = root->AddComponent<Panel>();
@@ -113,7 +113,7 @@ TEST_F(LayoutTest, PanelRegionCornersAndClippedWidgets) {
   EXPECT_FALSE(panel->IsVisible(*outside->GetComponent<Widget>()));
 }
 
-TEST_F(LayoutTest, DrawQueueOrdersPanelsThenDepthsAndSkipsClippedWidgets) {
+TEST_F(WidgetLayoutTest, DrawQueueOrdersPanelsThenDepthsAndSkipsClippedWidgets) {
   auto back = engine.CreateObject("back");
   back->AddComponent<Panel>()->SetDepth(1);
   auto front = engine.CreateObject("front");
@@ -145,7 +145,7 @@ TEST_F(LayoutTest, DrawQueueOrdersPanelsThenDepthsAndSkipsClippedWidgets) {
   EXPECT_EQ(engine.Service<DrawQueue>().Calls()[1].widgets, (std::vector<Handle<Widget>>{low}));
 }
 
-TEST_F(LayoutTest, TextureFillIsClampedAndCutsTheQuad) {
+TEST_F(WidgetLayoutTest, TextureFillIsClampedAndCutsTheQuad) {
   auto texture = engine.CreateObject("bar")->AddComponent<TextureWidget>();
   texture->SetDimensions(100, 10);
   texture->SetPivot({0, 0});

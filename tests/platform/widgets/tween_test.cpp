@@ -11,9 +11,9 @@
 namespace brevink {
 namespace {
 
-class TweenTest : public EngineFixture {};
+class WidgetTweenTest : public EngineFixture {};
 
-TEST_F(TweenTest, AlphaTweenLatestWins) {
+TEST_F(WidgetTweenTest, AlphaTweenLatestWins) {
   auto object = engine.CreateObject("fade");
   auto widget = object->AddComponent<Widget>();
   Tweener::Begin<TweenAlpha>(*object, 1.0f, 0.0f);
@@ -27,7 +27,7 @@ TEST_F(TweenTest, AlphaTweenLatestWins) {
   EXPECT_FALSE(second->Enabled());
 }
 
-TEST_F(TweenTest, ZeroDurationAppliesAtOnceAndPanelsFade) {
+TEST_F(WidgetTweenTest, ZeroDurationAppliesAtOnceAndPanelsFade) {
   auto object = engine.CreateObject("panel");
   auto panel = object->AddComponent<Panel>();
   bool finished = false;
@@ -43,7 +43,7 @@ TEST_F(TweenTest, ZeroDurationAppliesAtOnceAndPanelsFade) {
   EXPECT_TRUE(finished);
 }
 
-TEST_F(TweenTest, PositionTweenDelaysEasesAndPingPongsEndlessly) {
+TEST_F(WidgetTweenTest, PositionTweenDelaysEasesAndPingPongsEndlessly) {
   auto object = engine.CreateObject("mover");
   auto tween = object->AddComponent<TweenPosition>();
   tween->SetFrom({0, 0, 0});
@@ -64,7 +64,7 @@ TEST_F(TweenTest, PositionTweenDelaysEasesAndPingPongsEndlessly) {
   EXPECT_TRUE(tween->Enabled());
 }
 
-TEST_F(TweenTest, TweenOnAnInactiveRootStartsWhenActivatedAndCanBeReset) {
+TEST_F(WidgetTweenTest, TweenOnAnInactiveRootStartsWhenActivatedAndCanBeReset) {
   auto root = engine.CreateObject("root");
   auto child = engine.CreateObject("child", &root->Transform());
   root->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/collider.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/anchor.hpp"
 #include "platform/widgets/label.hpp"
@@ -98,15 +99,22 @@ TEST_F(WidgetTest, FixedGeometryIsNeverFilledAgain) {
   EXPECT_FALSE(widget->TakeRemovedFromPanel());
 }
 
-TEST_F(WidgetTest, HitAreaFollowsTheWidgetWhenResizedToFit) {
+TEST_F(WidgetTest, HitAreaIsABoxColliderThatCanFollowTheWidget) {
   auto widget = engine.CreateObject("hit")->AddComponent<Widget>();
   widget->SetDimensions(50, 50);
-  widget->ResizeCollider();
+  EXPECT_FALSE(widget->HasHitArea());
+  widget->SetHitArea(true);
+  auto box = widget->Object().GetComponent<BoxCollider>();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->Size(), (Vector3{50, 50, 0}));
   widget->SetDimensions(80, 20);
   EXPECT_EQ(widget->HitRect(), (Vector4{-25, -25, 25, 25}));
   widget->SetAutoResizeHitArea(true);
-  widget->SetDimensions(60, 20);
-  EXPECT_EQ(widget->HitRect(), (Vector4{-30, -10, 30, 10}));
+  widget->SetPivot({0, 0});
+  EXPECT_EQ(widget->HitRect(), (Vector4{0, 0, 80, 20}));
+  EXPECT_EQ(box->Center(), (Vector3{40, 10, 0}));
+  widget->SetHitArea(false);
+  EXPECT_FALSE(widget->HasHitArea());
 }
 
 TEST_F(WidgetTest, AnchorPlacesAtSidesOfTheScreenAndOfAWidget) {

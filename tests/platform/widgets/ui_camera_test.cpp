@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/input.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/drag_drop_item.hpp"
@@ -42,7 +43,7 @@ class RecordingDragItem : public DragDropItem {
   Handle<GameObject> released_on;
 };
 
-class InputTest : public EngineFixture {
+class UICameraTest : public EngineFixture {
  protected:
   Handle<GameObject> Box(const char* name, Handle<GameObject> panel, int depth, Vector2 at, int size = 100) {
     auto object = engine.CreateObject(name, &panel->Transform());
@@ -62,7 +63,7 @@ class InputTest : public EngineFixture {
   Handle<ClickCounter> counter = engine.CreateObject("handlers")->AddComponent<ClickCounter>();
 };
 
-TEST_F(InputTest, TapRunsTheFrontWidgetsHandlerOnly) {
+TEST_F(UICameraTest, TapRunsTheFrontWidgetsHandlerOnly) {
   auto panel = MakePanel("panel", 0);
   auto back = Box("back", panel, 1, {100, 100});
   auto front = Box("front", panel, 5, {100, 100});
@@ -82,7 +83,7 @@ TEST_F(InputTest, TapRunsTheFrontWidgetsHandlerOnly) {
   EXPECT_EQ(counter->clicks, 1);
 }
 
-TEST_F(InputTest, FrontPanelWinsOverDeeperWidgetsAndAFaintMaskSwallowsTaps) {
+TEST_F(UICameraTest, FrontPanelWinsOverDeeperWidgetsAndAFaintMaskSwallowsTaps) {
   auto low = MakePanel("low", 0);
   auto high = MakePanel("high", 10);
   auto deep = Box("deep", low, 100, {100, 100});
@@ -98,7 +99,7 @@ TEST_F(InputTest, FrontPanelWinsOverDeeperWidgetsAndAFaintMaskSwallowsTaps) {
   EXPECT_EQ(deep_clicks, 1);
 }
 
-TEST_F(InputTest, ClippedPartsOfWidgetsAreNotHit) {
+TEST_F(UICameraTest, ClippedPartsOfWidgetsAreNotHit) {
   auto panel = MakePanel("panel", 0);
   panel->GetComponent<Panel>()->SetClipping(eClipping::SoftClip);
   panel->GetComponent<Panel>()->SetBaseClipRegion({0, 0, 100, 100});
@@ -107,7 +108,7 @@ TEST_F(InputTest, ClippedPartsOfWidgetsAreNotHit) {
   EXPECT_FALSE(camera.WidgetAt({0, 60}));
 }
 
-TEST_F(InputTest, EventTriggerHearsHoverPressSelectClickAndDoubleClick) {
+TEST_F(UICameraTest, EventTriggerHearsHoverPressSelectClickAndDoubleClick) {
   auto panel = MakePanel("panel", 0);
   auto target = Box("target", panel, 0, {0, 0});
   auto trigger = target->AddComponent<EventTrigger>();
@@ -141,7 +142,7 @@ TEST_F(InputTest, EventTriggerHearsHoverPressSelectClickAndDoubleClick) {
   EXPECT_EQ(events.back(), "deselect");
 }
 
-TEST_F(InputTest, DragCarriesTheItemAndDropsItOnTheSurfaceBelow) {
+TEST_F(UICameraTest, DragCarriesTheItemAndDropsItOnTheSurfaceBelow) {
   auto panel = MakePanel("panel", 0);
   auto surface = Box("surface", panel, 0, {300, 0});
   auto item = Box("item", panel, 5, {0, 0}, 50);
@@ -160,7 +161,7 @@ TEST_F(InputTest, DragCarriesTheItemAndDropsItOnTheSurfaceBelow) {
   EXPECT_EQ(item->Transform().LocalPosition(), (Vector3{900, 900, 0}));
 }
 
-TEST_F(InputTest, SmallMovesStayClicksAndDragsScrollTheViewBelow) {
+TEST_F(UICameraTest, SmallMovesStayClicksAndDragsScrollTheViewBelow) {
   auto view = MakePanel("view", 0);
   view->GetComponent<Panel>()->SetClipping(eClipping::SoftClip);
   view->GetComponent<Panel>()->SetBaseClipRegion({0, 0, 100, 100});
@@ -177,7 +178,7 @@ TEST_F(InputTest, SmallMovesStayClicksAndDragsScrollTheViewBelow) {
   EXPECT_EQ(view->Transform().LocalPosition(), (Vector3{0, 30, 0}));
 }
 
-TEST_F(InputTest, SchemesMouseSwitchMultiTouchAndClearTouches) {
+TEST_F(UICameraTest, SchemesMouseSwitchMultiTouchAndClearTouches) {
   auto panel = MakePanel("panel", 0);
   auto target = Box("target", panel, 0, {0, 0});
   int clicks = 0;
@@ -204,7 +205,29 @@ TEST_F(InputTest, SchemesMouseSwitchMultiTouchAndClearTouches) {
   EXPECT_EQ(camera.CurrentScheme(), eControlScheme::Controller);
 }
 
-TEST_F(InputTest, AHandlerNameNoComponentHasIsLogged) {
+TEST_F(UICameraTest, InputsMouseAndTouchesReachWidgetsAndInputAsksWhetherOverOne) {
+  auto panel = MakePanel("panel", 0);
+  auto target = Box("target", panel, 0, {0, 0});
+  int clicks = 0;
+  target->AddComponent<Button>()->AddOnClick([&] { ++clicks; });
+  Input& input = engine.Service<Input>();
+  input.QueueMouseMove({10, 10});
+  input.QueueMouseButton(kPrimaryButton, true);
+  StepFrames(1);
+  EXPECT_TRUE(input.IsPointerOverWidget());
+  input.QueueMouseButton(kPrimaryButton, false);
+  StepFrames(1);
+  EXPECT_EQ(clicks, 1);
+  input.QueueTouch(3, eTouchPhase::Began, {5, 5});
+  input.QueueTouch(3, eTouchPhase::Ended, {5, 5});
+  StepFrames(1);
+  EXPECT_EQ(clicks, 2);
+  input.QueueMouseMove({500, 500});
+  StepFrames(1);
+  EXPECT_FALSE(input.IsPointerOverWidget());
+}
+
+TEST_F(UICameraTest, AHandlerNameNoComponentHasIsLogged) {
   auto panel = MakePanel("panel", 0);
   auto target = Box("target", panel, 0, {0, 0});
   target->AddComponent<Button>()->OnClickList().push_back({counter->Object().Self(), "Missing", {}});
