@@ -163,11 +163,33 @@ void Label::SetTextModifier(TextModifier modifier) {
 
 std::string Label::ProcessedText() const {
   std::string plain;
-  for (const PrintedCharacter& printed : _printed) utf8::append(printed.character, std::back_inserter(plain));
+  for (const PrintedCharacter& printed : Printed()) utf8::append(printed.character, std::back_inserter(plain));
   return plain;
 }
 
-Vector2 Label::PrintedSize() const { return _printed_size; }
+void Label::EnsureLayout() const {
+  if (!_laid_out) const_cast<Label*>(this)->Relayout();
+}
+
+Vector2 Label::PrintedSize() const {
+  EnsureLayout();
+  return _printed_size;
+}
+
+int Label::FinalFontSize() const {
+  EnsureLayout();
+  return _final_font_size;
+}
+
+int Label::LineCount() const {
+  EnsureLayout();
+  return _line_count;
+}
+
+const std::vector<PrintedCharacter>& Label::Printed() const {
+  EnsureLayout();
+  return _printed;
+}
 
 void Label::SetVisibleCharacters(int count) {
   if (count == _visible_characters) return;
@@ -235,6 +257,7 @@ void Label::Relayout() {
     }
   }
   _laying_out = false;
+  _laid_out = true;
   MarkAsChanged();
 }
 

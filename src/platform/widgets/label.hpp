@@ -76,9 +76,9 @@ class Label : public Widget {
   /// The size of the printed text.
   Vector2 PrintedSize() const;
   /// The font size after shrinking to fit.
-  int FinalFontSize() const { return _final_font_size; }
-  int LineCount() const { return _line_count; }
-  const std::vector<PrintedCharacter>& Printed() const { return _printed; }
+  int FinalFontSize() const;
+  int LineCount() const;
+  const std::vector<PrintedCharacter>& Printed() const;
 
   /// How many printed characters show; -1 for all (the typewriter effect counts them out).
   int VisibleCharacters() const { return _visible_characters; }
@@ -91,7 +91,10 @@ class Label : public Widget {
 
  private:
   void Relayout();
+  /// Lays out a label loaded inactive, which has not woken yet.
+  void EnsureLayout() const;
   bool _laying_out = false;
+  bool _laid_out = false;
 
   std::string _text;
   int _font_size = 20;
