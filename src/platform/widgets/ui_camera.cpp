@@ -35,20 +35,42 @@ Handle<ScrollView> ScrollViewFor(const Handle<GameObject>& object) {
 
 }  // namespace
 
-UICamera::UICamera(Engine& engine) : _engine(engine) {
-  Input& input = engine.Service<Input>();  // made first, so its frame start runs before ours
-  _input_mouse = input.MousePosition();
-  input.SetPointerOverWidgetQuery([this](const Vector2& screen) { return static_cast<bool>(WidgetAt(screen)); });
-  _phase = engine.OnPhase(ePhase::FrameStart, [this] { FeedFromInput(); });
+void UICamera::Describe(Type<UICamera>& type) {
+  type.Field("_use_mouse", &UICamera::_use_mouse)
+      .Field("_use_touch", &UICamera::_use_touch)
+      .Field("_allow_multi_touch", &UICamera::_allow_multi_touch)
+      .Field("_mouse_drag_threshold", &UICamera::_mouse_drag_threshold)
+      .Field("_touch_drag_threshold", &UICamera::_touch_drag_threshold);
+}
+BREVINK_TYPE(UICamera)
+
+Handle<UICamera> UICamera::Find(Engine& engine) {
+  for (auto& camera : engine.FindObjectsOfType<UICamera>()) {
+    if (camera->Enabled()) return camera;
+  }
+  return {};
 }
 
-UICamera::~UICamera() {
-  _engine.RemovePhase(_phase);
-  if (Input* input = _engine.FindService<Input>()) input->SetPointerOverWidgetQuery(nullptr);
+void UICamera::OnEnable() {
+  Engine& engine = GetEngine();
+  Input& input = engine.Service<Input>();  // made first, so that its frame start runs before ours
+  _input_mouse = input.MousePosition();
+  Handle<UICamera> self(this);
+  input.SetPointerOverWidgetQuery([self](const Vector2& screen) { return self && self->WidgetAt(screen); });
+  _phase = engine.OnPhase(ePhase::FrameStart, [self] {
+    if (self) self->FeedFromInput();
+  });
+}
+
+void UICamera::OnDisable() {
+  GetEngine().RemovePhase(_phase);
+  _phase = 0;
+  if (Input* input = GetEngine().FindService<Input>()) input->SetPointerOverWidgetQuery(nullptr);
+  _pointers.clear();
 }
 
 void UICamera::FeedFromInput() {
-  const Input& input = _engine.Service<Input>();
+  const Input& input = GetEngine().Service<Input>();
   Vector2 mouse = input.MousePosition();
   bool moved = mouse != _input_mouse;
   _input_mouse = mouse;
@@ -76,7 +98,9 @@ void UICamera::FeedFromInput() {
   }
 }
 
-Handle<Widget> UICamera::WidgetAt(const Vector2& screen) const { return FrontWidgetAt(_engine, ScreenToWorld(screen)); }
+Handle<Widget> UICamera::WidgetAt(const Vector2& screen) const {
+  return FrontWidgetAt(GetEngine(), ScreenToWorld(screen));
+}
 
 bool UICamera::Accepts(int id) const {
   if (id < 0) return _use_mouse;
@@ -137,7 +161,7 @@ void UICamera::PointerUp(int id, const Vector2& screen) {
   Notify(pointer.pressed, [](PointerHandler& handler) { handler.OnPress(false); });
   if (pointer.dragging) {
     Handle<GameObject> surface;
-    for (const auto& widget : WidgetsAt(_engine, ScreenToWorld(screen))) {
+    for (const auto& widget : WidgetsAt(GetEngine(), ScreenToWorld(screen))) {
       bool part_of_dragged = pointer.pressed && widget->GetTransform().IsChildOf(pointer.pressed->Transform());
       if (part_of_dragged) continue;
       surface = widget->Object().Self();
@@ -150,7 +174,7 @@ void UICamera::PointerUp(int id, const Vector2& screen) {
   }
   auto widget = WidgetAt(screen);
   if (!widget || !pointer.pressed || widget->Object().Self() != pointer.pressed) return;
-  double now = _engine.Time().RealtimeSinceStartup();
+  double now = GetEngine().Time().RealtimeSinceStartup();
   bool double_click = _last_click == pointer.pressed && now - _last_click_time <= kDoubleClickSeconds;
   Notify(pointer.pressed, [](PointerHandler& handler) { handler.OnClick(); });
   if (double_click) {

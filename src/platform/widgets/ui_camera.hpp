@@ -1,6 +1,6 @@
-// UICamera: the interface's input camera. It takes pointer input — the mouse, one or more touches —
-// finds the front widget under each pointer and tells it of hover, press, select, click, double click,
-// drags and drops, and passes typed text to the selected object. Screen points are in pixels from the
+// UICamera: the interface's input camera, a component on the interface's camera object. It takes pointer input — the
+// mouse, one or more touches — finds the front widget under each pointer and tells it of hover, press, select, click,
+// double click, drags and drops, and passes typed text to the selected object. Screen points are in pixels from the
 // bottom-left; the interface's world space is the screen's (see Root).
 #pragma once
 
@@ -9,7 +9,9 @@
 #include <map>
 #include <string>
 
+#include "platform/engine/component.hpp"
 #include "platform/engine/handle.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/engine/vector.hpp"
 
 namespace brevink {
@@ -20,19 +22,21 @@ class Widget;
 
 BREVINK_ENUM(eControlScheme, Mouse = 0, Touch = 1, Controller = 2)
 
-class UICamera {
+class UICamera : public Component {
  public:
+  static void Describe(Type<UICamera>& type);
+  /// The first enabled input camera of the scene; empty when there is none.
+  static Handle<UICamera> Find(Engine& engine);
+
   /// The pointer of the left mouse button; touches use ids from 0.
   static constexpr int kMouse = -1;
   /// A click and the next one on the same object within this many real seconds make a double click.
   static constexpr float kDoubleClickSeconds = 0.25f;
 
-  /// Takes its pointers from the engine's Input at the start of each frame, and answers Input's
-  /// question whether the pointer is over a widget.
-  explicit UICamera(Engine& engine);
-  ~UICamera();
-  UICamera(const UICamera&) = delete;
-  UICamera& operator=(const UICamera&) = delete;
+  /// While enabled, it takes its pointers from the engine's Input at the start of each frame, and
+  /// answers Input's question whether the pointer is over a widget.
+  void OnEnable() override;
+  void OnDisable() override;
 
   bool UseMouse() const { return _use_mouse; }
   void SetUseMouse(bool use) { _use_mouse = use; }
@@ -93,7 +97,6 @@ class UICamera {
   void NoteScheme(int id);
   bool Accepts(int id) const;
 
-  Engine& _engine;
   int _phase = 0;
   Vector2 _input_mouse{0, 0};
   bool _use_mouse = true;

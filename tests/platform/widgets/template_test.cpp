@@ -47,7 +47,7 @@ TEST_F(WidgetTemplateTest, TemplateWidgetsLoadWithNamedHandlersAndInactiveLabels
   auto title = copy->Transform().Find("Title")->Object().GetComponent<Label>();
   EXPECT_EQ(title->PrintedSize(), (Vector2{45, 30}));
 
-  engine.Service<UICamera>().Tap({110, 5});
+  engine.CreateObject("ui camera")->AddComponent<UICamera>()->Tap({110, 5});
   auto close = copy->Transform().Find("Close")->Object().Self();
   EXPECT_EQ(copy->GetComponent<DialogStub>()->closed_by, close);
   EXPECT_FALSE(dialog->GetComponent<DialogStub>()->closed_by) << "the copy's button calls the copy's dialog";

@@ -59,7 +59,7 @@ class UICameraTest : public EngineFixture {
     object->AddComponent<Panel>()->SetDepth(depth);
     return object;
   }
-  UICamera& camera = engine.Service<UICamera>();
+  UICamera& camera = *engine.CreateObject("ui camera")->AddComponent<UICamera>();
   Handle<ClickCounter> counter = engine.CreateObject("handlers")->AddComponent<ClickCounter>();
 };
 
@@ -225,6 +225,12 @@ TEST_F(UICameraTest, InputsMouseAndTouchesReachWidgetsAndInputAsksWhetherOverOne
   input.QueueMouseMove({500, 500});
   StepFrames(1);
   EXPECT_FALSE(input.IsPointerOverWidget());
+  input.QueueMouseMove({10, 10});
+  StepFrames(1);
+  EXPECT_TRUE(input.IsPointerOverWidget());
+  camera.SetEnabled(false);
+  EXPECT_FALSE(input.IsPointerOverWidget());
+  EXPECT_FALSE(UICamera::Find(engine));
 }
 
 TEST_F(UICameraTest, AHandlerNameNoComponentHasIsLogged) {

@@ -176,7 +176,7 @@ class TextInputTest : public EngineFixture {
 
 TEST_F(TextInputTest, TypedTextReachesTheSelectedInputThroughTheValidator) {
   EXPECT_EQ(label->Text(), "Your name");
-  UICamera& camera = engine.Service<UICamera>();
+  UICamera& camera = *engine.CreateObject("ui camera")->AddComponent<UICamera>();
   camera.Tap({0, 0});
   EXPECT_TRUE(input->IsSelected());
   input->SetValidator([](const std::string&, int position, char32_t c) -> char32_t {
