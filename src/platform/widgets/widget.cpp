@@ -116,8 +116,12 @@ void Widget::SetGeometry(WidgetGeometry geometry) {
 }
 
 bool Widget::UpdateGeometry() {
-  if (!_changed || !_fill_geometry) return false;
+  if (!_fill_geometry) return false;
+  float alpha = FinalAlpha();
+  if (alpha != _filled_alpha) _changed = true;  // a panel or parent above faded
+  if (!_changed) return false;
   _changed = false;
+  _filled_alpha = alpha;
   _geometry.Clear();
   OnFill(_geometry.vertices, _geometry.uvs, _geometry.colors);
   return true;

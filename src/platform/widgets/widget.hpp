@@ -86,7 +86,7 @@ class Widget : public Component {
   /// Replaces the geometry by hand.
   void SetGeometry(WidgetGeometry geometry);
   const WidgetGeometry& Geometry() const { return _geometry; }
-  /// Fills the geometry again when it changed (and filling is on); true when it did.
+  /// Fills the geometry again when it changed or its final alpha did (and filling is on); true when it did.
   bool UpdateGeometry();
   void SetPostFill(PostFillCallback callback) { _post_fill = std::move(callback); }
   const PostFillCallback& PostFill() const { return _post_fill; }
@@ -148,6 +148,7 @@ class Widget : public Component {
 
   bool _changed = true;
   bool _fill_geometry = true;
+  float _filled_alpha = -1;  // the final alpha the geometry was filled with
   bool _panel_removed = false;
   std::uint64_t _version = 1;
   WidgetGeometry _geometry;

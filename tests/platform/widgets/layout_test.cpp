@@ -138,6 +138,10 @@ TEST_F(WidgetLayoutTest, DrawQueueOrdersPanelsThenDepthsAndSkipsClippedWidgets) 
   EXPECT_EQ(calls[1].render_queue, DrawQueue::kStartingRenderQueue + 1);
   EXPECT_EQ(engine.Service<DrawQueue>().CallOf(*high), &calls[1]);
 
+  front_panel->SetAlpha(0.5f);
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(low->Geometry().colors[0].a, 0.5f) << "fading a panel refills its widgets";
+
   front_panel->SetClipping(eClipping::SoftClip);
   front_panel->SetBaseClipRegion({0, 0, 50, 50});
   high->GetTransform().SetLocalPosition({500, 0, 0});
