@@ -9,6 +9,7 @@ namespace brevink {
 
 void TypewriterEffect::Describe(Type<TypewriterEffect>& type) {
   type.Field("_chars_per_second", &TypewriterEffect::_chars_per_second)
+      .Field("_on_finished", &TypewriterEffect::_on_finished)
       .Method("ResetToBeginning", &TypewriterEffect::ResetToBeginning)
       .Method("Finish", &TypewriterEffect::Finish);
 }
@@ -45,7 +46,8 @@ void TypewriterEffect::Finish() {
   if (!_active) return;
   _active = false;
   if (auto label = TargetLabel()) label->SetVisibleCharacters(-1);
-  if (_on_finished) Engine::Guarded(_on_finished, Name());
+  ExecuteAll(_on_finished, Object().Self());
+  if (_on_finished_callback) Engine::Guarded(_on_finished_callback, Name());
 }
 
 }  // namespace brevink

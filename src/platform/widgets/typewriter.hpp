@@ -4,9 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/type.hpp"
+#include "platform/widgets/event_delegate.hpp"
 
 namespace brevink {
 
@@ -27,7 +29,10 @@ class TypewriterEffect : public Component {
   void ResetToBeginning();
   /// Shows the whole text now.
   void Finish();
-  void SetOnFinished(std::function<void()> callback) { _on_finished = std::move(callback); }
+  /// Handlers bound in the scene, called when the whole text is shown.
+  std::vector<EventDelegate>& OnFinishedList() { return _on_finished; }
+  /// A handler bound in code, called after the list.
+  void SetOnFinished(std::function<void()> callback) { _on_finished_callback = std::move(callback); }
 
  private:
   Handle<Label> TargetLabel() const;
@@ -35,7 +40,8 @@ class TypewriterEffect : public Component {
   int _chars_per_second = 20;
   bool _active = false;
   float _progress = 0;  // characters shown, with the fraction of the next
-  std::function<void()> _on_finished;
+  std::vector<EventDelegate> _on_finished;
+  std::function<void()> _on_finished_callback;
 };
 
 }  // namespace brevink

@@ -130,9 +130,12 @@ TEST_F(TypewriterTest, RestartFinishesTheRunItCutsAndEmptyTextFinishes) {
   EXPECT_EQ(label->VisibleCharacters(), -1);
 
   label->SetText("");
+  int listed = 0;
+  typewriter->OnFinishedList().push_back({{}, {}, [&] { ++listed; }});
   typewriter->ResetToBeginning();
   StepFrames(1, 0.1f);
   EXPECT_EQ(finished, 3);
+  EXPECT_EQ(listed, 1);
 }
 
 }  // namespace
