@@ -18,10 +18,10 @@ namespace brevink {
 BREVINK_ENUM(eLabelEffect, None = 0, Shadow = 1, Outline = 2)
 
 /// What a label does with text that does not fit its rectangle.
-// ShrinkContent: smaller font until it fits
-// ClampContent: lines past the height are dropped
-// ResizeFreely: no wrapping; the rectangle takes the text's size
-// ResizeHeight: wraps at the width; the height takes the text's
+///   ShrinkContent: smaller font until it fits
+///   ClampContent: lines past the height are dropped
+///   ResizeFreely: no wrapping; the rectangle takes the text's size
+///   ResizeHeight: wraps at the width; the height takes the text's
 BREVINK_ENUM(eLabelOverflow, ShrinkContent = 0, ClampContent = 1, ResizeFreely = 2, ResizeHeight = 3)
 
 /// One printed character, placed in the label's local space.

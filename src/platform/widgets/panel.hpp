@@ -15,8 +15,9 @@ namespace brevink {
 
 class Widget;
 
-// SoftClip: clip with soft edges
-// ConstrainButDontClip: a region for scroll views, without clipping
+/// How a panel treats its region.
+///   SoftClip: clip with soft edges
+///   ConstrainButDontClip: a region for scroll views, without clipping
 BREVINK_ENUM(eClipping, None = 0, SoftClip = 3, ConstrainButDontClip = 4)
 
 class Panel : public Component {

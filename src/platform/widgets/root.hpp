@@ -10,9 +10,10 @@
 
 namespace brevink {
 
-// Flexible: the screen's own height, kept between the minimum and maximum
-// Constrained: the manual size, fitted by width, height or both
-// ConstrainedOnMobiles: constrained on phones, flexible elsewhere
+/// How the root chooses its active height.
+///   Flexible: the screen's own height, kept between the minimum and maximum
+///   Constrained: the manual size, fitted by width, height or both
+///   ConstrainedOnMobiles: constrained on phones, flexible elsewhere
 BREVINK_ENUM(eRootScaling, Flexible = 0, Constrained = 1, ConstrainedOnMobiles = 2)
 
 class Root : public Component {
