@@ -25,10 +25,10 @@ void DrawQueue::Rebuild() {
       widget->UpdateGeometry();
       if (widget->Geometry().vertices.empty()) continue;
       bool joins = !_calls.empty() && _calls.back().panel == panel && _calls.back().material == widget->GetMaterial() &&
-                   _calls.back().texture == widget->MainTexture() && _calls.back().shader == widget->ShaderName();
+                   _calls.back().texture == widget->MainTexture() && _calls.back().shader == widget->GetShader();
       if (!joins) {
         int queue = kStartingRenderQueue + static_cast<int>(_calls.size());
-        _calls.push_back({panel, widget->GetMaterial(), widget->MainTexture(), widget->ShaderName(), {}, 0, queue});
+        _calls.push_back({panel, widget->GetMaterial(), widget->MainTexture(), widget->GetShader(), {}, 0, queue});
       }
       _calls.back().widgets.push_back(widget);
       _calls.back().vertex_count += static_cast<int>(widget->Geometry().vertices.size());

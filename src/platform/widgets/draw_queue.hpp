@@ -16,9 +16,9 @@ class Engine;
 
 struct DrawCall {
   Handle<Panel> panel;
-  Ref<Asset> material;
-  Ref<Asset> texture;
-  std::string shader;
+  Ref<Material> material;
+  Ref<Texture> texture;
+  Ref<Shader> shader;
   std::vector<Handle<Widget>> widgets;
   int vertex_count = 0;
   /// The order among everything drawn; a 3-D effect takes it to draw at the widget's place.

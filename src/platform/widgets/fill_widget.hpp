@@ -44,8 +44,8 @@ class TextureWidget : public FillWidget {
   static void Describe(Type<TextureWidget>& type);
 
   /// The picture shown; none draws nothing.
-  const Ref<Asset>& Picture() const { return MainTexture(); }
-  void SetPicture(Ref<Asset> picture) { SetMainTexture(std::move(picture)); }
+  const Ref<Texture>& Picture() const { return MainTexture(); }
+  void SetPicture(Ref<Texture> picture) { SetMainTexture(std::move(picture)); }
   Rect UVRect() const { return {_uv_rect.x, _uv_rect.y, _uv_rect.z, _uv_rect.w}; }
   void SetUVRect(const Rect& rect);
 

@@ -13,11 +13,13 @@ UISoundPlayer::UISoundPlayer(Engine& /*engine*/) {}
 
 void UISoundPlayer::SetVolume(float volume) { _volume = Clamp01(volume); }
 
-bool UISoundPlayer::Play(const std::string& clip, float volume, float pitch) {
+bool UISoundPlayer::Play(const Ref<AudioClip>& clip, float volume) {
   float scaled = _volume * volume;
-  if (clip.empty() || !_output || scaled <= kAudible) return false;
-  _output->Play(clip, scaled, pitch);
-  return true;
+  if (!clip || !_source || scaled <= kAudible) return false;
+  _source->SetClip(clip);
+  _source->SetVolume(scaled);
+  _source->Play();
+  return _source->IsPlaying();
 }
 
 }  // namespace brevink

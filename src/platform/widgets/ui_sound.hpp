@@ -1,20 +1,14 @@
-// The interface's shared sound player: plays short clips (a button's click) at a volume scaled by the
-// interface's sound volume. It plays through a SoundOutput, which the audio player fills in.
+// The interface's shared sound player: plays short clips (a button's click) through one audio player
+// that the game hands it, at a volume scaled by the interface's sound volume.
 #pragma once
 
-#include <memory>
-#include <string>
+#include "platform/base/ref.hpp"
+#include "platform/engine/audio.hpp"
+#include "platform/engine/handle.hpp"
 
 namespace brevink {
 
 class Engine;
-
-/// Where the interface's sounds go.
-class SoundOutput {
- public:
-  virtual ~SoundOutput() = default;
-  virtual void Play(const std::string& clip, float volume, float pitch) = 0;
-};
 
 class UISoundPlayer {
  public:
@@ -23,15 +17,16 @@ class UISoundPlayer {
   /// 0..1; 0 silences the interface.
   float Volume() const { return _volume; }
   void SetVolume(float volume);
-  void SetOutput(std::shared_ptr<SoundOutput> output) { _output = std::move(output); }
+  const Handle<AudioSource>& Source() const { return _source; }
+  void SetSource(Handle<AudioSource> source) { _source = std::move(source); }
 
   /// Plays `clip` at `volume` times the interface volume; false when nothing was played (no clip, no
-  /// output, or silent).
-  bool Play(const std::string& clip, float volume = 1, float pitch = 1);
+  /// audio player, or silent).
+  bool Play(const Ref<AudioClip>& clip, float volume = 1);
 
  private:
   float _volume = 1;
-  std::shared_ptr<SoundOutput> _output;
+  Handle<AudioSource> _source;
 };
 
 }  // namespace brevink

@@ -143,19 +143,19 @@ void Widget::RemoveFromPanel() {
   MarkAsChanged();
 }
 
-void Widget::SetMaterial(Ref<Asset> material) {
+void Widget::SetMaterial(Ref<Material> material) {
   if (material == _material) return;
   RemoveFromPanel();
   _material = std::move(material);
 }
 
-void Widget::SetMainTexture(Ref<Asset> texture) {
+void Widget::SetMainTexture(Ref<Texture> texture) {
   if (texture == _main_texture) return;
   RemoveFromPanel();
   _main_texture = std::move(texture);
 }
 
-void Widget::SetShaderName(std::string shader) {
+void Widget::SetShader(Ref<brevink::Shader> shader) {
   if (shader == _shader) return;
   RemoveFromPanel();
   _shader = std::move(shader);

@@ -15,6 +15,9 @@
 #include "platform/base/ref.hpp"
 #include "platform/engine/color.hpp"
 #include "platform/engine/component.hpp"
+#include "platform/engine/material.hpp"
+#include "platform/engine/shader.hpp"
+#include "platform/engine/texture.hpp"
 #include "platform/engine/type.hpp"
 #include "platform/engine/vector.hpp"
 
@@ -102,13 +105,15 @@ class Widget : public Component {
   /// True once after RemoveFromPanel; the draw queue asks it.
   bool TakeRemovedFromPanel() { return std::exchange(_panel_removed, false); }
 
-  /// What the widget draws with; assets that the renderer will interpret, empty when unset.
-  const Ref<Asset>& GetMaterial() const { return _material; }
-  virtual void SetMaterial(Ref<Asset> material);
-  const Ref<Asset>& MainTexture() const { return _main_texture; }
-  virtual void SetMainTexture(Ref<Asset> texture);
-  const std::string& ShaderName() const { return _shader; }
-  virtual void SetShaderName(std::string shader);
+  /// What the widget draws with, empty when unset. A change leaves the panel's draw calls.
+  const Ref<Material>& GetMaterial() const { return _material; }
+  virtual void SetMaterial(Ref<Material> material);
+  const Ref<Texture>& MainTexture() const { return _main_texture; }
+  virtual void SetMainTexture(Ref<Texture> texture);
+  const Ref<brevink::Shader>& GetShader() const { return _shader; }
+  virtual void SetShader(Ref<brevink::Shader> shader);
+  /// The shader's name; empty without one.
+  std::string ShaderName() const { return _shader ? _shader->Name() : std::string(); }
 
   /// Pointer events reach a widget only where its object has an enabled box collider: its hit area.
   bool HasHitArea() const;
@@ -142,9 +147,9 @@ class Widget : public Component {
   int _height = 100;
   Vector2 _pivot{0.5f, 0.5f};
   bool _auto_resize_hit_area = false;
-  Ref<Asset> _material;
-  Ref<Asset> _main_texture;
-  std::string _shader;
+  Ref<Material> _material;
+  Ref<Texture> _main_texture;
+  Ref<brevink::Shader> _shader;
 
   bool _changed = true;
   bool _fill_geometry = true;

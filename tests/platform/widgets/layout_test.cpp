@@ -119,7 +119,7 @@ TEST_F(WidgetLayoutTest, DrawQueueOrdersPanelsThenDepthsAndSkipsClippedWidgets) 
   auto front = engine.CreateObject("front");
   auto front_panel = front->AddComponent<Panel>();
   front_panel->SetDepth(2);
-  auto picture = Ref<Asset>(std::make_shared<Asset>());
+  auto picture = MakeRef<Texture>(4, 4);
   auto make = [&](Handle<GameObject> parent, const char* name, int depth) {
     auto texture = engine.CreateObject(name, &parent->Transform())->AddComponent<TextureWidget>();
     texture->SetPicture(picture);
@@ -156,7 +156,7 @@ TEST_F(WidgetLayoutTest, TextureFillIsClampedAndCutsTheQuad) {
   texture->SetUVRect({0.5f, 0, 0.5f, 1});
   texture->UpdateGeometry();
   EXPECT_TRUE(texture->Geometry().vertices.empty());  // no picture
-  texture->SetPicture(Ref<Asset>(std::make_shared<Asset>()));
+  texture->SetPicture(MakeRef<Texture>(4, 4));
   texture->SetFillAmount(1.5f);
   EXPECT_EQ(texture->FillAmount(), 1);
   texture->SetFillAmount(0.25f);

@@ -94,7 +94,8 @@ TEST_F(WidgetTest, FixedGeometryIsNeverFilledAgain) {
   EXPECT_FALSE(widget->UpdateGeometry());
   EXPECT_EQ(widget->fills, 0);
   EXPECT_EQ(widget->Geometry().vertices.size(), 4u);
-  widget->SetShaderName("Unlit/Transparent Colored");
+  widget->SetShader(MakeRef<Shader>("Unlit/Transparent Colored", Shader::kTransparentQueue));
+  EXPECT_EQ(widget->ShaderName(), "Unlit/Transparent Colored");
   EXPECT_TRUE(widget->TakeRemovedFromPanel());
   EXPECT_FALSE(widget->TakeRemovedFromPanel());
 }
@@ -206,23 +207,21 @@ TEST_F(TextInputTest, PasswordsAreMaskedAndNewLineSubmits) {
   EXPECT_EQ(label->Text(), "Your name");
 }
 
-class RecordingOutput : public SoundOutput {
- public:
-  void Play(const std::string& clip, float volume, float) override { played.emplace_back(clip, volume); }
-  std::vector<std::pair<std::string, float>> played;
-};
-
-TEST_F(WidgetTest, SoundPlayerScalesByTheInterfaceVolume) {
+TEST_F(WidgetTest, SoundPlayerPlaysThroughItsAudioPlayerAtTheInterfaceVolume) {
   auto& player = engine.Service<UISoundPlayer>();
-  EXPECT_FALSE(player.Play("click"));
-  auto output = std::make_shared<RecordingOutput>();
-  player.SetOutput(output);
+  auto click = MakeRef<AudioClip>("click", 0.5f);
+  EXPECT_FALSE(player.Play(click)) << "no audio player yet";
+  auto source = engine.CreateObject("ui sound")->AddComponent<AudioSource>();
+  player.SetSource(source);
   player.SetVolume(0.5f);
-  EXPECT_TRUE(player.Play("click", 0.5f));
+  EXPECT_TRUE(player.Play(click, 0.5f));
+  EXPECT_EQ(source->Clip(), click);
+  EXPECT_FLOAT_EQ(source->Volume(), 0.25f);
+  StepSeconds(1);
+  EXPECT_FALSE(source->IsPlaying());
   player.SetVolume(0);
-  EXPECT_FALSE(player.Play("click"));
-  ASSERT_EQ(output->played.size(), 1u);
-  EXPECT_EQ(output->played[0], (std::pair<std::string, float>{"click", 0.25f}));
+  EXPECT_FALSE(player.Play(click));
+  EXPECT_FALSE(player.Play({}));
 }
 
 }  // namespace
