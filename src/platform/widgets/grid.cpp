@@ -89,6 +89,7 @@ BREVINK_TYPE(Table)
 void Table::Reposition() {
   std::vector<Transform*> cells = Cells();
   std::vector<Bounds> boxes;
+  boxes.reserve(cells.size());
   for (Transform* cell : cells) boxes.push_back(CellBounds(*cell).value_or(Bounds{}));
   int columns = _columns > 0 ? _columns : std::max<int>(static_cast<int>(cells.size()), 1);
   int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;

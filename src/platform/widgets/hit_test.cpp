@@ -48,6 +48,7 @@ std::vector<Handle<Widget>> WidgetsAt(Engine& engine, const Vector3& world_point
     return a.order > b.order;  // later in the scene draws over earlier
   });
   std::vector<Handle<Widget>> front_first;
+  front_first.reserve(hits.size());
   for (Hit& hit : hits) front_first.push_back(std::move(hit.widget));
   return front_first;
 }

@@ -52,7 +52,7 @@ int Root::ActiveHeight() const {
   float by_width = static_cast<float>(_manual_width) / screen_aspect;
   if (_fit_width && _fit_height) {
     // Both fit: the design shows whole, so the narrower screen widens the height.
-    return static_cast<int>(std::lround(screen_aspect < design_aspect ? by_width : _manual_height));
+    return static_cast<int>(std::lround(screen_aspect < design_aspect ? by_width : static_cast<float>(_manual_height)));
   }
   if (_fit_width) return static_cast<int>(std::lround(by_width));
   return _manual_height;

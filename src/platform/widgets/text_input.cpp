@@ -50,7 +50,7 @@ void TextInput::Start() {
   UpdateLabel();
 }
 
-void TextInput::SetValue(std::string value) {
+void TextInput::SetValue(const std::string& value) {
   std::u32string characters = Characters(value);
   if (_character_limit > 0 && static_cast<int>(characters.size()) > _character_limit) {
     characters.resize(_character_limit);

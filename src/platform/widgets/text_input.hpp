@@ -30,7 +30,7 @@ class TextInput : public Component, public PointerHandler {
 
   const std::string& Value() const { return _value; }
   /// Sets the text (cut to the character limit) and redraws.
-  void SetValue(std::string value);
+  void SetValue(const std::string& value);
   eInputType InputType() const { return _input_type; }
   void SetInputType(eInputType type) { _input_type = type; }
   /// Characters at most; 0 for no limit.

@@ -87,8 +87,8 @@ class UICamera : public Component {
 
  private:
   struct Pointer {
-    Vector2 start;
-    Vector2 position;
+    Vector2 start{0, 0};
+    Vector2 position{0, 0};
     Handle<GameObject> pressed;
     bool dragging = false;
   };
