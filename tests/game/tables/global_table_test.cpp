@@ -66,6 +66,15 @@ class PairTable : public GlobalTable<UnionKey<int32_t, int32_t>, PairRow, PairTa
   Ref<PairRow> SeekData(int32_t id, int32_t lv) const { return InternalSeekData(id, lv); }
 };
 
+struct TalkRow {
+  std::string key;
+  std::string text;
+  static constexpr auto kColumns = std::tuple(Column("key", &TalkRow::key), Column("text", &TalkRow::text));
+  static constexpr auto kKey = TableKey(&TalkRow::key);
+};
+
+class TalkTable : public GlobalTable<std::string, TalkRow, TalkTable> {};
+
 class GlobalTableTest : public TableFixture {};
 
 TEST_F(GlobalTableTest, ATableIsEmptyUntilLoadedAndOneObjectPerEngine) {
@@ -118,6 +127,16 @@ TEST_F(GlobalTableTest, AHookThatThrowsIsLoggedWithTheClassNameAndKeepsTheRows) 
   EXPECT_TRUE(log.Contains(eLogLevel::Error, "SampleTable OnLoaded throw error: bad group"));
   EXPECT_TRUE(SampleTable::Instance().SeekData(1));
   log.Clear();
+}
+
+TEST_F(GlobalTableTest, ATextKeyIsMatchedExactlyEvenWhenRecordsStartWithChineseText) {
+  WriteTable("Talk.csv", "key,text\n青云_1,你好\n青云_2,\"再见, 道友\"\nqingyun_1,hello\n");
+  ASSERT_TRUE(LoadTable<TalkTable>("Talk.csv"));
+  const TalkTable& table = TalkTable::Instance();
+  ASSERT_EQ(table.Rows().Size(), 3u);
+  EXPECT_EQ(table.SeekData("青云_2")->text, "再见, 道友");
+  EXPECT_FALSE(table.SeekData("青云"));
+  EXPECT_FALSE(table.SeekData("Qingyun_1"));
 }
 
 TEST_F(GlobalTableTest, AUnionKeyFindsAnEnumerationPartByItsMemberOnly) {

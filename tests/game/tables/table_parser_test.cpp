@@ -110,6 +110,8 @@ TEST(TableParserTest, MalformedFilesFailWhole) {
       {"a duplicate key", std::string(kHeader) + "1,0,0,0,a,0,\n1,0,0,0,b,0,\n",
        "an entry with the key 1 already exists"},
       {"a duplicate column", "id,id,bool_field,int_field,float_field,string_field,enum_field,vector3_field\n", ""},
+      {"a byte-order mark before the header", "\xEF\xBB\xBF" + std::string(kHeader) + "1,0,0,0,a,0,\n",
+       "no entry with the key \"id\""},
       {"a missing column", "id,bool_field,int_field,float_field,string_field,enum_field\n1,0,0,0,a,0\n",
        "no entry with the key \"vector3_field\""},
   };
