@@ -92,7 +92,7 @@ inline void Convert(std::string_view cell, int32_t& field) { TryParseInt32(cell,
 
 /// Enumeration: the integer of the cell, whether or not a member has it.
 template <class E>
-  requires std::is_enum_v<E>
+  requires std::is_enum_v<E> && std::same_as<std::underlying_type_t<E>, int32_t>
 void Convert(std::string_view cell, E& field) {
   int32_t number = 0;
   TryParseInt32(cell, number);
@@ -152,15 +152,16 @@ class TableParser {
   /// the header lacks is kMissing, which fails the first data record.
   static Positions ColumnPositions(std::span<const std::string_view> header) {
     OrderedMap<std::string, std::size_t> index;
-    for (std::size_t position = 0; position < header.size(); ++position)
+    for (std::size_t position = 0; position < header.size(); ++position) {
       index.Add(std::string(header[position]), position);
+    }
+    auto position_of = [&index](std::string_view name) {
+      const std::size_t* found = index.Find(name);
+      return found ? *found : kMissing;
+    };
     Positions positions{};
     std::size_t next = 0;
-    std::apply(
-        [&](const auto&... columns) {
-          ((positions[next++] = index.Contains(columns.name) ? *index.Find(columns.name) : kMissing), ...);
-        },
-        Row::kColumns);
+    std::apply([&](const auto&... columns) { ((positions[next++] = position_of(columns.name)), ...); }, Row::kColumns);
     return positions;
   }
 
