@@ -186,7 +186,9 @@ void RoutineScheduler::ResumeFrame(std::int64_t frame, double scaled_time, doubl
       case RoutineWait::eKind::Condition:
         if (frame > wait.frame) {
           try {
-            ready = wait.ready();
+            // A copy: the condition may end this routine, which clears the wait that holds it.
+            const std::function<bool()> condition = wait.ready;
+            ready = condition();
           } catch (...) {
             LogCurrentException(OwnerName(*state));
             Finish(state);

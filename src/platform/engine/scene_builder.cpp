@@ -23,13 +23,15 @@ class SceneBuilder {
       : _engine(engine), _file(file), _prototype(prototype) {}
 
   GameObject& Build(const boost::json::value& node, Transform* parent) {
-    GameObject& root = Create(node, parent, "");
     try {
+      Create(node, parent, "");
       for (auto& pending : _components) LoadComponent(pending);
     } catch (...) {
-      DestroyImmediate(root);
+      // What was made before the fault goes with it; the root is the first object made.
+      if (_root) DestroyImmediate(*_root);
       throw;
     }
+    GameObject& root = *_root;
     if (!_prototype) {
       const Transform* up = root.Transform().Parent().Get();
       root.UpdateActiveInHierarchy(up ? up->Object().ActiveInHierarchy() : true);
@@ -78,6 +80,7 @@ class SceneBuilder {
       object = owned.get();
       _engine.Register(std::move(owned));
     }
+    if (!_root) _root = object;
     if (parent) {
       object->_transform->_parent = parent;
       parent->_children.push_back(object->_transform);
@@ -172,6 +175,7 @@ class SceneBuilder {
   std::unordered_map<std::string, GameObject*> _ids;
   std::unordered_map<std::string, GameObject*> _paths;
   std::vector<PendingComponent> _components;
+  GameObject* _root = nullptr;
 };
 
 GameObject& BuildObjects(Engine& engine, const boost::json::value& node, std::string_view file, bool prototype,

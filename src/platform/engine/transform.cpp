@@ -211,6 +211,11 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
     _local_scale = parent ? Divide(scale, parent->LossyScale()) : scale;
   }
   MarkDirty();
+  if (parent && parent->Object().Destroyed() && !Object().Destroyed()) {
+    // A child of a destroyed object is destroyed with it; left there, it would outlive its parent's memory.
+    Object().GetEngine().DestroyNow(Object());
+    return;
+  }
   Object().UpdateActiveInHierarchy(parent ? parent->Object().ActiveInHierarchy() : true);
 }
 
