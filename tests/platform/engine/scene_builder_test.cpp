@@ -3,11 +3,22 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/temp_folder.hpp"
 
 namespace brevink {
 namespace {
+
+class SceneProbe : public Component {
+ public:
+  std::int32_t _count = 0;
+  std::int64_t _total = 0;
+  static void Describe(Type<SceneProbe>& type) {
+    type.Field("_count", &SceneProbe::_count).Field("_total", &SceneProbe::_total);
+  }
+};
+BREVINK_TYPE(SceneProbe)
 
 class SceneBuilderTest : public EngineFixture {
  protected:
@@ -34,6 +45,32 @@ TEST_F(SceneBuilderTest, ABrokenSceneBuildsNothingAndNamesTheFault) {
     StepFrames(1);
     EXPECT_TRUE(engine.Roots().empty()) << scene;
   }
+}
+
+TEST_F(SceneBuilderTest, WholeNumbersBeyondTheFieldAreRefused) {
+  struct Case {
+    const char* field;
+    const char* number;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"_count", "2147483648", "number out of range"}, {"_count", "3e9", "number out of range"},
+      {"_total", "1e19", "number out of range"},       {"_total", "-1e19", "number out of range"},
+      {"_total", "1e400", "number out of range"},  // read as an infinity
+      {"_total", "2.5", "expected a whole number"},
+  };
+  for (const Case& test : cases) {
+    folder.Write("main.json", std::string(R"({"objects": [{"name": "P", "components": [{"type": "SceneProbe", ")") +
+                                  test.field + "\": " + test.number + "}]}]}");
+    EXPECT_FALSE(LoadScene(engine, folder.Path() / "main.json")) << test.number;
+    ASSERT_EQ(log.Count(eLogLevel::Error), 1) << test.number;
+    EXPECT_NE(log.Entries().back().text.find(test.expected), std::string::npos) << log.Entries().back().text;
+    log.Clear();
+  }
+  folder.Write("main.json",
+               R"({"objects": [{"name": "P", "components": [{"type": "SceneProbe", "_total": -9.2e18}]}]})");
+  ASSERT_TRUE(LoadScene(engine, folder.Path() / "main.json"));
+  EXPECT_EQ(engine.FindObjectOfType<SceneProbe>()->_total, -9200000000000000000);
 }
 
 }  // namespace
