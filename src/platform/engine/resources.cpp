@@ -38,11 +38,13 @@ void Merge(boost::json::object& base, const boost::json::object& over) {
         base.at(key).is_array()) {
       const char* match_key = key == "components" ? "type" : "name";
       auto& into = base.at(key).get_array();
-      std::vector<bool> matched(into.size(), false);
+      // Only the base's own items match; those added here stay apart, even when of one type.
+      const std::size_t base_count = into.size();
+      std::vector<bool> matched(base_count, false);
       for (const auto& item : value.get_array()) {
         bool merged = false;
         if (item.is_object() && item.get_object().contains(match_key)) {
-          for (std::size_t index = 0; index < into.size() && !merged; ++index) {
+          for (std::size_t index = 0; index < base_count && !merged; ++index) {
             if (matched[index] || !into[index].is_object()) continue;
             const auto* other = into[index].get_object().if_contains(match_key);
             if (other && *other == item.get_object().at(match_key)) {

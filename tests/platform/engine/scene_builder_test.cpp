@@ -73,5 +73,17 @@ TEST_F(SceneBuilderTest, WholeNumbersBeyondTheFieldAreRefused) {
   EXPECT_EQ(engine.FindObjectOfType<SceneProbe>()->_total, -9200000000000000000);
 }
 
+TEST_F(SceneBuilderTest, ATemplateAddsAsManyComponentsOfOneTypeAsItNames) {
+  engine.Service<Resources>().SetRoot(folder.Path());
+  folder.Write("Base.json", R"({"name": "A", "components": [{"type": "SceneProbe", "_count": 1}]})");
+  folder.Write("Over.json", R"({"base": "Base", "components": [
+      {"type": "SceneProbe", "_count": 2}, {"type": "SceneProbe", "_count": 3}, {"type": "SceneProbe", "_count": 4}]})");
+  auto prototype = engine.Service<Resources>().LoadTemplate("Over");
+  ASSERT_TRUE(prototype);
+  std::vector<std::int32_t> counts;
+  for (auto& probe : prototype->GetComponents<SceneProbe>()) counts.push_back(probe->_count);
+  EXPECT_EQ(counts, (std::vector<std::int32_t>{2, 3, 4}));  // the first overrides the base's, the others join
+}
+
 }  // namespace
 }  // namespace brevink
