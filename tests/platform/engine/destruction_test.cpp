@@ -32,6 +32,28 @@ class Waiter : public Component {
   Routine WaitAsync(std::function<bool()> condition) { co_await Until(std::move(condition)); }
 };
 
+/// Offers a routine for others to run nested inside theirs; it reads its own fields after each wait.
+class Helper : public Component {
+ public:
+  std::string _words = std::string(64, 'w');
+  Routine CountAsync(int* steps) {
+    for (int step = 0; step < 5; ++step) {
+      co_await NextFrame();
+      *steps += static_cast<int>(_words.size() > 0);
+    }
+  }
+};
+
+class Caller : public Component {
+ public:
+  int steps = 0;
+  bool finished = false;
+  Routine RunAsync(Handle<Helper> helper) {
+    co_await helper->CountAsync(&steps);
+    finished = true;
+  }
+};
+
 class DestructionTest : public EngineFixture {};
 
 TEST_F(DestructionTest, AChildMadeInsideOnDestroyDiesWithItsParent) {
@@ -115,6 +137,20 @@ TEST_F(DestructionTest, AConditionThatDestroysItsOwnerEndsTheRoutineSafely) {
   StepFrames(2);
   EXPECT_FALSE(routine.Running());
   EXPECT_FALSE(object);
+}
+
+TEST_F(DestructionTest, ANestedRoutineEndsWithTheComponentWhoseRoutineItIs) {
+  auto caller = engine.CreateObject("caller")->AddComponent<Caller>();
+  auto helper_object = engine.CreateObject("helper");
+  auto helper = helper_object->AddComponent<Helper>();
+  auto routine = caller->StartRoutine(caller->RunAsync(helper));
+  StepFrames(2);
+  EXPECT_EQ(caller->steps, 2);
+  Destroy(*helper_object);
+  StepFrames(3);  // alive through the frame of its destruction; after that its routine must not go on
+  EXPECT_EQ(caller->steps, 3);
+  EXPECT_FALSE(routine.Running());
+  EXPECT_FALSE(caller->finished);
 }
 
 TEST_F(DestructionTest, AFrameOfNoNumberOfSecondsLeavesTheClockAlone) {
