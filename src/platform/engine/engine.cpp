@@ -159,11 +159,17 @@ void Engine::RunHook(eHook hook) {
 
 void Engine::RunInvokes() {
   const double now = _time._game_time;
-  for (std::size_t index = 0; index < _invokes.size(); ++index) {
-    if (_invokes[index].due > now) continue;
-    Invocation invocation = std::move(_invokes[index]);
-    _invokes.erase(_invokes.begin() + static_cast<std::ptrdiff_t>(index));
-    --index;
+  // The due calls are chosen first: a call that adds or cancels others must not shift the rest.
+  std::vector<int> due;
+  for (const Invocation& invocation : _invokes) {
+    if (invocation.due <= now) due.push_back(invocation.id);
+  }
+  for (int id : due) {
+    auto found = std::find_if(_invokes.begin(), _invokes.end(),
+                              [id](const Invocation& invocation) { return invocation.id == id; });
+    if (found == _invokes.end()) continue;  // cancelled by an earlier call
+    Invocation invocation = std::move(*found);
+    _invokes.erase(found);
     if (!invocation.owner) continue;
     Guarded(invocation.call, invocation.owner->Name());
   }
