@@ -142,10 +142,10 @@ Handle<GameObject> Resources::LoadTemplate(std::string_view path) {
   if (!Resolve(path, kJson)) return {};
   try {
     boost::json::value node = TemplateJson(path);
-    GameObject& root = BuildObjects(_engine, node, (_root / (key + std::string(kJson))).string(), true);
-    Handle<GameObject> prototype = root.Self();
-    _templates[key] = prototype;
-    return prototype;
+    // Known before its fields load, so that a template may refer to itself or to one that refers back.
+    GameObject& root = BuildObjects(_engine, node, (_root / (key + std::string(kJson))).string(), true, nullptr,
+                                    [&](GameObject& made) { _templates[key] = made.Self(); });
+    return root.Self();
   } catch (const std::exception& error) {
     LogError(error.what());
     return {};

@@ -22,9 +22,10 @@ class SceneBuilder {
   SceneBuilder(Engine& engine, std::string_view file, bool prototype)
       : _engine(engine), _file(file), _prototype(prototype) {}
 
-  GameObject& Build(const boost::json::value& node, Transform* parent) {
+  GameObject& Build(const boost::json::value& node, Transform* parent, const std::function<void(GameObject&)>& made) {
     try {
       Create(node, parent, "");
+      if (made) made(*_root);
       for (auto& pending : _components) LoadComponent(pending);
     } catch (...) {
       // What was made before the fault goes with it; the root is the first object made.
@@ -179,8 +180,8 @@ class SceneBuilder {
 };
 
 GameObject& BuildObjects(Engine& engine, const boost::json::value& node, std::string_view file, bool prototype,
-                         Transform* parent) {
-  return SceneBuilder(engine, file, prototype).Build(node, parent);
+                         Transform* parent, const std::function<void(GameObject&)>& made) {
+  return SceneBuilder(engine, file, prototype).Build(node, parent, made);
 }
 
 bool LoadScene(Engine& engine, const std::filesystem::path& file) {

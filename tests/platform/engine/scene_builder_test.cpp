@@ -14,8 +14,11 @@ class SceneProbe : public Component {
  public:
   std::int32_t _count = 0;
   std::int64_t _total = 0;
+  Handle<GameObject> _template;
   static void Describe(Type<SceneProbe>& type) {
-    type.Field("_count", &SceneProbe::_count).Field("_total", &SceneProbe::_total);
+    type.Field("_count", &SceneProbe::_count)
+        .Field("_total", &SceneProbe::_total)
+        .Field("_template", &SceneProbe::_template);
   }
 };
 BREVINK_TYPE(SceneProbe)
@@ -83,6 +86,21 @@ TEST_F(SceneBuilderTest, ATemplateAddsAsManyComponentsOfOneTypeAsItNames) {
   std::vector<std::int32_t> counts;
   for (auto& probe : prototype->GetComponents<SceneProbe>()) counts.push_back(probe->_count);
   EXPECT_EQ(counts, (std::vector<std::int32_t>{2, 3, 4}));  // the first overrides the base's, the others join
+}
+
+TEST_F(SceneBuilderTest, TemplatesMayReferToThemselvesAndToEachOther) {
+  engine.Service<Resources>().SetRoot(folder.Path());
+  folder.Write("Slime.json", R"({"name": "Slime", "components": [{"type": "SceneProbe", "_template": "@Slime"}]})");
+  folder.Write("Ping.json", R"({"name": "Ping", "components": [{"type": "SceneProbe", "_template": "@Pong"}]})");
+  folder.Write("Pong.json", R"({"name": "Pong", "components": [{"type": "SceneProbe", "_template": "@Ping"}]})");
+  auto slime = engine.Service<Resources>().LoadTemplate("Slime");
+  ASSERT_TRUE(slime);
+  EXPECT_EQ(slime->GetComponent<SceneProbe>()->_template, slime);
+  auto ping = engine.Service<Resources>().LoadTemplate("Ping");
+  auto pong = engine.Service<Resources>().LoadTemplate("Pong");
+  ASSERT_TRUE(ping && pong);
+  EXPECT_EQ(ping->GetComponent<SceneProbe>()->_template, pong);
+  EXPECT_EQ(pong->GetComponent<SceneProbe>()->_template, ping);
 }
 
 }  // namespace
