@@ -188,6 +188,15 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, std::type_ind
   if (!asset) {
     auto file = Resolve(path, kJson);
     if (!file) return nullptr;
+    // Shared references in a circle would never be freed, and loading them would never end.
+    if (std::find(_loading_assets.begin(), _loading_assets.end(), key) != _loading_assets.end()) {
+      throw ParseError(file->string() + ": the assets refer to each other in a circle");
+    }
+    _loading_assets.push_back(key);
+    struct Pop {
+      std::vector<std::string>& loading;
+      ~Pop() { loading.pop_back(); }
+    } pop{_loading_assets};
     try {
       auto text = ReadText(*file);
       if (!text) return nullptr;
@@ -198,6 +207,7 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, std::type_ind
       const TypeInfo* expected = TypeRegistry::Instance().Find(type);
       asset = detail::JsonAsset(value, context, expected);
     } catch (const std::exception& error) {
+      if (_loading_assets.size() > 1) throw;  // the asset that refers to this one reports it, once
       LogError(error.what());
       return nullptr;
     }

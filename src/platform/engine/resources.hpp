@@ -90,7 +90,8 @@ class Resources {
   std::unordered_map<std::string, Handle<GameObject>> _templates;
   std::unordered_map<std::string, std::shared_ptr<Asset>> _assets;
   std::vector<LoaderEntry> _loaders;
-  std::vector<std::string> _loading;  // templates being loaded, to refuse a cycle of bases
+  std::vector<std::string> _loading;         // templates being loaded, to refuse a cycle of bases
+  std::vector<std::string> _loading_assets;  // configuration assets being loaded, to refuse a cycle
 };
 
 /// Builds objects from a JSON object tree into the scene (or as prototypes under a template),

@@ -23,6 +23,15 @@ class SceneProbe : public Component {
 };
 BREVINK_TYPE(SceneProbe)
 
+struct ProbeSettings : Asset {
+  std::int32_t _level = 0;
+  Ref<ProbeSettings> _next;
+  static void Describe(Type<ProbeSettings>& type) {
+    type.Field("_level", &ProbeSettings::_level).Field("_next", &ProbeSettings::_next);
+  }
+};
+BREVINK_TYPE(ProbeSettings)
+
 class SceneBuilderTest : public EngineFixture {
  protected:
   TempFolder folder;
@@ -101,6 +110,24 @@ TEST_F(SceneBuilderTest, TemplatesMayReferToThemselvesAndToEachOther) {
   ASSERT_TRUE(ping && pong);
   EXPECT_EQ(ping->GetComponent<SceneProbe>()->_template, pong);
   EXPECT_EQ(pong->GetComponent<SceneProbe>()->_template, ping);
+}
+
+TEST_F(SceneBuilderTest, ConfigurationAssetsReferToOneAnotherButNotInACircle) {
+  auto& resources = engine.Service<Resources>();
+  resources.SetRoot(folder.Path());
+  folder.Write("Easy.json", R"({"_level": 1, "_next": "@Hard"})");
+  folder.Write("Hard.json", R"({"_level": 2})");
+  auto easy = resources.Load<ProbeSettings>("Easy");
+  ASSERT_TRUE(easy);
+  EXPECT_EQ(easy->_next->_level, 2);
+  EXPECT_EQ(easy->_next, resources.Load<ProbeSettings>("Hard"));  // shared, not copied
+
+  folder.Write("Day.json", R"({"_next": "@Night"})");
+  folder.Write("Night.json", R"({"_next": "@Day"})");
+  EXPECT_FALSE(resources.Load<ProbeSettings>("Day"));
+  ASSERT_EQ(log.Count(eLogLevel::Error), 1) << log.Errors();
+  EXPECT_NE(log.Entries().back().text.find("circle"), std::string::npos) << log.Entries().back().text;
+  log.Clear();
 }
 
 }  // namespace
