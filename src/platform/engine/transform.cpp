@@ -195,6 +195,8 @@ void Transform::Detach() {
 
 void Transform::SetParent(Transform* parent, bool world_position_stays) {
   if (parent == _parent) return;
+  // A destroyed object is released at the end of the frame: a parent must not keep it among its children.
+  if (parent && Object().Destroyed()) return;
   if (parent && parent->IsChildOf(*this)) {
     LogError("cannot move an object under itself or its descendant", Object().Name());
     return;

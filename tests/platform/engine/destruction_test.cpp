@@ -90,6 +90,17 @@ TEST_F(DestructionTest, AnObjectPutUnderADestroyedParentIsDestroyed) {
   EXPECT_TRUE(engine.Roots().empty());
 }
 
+TEST_F(DestructionTest, ADestroyedObjectCannotJoinALiveParent) {
+  auto parent = engine.CreateObject("parent");
+  auto gone = engine.CreateObject("gone");
+  Transform* raw_gone = &gone->Transform();
+  DestroyImmediate(*gone);
+  raw_gone->SetParent(&parent->Transform());
+  StepFrames(1);  // the released object must not be left among the parent's children
+  EXPECT_EQ(parent->Transform().ChildCount(), 0);
+  EXPECT_EQ(parent->Transform().Find("gone"), nullptr);
+}
+
 TEST_F(DestructionTest, AComponentDestroyedAloneGetsOneOnDestroyWhateverItDoesThere) {
   struct Case {
     const char* what;
