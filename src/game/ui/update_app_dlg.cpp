@@ -1,0 +1,48 @@
+#include "game/ui/update_app_dlg.hpp"
+
+#include "game/server/server_types.hpp"
+#include "game/ui/dialog_popup.hpp"
+#include "platform/base/unfinished.hpp"
+
+namespace brevink {
+
+void UpdateAppDlg::Describe(Type<UpdateAppDlg>& type) {
+  type.Base<Component>()
+      .Field("_dlg", &UpdateAppDlg::_dlg)
+      .Method("OnClickCancel", &UpdateAppDlg::OnClickCancel)
+      .Method("OnClickUpdate", &UpdateAppDlg::OnClickUpdate);
+}
+BREVINK_TYPE(UpdateAppDlg)
+
+void UpdateAppDlg::ShowUp() { PopUpDialog(*this, _dlg); }
+
+void UpdateAppDlg::OnClickCancel() {
+  LogInfo("on click cancel.");
+  GetEngine().App().Quit();
+}
+
+void UpdateAppDlg::OnClickUpdate() {
+  LogInfo("on click update.");
+  Unfinished("the client's channel (GameConfig.GetChannel)");
+  const eGameChannel channel{};
+  if (channel == eGameChannel::Tap) {
+    UpdateBySdk();
+  } else {
+    UpdateByOpenUrl();
+  }
+}
+
+void UpdateAppDlg::UpdateBySdk() {
+  // The native bridge's update component (TapUpdate): its cancel callback quits like OnClickCancel.
+  Unfinished("the native update component (NativeManager.GetNativeComponent of TapUpdate)");
+  LogError("_tap_update is null.");
+}
+
+void UpdateAppDlg::UpdateByOpenUrl() {
+  Unfinished("the store review link (GameConfig.GetAppReviewUrl)");
+  const std::string link;
+  LogInfo("UpdateByOpenUrl: " + link);
+  GetEngine().App().OpenUrl(link);
+}
+
+}  // namespace brevink
