@@ -3,6 +3,14 @@
 #include <algorithm>
 
 namespace brevink {
+namespace {
+
+/// Listeners compare by target and method; two empty ones are the same none.
+bool SameListener(const ObservableIntValue::Listener& a, const ObservableIntValue::Listener& b) {
+  return (!a && !b) || a == b;
+}
+
+}  // namespace
 
 void ObservableIntValue::SetValue(int32_t value) {
   if (value == _value) return;
@@ -15,13 +23,15 @@ void ObservableIntValue::SetValue(int32_t value) {
 }
 
 void ObservableIntValue::AddListener(const Listener& listener) {
-  if (std::find(_listeners.begin(), _listeners.end(), listener) != _listeners.end()) return;
+  auto same = [&](const Listener& listed) { return SameListener(listed, listener); };
+  if (std::any_of(_listeners.begin(), _listeners.end(), same)) return;
   _listeners.push_back(listener);
   if (listener) listener(_value);
 }
 
 void ObservableIntValue::RemoveListener(const Listener& listener) {
-  auto found = std::find(_listeners.begin(), _listeners.end(), listener);
+  auto found = std::find_if(_listeners.begin(), _listeners.end(),
+                            [&](const Listener& listed) { return SameListener(listed, listener); });
   if (found != _listeners.end()) _listeners.erase(found);
 }
 

@@ -63,7 +63,7 @@ class GetRewardTip : public Component {
   Handle<Label> _name;
   Handle<GameObject> _book_name_obj;       // optional
   Handle<TextureWidget> _equip_type_icon;  // optional; shown and hidden through its parent
-  Handle<GameObject> _qiwen_mask;          // optional; marks a magic tool with a pattern (QiWen)
+  Handle<GameObject> _qiwen_mask;          // optional; marks a magic tool with an inscription (QiWen)
   int32_t _small_state = 0;
 
  private:

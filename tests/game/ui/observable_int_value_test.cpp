@@ -44,6 +44,11 @@ TEST_F(ObservableIntValueTest, ListenerAddedTwiceIsCalledOnceAndRemovedByTargetA
   value.RemoveListener(ListenerOf(watcher));
   value.SetValue(4);
   EXPECT_EQ(watcher->seen, (std::vector<int32_t>{0, 3}));
+
+  value.AddListener(nullptr);  // listed once, never called
+  value.AddListener(nullptr);
+  EXPECT_EQ(value.ListenerCount(), 1);
+  value.SetValue(5);
 }
 
 TEST_F(ObservableIntValueTest, DestroyedListenerIsSkippedAndAFailingOneReachesTheSetter) {
