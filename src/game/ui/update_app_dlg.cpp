@@ -1,5 +1,7 @@
 #include "game/ui/update_app_dlg.hpp"
 
+#include "game/native/native_manager.hpp"
+#include "game/native/tap_update.hpp"
 #include "game/server/server_types.hpp"
 #include "game/ui/dialog_popup.hpp"
 #include "platform/base/unfinished.hpp"
@@ -33,10 +35,21 @@ void UpdateAppDlg::OnClickUpdate() {
 }
 
 void UpdateAppDlg::UpdateBySdk() {
-  // The native bridge's update component (TapUpdate): its cancel callback quits like OnClickCancel.
-  Unfinished("the native update component (NativeManager.GetNativeComponent of TapUpdate)");
-  LogError("_tap_update is null.");
+  if (!_tap_update) {
+    if (auto native = NativeManager::Instance()) _tap_update = native->GetNativeComponent<TapUpdate>();
+    if (_tap_update) {
+      _tap_update->_on_cancel =
+          NativeCallbackHandler::Bind(Handle<UpdateAppDlg>(this), &UpdateAppDlg::OnTapUpdateCancel);
+    }
+  }
+  if (!_tap_update) {
+    LogError("_tap_update is null.");
+    return;
+  }
+  _tap_update->UpdateGame();
 }
+
+void UpdateAppDlg::OnTapUpdateCancel(const boost::json::value& /*data*/) { GetEngine().App().Quit(); }
 
 void UpdateAppDlg::UpdateByOpenUrl() {
   Unfinished("the store review link (GameConfig.GetAppReviewUrl)");

@@ -3,8 +3,15 @@
 #pragma once
 
 #include "game/core/singleton.hpp"
+#include "platform/base/ref.hpp"
+
+namespace boost::json {
+class value;
+}
 
 namespace brevink {
+
+class TapUpdate;
 
 class UpdateAppDlg : public Singleton<UpdateAppDlg> {
  public:
@@ -14,12 +21,16 @@ class UpdateAppDlg : public Singleton<UpdateAppDlg> {
   void OnClickCancel();
   void OnClickUpdate();
 
+  /// Through the TapTap update service; a cancel there quits. The prompt stays when there is no service.
+  void UpdateBySdk();
+  /// Hands the store's review link to the system's opener as one argument; no shell sees it.
+  void UpdateByOpenUrl();
+
   Handle<GameObject> _dlg;
+  Ref<TapUpdate> _tap_update;  // obtained on first use
 
  private:
-  void UpdateBySdk();
-  /// Hands the link to the system's opener as one argument; no shell sees it.
-  void UpdateByOpenUrl();
+  void OnTapUpdateCancel(const boost::json::value& data);
 };
 
 }  // namespace brevink

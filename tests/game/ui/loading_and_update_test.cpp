@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "game/native/native_manager.hpp"
+#include "game/native/tap_update.hpp"
 #include "game/ui/init_loading_ui.hpp"
 #include "game/ui/update_app_dlg.hpp"
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/progress_bar.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/native_stand_in.hpp"
 
 namespace brevink {
 namespace {
@@ -66,6 +69,28 @@ TEST_F(UpdateAppDlgTest, UpdateOutsideTheTapChannelOpensTheReviewLink) {
   EXPECT_TRUE(log.Contains(eLogLevel::Info, "on click update."));
   EXPECT_TRUE(log.Contains(eLogLevel::Info, "UpdateByOpenUrl: "));
   EXPECT_FALSE(engine.App().QuitRequested());
+}
+
+TEST_F(UpdateAppDlgTest, SdkUpdateWithoutTheServiceLogsAndKeepsThePrompt) {
+  prompt->UpdateBySdk();
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "_tap_update is null."));
+  log.Clear();
+  EXPECT_FALSE(engine.App().QuitRequested());
+}
+
+TEST_F(UpdateAppDlgTest, SdkUpdateStartsTheServiceAndItsCancelQuits) {
+  auto plugin = std::make_shared<NativeStandInPlugin>();
+  engine.Service<NativePluginHost>().Install(plugin);
+  engine.App().SetPlatform(ePlatform::Android);
+  engine.CreateObject("NativeRoot")->AddComponent<NativeManager>();
+  StepFrames(1);
+  plugin->AnswerWith("updateGame", {{"TapUpdate.cancel", "{}"}});
+  prompt->UpdateBySdk();
+  ASSERT_TRUE(prompt->_tap_update);
+  EXPECT_EQ(plugin->LastArgs("updateGame"), "[]");
+  plugin->Join();
+  StepFrames(1);
+  EXPECT_TRUE(engine.App().QuitRequested());
 }
 
 }  // namespace
