@@ -7,12 +7,14 @@
 
 #include "game/hotfix/ui_button_message_hot_fix.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "platform/engine/resources.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/panel.hpp"
 #include "platform/widgets/ui_camera.hpp"
 #include "platform/widgets/widget.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/temp_folder.hpp"
 
 namespace brevink {
 namespace {
@@ -173,6 +175,53 @@ TEST_F(MessageBoxTest, UnparsableIdRunsTheFirstButtonAndAFailingActionIsLogged) 
   EXPECT_EQ(log.Count(eLogLevel::Exception), 2);
   log.Clear();
   EXPECT_EQ(box->CurrentMessage(), nullptr);
+}
+
+TEST(MessageBoxTemplate, BoxLoadedFromItsTemplateAnswersTaps) {
+  Engine engine;
+  CapturedLog log(engine.Log());
+  TempFolder folder;
+  engine.Service<Resources>().SetRoot(folder.Path());
+  auto slot = [](const std::string& n) {
+    std::string text = R"({"name": "Slot#", "id": "s#",
+      "components": [{"type": "Widget", "_width": 100, "_height": 60},
+                     {"type": "BoxCollider", "_size": [100, 60, 0]},
+                     {"type": "UIButtonMessageHotFix", "target": "box"},
+                     {"type": "MessageBoxButtonItem", "_text_lb": "t#", "_button": "s#"}],
+      "children": [{"name": "Text", "id": "t#", "components": [{"type": "Label"}]}]})";
+    for (auto at = text.find('#'); at != std::string::npos; at = text.find('#')) text.replace(at, 1, n);
+    return text;
+  };
+  folder.Write("Ui/MessageBox.json", R"({
+    "name": "MessageBox", "id": "box",
+    "components": [{"type": "MessageBoxDlg", "_dlg": "dlg", "_title_lb": "title", "_content_lb": "content",
+                    "_button_slots": ["s0", "s1"], "_button_width": 200, "_container_width": 600}],
+    "children": [{"name": "Dlg", "id": "dlg", "active": false, "position": [300, 200, 0],
+                  "components": [{"type": "Panel"}],
+                  "children": [{"name": "Title", "id": "title", "components": [{"type": "Label"}]},
+                               {"name": "Content", "id": "content", "components": [{"type": "Label"}]},)" +
+                                         slot("0") + "," + slot("1") + "]}]}");
+  auto prototype = engine.Service<Resources>().LoadTemplate("Ui/MessageBox");
+  ASSERT_TRUE(prototype);
+  engine.Instantiate(*prototype);
+  auto ui = engine.CreateObject("ui");
+  ui->AddComponent<UIManager>()->_ui_camera = ui->AddComponent<Camera>();
+  auto& camera = *ui->AddComponent<UICamera>();
+
+  auto box = MessageBoxDlg::Instance();
+  ASSERT_TRUE(box);
+  std::string answer;
+  auto msg = MakeRef<MessageBoxSession>();
+  msg->SetTitle("Update?").AddButton("later", [&] { answer = "later"; }).AddButton("now", [&] { answer = "now"; });
+  box->ShowUp(msg);
+  engine.Step(1.0f / 30);
+  ASSERT_TRUE(box->IsShowing());
+  // Two buttons of 200 in 600: gaps of 200/3, so the second sits at 400/3 right of the centre.
+  EXPECT_NEAR(box->_button_slots[1]->GetTransform().LocalPosition().x, 400.0f / 3, 1e-3);
+  camera.Tap({300 + 400.0f / 3, 200});
+  EXPECT_EQ(answer, "now");
+  EXPECT_FALSE(box->IsShowing());
+  EXPECT_EQ(log.Count(eLogLevel::Error), 0) << log.Errors();
 }
 
 }  // namespace
