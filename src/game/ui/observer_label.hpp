@@ -15,8 +15,8 @@ class ObservableIntValue;
 
 class ObserverLabel : public Component {
  public:
-  /// The account value shown: spirit stones, heavenly crystals, immortal jade, the five elemental
-  /// spirit energies, stamina and heart-method cultivation.
+  /// The account value shown: the three currencies (spirit stones, heavenly crystals, immortal essence), the five
+  /// elemental spirit energies, stamina and heart-method cultivation.
   BREVINK_NESTED_ENUM(eBindTarget, LingShi = 0, TianJing = 1, XianYuan = 2, LingQi_Jin = 3, LingQi_Mu = 4,
                       LingQi_Shui = 5, LingQi_Huo = 6, LingQi_Tu = 7, TiLi = 8, XinFaXiuWei = 9)
 
