@@ -23,6 +23,8 @@
 #include <vector>
 
 #include <boost/json.hpp>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/base/enum.hpp"
 #include "platform/engine/component.hpp"

@@ -148,7 +148,7 @@ class ScriptCall {
   bool Invoke(int results, std::string_view context);
   /// As Invoke, but raises ScriptError instead of logging.
   void InvokeOrRaise(int results);
-  int Result() const { return _base + 1; }
+  int Result() const { return _base; }
 
  private:
   bool Run(int results, std::string* error);
