@@ -179,11 +179,17 @@ int Dispatch(lua_State* state) {
   if (!lua_isfunction(state, -1)) {
     return luaL_error(state, "the script object has no function '%s'", name ? name : "?");
   }
-  lua_replace(state, 2);  // the function takes the name's place
-  if (!pass_self) lua_remove(state, 1);
-  const int base = pass_self ? 2 : 1;
-  lua_call(state, lua_gettop(state) - base, LUA_MULTRET);
-  return lua_gettop(state) - base + 1;
+  // (object, name, arguments..., function) becomes (function, object, arguments...) or (function, arguments...).
+  if (pass_self) {
+    lua_pushvalue(state, 1);
+    lua_replace(state, 2);
+    lua_replace(state, 1);
+  } else {
+    lua_replace(state, 2);
+    lua_remove(state, 1);
+  }
+  lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
+  return lua_gettop(state);
 }
 
 }  // namespace
@@ -229,6 +235,8 @@ std::string ScriptCore::Traceback(lua_State* thread, std::string_view message, i
       text += std::string(" in function '") + frame.name + "'";
     } else if (*frame.what == 'm') {
       text += " in main chunk";
+    } else if (*frame.what == 'L') {
+      text += " in function <" + SourceName(frame.source) + ":" + std::to_string(frame.linedefined) + ">";
     } else {
       text += " in ?";
     }
