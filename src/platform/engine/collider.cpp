@@ -64,7 +64,7 @@ void CapsuleCollider::Describe(Type<CapsuleCollider>& type) {
 WorldShape CapsuleCollider::Shape() const {
   const Transform& transform = GetTransform();
   Vector3 scale = glm::abs(transform.LossyScale());
-  int along = std::clamp(_direction, 0, 2);
+  int along = std::clamp(static_cast<int>(_direction), 0, 2);
   float across_scale = std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
   float radius = std::abs(_radius) * across_scale;
   float half_height = std::abs(_height) * 0.5f * scale[along];

@@ -4,6 +4,8 @@
 // position, rotation and scale.
 #pragma once
 
+#include "platform/base/enum.hpp"
+
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -95,7 +97,7 @@ class SphereCollider final : public Collider {
 };
 
 /// Which local axis a capsule runs along.
-enum class eCapsuleDirection : std::int32_t { X = 0, Y = 1, Z = 2 };
+BREVINK_ENUM(eCapsuleDirection, X = 0, Y = 1, Z = 2)
 
 /// A cylinder with round ends; `height` spans tip to tip along `direction`, and is never shorter
 /// than the diameter.
@@ -109,15 +111,15 @@ class CapsuleCollider final : public Collider {
   void SetRadius(float radius) { _radius = radius; }
   float Height() const { return _height; }
   void SetHeight(float height) { _height = height; }
-  eCapsuleDirection Direction() const { return static_cast<eCapsuleDirection>(_direction); }
-  void SetDirection(eCapsuleDirection direction) { _direction = static_cast<std::int32_t>(direction); }
+  eCapsuleDirection Direction() const { return _direction; }
+  void SetDirection(eCapsuleDirection direction) { _direction = direction; }
   WorldShape Shape() const override;
 
  private:
   Vector3 _center{0.0f};
   float _radius = 0.5f;
   float _height = 2.0f;
-  std::int32_t _direction = 1;  // an eCapsuleDirection
+  eCapsuleDirection _direction = eCapsuleDirection::Y;
 };
 
 /// Where two volumes touch, with the normal pointing from the other volume toward the receiver's.

@@ -8,6 +8,7 @@
 #include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/media_loaders.hpp"
 #include "platform/engine/text_asset.hpp"
 #include "platform/engine/transform.hpp"
 
@@ -62,6 +63,7 @@ void Merge(boost::json::object& base, const boost::json::object& over) {
 
 Resources::Resources(Engine& engine) : _engine(engine), _root(engine.App().ContentPath()) {
   TextAsset::RegisterLoader(*this);
+  RegisterMediaLoaders(*this);
 }
 
 Routine Resources::UnloadUnusedAsync() {

@@ -81,6 +81,7 @@ class CopyContext {
 struct MethodArguments {
   std::string_view text;
   Handle<GameObject> sender;
+  double number = 0;  // for handlers that take a number, such as the receivers of a value tween
 };
 
 class FieldInfo {
@@ -605,8 +606,8 @@ class Type {
   }
 
   /// A method, called by name from scripts with any arguments that convert (`parameters` names them
-  /// in errors), and from messages and buttons when it takes nothing, a message's text, or the sending
-  /// object.
+  /// in errors), and from messages and buttons when it takes nothing, a message's text, a number, or
+  /// the sending object.
   template <class R, class... A>
   Type& Method(std::string_view name, R (T::*method)(A...), std::vector<std::string> parameters = {}) {
     return Add<R, A...>(
@@ -658,6 +659,10 @@ class Type {
                            std::is_constructible_v<Argument, std::string_view>) {
         return [invoke](void* target, const MethodArguments& arguments) {
           invoke(*static_cast<T*>(target), Argument(arguments.text));
+        };
+      } else if constexpr (std::is_arithmetic_v<Argument>) {
+        return [invoke](void* target, const MethodArguments& arguments) {
+          invoke(*static_cast<T*>(target), static_cast<Argument>(arguments.number));
         };
       }
     }

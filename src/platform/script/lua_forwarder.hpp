@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -23,7 +24,7 @@ class LuaForwarder {
   void SetObject(ScriptRef object) { _object = std::move(object); }
 
   template <class R, class... A>
-  R Call(const char* class_name, const char* operation, const A&... arguments) const {
+  R Call(std::string_view class_name, std::string_view operation, const A&... arguments) const {
     ScriptCall call(_object, operation);
     if (!call.Ready()) return NeutralValue<R>();
     (FieldCodec<std::remove_cvref_t<A>>::Push(call.Stack(), arguments), ...);
@@ -39,8 +40,8 @@ class LuaForwarder {
   }
 
  private:
-  static std::string Context(const char* class_name, const char* operation) {
-    return std::string(class_name) + "." + operation;
+  static std::string Context(std::string_view class_name, std::string_view operation) {
+    return std::string(class_name) + "." + std::string(operation);
   }
   ScriptRef _object;
 };

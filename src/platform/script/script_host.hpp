@@ -84,8 +84,7 @@ class ScriptHost {
 template <class... A>
 void ScriptHost::CallStatic(std::string_view class_name, std::string_view function, const A&... arguments) {
   ScriptRef type = Require(class_name);
-  const std::string name(function);
-  ScriptCall call(type, name.c_str(), ScriptCall::eSelf::Omit);
+  ScriptCall call(type, function, ScriptCall::eSelf::Omit);
   (FieldCodec<std::remove_cvref_t<A>>::Push(call.Stack(), arguments), ...);
   call.InvokeOrRaise(0);
 }

@@ -408,7 +408,7 @@ ScriptCall::ScriptCall(const ScriptRef& function) {
   _ready = true;
 }
 
-ScriptCall::ScriptCall(const ScriptRef& object, const char* method, eSelf self) {
+ScriptCall::ScriptCall(const ScriptRef& object, std::string_view name, eSelf self) {
   if (!object.Alive()) return;
   _core = object._data->core.lock();
   lua_State* state = _core->current;
@@ -420,7 +420,7 @@ ScriptCall::ScriptCall(const ScriptRef& object, const char* method, eSelf self) 
   lua_pushcclosure(state, Dispatch, 1);
   _base = _top + 2;
   lua_rawgeti(state, LUA_REGISTRYINDEX, object._data->reference);
-  lua_pushstring(state, method);
+  lua_pushlstring(state, name.data(), name.size());
   _ready = true;
 }
 

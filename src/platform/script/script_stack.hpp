@@ -136,7 +136,7 @@ class ScriptCall {
   explicit ScriptCall(const ScriptRef& function);
   enum class eSelf : std::uint8_t { Pass, Omit };
   /// Calls the function `name` of the table `object`; with eSelf::Pass as a method, `object` first.
-  ScriptCall(const ScriptRef& object, const char* name, eSelf self = eSelf::Pass);
+  ScriptCall(const ScriptRef& object, std::string_view name, eSelf self = eSelf::Pass);
   ~ScriptCall();
   ScriptCall(const ScriptCall&) = delete;
   ScriptCall& operator=(const ScriptCall&) = delete;
