@@ -28,7 +28,7 @@ class LuaForwarder {
     ScriptCall call(_object, operation);
     if (!call.Ready()) return NeutralValue<R>();
     (FieldCodec<std::remove_cvref_t<A>>::Push(call.Stack(), arguments), ...);
-    if (!call.Invoke(std::is_void_v<R> ? 0 : 1, Context(class_name, operation))) return NeutralValue<R>();
+    if (!call.Invoke(std::is_void_v<R> ? 0 : 1, class_name, operation)) return NeutralValue<R>();
     if constexpr (!std::is_void_v<R>) {
       try {
         return FieldCodec<std::remove_cvref_t<R>>::Pull(call.Stack(), call.Result(), "result");

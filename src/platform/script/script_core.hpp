@@ -22,6 +22,9 @@ struct ScriptCore : std::enable_shared_from_this<ScriptCore> {
   std::unordered_map<std::string, Module> modules;
   /// Module name to the file it was built from, from the symbols; empty without them.
   std::unordered_map<std::string, std::string> files;
+  /// Registry references of the dispatchers of ScriptCall, made once: with and without the object.
+  int dispatch_method = 0;
+  int dispatch_static = 0;
 
   ~ScriptCore();
 

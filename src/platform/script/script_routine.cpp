@@ -136,6 +136,17 @@ bool ScriptEnumerator::MoveNext() {
   return !_finished;
 }
 
+namespace {
+
+/// Calls a script condition; raises ScriptError when it does.
+bool Holds(const ScriptRef& condition) {
+  ScriptCall call(condition);
+  call.InvokeOrRaise(1);
+  return call.Stack().ToBool(call.Result());
+}
+
+}  // namespace
+
 Routine ScriptRoutine(ScriptEnumerator enumerator) {
   while (enumerator.MoveNext()) {
     switch (enumerator.CurrentKind()) {
@@ -148,8 +159,12 @@ Routine ScriptRoutine(ScriptEnumerator enumerator) {
           case ScriptWait::eKind::EndOfFrame: co_await EndOfFrame(); break;
           case ScriptWait::eKind::Seconds: co_await Seconds(wait->seconds); break;
           case ScriptWait::eKind::RealSeconds: co_await RealSeconds(wait->seconds); break;
-          case ScriptWait::eKind::Until: co_await Until([condition = wait->condition] { return condition(); }); break;
-          case ScriptWait::eKind::While: co_await While([condition = wait->condition] { return condition(); }); break;
+          case ScriptWait::eKind::Until:
+            co_await Until([condition = wait->condition] { return Holds(condition); });
+            break;
+          case ScriptWait::eKind::While:
+            co_await While([condition = wait->condition] { return Holds(condition); });
+            break;
           case ScriptWait::eKind::Routine: co_await wait->routine; break;
         }
         break;
@@ -166,10 +181,7 @@ Routine ScriptRoutine(ScriptEnumerator enumerator) {
 
 void ScriptHost::RegisterWaits() {
   using eKind = ScriptWait::eKind;
-  auto make = [](eKind kind, float seconds, Delegate<bool()> condition) {
-    if ((kind == eKind::Until || kind == eKind::While) && !condition) {
-      throw ArgumentError("bad argument 'condition' (function expected, got nil)");
-    }
+  auto make = [](eKind kind, float seconds, ScriptRef condition) {
     auto wait = MakeRef<ScriptWait>();
     wait->kind = kind;
     wait->seconds = seconds;
@@ -180,10 +192,16 @@ void ScriptHost::RegisterWaits() {
   Function("Wait.EndOfFrame", [make] { return make(eKind::EndOfFrame, 0, {}); });
   Function("Wait.Seconds", [make](float seconds) { return make(eKind::Seconds, seconds, {}); }, {"seconds"});
   Function("Wait.RealSeconds", [make](float seconds) { return make(eKind::RealSeconds, seconds, {}); }, {"seconds"});
-  Function("Wait.Until", [make](Delegate<bool()> condition) { return make(eKind::Until, 0, std::move(condition)); },
-           {"condition"});
-  Function("Wait.While", [make](Delegate<bool()> condition) { return make(eKind::While, 0, std::move(condition)); },
-           {"condition"});
+  for (eKind kind : {eKind::Until, eKind::While}) {
+    Stack().PushCallable(
+        [make, kind](ScriptStack& stack) {
+          if (stack.TypeAt(1) != eScriptType::Function) stack.Expected(1, "condition", "function");
+          FieldCodec<Ref<ScriptWait>>::Push(stack, make(kind, 0, stack.ToRef(1)));
+          return 1;
+        },
+        "condition wait");
+    SetGlobalFromTop(kind == eKind::Until ? "Wait.Until" : "Wait.While");
+  }
 }
 
 }  // namespace brevink

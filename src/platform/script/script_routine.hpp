@@ -29,8 +29,8 @@ class ScriptWait {
 
   eKind kind = eKind::NextFrame;
   float seconds = 0;
-  Delegate<bool()> condition;  // for Until and While
-  RoutineHandle routine;       // for Routine
+  ScriptRef condition;    // for Until and While: a script function; one that raises ends the routine
+  RoutineHandle routine;  // for Routine
 
   std::string_view KindName() const;
   static void Describe(Type<ScriptWait>& type);

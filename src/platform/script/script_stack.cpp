@@ -273,6 +273,12 @@ void OpenScriptObjects(lua_State* state) {
   lua_pushcfunction(state, Collect<CallableBox>);
   lua_setfield(state, -2, "__gc");
   lua_pop(state, 1);
+  ScriptCore& core = CoreOf(state);
+  for (bool pass_self : {true, false}) {
+    lua_pushboolean(state, pass_self);
+    lua_pushcclosure(state, Dispatch, 1);
+    (pass_self ? core.dispatch_method : core.dispatch_static) = luaL_ref(state, LUA_REGISTRYINDEX);
+  }
 }
 
 // ---- ScriptStack ----
@@ -416,8 +422,7 @@ ScriptCall::ScriptCall(const ScriptRef& object, std::string_view name, eSelf sel
   _stack = ScriptStack(state);
   _top = lua_gettop(state);
   lua_pushcfunction(state, MessageHandler);
-  lua_pushboolean(state, self == eSelf::Pass);
-  lua_pushcclosure(state, Dispatch, 1);
+  lua_rawgeti(state, LUA_REGISTRYINDEX, self == eSelf::Pass ? _core->dispatch_method : _core->dispatch_static);
   _base = _top + 2;
   lua_rawgeti(state, LUA_REGISTRYINDEX, object._data->reference);
   lua_pushlstring(state, name.data(), name.size());
@@ -439,11 +444,11 @@ bool ScriptCall::Run(int results, std::string* error) {
   return false;
 }
 
-bool ScriptCall::Invoke(int results, std::string_view context) {
+bool ScriptCall::Invoke(int results, std::string_view context, std::string_view operation) {
   if (!_ready) return false;
   std::string error;
   if (Run(results, &error)) return true;
-  LogError(error, context);
+  LogError(error, operation.empty() ? std::string(context) : std::string(context) + "." + std::string(operation));
   return false;
 }
 

@@ -144,8 +144,9 @@ class ScriptCall {
   /// False when there is nothing to call (the interpreter is gone, or the object lacks the method).
   bool Ready() const { return _ready; }
   ScriptStack& Stack() { return _stack; }
-  /// Runs the call; on success the results lie from Result() on. False after an error, which is logged.
-  bool Invoke(int results, std::string_view context);
+  /// Runs the call; on success the results lie from Result() on. False after an error, which is logged
+  /// with `context` ("context.operation" when an operation is named).
+  bool Invoke(int results, std::string_view context, std::string_view operation = {});
   /// As Invoke, but raises ScriptError instead of logging.
   void InvokeOrRaise(int results);
   int Result() const { return _base; }

@@ -77,6 +77,15 @@ TEST_F(ScriptRoutineTest, NestedCoroutinesConditionsAndCppRoutinesAreAwaited) {
   EXPECT_EQ(Stage(), "done");
 }
 
+TEST_F(ScriptRoutineTest, ARaisingConditionEndsTheRoutine) {
+  host.Run("function Stuck()\n  coroutine.yield(Wait.While(function() error('no gate') end))\nend", "stuck");
+  RoutineHandle routine = Start("Stuck");
+  StepFrames(2);
+  EXPECT_FALSE(routine.Running());
+  EXPECT_TRUE(log.Contains(eLogLevel::Exception, "stuck:2: no gate"));
+  log.Clear();
+}
+
 TEST_F(ScriptRoutineTest, AnEnumeratorNamesTheKindOfEachYieldedValue) {
   auto marker = engine.CreateObject("marker")->AddComponent<Marker>();
   host.SetGlobal("marker", marker);
