@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kObjectMeta = "brevink.object";
 constexpr const char* kCallableMeta = "brevink.callable";
+constexpr const char* kMethodCache = "brevink.methods";
 
 /// A C++ object as scripts hold it.
 struct ObjectBox {
@@ -107,9 +108,16 @@ int ObjectIndex(lua_State* state) {
     RaiseAtCaller(state, error);
   }
   if (const MethodInfo* method = box->type->FindMethod(key); method && method->script_call) {
-    lua_pushlightuserdata(state, const_cast<MethodInfo*>(method));
-    lua_pushlightuserdata(state, const_cast<TypeInfo*>(box->type));
-    lua_pushcclosure(state, CallMethod, 2);
+    // One closure per method, kept in the metatable's cache.
+    lua_getfield(state, LUA_REGISTRYINDEX, kMethodCache);
+    if (lua_rawgetp(state, -1, method) == LUA_TNIL) {
+      lua_pop(state, 1);
+      lua_pushlightuserdata(state, const_cast<MethodInfo*>(method));
+      lua_pushlightuserdata(state, const_cast<TypeInfo*>(box->type));
+      lua_pushcclosure(state, CallMethod, 2);
+      lua_pushvalue(state, -1);
+      lua_rawsetp(state, -3, method);
+    }
     return 1;
   }
   RaiseAtCaller(state, box->type->name + " has no field or method '" + key + "' that scripts can use");
@@ -268,7 +276,11 @@ void OpenScriptObjects(lua_State* state) {
   luaL_setfuncs(state, object_functions, 0);
   lua_pushliteral(state, "object");
   lua_setfield(state, -2, "__name");
+  lua_pushliteral(state, "object");
+  lua_setfield(state, -2, "__metatable");  // scripts may not read or change it
   lua_pop(state, 1);
+  lua_newtable(state);
+  lua_setfield(state, LUA_REGISTRYINDEX, kMethodCache);
   luaL_newmetatable(state, kCallableMeta);
   lua_pushcfunction(state, Collect<CallableBox>);
   lua_setfield(state, -2, "__gc");
