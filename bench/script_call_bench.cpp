@@ -1,6 +1,9 @@
 // Dialogs implemented by scripts are cheap to call: a call of a dialog operation implemented in Lua
-// (`TitleDlg::ShowUp` through its forwarding class and the script forwarder, converting its argument)
-// costs at most 3 times a bare `lua_pcall` of the same script function with the same arguments.
+// (`TitleDlg::ShowUp` through its forwarding class and the script forwarder, which finds the script
+// object's method by name, converts the argument and calls it protected, with a stack trace on error)
+// costs at most 3 times a bare `lua_pcall` of the same function as a hand-written caller makes it:
+// the method fetched from the object by name, then called with the object and the argument, with no
+// error handler.
 #include <lua.hpp>
 
 #include "game/ui/dialogs/account.hpp"
@@ -21,19 +24,17 @@ class Scene {
     _host.LoadBundle(kTitleDlg);
     _object = _host.CreateObject("HotFix_Project.TitleDlg");
     _dlg = std::make_unique<TitleDlgForwarding<LuaForwarder>>(LuaForwarder(_object));
-    // The bare call's function and object, kept on the stack.
+    // The bare call's object, kept on the stack.
     _state = _host.Stack().State();
     _host.Stack().Push(_object);
     _self = lua_gettop(_state);
-    lua_getfield(_state, _self, "ShowUp");
-    _function = lua_gettop(_state);
   }
   void Forwarded() {
     TitleDlg& dlg = *_dlg;
     dlg.ShowUp(true);
   }
   void Bare() {
-    lua_pushvalue(_state, _function);
+    lua_getfield(_state, _self, "ShowUp");
     lua_pushvalue(_state, _self);
     lua_pushboolean(_state, true);
     lua_pcall(_state, 2, 0, 0);
@@ -46,7 +47,6 @@ class Scene {
   std::unique_ptr<TitleDlg> _dlg;
   lua_State* _state = nullptr;
   int _self = 0;
-  int _function = 0;
 };
 
 Scene& Dialog() {

@@ -25,7 +25,7 @@ class LuaForwarder {
 
   template <class R, class... A>
   R Call(std::string_view class_name, std::string_view operation, const A&... arguments) const {
-    ScriptCall call(_object, operation);
+    ScriptCall call(_object, operation, ScriptCall::eSelf::Pass, static_cast<int>(sizeof...(A)));
     if (!call.Ready()) return NeutralValue<R>();
     (FieldCodec<std::remove_cvref_t<A>>::Push(call.Stack(), arguments), ...);
     if (!call.Invoke(std::is_void_v<R> ? 0 : 1, class_name, operation)) return NeutralValue<R>();

@@ -22,9 +22,10 @@ struct ScriptCore : std::enable_shared_from_this<ScriptCore> {
   std::unordered_map<std::string, Module> modules;
   /// Module name to the file it was built from, from the symbols; empty without them.
   std::unordered_map<std::string, std::string> files;
-  /// Registry references of the dispatchers of ScriptCall, made once: with and without the object.
-  int dispatch_method = 0;
-  int dispatch_static = 0;
+  /// Registry references of the dispatchers of ScriptCall, made once: by whether the object is passed,
+  /// then for any number of arguments and for each number up to kFixedArity.
+  static constexpr int kFixedArity = 4;
+  int dispatchers[2][kFixedArity + 2] = {};
 
   ~ScriptCore();
 
@@ -54,6 +55,7 @@ class ScriptRunning {
 
 struct ScriptRef::Data {
   std::weak_ptr<ScriptCore> core;
+  ScriptCore* owner = nullptr;  // the same core, for use after checking `core`
   int reference = 0;
   const void* identity = nullptr;
   ~Data();

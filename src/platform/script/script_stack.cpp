@@ -14,6 +14,18 @@ constexpr const char* kObjectMeta = "brevink.object";
 constexpr const char* kCallableMeta = "brevink.callable";
 constexpr const char* kMethodCache = "brevink.methods";
 
+/// The dispatchers of calls by name, `function(object, name, ...)`, which call the function `name` of
+/// `object` with the object first or without it; for few arguments, one of fixed arity, which is faster.
+std::string DispatcherSource(bool pass_self, int arity) {
+  std::string parameters;
+  for (int index = 1; index <= arity; ++index) parameters += ", a" + std::to_string(index);
+  if (arity < 0) parameters = ", ...";
+  std::string arguments = pass_self ? "object" + parameters : parameters.empty() ? "" : parameters.substr(2);
+  return "return function(object, name" + parameters + ")\n" + "  local method = object[name]\n" +
+         "  if method == nil then error(\"the script object has no function '\" .. name .. \"'\", 0) end\n" +
+         "  return method(" + arguments + ")\nend";
+}
+
 /// A C++ object as scripts hold it.
 struct ObjectBox {
   Handle<Entity> handle;       // for scene objects and components
@@ -178,28 +190,6 @@ int MessageHandler(lua_State* state) {
   return 1;
 }
 
-/// (object, name, arguments...): calls object:name(arguments...); upvalue 1 says whether self is passed.
-int Dispatch(lua_State* state) {
-  const bool pass_self = lua_toboolean(state, lua_upvalueindex(1));
-  const char* name = lua_tostring(state, 2);
-  lua_pushvalue(state, 2);
-  lua_gettable(state, 1);
-  if (!lua_isfunction(state, -1)) {
-    return luaL_error(state, "the script object has no function '%s'", name ? name : "?");
-  }
-  // (object, name, arguments..., function) becomes (function, object, arguments...) or (function, arguments...).
-  if (pass_self) {
-    lua_pushvalue(state, 1);
-    lua_replace(state, 2);
-    lua_replace(state, 1);
-  } else {
-    lua_replace(state, 2);
-    lua_remove(state, 1);
-  }
-  lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
-  return lua_gettop(state);
-}
-
 }  // namespace
 
 ScriptCore::~ScriptCore() {
@@ -256,6 +246,7 @@ ScriptRef ScriptCore::RefTop(lua_State* thread) {
   ScriptRef ref;
   ref._data = std::make_shared<ScriptRef::Data>();
   ref._data->core = weak_from_this();
+  ref._data->owner = this;
   ref._data->identity = lua_topointer(thread, -1);
   ref._data->reference = luaL_ref(thread, LUA_REGISTRYINDEX);
   return ref;
@@ -287,9 +278,14 @@ void OpenScriptObjects(lua_State* state) {
   lua_pop(state, 1);
   ScriptCore& core = CoreOf(state);
   for (bool pass_self : {true, false}) {
-    lua_pushboolean(state, pass_self);
-    lua_pushcclosure(state, Dispatch, 1);
-    (pass_self ? core.dispatch_method : core.dispatch_static) = luaL_ref(state, LUA_REGISTRYINDEX);
+    for (int arity = -1; arity <= ScriptCore::kFixedArity; ++arity) {
+      const std::string source = DispatcherSource(pass_self, arity);
+      if (luaL_loadbufferx(state, source.data(), source.size(), "=[script call]", "t") != LUA_OK ||
+          lua_pcall(state, 0, 1, 0) != LUA_OK) {
+        throw Error("the script host's dispatcher does not load");
+      }
+      core.dispatchers[pass_self][arity + 1] = luaL_ref(state, LUA_REGISTRYINDEX);
+    }
   }
 }
 
@@ -410,12 +406,14 @@ void ScriptStack::Pop(int count) { lua_pop(_state, count); }
 // ---- ScriptCall ----
 
 namespace {
+
 constexpr int kCallStackSpace = 32;
-}
+
+}  // namespace
 
 ScriptCall::ScriptCall(const ScriptRef& function) {
   if (!function.Alive()) return;
-  _core = function._data->core.lock();
+  _core = function._data->owner;
   lua_State* state = _core->current;
   if (!lua_checkstack(state, kCallStackSpace)) return;
   _stack = ScriptStack(state);
@@ -426,19 +424,20 @@ ScriptCall::ScriptCall(const ScriptRef& function) {
   _ready = true;
 }
 
-ScriptCall::ScriptCall(const ScriptRef& object, std::string_view name, eSelf self) {
+ScriptCall::ScriptCall(const ScriptRef& object, std::string_view name, eSelf self, int arguments) {
   if (!object.Alive()) return;
-  _core = object._data->core.lock();
+  _core = object._data->owner;
   lua_State* state = _core->current;
   if (!lua_checkstack(state, kCallStackSpace)) return;
   _stack = ScriptStack(state);
   _top = lua_gettop(state);
-  lua_pushcfunction(state, MessageHandler);
-  lua_rawgeti(state, LUA_REGISTRYINDEX, self == eSelf::Pass ? _core->dispatch_method : _core->dispatch_static);
   _base = _top + 2;
+  _ready = true;
+  lua_pushcfunction(state, MessageHandler);
+  const int arity = arguments >= 0 && arguments <= ScriptCore::kFixedArity ? arguments : -1;
+  lua_rawgeti(state, LUA_REGISTRYINDEX, _core->dispatchers[self == eSelf::Pass][arity + 1]);
   lua_rawgeti(state, LUA_REGISTRYINDEX, object._data->reference);
   lua_pushlstring(state, name.data(), name.size());
-  _ready = true;
 }
 
 ScriptCall::~ScriptCall() {

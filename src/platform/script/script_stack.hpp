@@ -136,7 +136,8 @@ class ScriptCall {
   explicit ScriptCall(const ScriptRef& function);
   enum class eSelf : std::uint8_t { Pass, Omit };
   /// Calls the function `name` of the table `object`; with eSelf::Pass as a method, `object` first.
-  ScriptCall(const ScriptRef& object, std::string_view name, eSelf self = eSelf::Pass);
+  /// `arguments`, when known, is how many will be pushed.
+  ScriptCall(const ScriptRef& object, std::string_view name, eSelf self = eSelf::Pass, int arguments = -1);
   ~ScriptCall();
   ScriptCall(const ScriptCall&) = delete;
   ScriptCall& operator=(const ScriptCall&) = delete;
@@ -153,7 +154,7 @@ class ScriptCall {
 
  private:
   bool Run(int results, std::string* error);
-  std::shared_ptr<ScriptCore> _core;
+  ScriptCore* _core = nullptr;  // alive through the call: only the script host's end destroys it
   ScriptStack _stack{nullptr};
   int _top = 0;   // the height before the call
   int _base = 0;  // where the function sat
