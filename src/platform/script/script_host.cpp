@@ -132,6 +132,11 @@ ScriptHost::~ScriptHost() = default;
 
 ScriptStack ScriptHost::Stack() { return ScriptStack(_core->current); }
 
+std::string ScriptHost::StackTrace() const {
+  std::string trace = _core->Traceback(_core->current, "", 0);
+  return trace.substr(1);  // without the empty message's line
+}
+
 void ScriptHost::LoadBundle(std::string_view bytes) {
   auto parsed = ParseJson(bytes);
   if (!parsed) throw ParseError("the script bundle is not JSON: " + parsed.error);

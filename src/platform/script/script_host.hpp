@@ -69,6 +69,9 @@ class ScriptHost {
 
   /// The stack of the script code running now; for converters and tests.
   ScriptStack Stack();
+  /// The stack trace of the script code that called into C++ now ("stack traceback:" and a line per
+  /// call, files named through the symbols); just the heading when no script is running.
+  std::string StackTrace() const;
   ScriptDebugService& Debugger() { return *_debugger; }
 
  private:

@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kObjectMeta = "brevink.object";
 constexpr const char* kCallableMeta = "brevink.callable";
 constexpr const char* kMethodCache = "brevink.methods";
+constexpr const char* kDispatcherChunk = "=[script call]";  // left out of stack traces
 
 /// The dispatchers of calls by name, `function(object, name, ...)`, which call the function `name` of
 /// `object` with the object first or without it; for few arguments, one of fixed arity, which is faster.
@@ -223,6 +224,7 @@ std::string ScriptCore::Traceback(lua_State* thread, std::string_view message, i
   lua_Debug frame;
   for (; lua_getstack(thread, level, &frame); ++level) {
     lua_getinfo(thread, "Sln", &frame);
+    if (std::string_view(frame.source) == kDispatcherChunk) continue;
     text += "\n\t";
     if (frame.currentline > 0) {
       text += SourceName(frame.source) + ":" + std::to_string(frame.currentline) + ":";
@@ -280,7 +282,7 @@ void OpenScriptObjects(lua_State* state) {
   for (bool pass_self : {true, false}) {
     for (int arity = -1; arity <= ScriptCore::kFixedArity; ++arity) {
       const std::string source = DispatcherSource(pass_self, arity);
-      if (luaL_loadbufferx(state, source.data(), source.size(), "=[script call]", "t") != LUA_OK ||
+      if (luaL_loadbufferx(state, source.data(), source.size(), kDispatcherChunk, "t") != LUA_OK ||
           lua_pcall(state, 0, 1, 0) != LUA_OK) {
         throw Error("the script host's dispatcher does not load");
       }

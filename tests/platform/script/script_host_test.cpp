@@ -96,6 +96,18 @@ TEST_F(ScriptHostTest, StackTracesNameTheFileWhenTheSymbolsAreLoaded) {
   EXPECT_NE(with.find("\n\thotfix/greeting.lua:5:"), std::string::npos) << with;
 }
 
+TEST_F(ScriptHostTest, CppCalledFromAScriptSeesTheScriptsStackTrace) {
+  std::string trace;
+  host.Function("Report", [&](const std::string& who) { trace = who + "\n" + host.StackTrace(); }, {"who"});
+  host.LoadBundle(R"({"modules": [{"name": "HotFix_Project.Reporter", "source":
+    "local M = {}\nfunction M.Go()\n  Report('me')\nend\nreturn M"}]})");
+  host.LoadSymbols(R"({"files": {"HotFix_Project.Reporter": "hotfix/reporter.lua"}})");
+  host.CallStatic("HotFix_Project.Reporter", "Go");
+  EXPECT_TRUE(trace.starts_with("me\nstack traceback:\n\t[C]: in function 'Report'\n\thotfix/reporter.lua:3:"))
+      << trace;
+  EXPECT_EQ(host.StackTrace(), "stack traceback:");
+}
+
 TEST_F(ScriptHostTest, ObjectsOfScriptClassesAreMadeByFullName) {
   host.LoadBundle(kBundle);
   ScriptRef chest = host.CreateObject("HotFix_Project.Chest");
