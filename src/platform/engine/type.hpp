@@ -319,6 +319,24 @@ struct FieldCodec<glm::quat> {
   static glm::quat Pull(ScriptStack& stack, int index, std::string_view name);
 };
 
+/// Parsed JSON: scripts see tables (objects by key, arrays from 1), numbers, texts, booleans; null is
+/// nil. A table whose keys are exactly 1..n becomes an array, any other an object.
+template <>
+struct FieldCodec<boost::json::value> {
+  static void Push(ScriptStack& stack, const boost::json::value& value);
+  static boost::json::value Pull(ScriptStack& stack, int index, std::string_view name);
+};
+template <>
+struct FieldCodec<boost::json::object> {
+  static void Push(ScriptStack& stack, const boost::json::object& value);
+  static boost::json::object Pull(ScriptStack& stack, int index, std::string_view name);
+};
+template <>
+struct FieldCodec<boost::json::array> {
+  static void Push(ScriptStack& stack, const boost::json::array& value);
+  static boost::json::array Pull(ScriptStack& stack, int index, std::string_view name);
+};
+
 struct Color;
 template <>
 struct FieldCodec<Color> {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/enum.hpp"
+#include "platform/base/json.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/type.hpp"
 #include "platform/script/script_host.hpp"
@@ -170,6 +171,20 @@ TEST_F(ScriptBindingTest, CppFunctionsAreReachableByPath) {
   EXPECT_EQ(Value<std::int64_t>(host.Run("return Utils.Twice(21)", "twice")), 42);
   EXPECT_NE(ErrorOf("return Utils.Twice()").find("bad argument 'value' (integer expected, got no value)"),
             std::string::npos);
+}
+
+TEST_F(ScriptBindingTest, JsonCrossesAsTables) {
+  host.Function("Echo", [](const boost::json::value& value) { return value; }, {"value"});
+  host.Function("Keys", [](const boost::json::object& value) { return static_cast<int>(value.size()); }, {"value"});
+  const auto sent = ParseJson(R"({"a": 1, "b": [true, "x", 2.5], "c": {"d": null}, "e": []})");
+  ASSERT_TRUE(sent);
+  host.SetGlobal("sent", *sent.value);
+  EXPECT_EQ(Value<std::string>(host.Run("return sent.b[2] .. #sent.b .. sent.a", "read")), "x31");
+  const auto back = Value<boost::json::value>(host.Run("return Echo(sent)", "echo"));
+  EXPECT_EQ(back, *ParseJson(R"({"a": 1, "b": [true, "x", 2.5], "c": {}, "e": {}})").value) << WriteJson(back);
+  EXPECT_EQ(Value<std::int64_t>(host.Run("return Keys({x = 1, [2] = 'two'})", "keys")), 2);
+  const std::string error = ErrorOf("local t = {}\nt.self = t\nreturn Echo(t)");
+  EXPECT_NE(error.find("nested too deeply"), std::string::npos) << error;
 }
 
 }  // namespace
