@@ -184,6 +184,7 @@ ScriptRef ScriptHost::Require(std::string_view module) {
   ScriptStackGuard guard{ScriptStack(state)};
   lua_getglobal(state, "require");
   ScriptCall call(_core->RefTop(state));
+  if (!call.Ready()) throw ScriptError("the script interpreter cannot take the call");
   call.Stack().PushString(module);
   call.InvokeOrRaise(1);
   lua_pushvalue(state, call.Result());
@@ -196,6 +197,7 @@ ScriptRef ScriptHost::CreateObject(std::string_view class_name) {
   lua_State* state = _core->current;
   ScriptStackGuard guard{ScriptStack(state)};
   ScriptCall call(_create_object);
+  if (!call.Ready()) throw ScriptError("the script interpreter cannot take the call");
   call.Stack().Push(type);
   call.InvokeOrRaise(1);
   if (lua_isnil(state, call.Result())) return {};

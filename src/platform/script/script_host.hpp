@@ -87,7 +87,8 @@ class ScriptHost {
 template <class... A>
 void ScriptHost::CallStatic(std::string_view class_name, std::string_view function, const A&... arguments) {
   ScriptRef type = Require(class_name);
-  ScriptCall call(type, function, ScriptCall::eSelf::Omit);
+  ScriptCall call(type, function, ScriptCall::eSelf::Omit, static_cast<int>(sizeof...(A)));
+  if (!call.Ready()) throw ScriptError("the script interpreter cannot take the call");
   (FieldCodec<std::remove_cvref_t<A>>::Push(call.Stack(), arguments), ...);
   call.InvokeOrRaise(0);
 }

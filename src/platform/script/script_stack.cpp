@@ -443,7 +443,7 @@ ScriptCall::ScriptCall(const ScriptRef& object, std::string_view name, eSelf sel
 }
 
 ScriptCall::~ScriptCall() {
-  if (_core) _stack.SetTop(_top);
+  if (_ready) _stack.SetTop(_top);
 }
 
 bool ScriptCall::Run(int results, std::string* error) {
