@@ -142,6 +142,12 @@ TEST_F(ScriptBindingTest, ADestroyedObjectGivesAnErrorWithATrace) {
   EXPECT_EQ(Value<std::string>(host.Run("return tostring(lamp)", "text")), "Lamp (destroyed)");
 }
 
+TEST_F(ScriptBindingTest, ScriptsCannotReachTheObjectsMetatable) {
+  EXPECT_EQ(Value<std::string>(host.Run("return getmetatable(lamp)", "meta")), "object");
+  EXPECT_NE(ErrorOf("debug = nil\nreturn setmetatable(lamp, {})").find("bad argument #1 to 'setmetatable'"),
+            std::string::npos);
+}
+
 TEST_F(ScriptBindingTest, AWrongArgumentNamesTheParameter) {
   struct Case {
     std::string_view source;
