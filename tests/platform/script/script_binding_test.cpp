@@ -144,8 +144,7 @@ TEST_F(ScriptBindingTest, ADestroyedObjectGivesAnErrorWithATrace) {
 
 TEST_F(ScriptBindingTest, ScriptsCannotReachTheObjectsMetatable) {
   EXPECT_EQ(Value<std::string>(host.Run("return getmetatable(lamp)", "meta")), "object");
-  EXPECT_NE(ErrorOf("debug = nil\nreturn setmetatable(lamp, {})").find("bad argument #1 to 'setmetatable'"),
-            std::string::npos);
+  EXPECT_NE(ErrorOf("return setmetatable(lamp, {})").find("bad argument #1 to 'setmetatable'"), std::string::npos);
 }
 
 TEST_F(ScriptBindingTest, AWrongArgumentNamesTheParameter) {
