@@ -8,6 +8,7 @@
 #include "platform/engine/resources.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/tween/tweens.hpp"
+#include "platform/widgets/ui_sound.hpp"
 
 namespace brevink {
 namespace {
@@ -103,7 +104,7 @@ void SoundManager::StopWalk() {
 void SoundManager::Start() {
   Handle<GameObject> holder = GetEngine().CreateObject("AudioSourceForUI", &GetTransform());
   _audio_source_for_ui = holder->AddComponent<AudioSource>();
-  Unfinished("handing the interface's sound player to the widget toolkit");
+  GetEngine().Service<UISoundPlayer>().SetSource(_audio_source_for_ui);
 }
 
 void SoundManager::FixedUpdate() {

@@ -7,6 +7,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/widgets/ui_sound.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/temp_folder.hpp"
 
@@ -210,8 +211,14 @@ TEST_F(SoundManagerTest, FootstepsTakeAFreePlayerAndStopTogether) {
 
 TEST_F(SoundManagerTest, InterfaceGetsAPlayerOfItsOwnBeforeTheFirstFrame) {
   StepFrames(1);
-  ASSERT_TRUE(manager->_audio_source_for_ui);
-  EXPECT_TRUE(manager->_audio_source_for_ui->GetTransform().IsChildOf(manager->GetTransform()));
+  const auto& player = manager->_audio_source_for_ui;
+  ASSERT_TRUE(player);
+  EXPECT_TRUE(player->GetTransform().IsChildOf(manager->GetTransform()));
+  auto& interface_sound = engine.Service<UISoundPlayer>();
+  EXPECT_EQ(interface_sound.Source(), player);
+  auto click = MakeRef<AudioClip>("click", 0.2f);
+  EXPECT_TRUE(interface_sound.Play(click));
+  EXPECT_EQ(player->Clip(), click);
 }
 
 TEST_F(SoundManagerTest, ManagedSourcePlaysItsSoundWhenItStarts) {
