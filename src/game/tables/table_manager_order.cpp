@@ -3,6 +3,15 @@
 // quest-group table, whose after-load hook reads it. A table that is not written yet stays in the list
 // as a comment with its file; adding it is uncommenting its line (and including its header).
 #include "game/tables/error_code_table.hpp"
+#include "game/tables/map/dungeon_tables.hpp"
+#include "game/tables/map/map_place_tables.hpp"
+#include "game/tables/map/quick_transport_tables.hpp"
+#include "game/tables/progression/achievement_table.hpp"
+#include "game/tables/progression/calendar_tables.hpp"
+#include "game/tables/progression/shengwang_table.hpp"
+#include "game/tables/quests/quest_group_table.hpp"
+#include "game/tables/quests/quest_table.hpp"
+#include "game/tables/quests/story_tables.hpp"
 #include "game/tables/table_manager.hpp"
 
 namespace brevink {
@@ -17,8 +26,7 @@ constexpr TableLoadStep kLoadOrder[] = {
     // TableStep<GlobalFaQiTable>("FaQi.csv"),
     // TableStep<GlobalMatTable>("Mat.csv"),
     // TableStep<GlobalMatUnitLvUpTable>("Mat_UnitLvUp.csv"),
-    // TableStep<GlobalQuest>("Quest.csv"),
-    // TableStep<GlobalTalkTable>("Talk.csv"),
+    TableStep<GlobalQuest>("Quest.csv"), TableStep<GlobalTalkTable>("Talk.csv"),
     // TableStep<GlobalUnit>("Unit.csv"),
     // TableStep<GlobalZhenFa>("ZhenFa.csv"),
     // TableStep<GlobalBuildingTable>("Building.csv"),
@@ -30,11 +38,10 @@ constexpr TableLoadStep kLoadOrder[] = {
     // The character table is built in code, from no file: {"", &LoadCharacterTable},
     // TableStep<GlobalUnitLvUpTable>("Unit_LvUp.csv"),
     // TableStep<GlobalShopInfoTable>("ShopInfo.csv"),
-    // TableStep<GlobalShengWangTable>("ShengWang.csv"),
+    TableStep<GlobalShengWangTable>("ShengWang.csv"),
     // TableStep<GlobalForgeTable>("Forge.csv"),
     // TableStep<GlobalBuyTiLiTable>("BuyTiLi.csv"),
-    // TableStep<GlobalOfficialHolidayTable>("OfficialHoliday.csv"),
-    // TableStep<GlobalFuBenTable>("FuBen.csv"),
+    TableStep<GlobalOfficialHolidayTable>("OfficialHoliday.csv"), TableStep<GlobalFuBenTable>("FuBen.csv"),
     // TableStep<GlobalGongFaTiXi>("GongFaTiXi.csv"),
     // TableStep<GlobalMatLvGroupTable>("MatLvGroup.csv"),
     // TableStep<GlobalMatCombineTable>("MatCombine.csv"),
@@ -42,10 +49,8 @@ constexpr TableLoadStep kLoadOrder[] = {
     // TableStep<GlobalTeZhiUnlockRequirementTable>("TeZhiUnlockRequirement.csv"),
     // TableStep<GlobalGongFaAttrTable>("GongFaAttr.csv"),
     // TableStep<GlobalWuXingXiangKeTable>("WuXingXiangKe.csv"),
-    // TableStep<GlobalMapObstacleTable>("MapObstacle.csv"),
-    // TableStep<GlobalStoryTable>("Story.csv"),
-    // The achievement table names its file in a field set on first use: its step reads that field.
-    // {"Achievement.csv", &LoadAchievementTable},
+    TableStep<GlobalMapObstacleTable>("MapObstacle.csv"), TableStep<GlobalStoryTable>("Story.csv"),
+    TableStep<GlobalAchievementTable>("Achievement.csv"),
     // TableStep<GlobalAreaTable>("Area.csv"),
     // TableStep<GlobalAreaPointTable>("AreaPoint.csv"),
     // TableStep<GlobalLingGenLvUpTable>("LingGen_LvUp.csv"),
@@ -61,21 +66,19 @@ constexpr TableLoadStep kLoadOrder[] = {
     // TableStep<GlobalEquipMaxLvTable>("Equip_MaxLv.csv"),
     // TableStep<GlobalBattleMapStateTable>("BattleMapState.csv"),
     // TableStep<GlobalShopUnitInfoTable>("ShopUnitInfo.csv"),
-    // TableStep<GlobalQuestGroupTable>("QuestGroup.csv"),
+    TableStep<GlobalQuestGroupTable>("QuestGroup.csv"),
     // TableStep<GlobalDaZuoXiuXingTable>("DaZuoXiuXing.csv"),
-    // TableStep<GlobalLianGongDianTable>("LianGongDian.csv"),
+    TableStep<GlobalLianGongDianTable>("LianGongDian.csv"),
     // TableStep<GlobalShenBaoTable>("ShenBao.csv"),
     // TableStep<GlobalSkinTable>("Skin.csv"),
-    // TableStep<GlobalTriggerAssetTable>("TriggerAsset.csv"),
-    // TableStep<GlobalHuanQingMiJingTable>("HuanQingMiJing.csv"),
-    // TableStep<GlobalMapAreaTipTable>("MapAreaTip.csv"),
-    // TableStep<GlobalActivityTable>("Activity.csv"),
+    TableStep<GlobalTriggerAssetTable>("TriggerAsset.csv"), TableStep<GlobalHuanQingMiJingTable>("HuanQingMiJing.csv"),
+    TableStep<GlobalMapAreaTipTable>("MapAreaTip.csv"), TableStep<GlobalActivityTable>("Activity.csv"),
     // TableStep<GlobalLianDanTargetTable>("LianDanTarget.csv"),
     // TableStep<GlobalDanYaoAttrTable>("DanYaoAttr.csv"),
     // TableStep<GlobalDanYaoTable>("DanYao.csv"),
-    // TableStep<GlobalMenPaiQuickTransportTable>("MenPaiQuickTransport.csv"),
-    // TableStep<GlobalVillageQuickTransportTable>("VillageQuickTransport.csv"),
-    // TableStep<GlobalMiJingQuickTransportTable>("MiJingQuickTransport.csv"),
+    TableStep<GlobalMenPaiQuickTransportTable>("MenPaiQuickTransport.csv"),
+    TableStep<GlobalVillageQuickTransportTable>("VillageQuickTransport.csv"),
+    TableStep<GlobalMiJingQuickTransportTable>("MiJingQuickTransport.csv"),
     // TableStep<GlobalLingShouTable>("LingShou.csv"),
     // TableStep<GlobalLingShouAttrTable>("LingShouAttr.csv"),
     // TableStep<GlobalLingShouTianFuTable>("LingShouTianFu.csv"),
