@@ -314,7 +314,7 @@ std::optional<std::string> IconPath(eItemType type, int32_t level, int32_t uni_i
   if (HasFaQiRow(t)) {
     auto row = item_links::SeekFaQi(type, uni_id);
     if (!row) {
-      LogWarning("Not Found Icon - type:" + std::to_string(t) + "  uid:" + std::to_string(uni_id));
+      LogWarning(Format("Not Found Icon - type:{0}  uid:{1}", type, uni_id));
       return std::nullopt;
     }
     return "FaQi/" + row->model;
@@ -340,7 +340,7 @@ std::optional<std::string> IconPath(eItemType type, int32_t level, int32_t uni_i
   if (eItemType main_type = GongFaMainType(t); main_type != eItemType::None) {
     auto record = item_links::SeekGongFa(main_type, uni_id);
     if (!record) {
-      LogError(Format("not found icon for item: {0}^{1}^{2}", t, level, uni_id));
+      LogError(Format("not found icon for item: {0}^{1}^{2}", type, level, uni_id));
       return std::nullopt;
     }
     return "GongFaIcon/" + record->tag;
@@ -405,7 +405,7 @@ Color ItemBase::GetMatTypeColor(eItemType type, int32_t lv, int32_t uid) {
 
 Ref<Mat> ItemBase::CreateHuoBi(eItemType huobi_type, int32_t count) {
   if (!IsHuoBi(huobi_type)) {
-    LogError(Format("item type error. expect HuoBi type, but get {0}", Num(huobi_type)));
+    LogError(Format("item type error. expect HuoBi type, but get {0}", huobi_type));
     return nullptr;
   }
   return MakeRef<Mat>(huobi_type, 0, 0, count);
