@@ -99,4 +99,7 @@ class GlobalCharacterTable : public ClassSingleton<GlobalCharacterTable> {
   OrderedMap<int32_t, Ref<CharacterDataStatic>> _table;
 };
 
+/// The character table's load step, which reads no file.
+Routine LoadCharacterTable(std::string file);
+
 }  // namespace brevink
