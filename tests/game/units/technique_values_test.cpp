@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/tables/table_fixture.hpp"
+#include "game/tables/units/danyao_table.hpp"
 #include "game/tables/units/gongfa_kind_tables.hpp"
 #include "game/tables/units/xinfa_table.hpp"
 #include "game/units/gongfa_attr.hpp"
@@ -139,6 +140,46 @@ TEST_F(HeartAttrTest, QualityScalesGrowthAndLevelAmounts) {
   EXPECT_EQ(XinFaAttr::Load("9", eXinFaAttrUnlockType::Growth, 1)->GetValueStr(3), "");
   EXPECT_FALSE(XinFaAttr::Load("1:2:3", eXinFaAttrUnlockType::Growth, 1));
   EXPECT_THROW(XinFaAttr::Load("x", eXinFaAttrUnlockType::Growth, 1), ParseError);
+}
+
+}  // namespace
+}  // namespace brevink
+
+namespace brevink {
+namespace {
+
+class ValueTextsTest : public TableFixture {};
+
+TEST_F(ValueTextsTest, TraitAndAttributeTextsComeFromTheirRows) {
+  WriteTable("TeZhiProperty.csv", "id,desc,is_percent\n2,damage +{0}%,1\n11,base +{0},0\n");
+  WriteTable("TeZhiUnlockRequirement.csv", "id,desc\n1,{0} metal hearts\n6,system stage {0}\n7,all five\n0,none\n");
+  WriteTable("GongFaAttr.csv", "id,key,value,is_percent\n1,Damage,{0},1\n6,HP,+{0},0\n");
+  ASSERT_TRUE(LoadTable<GlobalTeZhiPropertyTable>("TeZhiProperty.csv"));
+  ASSERT_TRUE(LoadTable<GlobalTeZhiUnlockRequirementTable>("TeZhiUnlockRequirement.csv"));
+  ASSERT_TRUE(LoadTable<GlobalGongFaAttrTable>("GongFaAttr.csv"));
+
+  EXPECT_EQ(TeZhiProperty::Load("2^1260")->GetDescription(), "damage +13%");  // 12.6 rounded
+  EXPECT_EQ(TeZhiProperty::Load("11^7")->GetDescription(), "base +7");
+  EXPECT_EQ(TeZhiProperty::Load("5^7")->GetDescription(), "");
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "Can not find TeZhiPropertyStatic for type: BaseDamagePerJinLingGen"));
+  log.Clear();
+  EXPECT_EQ(TeZhiUnlockRequirement::Load("1^2")->GetDescription(), "2 metal hearts");
+  EXPECT_EQ(TeZhiUnlockRequirement::Load("6^3")->GetDescription(), "system stage ui_3");
+  EXPECT_EQ(TeZhiUnlockRequirement::Load("7")->GetDescription(), "all five");
+  EXPECT_EQ(TeZhiUnlockRequirement::Load("0")->GetDescription(), "");
+  EXPECT_EQ(TeZhiUnlockRequirement::Load("3^1")->GetDescription(), "");
+  EXPECT_TRUE(
+      log.Contains(eLogLevel::Error, "Can not find TeZhiUnlockRequirementStatic for type: EquipShuiXinFaCount"));
+  log.Clear();
+
+  EXPECT_EQ(GongFaAttr::GetAttrValueStr(eGongFaAttr::DamagePercent, 1250), "12.5%");
+  EXPECT_EQ(GongFaAttr::GetAttrValueStr(eGongFaAttr::AddHPMax, 1250), "+1250");
+  EXPECT_EQ(GongFaAttr::GetAttrValueStr(eGongFaAttr::AddMpMax, 30), "30");
+  EXPECT_EQ(GongFaAttr::Load("6:100+10", eGongFaUnlockType::None)->GetValueStr(3, 10), "+120");
+  EXPECT_EQ(GongFaAttr::GetAttrKey(eGongFaAttr::AddHPMax), "HP");
+  EXPECT_EQ(GongFaAttr::GetAttrKey(eGongFaAttr::AddMpMax), "");
+  EXPECT_TRUE(GongFaAttr::IsPercent(eGongFaAttr::DamagePercent));
+  EXPECT_FALSE(GongFaAttr::IsPercent(eGongFaAttr::AddMpMax));
 }
 
 }  // namespace
