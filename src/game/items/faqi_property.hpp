@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "game/items/faqi_types.hpp"
+#include "game/items/item_links.hpp"
 #include "game/items/item_types.hpp"
 #include "platform/base/ref.hpp"
 #include "platform/engine/color.hpp"
 
 namespace brevink {
-
-struct FaQiPropertyStatic;
 
 class FaQiProperty {
  public:
@@ -34,15 +33,18 @@ class FaQiProperty {
 
   static int32_t GetRealValue(int32_t score, eFaQiPropertyType type, int32_t grade, int32_t plus, eItemQuality quality,
                               int32_t score_times);
+  /// The same for a row in hand: the formula itself.
+  static int32_t GetRealValue(const item_links::FaQiPropertyRow& row, int32_t score, int32_t grade,
+                              int32_t score_times);
   static int32_t GetTypeFixedValue(eFaQiPropertyType type, int32_t grade, int32_t plus, eItemQuality quality,
                                    int32_t score, int32_t score_times);
   static float GetGradePlusScoreRatio(int32_t grade, int32_t plus);
   static int32_t ConvertToFinalScore(int32_t score, int32_t score_times);
 
-  static std::string FormatValueByTypeValue(const Ref<FaQiPropertyStatic>& row, eFaQiPropertyType type, int32_t value,
-                                            bool value_is_unknown, bool append_percent_sign);
-  static std::string FormatDescByTypeValue(const Ref<FaQiPropertyStatic>& row, eFaQiPropertyType type, int32_t value,
-                                           bool value_is_unknown);
+  static std::string FormatValueByTypeValue(const item_links::FaQiPropertyRow& row, eFaQiPropertyType type,
+                                            int32_t value, bool value_is_unknown, bool append_percent_sign);
+  static std::string FormatDescByTypeValue(const item_links::FaQiPropertyRow& row, eFaQiPropertyType type,
+                                           int32_t value, bool value_is_unknown);
 
   /// One line of markup.
   std::string GetDescription(bool value_is_unknown, bool show_property_min_max) const;
@@ -58,7 +60,7 @@ class FaQiProperty {
   static bool IsQiWenProperty(eFaQiPropertyType type);
   static std::string GetFixedPropertyDesc(eFaQiPropertyType type);
   static Color GetHeadIconColor(eFaQiPropertyType type, int32_t score_times);
-  /// Orders by kind.
+  /// Orders by kind, ascending; a sorting predicate.
   static bool Comparison(const Ref<FaQiProperty>& a, const Ref<FaQiProperty>& b);
 
   Ref<FaQiProperty> Clone() const;
