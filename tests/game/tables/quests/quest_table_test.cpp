@@ -97,6 +97,7 @@ TEST_F(QuestTableTest, TrackCellsAreParsedOnceWithBadOrTrailingPiecesAsZero) {
   EXPECT_TRUE(quest->is_main);
   EXPECT_EQ(quest->quest_type, eQuestDetailType::XiaoMie);
   EXPECT_EQ(quest->complete_type, eQuestCompleteType::NPC);
+  EXPECT_EQ(quest->GetDetailTypeName(), "ui_questtype1");  // no localisation table: the key itself
 }
 
 TEST_F(QuestTableTest, StoryItemsShareTheirStatesTrackArray) {
