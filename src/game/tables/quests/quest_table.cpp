@@ -70,24 +70,24 @@ const std::vector<Ref<ItemBase>>& QuestDataStatic::Award() {
   return _award_cache;
 }
 
-IntArray QuestDataStatic::Track(IntArray& cache, const std::string& cell) {
+QuestTrackArray QuestDataStatic::Track(QuestTrackArray& cache, const std::string& cell) {
   if (!cache) cache = MakeRef<std::vector<int32_t>>(ParseIntList(cell, kListSeparator));
   return cache;
 }
 
-QuestStoryArray QuestDataStatic::Story(QuestStoryArray& cache, const std::string& cell, IntArray& track_cache,
+QuestStoryArray QuestDataStatic::Story(QuestStoryArray& cache, const std::string& cell, QuestTrackArray& track_cache,
                                        const std::string& track_cell, eQuestState state) {
   if (!cache) {
-    IntArray tracks = Track(track_cache, track_cell);
+    QuestTrackArray tracks = Track(track_cache, track_cell);
     cache = MakeRef<std::vector<Ref<QuestStatefulStoryData>>>(
         QuestStatefulStoryData::ParseItems(cell, tracks, state, kListSeparator));
   }
   return cache;
 }
 
-IntArray QuestDataStatic::ValidTrack() { return Track(_valid_track_cache, valid_track); }
-IntArray QuestDataStatic::InprogressTrack() { return Track(_inprogress_track_cache, inprogress_track); }
-IntArray QuestDataStatic::FullProgressTrack() { return Track(_full_progress_track_cache, full_progress_track); }
+QuestTrackArray QuestDataStatic::ValidTrack() { return Track(_valid_track_cache, valid_track); }
+QuestTrackArray QuestDataStatic::InprogressTrack() { return Track(_inprogress_track_cache, inprogress_track); }
+QuestTrackArray QuestDataStatic::FullProgressTrack() { return Track(_full_progress_track_cache, full_progress_track); }
 
 QuestStoryArray QuestDataStatic::ValidStory() {
   return Story(_valid_story_cache, valid_story, _valid_track_cache, valid_track, eQuestState::Valid);
@@ -110,7 +110,7 @@ QuestStoryArray QuestDataStatic::GetStatefulStory(eQuestState state) {
   }
 }
 
-IntArray QuestDataStatic::GetStatefulTrack(eQuestState state) {
+QuestTrackArray QuestDataStatic::GetStatefulTrack(eQuestState state) {
   switch (state) {
     case eQuestState::Valid: return ValidTrack();
     case eQuestState::InProgress: return InprogressTrack();
@@ -125,10 +125,10 @@ const std::string& QuestDataStatic::GetStatefulDescription(eQuestState state) co
   return desc;
 }
 
-IntArray QuestDataStatic::StateAffectedMapAssetIds() {
+QuestTrackArray QuestDataStatic::StateAffectedMapAssetIds() {
   if (!_state_affected_map_asset_ids || _state_affected_map_asset_ids->empty()) {
     auto ids = MakeRef<std::vector<int32_t>>();
-    for (const IntArray& track : {ValidTrack(), InprogressTrack(), FullProgressTrack()}) {
+    for (const QuestTrackArray& track : {ValidTrack(), InprogressTrack(), FullProgressTrack()}) {
       for (int32_t id : *track) {
         if (std::find(ids->begin(), ids->end(), id) == ids->end()) ids->push_back(id);
       }

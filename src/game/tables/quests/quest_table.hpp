@@ -39,7 +39,7 @@ class QuestStatefulStoryData {
 };
 
 using QuestStoryArray = Ref<std::vector<Ref<QuestStatefulStoryData>>>;
-using IntArray = Ref<std::vector<int32_t>>;
+using QuestTrackArray = Ref<std::vector<int32_t>>;
 
 class QuestDataStatic {
  public:
@@ -86,18 +86,18 @@ class QuestDataStatic {
 
   /// The reward items, read by the hot-update reward parser on first use.
   const std::vector<Ref<ItemBase>>& Award();
-  IntArray ValidTrack();
-  IntArray InprogressTrack();
-  IntArray FullProgressTrack();
+  QuestTrackArray ValidTrack();
+  QuestTrackArray InprogressTrack();
+  QuestTrackArray FullProgressTrack();
   QuestStoryArray ValidStory();
   QuestStoryArray InprogressStory();
   QuestStoryArray FullProgressStory();
   /// The stories or tracks of Valid, InProgress or ProgressFull; empty for any other state.
   QuestStoryArray GetStatefulStory(eQuestState state);
-  IntArray GetStatefulTrack(eQuestState state);
+  QuestTrackArray GetStatefulTrack(eQuestState state);
   const std::string& GetStatefulDescription(eQuestState state) const;
   /// The distinct assets of the three track cells, in order of first appearance.
-  IntArray StateAffectedMapAssetIds();
+  QuestTrackArray StateAffectedMapAssetIds();
   /// The enemy ids of a kill quest; a piece that is no number is logged and left out.
   std::vector<int32_t> GetKillEnemyList() const;
   std::string GetDetailTypeName() const;
@@ -106,8 +106,8 @@ class QuestDataStatic {
   static std::vector<int32_t> ParseIntList(std::string_view s, char separator);
 
  private:
-  IntArray Track(IntArray& cache, const std::string& cell);
-  QuestStoryArray Story(QuestStoryArray& cache, const std::string& cell, IntArray& track_cache,
+  QuestTrackArray Track(QuestTrackArray& cache, const std::string& cell);
+  QuestStoryArray Story(QuestStoryArray& cache, const std::string& cell, QuestTrackArray& track_cache,
                         const std::string& track_cell, eQuestState state);
 
   std::vector<Ref<ItemBase>> _award_cache;
@@ -115,10 +115,10 @@ class QuestDataStatic {
   QuestStoryArray _valid_story_cache;
   QuestStoryArray _inprogress_story_cache;
   QuestStoryArray _full_progress_story_cache;
-  IntArray _valid_track_cache;
-  IntArray _inprogress_track_cache;
-  IntArray _full_progress_track_cache;
-  IntArray _state_affected_map_asset_ids;
+  QuestTrackArray _valid_track_cache;
+  QuestTrackArray _inprogress_track_cache;
+  QuestTrackArray _full_progress_track_cache;
+  QuestTrackArray _state_affected_map_asset_ids;
 };
 
 using QuestDataStaticParser = TableParser<QuestDataStatic>;

@@ -89,7 +89,7 @@ TEST_F(QuestTableTest, TrackCellsAreParsedOnceWithBadOrTrailingPiecesAsZero) {
   EXPECT_EQ(*quest->ValidTrack(), (std::vector<int32_t>{12, 0}));
   EXPECT_EQ(quest->ValidTrack(), quest->ValidTrack());  // the same cached array
   EXPECT_EQ(*quest->InprogressTrack(), (std::vector<int32_t>{0, 8}));
-  IntArray empty = quest->FullProgressTrack();
+  QuestTrackArray empty = quest->FullProgressTrack();
   EXPECT_TRUE(empty->empty());
   EXPECT_EQ(empty, quest->FullProgressTrack());
   EXPECT_TRUE(quest->FullProgressStory()->empty());
