@@ -7,10 +7,18 @@
 
 #include "game/core/my_player_prefs.hpp"
 #include "game/hotfix/hot_fix_runtime_manager.hpp"
+#include "game/hotfix/ui_button_message_hot_fix.hpp"
 #include "game/startup/resource_manager.hpp"
+#include "game/ui/message_box.hpp"
+#include "game/ui/ui_manager.hpp"
+#include "platform/engine/camera.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/time.hpp"
 #include "platform/script/script_host.hpp"
+#include "platform/widgets/label.hpp"
+#include "platform/widgets/panel.hpp"
+#include "platform/widgets/ui_camera.hpp"
+#include "platform/widgets/widget.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/temp_folder.hpp"
 
@@ -139,6 +147,91 @@ TEST_F(GameEngineTest, AResetRunsEveryStepResetsTheScriptsAndShowsTheTitleAgain)
   MyPlayerPrefs::UserInstance();
   EXPECT_GT(log.Count(eLogLevel::Error), 0);
   log.Clear();
+}
+
+TEST_F(GameEngineTest, AFailingResetStepIsLoggedAndTheLaterStepsStillRun) {
+  folder.Write("content/scripts/HotFix_Project.dll",
+               R"({"modules": [{"name": "HotFix_Project.GameEngineHotFix", "source":
+    "entered = 0\nlocal Title = {}\nTitle.__index = Title\nfunction Title:ShowEnterGame() entered = entered + 1 end\nfunction Title:ShowUp(quick) end\nlocal M = {}\nfunction M.Initialize() TitleDlg.SetInstance(setmetatable({}, Title)) end\nfunction M.Reset(reason) error('reset broke') end\nreturn M"}]})");
+  StartUp();
+  MyPlayerPrefs::SetUid(1001);
+  log.Clear();
+
+  game->ResetGame();
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "invoke Reset error: "));
+  EXPECT_EQ(ScriptNumber("entered"), 2);  // the title shows again
+  log.Clear();
+  MyPlayerPrefs::UserInstance();
+  EXPECT_GT(log.Count(eLogLevel::Error), 0);  // and the account's store is gone
+  log.Clear();
+}
+
+TEST_F(GameEngineTest, WithoutAHostTheStartUpStillReachesTheTitleStepAndMakesNoObjects) {
+  MakeScene();
+  game->_runtime_type = static_cast<RuntimeType>(7);
+  StepFrames(40);
+  EXPECT_FALSE(log.Contains(eLogLevel::Error, "加载热更代码失败。"));
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "is not initialized"));  // the title step ran
+  EXPECT_FALSE(game->CreateHotFixObject("HotFix_Project.TitleDlgModule"));
+  log.Clear();
+}
+
+TEST_F(GameEngineTest, InTheEditorTheSymbolsLoadSoThatScriptTracesNameFiles) {
+  folder.Write("content/scripts/HotFix_Project.dll",
+               R"({"modules": [{"name": "HotFix_Project.GameEngineHotFix", "source":
+    "local Title = {}\nTitle.__index = Title\nfunction Title:ShowEnterGame() Trace() end\nlocal M = {}\nfunction M.Initialize() TitleDlg.SetInstance(setmetatable({}, Title)) end\nreturn M"}]})");
+  folder.Write("content/scripts/HotFix_Project.pdb",
+               R"({"files": {"HotFix_Project.GameEngineHotFix": "game_engine_hot_fix.lua"}})");
+  std::string trace;
+  ScriptHost& host = engine.Service<ScriptHost>();
+  host.Function("Trace", [&] { trace = host.StackTrace(); });
+  StartUp();
+  EXPECT_NE(trace.find("game_engine_hot_fix.lua"), std::string::npos) << trace;
+  log.Clear();
+}
+
+/// A message box of one button slot, to see what a reset request asks.
+class GameEngineResetRequestTest : public GameEngineTest {
+ protected:
+  GameEngineResetRequestTest() {
+    auto holder = engine.CreateObject("message box");
+    box = holder->AddComponent<MessageBoxDlg>();
+    auto dlg = engine.CreateObject("dlg", &holder->Transform());
+    dlg->AddComponent<Panel>();
+    box->_dlg = dlg;
+    box->_title_lb = engine.CreateObject("title", &dlg->Transform())->AddComponent<Label>();
+    box->_content_lb = engine.CreateObject("content", &dlg->Transform())->AddComponent<Label>();
+    auto slot = engine.CreateObject("slot", &dlg->Transform());
+    slot->AddComponent<Widget>();
+    auto item = slot->AddComponent<MessageBoxButtonItem>();
+    item->_text_lb = engine.CreateObject("text", &slot->Transform())->AddComponent<Label>();
+    item->_button = slot->AddComponent<UIButtonMessageHotFix>();
+    box->_button_slots.push_back(item);
+    dlg->SetActive(false);
+  }
+
+  Handle<MessageBoxDlg> box;
+};
+
+TEST_F(GameEngineResetRequestTest, TheTextFollowsTheErrorAndThePressResets) {
+  MakeScene();
+  struct Case {
+    eNetworkErrorType type;
+    std::string_view content;
+  };
+  for (const Case& c : {Case{eNetworkErrorType::Normal, "tip_network_error_content"},
+                        Case{eNetworkErrorType::Token, "tip_network_reconnect_content_token_error"},
+                        Case{eNetworkErrorType::OtherClientLogin, "tip_network_reconnect_content_token_error"}}) {
+    game->RequestResetGame(c.type);
+    ASSERT_TRUE(box->CurrentMessage());
+    EXPECT_EQ(box->CurrentMessage()->_title, "tip_network_error_title");
+    EXPECT_EQ(box->CurrentMessage()->_content, c.content);
+    ASSERT_EQ(box->CurrentMessage()->_buttons.size(), 1u);
+    EXPECT_FALSE(log.Contains(eLogLevel::Info, "reset game"));
+    box->OnUIButtonMessage("0");
+    EXPECT_TRUE(log.Contains(eLogLevel::Info, "reset game"));
+    log.Clear();
+  }
 }
 
 }  // namespace
