@@ -9,6 +9,7 @@
 #include "game/hotfix/hot_fix_runtime_manager.hpp"
 #include "game/hotfix/ui_button_message_hot_fix.hpp"
 #include "game/startup/resource_manager.hpp"
+#include "game/ui/init_loading_ui.hpp"
 #include "game/ui/message_box.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "platform/engine/camera.hpp"
@@ -17,6 +18,7 @@
 #include "platform/script/script_host.hpp"
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/panel.hpp"
+#include "platform/widgets/progress_bar.hpp"
 #include "platform/widgets/ui_camera.hpp"
 #include "platform/widgets/widget.hpp"
 #include "support/engine_fixture.hpp"
@@ -100,6 +102,29 @@ TEST_F(GameEngineTest, StartUpRecordsAModuleForEachDialogAndHandsOverToTheTitle)
   EXPECT_TRUE(log.Contains(eLogLevel::Info, "log is enabled."));
   EXPECT_TRUE(log.Contains(eLogLevel::Info, "DEVICE INFO:"));
   log.Clear();  // the managers of later parts are not in this scene
+}
+
+TEST_F(GameEngineTest, TheLoadingBarStepsThroughItsValuesAndHidesBeforeTheTitle) {
+  folder.Write("content/scripts/HotFix_Project.dll", kBundle);
+  auto loading = engine.CreateObject("loading")->AddComponent<InitLoadingUi>();
+  loading->_dlg = engine.CreateObject("dlg", &loading->Object().Transform());
+  loading->_info_lb = engine.CreateObject("info", &loading->_dlg->Transform())->AddComponent<Label>();
+  auto bar = engine.CreateObject("bar", &loading->_dlg->Transform())->AddComponent<ProgressBar>();
+  loading->_progress_bar = bar;
+  loading->_dlg->SetActive(false);
+  MakeScene();
+
+  // 0 and 0.85 are set and overwritten within one frame: in the editor the localisation patch does not
+  // wait, nor does the interpreter host without a debugger.
+  std::vector<float> seen;
+  for (int frame = 0; frame < 40; ++frame) {
+    StepFrames(1);
+    if (loading->_dlg->ActiveSelf() && (seen.empty() || seen.back() != bar->Value())) seen.push_back(bar->Value());
+  }
+  EXPECT_EQ(seen, (std::vector<float>{0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 0.8f, 0.9f, 0.99f}));
+  EXPECT_FALSE(loading->_dlg->ActiveSelf());
+  EXPECT_EQ(ScriptNumber("title.enter"), 1);
+  log.Clear();
 }
 
 TEST_F(GameEngineTest, AMissingAssemblyIsLoggedAndTheStartUpEndsWithoutATitle) {
