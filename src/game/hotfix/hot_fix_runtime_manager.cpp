@@ -53,6 +53,7 @@ Routine HotFixRuntimeManager::LoadHotFixAssembly(std::optional<Bytes> dll, std::
   HotFixDelegateHelper::Register(host);
   HotFixAdaptorHelper::Register(host);
   HotFixRedirectionHelper::Register(host);
+  HotFixBindings::Register(host);
 
   LogInfo("hotfix mode: interpreter");
   try {

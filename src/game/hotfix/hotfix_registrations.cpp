@@ -5,6 +5,7 @@
 
 #include "game/hotfix/data_parse.hpp"
 #include "game/native/native_component.hpp"
+#include "game/startup/game_engine.hpp"
 #include "game/ui/dialogs/account.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
@@ -123,6 +124,10 @@ void HotFixRedirectionHelper::Register(ScriptHost& host) {
   Redirect(host, "LogWarning", eLogKind::Warning);
   Redirect(host, "LogError", eLogKind::Error);
   host.Function("Debug.LogException", [](const std::string& error) { LogException(ScriptError(error)); }, {"error"});
+}
+
+void HotFixBindings::Register(ScriptHost& host) {
+  host.Function("GameEngine.Instance", [] { return GameEngine::Instance(); });
 }
 
 }  // namespace brevink

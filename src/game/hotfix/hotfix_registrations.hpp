@@ -1,8 +1,8 @@
 // What scripts need of the system before the hot-update side runs, registered with the script host in
 // this order by the interpreter host: the callback shapes that cross to scripts, the adaptors through
 // which script objects implement the system's abstract classes, and the log functions that append the
-// calling script's stack trace. Members of the system's types need no registration: scripts reach
-// them through each type's own description.
+// calling script's stack trace; then the single instances that scripts reach. Members of the system's types need no
+// registration: scripts reach them through each type's own description.
 #pragma once
 
 #include <string>
@@ -32,6 +32,13 @@ class HotFixRedirectionHelper {
   /// "Debug.Log", "Debug.LogFormat", "Debug.LogWarning", "Debug.LogWarningFormat", "Debug.LogError",
   /// "Debug.LogErrorFormat": the message (formatted first), two line feeds and the script's stack
   /// trace, at the same level. "Debug.LogException" logs the error unchanged.
+  static void Register(ScriptHost& host);
+};
+
+class HotFixBindings {
+ public:
+  /// The single instances that scripts reach by class name ("GameEngine.Instance()"); their members
+  /// come from their descriptions.
   static void Register(ScriptHost& host);
 };
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/core/localization_service.hpp"
 #include "game/core/my_player_prefs.hpp"
 #include "game/hotfix/hot_fix_runtime_manager.hpp"
 #include "game/hotfix/ui_button_message_hot_fix.hpp"
@@ -17,6 +18,7 @@
 #include "platform/engine/time.hpp"
 #include "platform/script/script_host.hpp"
 #include "platform/widgets/label.hpp"
+#include "platform/widgets/localization.hpp"
 #include "platform/widgets/panel.hpp"
 #include "platform/widgets/progress_bar.hpp"
 #include "platform/widgets/ui_camera.hpp"
@@ -124,6 +126,28 @@ TEST_F(GameEngineTest, TheLoadingBarStepsThroughItsValuesAndHidesBeforeTheTitle)
   EXPECT_EQ(seen, (std::vector<float>{0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 0.8f, 0.9f, 0.99f}));
   EXPECT_FALSE(loading->_dlg->ActiveSelf());
   EXPECT_EQ(ScriptNumber("title.enter"), 1);
+  log.Clear();
+}
+
+TEST_F(GameEngineTest, ScriptsReadTheModulesAndSetTheFrameRate) {
+  folder.Write("content/scripts/HotFix_Project.dll", kBundle);
+  StartUp();
+  EXPECT_EQ(ScriptNumber("#GameEngine.Instance()._modules"), 2);
+  engine.Service<ScriptHost>().Run("GameEngine.Instance():SetEnergySave(2)", "probe");
+  EXPECT_EQ(engine.Time().TargetFrameRate(), 60);
+  log.Clear();
+}
+
+TEST_F(GameEngineTest, TheLocalisationFileReplacesTheBuiltInTextsOnlyForThatReload) {
+  folder.Write("built_in/Localization.csv", "KEY,English\ntip_init_loading,Built in\n");
+  folder.Write("content/Resources/Localization.csv", "KEY,English\ntip_init_loading,Patched\n");
+  auto table = std::make_shared<Localization>(folder.Path() / "built_in" / "Localization.csv");
+  engine.Service<LocalizationService>().SetTable(table);
+  StartUp();
+  EXPECT_EQ(table->Get("tip_init_loading"), "Patched");
+  EXPECT_TRUE(log.Contains(eLogLevel::Info, "patch localization result: "));
+  ASSERT_TRUE(table->Reload());
+  EXPECT_EQ(table->Get("tip_init_loading"), "Built in");
   log.Clear();
 }
 
