@@ -47,6 +47,8 @@ Routine HotFixRuntimeManager::LoadHotFixAssembly(std::optional<Bytes> dll, std::
       LogInfo(Format("waiting for the script debugger to attach on port {0}...", _debugger_port));
       while (!debugger.Attached()) co_await NextFrame();
       LogInfo("Debugger attached!");
+    } else {
+      LogError(Format("the script debugger cannot listen on port {0}; starting without it", _debugger_port));
     }
   }
 

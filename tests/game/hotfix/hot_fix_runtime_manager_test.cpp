@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "game/hotfix/hotfix_registrations.hpp"
 #include "game/ui/dialogs/account.hpp"
+#include "platform/script/script_debug_service.hpp"
 #include "platform/script/script_host.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -43,6 +49,26 @@ TEST_F(HotFixRuntimeManagerTest, WithoutSymbolsTheBundleLoadsAndItsEntryIsInitia
   EXPECT_EQ(Counter("initialize"), 1);
   EXPECT_TRUE(log.Contains(eLogLevel::Info, "hotfix mode: interpreter"));
   EXPECT_EQ(log.Count(eLogLevel::Error), 0) << log.Errors();
+}
+
+TEST_F(HotFixRuntimeManagerTest, WithTheDebuggerSwitchTheEntryWaitsForAConnectionOnLoopback) {
+  host->_enable_debugger = true;
+  host->_debugger_port = 0;  // any free port
+  RoutineHandle loading = host->StartRoutine(host->LoadHotFixAssembly(ToBytes(kBundle), std::nullopt));
+  StepFrames(3);
+  ASSERT_TRUE(loading.Running());
+  EXPECT_FALSE(log.Contains(eLogLevel::Info, "hotfix mode: interpreter"));  // the entry waits
+
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(engine.Service<ScriptHost>().Debugger().Port()));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  EXPECT_TRUE(StepUntil([&] { return !loading.Running(); }, 100));
+  ::close(socket);
+  EXPECT_TRUE(log.Contains(eLogLevel::Info, "Debugger attached!"));
+  EXPECT_EQ(Counter("initialize"), 1);
 }
 
 TEST_F(HotFixRuntimeManagerTest, AMissingOrDamagedBundleIsLoggedAndNothingRuns) {
