@@ -7,6 +7,7 @@
 #include "game/tables/items/economy_tables.hpp"
 #include "game/tables/items/faqi_tables.hpp"
 #include "game/tables/items/fulu_tables.hpp"
+#include "game/tables/items/material_tables.hpp"
 #include "game/tables/table_manager.hpp"
 
 namespace brevink {
@@ -18,9 +19,8 @@ constexpr TableLoadStep kLoadOrder[] = {
     // TableStep<GlobalXinFaAttrTable>("XinFaAttr.csv"),
     // TableStep<GlobalGongFaTable>("Skill.csv"),
     // TableStep<GlobalXinFaTable>("XinFa.csv"),
-    TableStep<GlobalFaQiTable>("FaQi.csv"),
-    // TableStep<GlobalMatTable>("Mat.csv"),
-    // TableStep<GlobalMatUnitLvUpTable>("Mat_UnitLvUp.csv"),
+    TableStep<GlobalFaQiTable>("FaQi.csv"), TableStep<GlobalMatTable>("Mat.csv"),
+    TableStep<GlobalMatUnitLvUpTable>("Mat_UnitLvUp.csv"),
     // TableStep<GlobalQuest>("Quest.csv"),
     // TableStep<GlobalTalkTable>("Talk.csv"),
     // TableStep<GlobalUnit>("Unit.csv"),
@@ -35,13 +35,11 @@ constexpr TableLoadStep kLoadOrder[] = {
     // TableStep<GlobalUnitLvUpTable>("Unit_LvUp.csv"),
     TableStep<GlobalShopInfoTable>("ShopInfo.csv"),
     // TableStep<GlobalShengWangTable>("ShengWang.csv"),
-    // TableStep<GlobalForgeTable>("Forge.csv"),
-    TableStep<GlobalBuyTiLiTable>("BuyTiLi.csv"),
+    TableStep<GlobalForgeTable>("Forge.csv"), TableStep<GlobalBuyTiLiTable>("BuyTiLi.csv"),
     // TableStep<GlobalOfficialHolidayTable>("OfficialHoliday.csv"),
     // TableStep<GlobalFuBenTable>("FuBen.csv"),
     // TableStep<GlobalGongFaTiXi>("GongFaTiXi.csv"),
-    // TableStep<GlobalMatLvGroupTable>("MatLvGroup.csv"),
-    // TableStep<GlobalMatCombineTable>("MatCombine.csv"),
+    TableStep<GlobalMatLvGroupTable>("MatLvGroup.csv"), TableStep<GlobalMatCombineTable>("MatCombine.csv"),
     // TableStep<GlobalTeZhiPropertyTable>("TeZhiProperty.csv"),
     // TableStep<GlobalTeZhiUnlockRequirementTable>("TeZhiUnlockRequirement.csv"),
     // TableStep<GlobalGongFaAttrTable>("GongFaAttr.csv"),
@@ -53,7 +51,7 @@ constexpr TableLoadStep kLoadOrder[] = {
     TableStep<GlobalAreaTable>("Area.csv"), TableStep<GlobalAreaPointTable>("AreaPoint.csv"),
     // TableStep<GlobalLingGenLvUpTable>("LingGen_LvUp.csv"),
     // TableStep<GlobalEnemySkillTable>("EnemySkill.csv"),
-    // TableStep<GlobalForgeMatTable>("ForgeMat.csv"),
+    TableStep<GlobalForgeMatTable>("ForgeMat.csv"),
     // TableStep<GlobalGongFaTagTable>("GongFaTag.csv"),
     TableStep<GlobalItemSellValueTable>("Item_SellValue.csv"),
     TableStep<GlobalItemSellValueDaoJuTable>("Item_SellValue_daoju.csv"),

@@ -24,6 +24,36 @@ bool IsSame(const Ref<ItemBase>&, const Ref<Mat>&) {
   return false;
 }
 
+bool IsSameItem(const Ref<ItemBase>&, const Ref<ItemBase>&) {
+  Unfinished("the comparison of items");
+  return false;
+}
+
+Ref<FaQi> MakeForgedFaQi(int32_t, int32_t, int32_t, std::vector<Ref<FaQiProperty>>) {
+  Unfinished("forged magic tools");
+  return {};
+}
+
+Ref<FaQiProperty> MakeForgedProperty(int32_t, eItemQuality, bool) {
+  Unfinished("properties of forged magic tools");
+  return {};
+}
+
+int32_t FaQiTypeOf(const Ref<FaQi>&) {
+  Unfinished("the item type of a magic tool");
+  return 0;
+}
+
+int32_t FaQiUniIdOf(const Ref<FaQi>&) {
+  Unfinished("the unique id of a magic tool");
+  return 0;
+}
+
+std::vector<int32_t> FaQiPropertyKindsOf(const Ref<FaQi>&) {
+  Unfinished("the property kinds of a magic tool");
+  return {};
+}
+
 Ref<FuLuProperty> LoadFuLuProperty(std::string_view) {
   Unfinished("talisman property texts");
   return {};
