@@ -1,10 +1,11 @@
 #include "game/tables/items/faqi_tables.hpp"
 
+#include "game/tables/units/character_table.hpp"
+
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
-#include "platform/base/unfinished.hpp"
 
 namespace brevink {
 
@@ -98,10 +99,7 @@ void FaQiPropertyScoreWeightDataStatic::AppendTypes(std::set<eFaQiPropertyType>&
   for (int64_t kind = low; kind <= high; ++kind) types.insert(static_cast<eFaQiPropertyType>(kind));
 }
 
-void GlobalFaQiPropertyScoreWeightTable::Check() const {
-  Unfinished("the character table's template ids for the score-weight check");
-  Check(std::vector<int32_t>());
-}
+void GlobalFaQiPropertyScoreWeightTable::Check() const { Check(GlobalCharacterTable::Instance().GetAllUnitIds()); }
 
 void GlobalFaQiPropertyScoreWeightTable::Check(const std::vector<int32_t>& unit_ids) const {
   for (int32_t unit_id : unit_ids) {

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "../../items/item_text_parser.hpp"
 #include "../table_fixture.hpp"
 
 namespace brevink {
 namespace {
 
-class AreaTablesTest : public TableFixture {};
+class AreaTablesTest : public TableFixture {
+ protected:
+  AreaTablesTest() { ItemTextParser::Install(); }
+};
 
 TEST_F(AreaTablesTest, TheGradeReachedWithTheLargestBonusWinsAndTheEarlierOnATie) {
   AreaPointDataStatic point;
@@ -61,6 +65,35 @@ TEST_F(AreaTablesTest, PointsAndBuildingsAreFoundByIdAndLevel) {
   EXPECT_EQ(levels[1]->lv, 2);
   EXPECT_EQ(levels[2]->lv, 3);
   EXPECT_TRUE(buildings.SeekDataById(9).empty());
+}
+
+TEST_F(AreaTablesTest, MeditationRowsAreFoundByRewardKindAndTheSameCostItem) {
+  WriteTable("DaZuoXiuXing.csv",
+             "type,chest_id,cost,reward_min,reward_add_by_lv\n"
+             "1,1,bad,5,1\n"
+             "1,2,17^2^3^1,10,2\n"
+             "2,3,17^1^3^1,20,2\n"
+             "1,4,17^1^3^1,30,2\n");
+  ASSERT_TRUE(LoadTable<GlobalDaZuoXiuXingTable>("DaZuoXiuXing.csv"));
+  const GlobalDaZuoXiuXingTable& table = GlobalDaZuoXiuXingTable::Instance();
+  const eItemType pill = static_cast<eItemType>(17);
+  EXPECT_EQ(table.SeekData(1, MakeRef<Mat>(pill, 1, 3, 9))->chest_id, 4);
+  EXPECT_EQ(table.SeekData(2, MakeRef<Mat>(pill, 1, 3, 1))->chest_id, 3);
+  EXPECT_FALSE(table.SeekData(1, MakeRef<Mat>(pill, 3, 3, 1)));  // another level
+  EXPECT_EQ(table.SeekData(2)->reward_min, 10);                  // the look-up by id stays
+}
+
+TEST_F(AreaTablesTest, ItemListsOfPointsAndBuildingsSkipWhatDoesNotParse) {
+  AreaPointDataStatic point;
+  point.produce = "17^1^3^10||bad|501^1^2^1";
+  ASSERT_EQ(point.Produce().size(), 2u);
+  EXPECT_EQ(&point.Produce(), &point.Produce());
+  BuildingDataStatic building;
+  building.costValue = "1^1^0^500|17^1^3^1";
+  ASSERT_TRUE(building.CostValue());
+  EXPECT_TRUE(building.CostValue()->IsSame(static_cast<eItemType>(1), 1, 0));
+  BuildingDataStatic free;
+  EXPECT_FALSE(free.CostValue());  // no item: no cost value
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "../../items/item_text_parser.hpp"
 #include "../table_fixture.hpp"
 
 namespace brevink {
 namespace {
 
-class EconomyTablesTest : public TableFixture {};
+class EconomyTablesTest : public TableFixture {
+ protected:
+  EconomyTablesTest() { ItemTextParser::Install(); }
+};
 
 TEST_F(EconomyTablesTest, RefillsADayAreTheLargestKeyPlusOneComputedOnce) {
   WriteTable("BuyTiLi.csv", "buy_time,cost,get_tili\n1,10,60\n5,50,60\n2,20,60\n");
@@ -76,6 +80,15 @@ TEST_F(EconomyTablesTest, AlchemyTargetsAreListedInFileOrderAndAnEmptyMaterialCe
   EXPECT_EQ(all[0]->id, 5);
   EXPECT_EQ(all[1]->id, 2);
   EXPECT_TRUE(all[0]->Mats().empty());
+}
+
+TEST_F(EconomyTablesTest, AlchemyMaterialsKeepTheItemsThatParse) {
+  LianDanTargetDataStatic target;
+  target.mats = "501^1^2^3||x|17^1^4^1";
+  const auto& mats = target.Mats();
+  ASSERT_EQ(mats.size(), 2u);
+  EXPECT_EQ(mats[0]->_count, 3);
+  EXPECT_EQ(&target.Mats(), &mats);
 }
 
 }  // namespace

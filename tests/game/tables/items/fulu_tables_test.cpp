@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../../items/item_text_parser.hpp"
 #include "../table_fixture.hpp"
+#include "game/items/fulu_property.hpp"
 
 namespace brevink {
 namespace {
@@ -86,6 +88,21 @@ TEST_F(FuLuTablesTest, TalismansAreListedByCategoryInFileOrder) {
   EXPECT_FALSE(table.SeekData(1)->Item());  // an empty item cell is null, without asking the parser
   EXPECT_FALSE(table.SeekData(1)->Item());
   EXPECT_EQ(log.Count(eLogLevel::Warning), 0);
+}
+
+TEST_F(FuLuTablesTest, PropertiesAndTheMaterialComeFromTheirTexts) {
+  ItemTextParser::Install();
+  FuLuDataStatic row;
+  row.attr = "1:2||bad|999:1";
+  row.item = "17^1^3^1";
+  const auto& attr = row.Attr();
+  ASSERT_EQ(attr.size(), 2u);
+  EXPECT_EQ(attr[0]->_type, eFuLuPropertyType::AddMapSpeed);
+  EXPECT_EQ(attr[1]->_type, eFuLuPropertyType::Duration);
+  Ref<ItemBase> item = row.Item();
+  ASSERT_TRUE(item);
+  EXPECT_EQ(row.Item(), item);
+  log.Clear();
 }
 
 }  // namespace

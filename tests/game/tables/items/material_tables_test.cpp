@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "../../items/item_text_parser.hpp"
 #include "../table_fixture.hpp"
+#include "game/items/faqi.hpp"
+#include "game/tables/items/faqi_tables.hpp"
 
 namespace brevink {
 namespace {
 
-class MaterialTablesTest : public TableFixture {};
+class MaterialTablesTest : public TableFixture {
+ protected:
+  MaterialTablesTest() { ItemTextParser::Install(); }
+};
 
 TEST_F(MaterialTablesTest, AMaterialIsFoundByTypeAndUniqueIdAndItsNumbersAreReadOnce) {
   WriteTable("Mat.csv",
@@ -34,15 +40,93 @@ TEST_F(MaterialTablesTest, AMaterialIsFoundByTypeAndUniqueIdAndItsNumbersAreRead
 }
 
 TEST_F(MaterialTablesTest, ARejectedRecipePartIsLoggedWithTheMaterialAndLeftOut) {
-  MatDataStatic mat;
-  mat.id = 3;
-  mat.name = "Pill";
-  log.Clear();
+  MatDataStatic empty;
+  empty.id = 3;
+  empty.name = "Pill";
   // Every part goes to the item parser, the empty one too; it rejects what it cannot read.
-  EXPECT_TRUE(mat.V2AsDanFang().empty());
+  EXPECT_TRUE(empty.V2AsDanFang().empty());
   EXPECT_EQ(log.Count(eLogLevel::Error), 1);
   EXPECT_TRUE(log.Contains(eLogLevel::Error, "DanFang of Mat 3,Pill is invalid: "));
   log.Clear();
+
+  MatDataStatic recipe;
+  recipe.id = 4;
+  recipe.name = "Elixir";
+  recipe.v2 = "501^1^2^3|oops|17^1^5^1";
+  const auto& items = recipe.V2AsDanFang();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_TRUE(items[0]->IsSame(static_cast<eItemType>(501), 1, 2));
+  EXPECT_TRUE(items[1]->IsSame(static_cast<eItemType>(17), 1, 5));
+  EXPECT_EQ(log.Count(eLogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "DanFang of Mat 4,Elixir is invalid: oops"));
+  log.Clear();
+}
+
+TEST_F(MaterialTablesTest, AProductBecomesAForgedToolWhoseFirstPropertyIsTheMainOne) {
+  ForgeDataStatic recipe;
+  recipe.produce = "101^A`(12:x)(7:y)^5";
+  Ref<FaQi> tool = recipe.Produce();
+  ASSERT_TRUE(tool);
+  EXPECT_TRUE(tool->IsSame(static_cast<eItemType>(101), 10, 5));
+  EXPECT_EQ(tool->_count, 1);
+  EXPECT_EQ(tool->_forge_lv, 0);
+  EXPECT_EQ(tool->_xilian_index, -1);
+  ASSERT_EQ(tool->_properties->size(), 2u);
+  const FaQiProperty& main = *(*tool->_properties)[0];
+  const FaQiProperty& second = *(*tool->_properties)[1];
+  EXPECT_EQ(static_cast<int32_t>(main._id), 12);
+  EXPECT_EQ(main._score_times, 2);
+  EXPECT_EQ(main._grade, 1);
+  EXPECT_EQ(static_cast<int32_t>(second._id), 7);
+  EXPECT_EQ(second._score_times, 1);
+  EXPECT_EQ(recipe.Produce(), tool);  // cached
+  log.Clear();                        // property values ask for the property table, which is not loaded
+}
+
+TEST_F(MaterialTablesTest, TheForgingCheckComparesEachProductWithItsToolRow) {
+  WriteTable("FaQi.csv",
+             "id,name,model,value,desc,source\n"
+             "1010005,Sword,m,12-1|7-2,d,\n"
+             "1010006,Spear,m,12-1,d,\n");
+  WriteTable("Forge.csv",
+             "id,name,produce,mat_forge,mat_unlock,shengwang_visible\n"
+             "1,Good,101^A`(7:y)(12:x)^5,,,\n"
+             "2,Mismatch,101^A`(7:y)(12:x)^6,,,\n"
+             "3,NoTool,101^A`(7:y)^7,,,\n");
+  ASSERT_TRUE(LoadTable<GlobalFaQiTable>("FaQi.csv"));
+  ASSERT_TRUE(LoadTable<GlobalForgeTable>("Forge.csv"));
+  log.Clear();
+  GlobalForgeTable::Instance().Check();
+  // Building a product's properties also logs when their kinds have no rows; count the check's own lines.
+  int check_lines = 0;
+  for (const LogEntry& entry : log.Entries()) {
+    if (entry.text.starts_with("Main properties") || entry.text.starts_with("Not find") ||
+        entry.text.starts_with("Produce is null")) {
+      ++check_lines;
+    }
+  }
+  EXPECT_EQ(check_lines, 2);
+  EXPECT_TRUE(log.Contains(eLogLevel::Error,
+                           "Main properties not match. produce in Forge.csv is not match to value in FaQi.csv. "
+                           "101^A`(7:y)(12:x)^6, 12-1"));
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "Not find FaQiDataStatic for id 1010007"));
+  log.Clear();
+}
+
+TEST_F(MaterialTablesTest, CombinationsAreFoundByAMaterialOrByTheirTargetEarliestFirst) {
+  WriteTable("MatCombine.csv",
+             "id,target,mats,count,strategy,maxcount,shenbao\n"
+             "1,bad,501^1^2^1,1,0,0,0\n"
+             "2,17^1^9^1,501^1^3^1|501^1^2^1,1,0,0,0\n"
+             "3,17^1^8^1,501^1^2^5,1,0,0,0\n");
+  ASSERT_TRUE(LoadTable<GlobalMatCombineTable>("MatCombine.csv"));
+  const GlobalMatCombineTable& table = GlobalMatCombineTable::Instance();
+  EXPECT_EQ(table.SeekByMat(MakeRef<Mat>(static_cast<eItemType>(501), 1, 2, 7))->id, 1);
+  EXPECT_EQ(table.SeekByMat(MakeRef<Mat>(static_cast<eItemType>(501), 1, 3, 1))->id, 2);
+  EXPECT_FALSE(table.SeekByMat(MakeRef<Mat>(static_cast<eItemType>(501), 2, 2, 1)));
+  // The row whose target does not parse is passed over.
+  EXPECT_EQ(table.SeekByTarget(MakeRef<Mat>(static_cast<eItemType>(17), 1, 8, 1))->id, 3);
+  EXPECT_FALSE(table.SeekByTarget(MakeRef<Mat>(static_cast<eItemType>(17), 2, 8, 1)));
 }
 
 TEST_F(MaterialTablesTest, AProductTextNeedsThreePartsAndALevelWithProperties) {
