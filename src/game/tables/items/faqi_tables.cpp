@@ -2,6 +2,7 @@
 
 #include "game/tables/units/character_table.hpp"
 
+#include "platform/base/enum.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
@@ -95,8 +96,19 @@ std::set<eFaQiPropertyType> FaQiPropertyScoreWeightDataStatic::ParseTypes(std::s
 
 void FaQiPropertyScoreWeightDataStatic::AppendTypes(std::set<eFaQiPropertyType>& types, int32_t low, int32_t high) {
   if (low > high) return;
+  const std::vector<EnumMember<eFaQiPropertyType>>& members = EnumMembers<eFaQiPropertyType>();
   // Counted in 64 bits so that a range ending at the largest integer ends.
-  for (int64_t kind = low; kind <= high; ++kind) types.insert(static_cast<eFaQiPropertyType>(kind));
+  const int64_t span = static_cast<int64_t>(high) - low + 1;
+  if (span <= static_cast<int64_t>(members.size())) {
+    for (int64_t kind = low; kind <= high; ++kind) types.insert(static_cast<eFaQiPropertyType>(kind));
+    return;
+  }
+  // A range wider than the whole enumeration (such as "0-2147483647") would fill the memory one number
+  // at a time: it adds the declared kinds inside it, which are all the kinds a property can have.
+  for (const EnumMember<eFaQiPropertyType>& member : members) {
+    const int32_t kind = static_cast<int32_t>(member.value);
+    if (kind >= low && kind <= high) types.insert(member.value);
+  }
 }
 
 void GlobalFaQiPropertyScoreWeightTable::Check() const { Check(GlobalCharacterTable::Instance().GetAllUnitIds()); }

@@ -97,6 +97,14 @@ TEST_F(FaQiTablesTest, WeightCellsListKindsAndInclusiveRanges) {
   }
 }
 
+TEST_F(FaQiTablesTest, ARangeWiderThanTheEnumerationAddsItsDeclaredKindsWithoutFillingTheMemory) {
+  std::set<eFaQiPropertyType> all = FaQiPropertyScoreWeightDataStatic::ParseTypes("0-2147483647");
+  EXPECT_EQ(all.size(), EnumMembers<eFaQiPropertyType>().size());
+  std::set<eFaQiPropertyType> upper = FaQiPropertyScoreWeightDataStatic::ParseTypes("100-2147483647");
+  EXPECT_TRUE(upper.contains(eFaQiPropertyType::Slot));
+  EXPECT_FALSE(upper.contains(eFaQiPropertyType::QiDamagePercent));
+}
+
 TEST_F(FaQiTablesTest, AKindInBothWeightListsWeighsNothingAndAnUnlistedOneWeighsTwo) {
   FaQiPropertyScoreWeightDataStatic row;
   row.w0 = "3-5";
