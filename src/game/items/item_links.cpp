@@ -2,6 +2,9 @@
 
 #include "game/hotfix/data_parse.hpp"
 #include "game/items/item_base.hpp"
+#include "game/tables/progression/shengwang_table.hpp"
+#include "game/tables/units/battle_tables.hpp"
+#include "game/tables/units/gongfa_table.hpp"
 #include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
@@ -41,19 +44,22 @@ std::optional<FuLuPropertyRow> SeekFuLuProperty(int32_t) {
   return std::nullopt;
 }
 
-std::optional<NamedRow> SeekShengWang(int32_t) {
-  Unfinished("reputation table");
-  return std::nullopt;
+std::optional<NamedRow> SeekShengWang(int32_t uni_id) {
+  Ref<ShengWangDataStatic> row = GlobalShengWangTable::Instance().SeekData(uni_id);
+  if (!row) return std::nullopt;
+  return NamedRow{row->name, row->desc, row->source};
 }
 
-std::optional<NamedRow> SeekZhenFa(int32_t) {
-  Unfinished("formation table");
-  return std::nullopt;
+std::optional<NamedRow> SeekZhenFa(int32_t uni_id) {
+  Ref<ZhenFaDataStatic> row = GlobalZhenFa::Instance().SeekData(uni_id);
+  if (!row) return std::nullopt;
+  return NamedRow{row->name, row->desc, {}};
 }
 
-std::optional<GongFaRecord> SeekGongFa(eItemType, int32_t) {
-  Unfinished("technique tables' common look-up");
-  return std::nullopt;
+std::optional<GongFaRecord> SeekGongFa(eItemType main_type, int32_t uni_id) {
+  Ref<ICommonGongFaDataStatic> row = GlobalGongFaTable::SeekCommonData(main_type, uni_id);
+  if (!row) return std::nullopt;
+  return GongFaRecord{row->GetName(), row->GetDesc(), row->GetTag(), row->GetQuality()};
 }
 
 std::vector<Ref<Texture>> ZhenYuanBgs() {
