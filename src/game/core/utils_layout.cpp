@@ -50,7 +50,10 @@ Routine RequestStreamingAsset(std::string path, Ref<LoadAssetResult> result) {
   // Dropping the request, also when this routine is stopped, aborts it.
   auto request = std::make_shared<HttpRequest>(Engine::Current().Service<NetService>(), eHttpMethod::Get, path);
   request->Send();
-  co_await Until([request] { return request->Done(); });
+  co_await Until([pending = std::weak_ptr<HttpRequest>(request)] {
+    auto alive = pending.lock();
+    return !alive || alive->Done();
+  });
   const HttpResponse& response = request->Response();
   const bool succeeded = response.received && response.status >= 200 && response.status < 300;
   if (succeeded) {
