@@ -3,6 +3,7 @@
 // and the deferred re-layout of grids. Bodies live in utils_<topic>.cpp files.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 #include "game/items/item_types.hpp"
 #include "game/tables/state_types.hpp"
 #include "game/units/unit_types.hpp"
+#include "platform/base/bytes.hpp"
+#include "platform/base/date_time.hpp"
 #include "platform/base/ref.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
@@ -35,8 +38,73 @@ class Utils : public Singleton<Utils> {
   // ---- tips, popups and screen masks ----
 
   // ---- number and text formatting ----
+  // Numbers follow the current language: "English" writes K and M, every other language 万 and 亿.
+  // Formats round halves away from zero, and nothing depends on the device's locale or time zone.
+
+  /// A count or price: English 123.46K or 12.5M (1 000 to 9 999 999 all in K), Chinese 12.34万 or
+  /// 1.2亿 with the digits cut, not rounded; `pointafter` decimals (0, 1, or else 2), an all-zero
+  /// fraction dropped.
+  static std::string GetNumberStr(double numb, int32_t pointafter);
+  /// The HP and MP bar text: 10.00K, 12.3M, 1.50万, 1.2亿; no suffix up to 1 000 (10 000 in Chinese).
+  static std::string GetBattleNumberStr(float numb);
+  /// Very large numbers with the suffixes K, M, G, T, then AA to ZZ: 5.00AA for 5 × 10^15.
+  static std::string GetBigNumberStr(double number);
+  /// The numeral of `number` in the current language: the text of "ui_" + number.
+  static std::string GetNumberUpperString(int32_t number);
+  /// The realm stage and layer of a level: ten levels a stage, the tenth its full layer.
+  static std::string GetJieInfoFromLv(int32_t lv);
+  /// At most one decimal: 2.0 gives "2", 2.5 "2.5".
+  static std::string ToString1(float value);
+  /// At most `count` decimals, trailing zeros and then a bare point dropped.
+  static std::string ToStringCount(float value, int32_t count);
+  /// "hh:mm:ss", each at least two digits; hours may have more.
+  static std::string SecondToTime(int32_t sec);
+  /// A negative total counts as 0.
+  static void ConvertTotalSecondsToHMS(int32_t total_seconds, int32_t& hours, int32_t& minutes, int32_t& seconds);
+  /// 512B, 1.5KB, 3.0MB, 2.0GB.
+  static std::string GetFileSizeStr(int64_t byte_length);
+  /// True when GetTimeFromString reads `time`.
+  static bool IsValidTimeString(std::string_view time);
+  /// A date written "yyyy-MM-dd hh:mm:ss" (hours 0 to 23; the time may be left out); raises ParseError.
+  static DateTime GetTimeFromString(std::string_view time);
+  /// "yyyy-MM-dd", and unless `only_day` " HH:mm:ss".
+  static std::string GetStringFromDateTime(const DateTime& time, bool only_day);
+  /// The parts between the commas, empty ones kept; none for the empty text.
+  static std::vector<std::string> StringToList(std::string_view content);
+  static std::string ListToString(const std::vector<std::string>& list);
+  /// The input without the characters that names may not hold.
+  static std::string GetFilteredName(std::string_view user_input);
+  static bool IsHexDigit(char16_t c);
+  /// "0123456789ABCDEF"[v], or the character 0 outside 0..15.
+  static char16_t GetHexDigit(int32_t v);
+  /// The value of a hexadecimal digit of either case; other characters are not checked.
+  static int32_t GetHexDigitValue(char16_t c);
+  /// Two digits a byte, either case, a trailing odd digit ignored; raises ArgumentError for a pair
+  /// that holds anything but hexadecimal digits.
+  static Bytes GetBytesFromHexString(std::string_view hex_string);
 
   // ---- character and identity checks ----
+  // Characters are UTF-16 units, and lengths count them.
+
+  static bool IsChinese(char16_t c);
+  static bool IsLetter(char16_t c);
+  static bool IsDigit(char16_t c);
+  static bool IsCharInRange(char16_t c, char16_t start, char16_t end);
+  /// The Gregorian rule; raises ArgumentError for a year below 1.
+  static bool IsLeapYear(int32_t year);
+  /// An 18-character resident identity number (GB 11643-1999): digits, a check character that may be
+  /// X, a birth date from 1800 on, and the ISO 7064 MOD 11-2 check sum.
+  static bool CheckIdCardNumber(std::string_view id_card_number);
+  /// The last eight characters of such a number: month, day (up to 31), sequence and check character.
+  static bool CheckIdCardLast8(std::string_view id_card_last8);
+  /// The first and last three characters kept, every other one a '*'.
+  static std::string MaskMobilePhoneNumber(std::string_view phone_number);
+
+  /// The weights of the identity number's characters, 2^(17 − i) mod 11, then 1 for the check character.
+  static constexpr std::array<int32_t, 18> _id_card_number_weight_table = {7, 9, 10, 5,  8, 4, 2, 1, 6,
+                                                                           3, 7, 9,  10, 5, 8, 4, 2, 1};
+  static constexpr std::array<int32_t, 12> _days_in_nonleap_year = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  static constexpr std::array<int32_t, 12> _days_in_leap_year = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
   // ---- layout, objects and assets ----
 

@@ -1,4 +1,5 @@
 #include "platform/base/cipher.hpp"
+#include "platform/base/cipher_detail.hpp"
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -20,15 +21,7 @@ struct CipherContextFree {
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
 
-/// The reason of the library's latest failure; empties its per-thread queue, so that no stale entry
-/// misleads the next user of the library on this thread (the TLS code reads the same queue).
-std::string TakeLibraryError() {
-  unsigned long code = ERR_get_error();
-  ERR_clear_error();
-  if (code == 0) return "unknown reason";
-  const char* reason = ERR_reason_error_string(code);
-  return reason ? reason : fmt::format("error {:#x}", code);
-}
+using cipher_detail::TakeLibraryError;
 
 constexpr std::size_t kLongestInput = INT32_MAX / 2;
 
@@ -157,5 +150,17 @@ std::optional<Bytes> AesDecrypt(ByteSpan cipher, ByteSpan key, ByteSpan iv, eCip
 
 Bytes DesEncrypt(ByteSpan plain, ByteSpan key, ByteSpan iv) { return Des(plain, key, iv, true); }
 Bytes DesDecrypt(ByteSpan cipher, ByteSpan key, ByteSpan iv) { return Des(cipher, key, iv, false); }
+
+namespace cipher_detail {
+
+std::string TakeLibraryError() {
+  unsigned long code = ERR_get_error();
+  ERR_clear_error();
+  if (code == 0) return "unknown reason";
+  const char* reason = ERR_reason_error_string(code);
+  return reason ? reason : fmt::format("error {:#x}", code);
+}
+
+}  // namespace cipher_detail
 
 }  // namespace brevink

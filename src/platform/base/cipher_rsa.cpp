@@ -12,6 +12,7 @@
 
 #include "platform/base/base64.hpp"
 #include "platform/base/cipher.hpp"
+#include "platform/base/cipher_detail.hpp"
 
 namespace brevink {
 
@@ -27,14 +28,7 @@ struct LibraryFree {
 template <class T>
 using Owned = std::unique_ptr<T, LibraryFree>;
 
-/// The reason of the library's latest failure; empties its per-thread queue (see cipher.cpp).
-std::string TakeLibraryError() {
-  unsigned long code = ERR_get_error();
-  ERR_clear_error();
-  if (code == 0) return "unknown reason";
-  const char* reason = ERR_reason_error_string(code);
-  return reason ? reason : fmt::format("error {:#x}", code);
-}
+using cipher_detail::TakeLibraryError;
 
 constexpr std::string_view kRoot = "RSAKeyValue";
 // The library refuses moduli above 16384 bits; no number of a key text may be longer.

@@ -79,6 +79,7 @@ class CopyContext {
 struct MethodArguments {
   std::string_view text;
   Handle<GameObject> sender;
+  double number = 0;  // for handlers that take a number, such as the receivers of a value tween
 };
 
 class FieldInfo {
@@ -404,7 +405,8 @@ class Type {
     return *this;
   }
 
-  /// A handler called by name: with no argument, with a message's text, or with the sending object.
+  /// A handler called by name: with no argument, with a message's text, with a number, or with the
+  /// sending object.
   template <class R>
   Type& Method(std::string_view name, R (T::*method)()) {
     return Add(name, [method](T& self, const MethodArguments&) { (self.*method)(); });
@@ -415,6 +417,13 @@ class Type {
   Type& Method(std::string_view name, R (T::*method)(A)) {
     return Add(
         name, [method](T& self, const MethodArguments& arguments) { (self.*method)(std::decay_t<A>(arguments.text)); });
+  }
+  template <class R, class A>
+    requires std::is_arithmetic_v<A>
+  Type& Method(std::string_view name, R (T::*method)(A)) {
+    return Add(name, [method](T& self, const MethodArguments& arguments) {
+      (self.*method)(static_cast<A>(arguments.number));
+    });
   }
   template <class R>
   Type& Method(std::string_view name, R (T::*method)(Handle<GameObject>)) {
