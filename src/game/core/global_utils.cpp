@@ -41,12 +41,9 @@ Routine GlobalUtils::GetTime(Ref<SelfDate> svr_time) {
   Engine& engine = Engine::Current();
   const std::string address = engine.Service<TimePageSetting>()._host + kTimePagePath;
   // Dropping the request, also when this routine is stopped, aborts it.
-  auto request = std::make_shared<HttpRequest>(engine.Service<NetService>(), eHttpMethod::Get, address);
+  auto request = MakeRef<HttpRequest>(engine.Service<NetService>(), eHttpMethod::Get, address);
   request->Send();
-  co_await Until([pending = std::weak_ptr<HttpRequest>(request)] {
-    auto alive = pending.lock();
-    return !alive || alive->Done();
-  });
+  co_await WaitFor(request);
   const HttpResponse& response = request->Response();
   if (!response.received || response.status < 200 || response.status >= 300) co_return;
   const JsonParseResult reply = ParseJson(response.body);

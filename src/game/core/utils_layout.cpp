@@ -48,12 +48,9 @@ bool IsAddress(std::string_view path) { return path.find("://") != std::string_v
 
 Routine RequestStreamingAsset(std::string path, Ref<LoadAssetResult> result) {
   // Dropping the request, also when this routine is stopped, aborts it.
-  auto request = std::make_shared<HttpRequest>(Engine::Current().Service<NetService>(), eHttpMethod::Get, path);
+  auto request = MakeRef<HttpRequest>(Engine::Current().Service<NetService>(), eHttpMethod::Get, path);
   request->Send();
-  co_await Until([pending = std::weak_ptr<HttpRequest>(request)] {
-    auto alive = pending.lock();
-    return !alive || alive->Done();
-  });
+  co_await WaitFor(request);
   const HttpResponse& response = request->Response();
   const bool succeeded = response.received && response.status >= 200 && response.status < 300;
   if (succeeded) {
