@@ -1,5 +1,6 @@
 #include "game/items/item_links.hpp"
 
+#include "game/core/global_things.hpp"
 #include "game/hotfix/data_parse.hpp"
 #include "game/items/item_base.hpp"
 #include "game/tables/progression/shengwang_table.hpp"
@@ -62,20 +63,11 @@ std::optional<GongFaRecord> SeekGongFa(eItemType main_type, int32_t uni_id) {
   return GongFaRecord{row->GetName(), row->GetDesc(), row->GetTag(), row->GetQuality()};
 }
 
-std::vector<Ref<Texture>> ZhenYuanBgs() {
-  Unfinished("shared art: essence backgrounds");
-  return {};
-}
+std::vector<Ref<Texture>> ZhenYuanBgs() { return GlobalThings::Instance()->_zhenyuan_bgs; }
 
-std::vector<Ref<Texture>> ZhenYuanTops() {
-  Unfinished("shared art: essence tops");
-  return {};
-}
+std::vector<Ref<Texture>> ZhenYuanTops() { return GlobalThings::Instance()->_zhenyuan_tops; }
 
-Ref<Texture> CommonItemBg() {
-  Unfinished("shared art: common item background");
-  return nullptr;
-}
+Ref<Texture> CommonItemBg() { return GlobalThings::Instance()->_common_item_bg; }
 
 void SortEquipBagAgain() { Unfinished("equipment bag: SetSortFlag(Equip)"); }
 
