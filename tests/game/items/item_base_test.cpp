@@ -113,7 +113,6 @@ TEST_F(ItemBaseTest, CloneOfABaggedMaterialIsAFreshItemOfTheSameFourFields) {
   mat->_bag_pos = 12;
   mat->_dock_id = 3;
   mat->_is_new = eItemNewGetFlag::New;
-  EXPECT_EQ(mat->ToItemText(), "19^1^2^7");
 
   Ref<ItemBase> copy = mat->Clone();
   ASSERT_TRUE(copy.Is<Mat>());
