@@ -57,8 +57,8 @@ ServiceReply HotFixService::List(std::string_view query) const {
   }
   std::map<std::string, std::filesystem::path> files;
   for (const std::filesystem::path& folder : {_release_folder, _hotfix_folder}) {
-    for (const std::filesystem::path& path : ListFolder(folder)) {
-      if (std::filesystem::is_regular_file(path)) files[path.filename().string()] = path;
+    for (const std::filesystem::path& name : ListFolder(folder)) {
+      if (std::filesystem::is_regular_file(folder / name)) files[name.string()] = folder / name;
     }
   }
   boost::json::array list;
