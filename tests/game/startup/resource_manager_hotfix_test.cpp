@@ -11,6 +11,7 @@
 #include "game/server/cloud_save.hpp"
 #include "game/startup/hot_fix_file_data.hpp"
 #include "game/startup/resource_manager.hpp"
+#include "game/ui/init_loading_ui.hpp"
 #include "game/ui/message_box.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "platform/base/files.hpp"
@@ -21,6 +22,7 @@
 #include "platform/net/net_service.hpp"
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/panel.hpp"
+#include "platform/widgets/progress_bar.hpp"
 #include "platform/widgets/ui_camera.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/temp_folder.hpp"
@@ -224,7 +226,8 @@ TEST_F(HotFixUpdateTest, EveryThirdFailedRequestInARowWaitsForThePlayer) {
   ASSERT_TRUE(StepUntil([&] { return resources->_get_hotfix_info_fail_times == 3; }, kNetworkFrames));
   EXPECT_EQ(server.Requests().size(), 5u);
   EXPECT_EQ(BoxTitle(), "tip_get_hotfix_info_fail_title");
-  EXPECT_TRUE(server.Requests()[0].target.starts_with("/hangup?cv=1.0.3"));
+  EXPECT_EQ(server.Requests()[0].target, "/hangup?cv=1.0.3");
+  EXPECT_FALSE(FindHeader(server.Requests()[0].headers, "Authorization"));  // no token stored
   log.Clear();
 }
 
@@ -251,6 +254,60 @@ TEST_F(HotFixUpdateTest, TheDownloadAddressKeepsTheServerNameAndEscapesIt) {
   EXPECT_EQ(resources->GetDownloadUrl(file), server.Url("http", "") + "/HotFix_Project.dll.test");
   file._file_name = "a b#.csv";
   EXPECT_EQ(resources->GetDownloadUrl(file), server.Url("http", "") + "/a%20b%23.csv");
+}
+
+TEST_F(HotFixUpdateTest, ProgressFollowsTheListedSizesAndStaysZeroWhenTheyAddUpToNothing) {
+  auto screen = engine.CreateObject("loading");
+  auto loading = screen->AddComponent<InitLoadingUi>();
+  loading->_dlg = screen;
+  loading->_info_lb = engine.CreateObject("info", &screen->Transform())->AddComponent<Label>();
+  loading->_progress_bar = engine.CreateObject("bar", &screen->Transform())->AddComponent<ProgressBar>();
+  loading->_progress_bar->Object().SetActive(false);
+  std::vector<float> shown;
+  loading->_progress_bar->AddOnChange([&](float value) { shown.push_back(value); });
+
+  for (int32_t listed : {300000, 0}) {
+    shown.clear();
+    RemoveFile(Persistent() / "stream");
+    resources->_hotfix_update_complete = false;
+    resources->OnGetHotFixInfoSuccess(Reply({Entry("stream", Md5Of(StreamBody()), listed)}));
+    ASSERT_TRUE(StepUntilComplete()) << log.Errors();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 0.0f);
+    EXPECT_EQ(shown.back(), listed > 0 ? 1.0f : 0.0f) << listed;
+    for (float value : shown) EXPECT_TRUE(value >= 0 && value <= 1) << value;
+    EXPECT_EQ(loading->_info_lb->Text(), "ui_hotfix_update_complete");
+    EXPECT_FALSE(loading->_progress_bar->Object().ActiveSelf());
+  }
+}
+
+TEST_F(HotFixUpdateTest, ARecheckAsksToRestartOnlyWhenTheListNamesAnotherVersion) {
+  AppData::Instance()._cur_version = MakeRef<AppVersionCode>("1.0.3");
+  int done = 0;
+  CloudSave::Instance()._settings._api_hotfix = server.Url("http", "/hangup");
+  resources->RecheckAppVersion([&] { ++done; });
+  ASSERT_TRUE(StepUntil([&] { return done == 1; }, kNetworkFrames));
+  EXPECT_EQ(BoxTitle(), "");
+  log.Clear();
+
+  resources->OnGetHotFixInfoSuccess(Reply({Entry("stream", Md5Of(StreamBody()), 1)}));  // sets 1.0.3
+  StepUntilComplete();
+  auto recheck = [&](const std::string& version) {
+    resources->RecheckAppVersion([&] { ++done; });
+    // Answer the request in flight as the server would.
+    Ref<CloudSave::HttpMessageBase> message = CloudSave::Instance()._wait_http_messages.back();
+    auto get = std::static_pointer_cast<CloudSave::HttpGetMessage>(message.Shared());
+    message->CleanUp(true);
+    get->_success_handler(Reply({Entry("stream", Md5Of(StreamBody()), 1, version)}));
+  };
+  recheck("1.0.3");
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(BoxTitle(), "");
+  recheck("1.0.3.1");
+  EXPECT_EQ(done, 3);
+  EXPECT_EQ(BoxTitle(), "tip_update_app_title");
+  Confirm();
+  EXPECT_TRUE(engine.App().QuitRequested());
 }
 
 }  // namespace
