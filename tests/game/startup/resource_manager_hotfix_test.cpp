@@ -185,9 +185,10 @@ TEST_F(HotFixUpdateTest, HostileNamesInTheListAreSkipped) {
   log.Clear();
 }
 
-TEST_F(HotFixUpdateTest, AWrongOrCutDownloadNeverReplacesTheGoodFileAndIsAskedAgain) {
+TEST_F(HotFixUpdateTest, ATooLongWrongOrCutDownloadNeverReplacesTheGoodFile) {
   Store("stream", "good copy");
   Store("hangup", "good copy");
+  // "/stream" sends far more than the ten bytes listed, and not the listed digest.
   resources->OnGetHotFixInfoSuccess(Reply({Entry("stream", Md5Of("newer copy"), 10)}));
   ASSERT_TRUE(StepUntil([&] { return !BoxTitle().empty(); }, kNetworkFrames));
   EXPECT_EQ(BoxTitle(), "tip_fail_to_update_file_title");
