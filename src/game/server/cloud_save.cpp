@@ -60,10 +60,17 @@ std::string CloudSave::HttpGetMessage::Tag() const { return Format("[HttpGet: {0
 
 void CloudSave::HttpGetMessage::Send() {
   auto request = MakeRef<HttpRequest>(Engine::Current().Service<NetService>(), eHttpMethod::Get, _url);
-  if (_headers) {
-    for (const auto& [key, value] : *_headers) request->AddHeader(key, value);
+  try {
+    if (_headers) {
+      for (const auto& [key, value] : *_headers) request->AddHeader(key, value);
+    }
+    SetupClientInfoHeader(request.Get());
+  } catch (const std::exception& error) {
+    // A stored value that would break the request's framing: the request ends as one without a reply.
+    LogException(error);
+    OnResponse();
+    return;
   }
-  SetupClientInfoHeader(request.Get());
   std::weak_ptr<HttpMessageBase> weak = weak_from_this();
   request->OnFinished([weak](const HttpResponse&) {
     if (auto message = std::static_pointer_cast<HttpGetMessage>(weak.lock())) message->OnResponse();

@@ -232,6 +232,18 @@ TEST_F(HotFixUpdateTest, EveryThirdFailedRequestInARowWaitsForThePlayer) {
   log.Clear();
 }
 
+TEST_F(HotFixUpdateTest, AHeaderValueThatWouldBreakTheRequestCountsAsAFailedRequest) {
+  CloudSave::Instance()._settings._api_hotfix = server.Url("http", "/hangup");
+  CloudSave::Instance()._settings._channel_name = "tap\r\nX-Injected: 1";
+  resources->OnGetHotFixInfoFail(std::nullopt);
+  EXPECT_EQ(resources->_get_hotfix_info_fail_times, 3);
+  EXPECT_EQ(BoxTitle(), "tip_get_hotfix_info_fail_title");
+  EXPECT_TRUE(CloudSave::Instance()._wait_http_messages.empty());
+  StepFrames(3);
+  EXPECT_TRUE(server.Requests().empty());
+  log.Clear();
+}
+
 TEST_F(HotFixUpdateTest, CodeFiveFiveFiveStopsTheUpdateWithoutARetry) {
   resources->OnGetHotFixInfoFail(*ParseJson(R"({"code":555})").value);
   EXPECT_EQ(resources->_get_hotfix_info_fail_times, 0);
