@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@
 namespace brevink {
 
 struct LoadAssetResult;
+class Grid;
+class Table;
+class TextureWidget;
 
 class Utils : public Singleton<Utils> {
  public:
@@ -119,6 +123,23 @@ class Utils : public Singleton<Utils> {
   /// Sets the named layer on `go` and on every active object below it; an unknown name raises ArgumentError.
   void SetLayerRecursive(const Handle<GameObject>& go, std::string_view layername);
   static void SetLayer(const Handle<GameObject>& obj, std::int32_t layer);
+  /// Appends `on_click_callback` to the click list of the button's event trigger, adding one if needed.
+  static void AttachClickEventHandler(const Handle<GameObject>& button, std::function<void()> on_click_callback);
+
+  // Re-layout after code filled a list: the toolkit would lay it out only on its next update, and a
+  // scroll view would keep its old position. Each ends quietly when its list dies during a wait.
+
+  /// Lays the table out now, puts the scroll view on its parent back to the start, and hides the table
+  /// for the rest of the frame. The parent must carry a scroll view.
+  static void RefreshUITable(const Handle<Table>& table);
+  /// Over three frame ends: the parent's scroll view back to the start, the grid laid out, then the
+  /// content centred when `centeredIfFits` and it fits the region.
+  static void RefreshUIGrid(const Handle<Grid>& grid, bool centeredIfFits = false);
+  /// After `wait_frame_count` frames and the frame's end: the scroll view on p's parent (or on p) back to
+  /// the start, and a grid or table on p laid out.
+  static void RefreshScrollView(const Handle<Transform>& p, std::int32_t wait_frame_count);
+  /// Shows the left `percent` of a bar's picture, stretched to that share of its width.
+  static void SetUITexturePercent(const Handle<TextureWidget>& uitex, float percent);
   /// Deactivates `go`, waits for the end of the frame and activates it again.
   void RefreshGO(const Handle<GameObject>& go);
   /// Reads a packaged file into `result`; failures only log and leave `_data` as it was.

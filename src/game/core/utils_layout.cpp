@@ -1,4 +1,5 @@
 // Utils: layout, objects and assets.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,13 @@
 #include "platform/engine/mathf.hpp"
 #include "platform/net/http.hpp"
 #include "platform/net/net_service.hpp"
+#include "platform/widgets/button.hpp"
+#include "platform/widgets/event_delegate.hpp"
+#include "platform/widgets/fill_widget.hpp"
+#include "platform/widgets/grid.hpp"
+#include "platform/widgets/panel.hpp"
+#include "platform/widgets/progress_bar.hpp"
+#include "platform/widgets/scroll_view.hpp"
 
 namespace brevink {
 
@@ -20,6 +28,8 @@ namespace {
 
 /// A chance of this many is certain.
 constexpr float kChanceScale = 10000.0f;
+/// A bar's width never reaches 0, which would make its scale singular.
+constexpr float kThinnestBar = 0.001f;
 
 std::vector<Handle<GameObject>> ChildObjects(const Transform& t) {
   std::vector<Handle<GameObject>> children;
@@ -58,6 +68,82 @@ Routine RequestStreamingAsset(std::string path, Ref<LoadAssetResult> result) {
   } else {
     const std::string error = response.received ? Format("HTTP status {0}", response.status) : response.error;
     LogError(Format("load streaming asset failed. path: {0}, error: {1}", path, error));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+/// The scroll view on `t`'s parent; empty when there is none.
+Handle<ScrollView> ParentScrollView(const Transform& t) {
+  Handle<Transform> parent = t.Parent();
+  return parent ? parent->Object().GetComponent<ScrollView>() : Handle<ScrollView>();
+}
+
+void ZeroScrollBar(const Handle<ScrollBar>& bar) {
+  if (bar) bar->SetValue(0);
+}
+
+/// Half the room to spare goes either side of content that fits its region.
+constexpr float kCentred = 0.5f;
+
+Routine RefreshTableAfterFrame(Handle<Table> table) {
+  co_await EndOfFrame();
+  if (table) table->Object().SetActive(true);  // a list may be destroyed meanwhile
+}
+
+Routine RefreshGridSteps(Handle<Grid> grid, bool centered_if_fits) {
+  co_await EndOfFrame();
+  if (!grid) co_return;  // a list may be destroyed during any wait
+  Handle<ScrollView> view = ParentScrollView(grid->GetTransform());
+  const bool had_view = static_cast<bool>(view);
+  if (view) {
+    view->ResetPosition();
+    ZeroScrollBar(view->VerticalScrollBar());
+    ZeroScrollBar(view->HorizontalScrollBar());
+  }
+  co_await EndOfFrame();
+  if (!grid) co_return;
+  if (grid->Enabled()) {
+    grid->Reposition();
+  } else {
+    grid->SetEnabled(true);  // enabling lays it out
+  }
+  co_await EndOfFrame();
+  if (!grid || !had_view || !view) co_return;
+  view->ResetPosition();
+  const Bounds bounds = view->ContentBounds();
+  float horizontal = 0;
+  float vertical = 0;
+  if (Handle<Panel> panel = view->GetPanel()) {
+    const Vector4 clip = panel->FinalClipRegion();
+    if (view->Movement() == eScrollMovement::Horizontal) {
+      if (centered_if_fits && bounds.extents.x * 2 < clip.z) horizontal = kCentred;
+    } else if (view->Movement() == eScrollMovement::Vertical) {
+      if (centered_if_fits && bounds.extents.y * 2 < clip.w) vertical = kCentred;
+    }
+  }
+  view->SetDragAmount(horizontal, vertical, false);
+}
+
+Routine RefreshScrollViewSteps(Handle<Transform> p, std::int32_t wait_frame_count) {
+  for (std::int32_t frame = 0; frame < wait_frame_count; ++frame) co_await NextFrame();
+  co_await EndOfFrame();
+  if (!p) {
+    LogInfo("p is destroyed.");
+    co_return;
+  }
+  Handle<ScrollView> view = ParentScrollView(*p);
+  if (!view) view = p->Object().GetComponent<ScrollView>();
+  if (view) {
+    view->ResetPosition();
+    ZeroScrollBar(view->VerticalScrollBar());
+  }
+  if (auto grid = p->Object().GetComponent<Grid>()) {
+    grid->Reposition();
+  } else if (auto table = p->Object().GetComponent<Table>()) {
+    table->Reposition();
   }
 }
 
@@ -104,6 +190,36 @@ void Utils::SetLayerRecursive(const Handle<GameObject>& go, std::string_view lay
 }
 
 void Utils::SetLayer(const Handle<GameObject>& obj, std::int32_t layer) { SetLayerOnActive(*obj, layer); }
+
+void Utils::AttachClickEventHandler(const Handle<GameObject>& button, std::function<void()> on_click_callback) {
+  Handle<EventTrigger> trigger = button->GetComponent<EventTrigger>();
+  if (!trigger) trigger = button->AddComponent<EventTrigger>();
+  EventDelegate entry;
+  entry.callback = std::move(on_click_callback);
+  trigger->on_click.push_back(std::move(entry));
+}
+
+void Utils::RefreshUITable(const Handle<Table>& table) {
+  table->Reposition();
+  Handle<ScrollView> view = ParentScrollView(table->GetTransform());
+  view->ResetPosition();
+  ZeroScrollBar(view->VerticalScrollBar());
+  table->Object().SetActive(false);
+  Instance()->StartRoutine(RefreshTableAfterFrame(table));
+}
+
+void Utils::RefreshUIGrid(const Handle<Grid>& grid, bool centeredIfFits) {
+  Instance()->StartRoutine(RefreshGridSteps(grid, centeredIfFits));
+}
+
+void Utils::RefreshScrollView(const Handle<Transform>& p, std::int32_t wait_frame_count) {
+  Instance()->StartRoutine(RefreshScrollViewSteps(p, wait_frame_count));
+}
+
+void Utils::SetUITexturePercent(const Handle<TextureWidget>& uitex, float percent) {
+  uitex->GetTransform().SetLocalScale(Vector3(std::max(percent, kThinnestBar), 1.0f, 1.0f));
+  uitex->SetUVRect(Rect{0, 0, percent, 1});
+}
 
 void Utils::RefreshGO(const Handle<GameObject>& go) {
   go->SetActive(false);
