@@ -63,6 +63,8 @@ class Component : public Entity {
   /// Starts a routine owned by this component and runs it at once to its first wait.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(const RoutineHandle& routine);
+  /// Stops a routine by the Identity() of its Routine object.
+  void StopRoutine(const void* routine_identity);
   void StopAllRoutines();
 
   /// Calls `call` after `delay` seconds of scaled time, unless cancelled or this component is destroyed.
@@ -90,6 +92,7 @@ class Component : public Entity {
   bool _started = false;
   bool _start_pending = false;
   bool _enabled_in_hierarchy = false;  // OnEnable has run and OnDisable not since
+  bool _destroying = false;            // its destruction has begun: OnDisable or OnDestroy may be running
   std::uint32_t _hook_slots[static_cast<int>(eHook::Count)] = {~0u, ~0u, ~0u, ~0u};
   std::vector<std::weak_ptr<RoutineState>> _routines;
   std::vector<int> _invokes;

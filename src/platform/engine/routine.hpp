@@ -14,7 +14,11 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
+
+#include "platform/engine/handle.hpp"
 
 namespace brevink {
 
@@ -40,6 +44,14 @@ class [[nodiscard]] Routine {
     RoutineState* state = nullptr;
     std::coroutine_handle<> continuation;
     std::exception_ptr error;
+    // The component whose member function (or first argument) the routine is: its body may use it, so
+    // it must not resume once that component is destroyed, even nested in another's routine.
+    brevink::Handle<Entity> self;
+
+    promise_type() = default;
+    template <class Self, class... Args>
+      requires std::is_base_of_v<Entity, Self>
+    explicit promise_type(Self& owner, Args&&... /*arguments*/) : self(static_cast<Entity*>(&owner)) {}
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -59,6 +71,8 @@ class [[nodiscard]] Routine {
   ~Routine();
 
   explicit operator bool() const { return static_cast<bool>(_handle); }
+  /// Who this routine is, before and after it is started: stop it by this once it runs.
+  const void* Identity() const { return _handle ? _handle.address() : nullptr; }
   bool Done() const { return !_handle || _handle.done(); }
 
   // Awaiting a routine runs it nested, at once, and resumes the caller when it ends;
@@ -154,6 +168,8 @@ class RoutineScheduler {
   /// Starts `routine` on `owner` (null for none) and runs it at once to its first wait.
   RoutineHandle Start(Routine routine, Component* owner);
   void Stop(const std::shared_ptr<RoutineState>& state);
+  /// Stops the started routine whose Identity() this was; nothing when it has ended.
+  void Stop(const void* identity);
   void StopAll();
 
   /// Resumes those whose wait is over. `frame` counts frames; the times are in seconds.
@@ -177,6 +193,8 @@ class RoutineScheduler {
 
  private:
   void Resume(const std::shared_ptr<RoutineState>& state);
+  /// Ends the routine when a component that one of its frames belongs to is gone; true then.
+  bool EndIfAComponentIsGone(const std::shared_ptr<RoutineState>& state);
   void Finish(const std::shared_ptr<RoutineState>& state);
 
   std::vector<std::shared_ptr<RoutineState>> _states;

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/base/bytes.hpp"
+#include "platform/base/ref.hpp"
+#include "platform/engine/routine.hpp"
 
 namespace brevink {
 
@@ -77,7 +79,7 @@ class HttpRequest {
   /// or value that would break the request's framing (line breaks, NUL, an empty name).
   void AddHeader(std::string name, std::string value);
   void SetBody(std::string body);
-  /// Longest wait for any one step (connecting, sending, each read); 0 waits for ever.
+  /// Longest wait for any one step (connecting, sending, each read); 0 (or over 10^9 s) waits for ever.
   void SetTimeout(double seconds);
 
   void OnHeaders(HeadersHandler handler);
@@ -103,5 +105,10 @@ class HttpRequest {
  private:
   std::shared_ptr<Impl> _impl;
 };
+
+/// A routine's wait for a request to finish: `co_await WaitFor(request);`.
+inline Until WaitFor(Ref<HttpRequest> request) {
+  return Until([request = std::move(request)] { return !request || request->Done(); });
+}
 
 }  // namespace brevink

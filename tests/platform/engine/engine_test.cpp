@@ -158,6 +158,16 @@ TEST_F(EngineTest, RoutineStoppedFromInsideEndsAtItsNextWait) {
   runner->self.Stop();  // harmless a second time
 }
 
+TEST_F(EngineTest, ARoutineStopsByTheIdentityOfItsObject) {
+  auto runner = engine.CreateObject("r")->AddComponent<Runner>();
+  Routine routine = runner->Counting(1);
+  const void* identity = routine.Identity();
+  auto handle = runner->StartRoutine(std::move(routine));
+  runner->StopRoutine(identity);
+  EXPECT_FALSE(handle.Running());
+  runner->StopRoutine(identity);  // again: harmless
+}
+
 TEST_F(EngineTest, EachEndOfFrameWaitTakesTheNextFramesEnd) {
   auto runner = engine.CreateObject("r")->AddComponent<Runner>();
   StepFrames(1);
@@ -195,6 +205,20 @@ TEST_F(EngineTest, InvokeCallsLaterAndCanBeCancelled) {
   EXPECT_TRUE(runner->steps.empty());
   StepSeconds(0.1f);
   EXPECT_EQ(runner->steps, (std::vector<std::string>{"first"}));
+}
+
+TEST_F(EngineTest, ACallThatCancelsAnotherLeavesTheRestOnTime) {
+  auto runner = engine.CreateObject("r")->AddComponent<Runner>();
+  const int later = runner->Invoke([runner] { runner->steps.push_back("later"); }, 5.0f);
+  runner->Invoke(
+      [runner, later] {
+        runner->steps.push_back("canceller");
+        runner->CancelInvoke(later);
+      },
+      0.0f);
+  runner->Invoke([runner] { runner->steps.push_back("due"); }, 0.0f);
+  StepFrames(1);
+  EXPECT_EQ(runner->steps, (std::vector<std::string>{"canceller", "due"}));
 }
 
 }  // namespace
