@@ -1,0 +1,102 @@
+// The test bench's developer commands. Those that drive a later part of the client wait for it.
+#include <filesystem>
+#include <system_error>
+
+#include "game/core/my_encrpt.hpp"
+#include "game/core/my_player_prefs.hpp"
+#include "game/core/test_bed.hpp"
+#include "platform/base/files.hpp"
+#include "platform/base/log.hpp"
+#include "platform/base/number.hpp"
+#include "platform/base/text.hpp"
+#include "platform/base/unfinished.hpp"
+#include "platform/engine/engine.hpp"
+
+namespace brevink {
+namespace {
+
+// The login dialog's names for its saved settings.
+constexpr std::string_view kLoginTokenKey = "login_token";
+constexpr std::string_view kLoginStatusKey = "login_status";
+
+/// The whole file; a missing or unreadable one raises the file system's error.
+Bytes ReadWholeFile(const std::filesystem::path& path) {
+  std::optional<Bytes> bytes = ReadFile(path);
+  if (!bytes) {
+    throw std::filesystem::filesystem_error("cannot read the file", path,
+                                            std::make_error_code(std::errc::no_such_file_or_directory));
+  }
+  return std::move(*bytes);
+}
+
+}  // namespace
+
+void TestBed::RefreshTimeScale() { GetEngine().Time().SetTimeScale(_time_scale); }
+
+void TestBed::ClearLoginToken() { Unfinished("the login dialog"); }
+
+void TestBed::SetMenPaiName() { Unfinished("the game channel's sect-name request"); }
+
+void TestBed::EnterTestBattle() {
+  _is_test_enemy = true;
+  Unfinished("the battle");
+}
+
+void TestBed::EnterLianQi() { Unfinished("the forging dialog"); }
+
+void TestBed::TestChest() { Unfinished("the game channel's map-asset request"); }
+
+void TestBed::TestChest2() { Unfinished("the game channel's map-asset request"); }
+
+void TestBed::LeaveBattleWithWin() { Unfinished("the battle"); }
+
+void TestBed::DisconnectToServer() { Unfinished("the game channel"); }
+
+void TestBed::DecryptFile() {
+  const Bytes cipher = ReadWholeFile(_encrypted_file_path);
+  std::optional<Bytes> plain = MyEncrpt::DecryptAssetData(cipher);
+  if (!plain) return;  // the reason is logged
+  WriteFileAtomic(_encrypted_file_path + ".decrypted", *plain);
+}
+
+void TestBed::EncryptFile() {
+  const Bytes plain = ReadWholeFile(_plain_file_path);
+  std::optional<Bytes> cipher = MyEncrpt::EncryptAssetData(plain);
+  if (!cipher) return;  // the reason is logged
+  WriteFileAtomic(_plain_file_path + ".encrypted", *cipher);
+}
+
+void TestBed::TestPlayStory() { Unfinished("the story manager"); }
+
+void TestBed::TestSubmitAchievement() { Unfinished("the game channel's achievement request"); }
+
+void TestBed::TestGetAchievementAward() { Unfinished("the game channel's achievement request"); }
+
+void TestBed::SetAccessToken() {
+  if (_access_token.empty()) {
+    LogError("AccessToken为空");
+    return;
+  }
+  const MyPlayerPrefs global = MyPlayerPrefs::GlobalInstance();
+  global.SetString(kLoginTokenKey, _access_token);
+  global.SetInt(kLoginStatusKey, 0);
+}
+
+void TestBed::KillEnemyWithCost() { Unfinished("the talisman manager and the game channel's kill request"); }
+
+TestBed::ClockTime TestBed::ParseClock(std::string_view text) {
+  const std::vector<std::string> parts = Split(text, ':');
+  auto part = [&](std::size_t index) {
+    int32_t value = 0;
+    if (index < parts.size() && !TryParseInt32(parts[index], value)) value = 0;
+    return value;
+  };
+  return {part(0), part(1), part(2)};
+}
+
+void TestBed::SetClockHhMmSs() {
+  [[maybe_unused]] const ClockTime clock = ParseClock(_set_clock_hhmmss);
+  Unfinished("the day clock");
+}
+
+}  // namespace brevink
