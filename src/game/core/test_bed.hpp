@@ -6,8 +6,10 @@
 // from a developer menu; the key shortcuts and the map-asset polling run only in the desktop editors.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "game/battle/damage_types.hpp"
 #include "platform/engine/component.hpp"
@@ -29,6 +31,15 @@ class TestBed : public Component {
   void Update() override;
 
   // ---- commands ----
+  /// A developer command as a menu shows it: its label, and the name of its handler.
+  struct Command {
+    std::string_view label;
+    std::string_view method;
+  };
+  static const std::array<Command, 18> kCommands;
+  /// Runs the command of that menu label; false when there is none.
+  bool RunCommand(std::string_view label);
+
   /// Puts the switches back to their neutral values (see the class comment).
   void ResetToOrigin();
   void RefreshTimeScale();

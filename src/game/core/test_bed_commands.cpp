@@ -31,6 +31,36 @@ Bytes ReadWholeFile(const std::filesystem::path& path) {
 
 }  // namespace
 
+const std::array<TestBed::Command, 18> TestBed::kCommands = {{
+    {"ResetToOrigin", "ResetToOrigin"},
+    {"RefreshTimeScale", "RefreshTimeScale"},
+    {"Clear Login Token", "ClearLoginToken"},
+    {"Set MenPai name", "SetMenPaiName"},
+    {"EnterTestBattle", "EnterTestBattle"},
+    {"锻造炼器", "EnterLianQi"},
+    {"测试宝箱", "TestChest"},
+    {"测试解锁角色", "TestChest2"},
+    {"以胜利方式离开战斗", "LeaveBattleWithWin"},
+    {"断开与服务器的连接", "DisconnectToServer"},
+    {"解密文件", "DecryptFile"},
+    {"加密文件", "EncryptFile"},
+    {"Test Play Story", "TestPlayStory"},
+    {"提交成就进度", "TestSubmitAchievement"},
+    {"获取成就奖励", "TestGetAchievementAward"},
+    {"设置指定的AccessToken", "SetAccessToken"},
+    {"使用屠魔令击杀怪物", "KillEnemyWithCost"},
+    {"SetClock", "SetClockHhMmSs"},
+}};
+
+bool TestBed::RunCommand(std::string_view label) {
+  for (const Command& command : kCommands) {
+    if (command.label != label) continue;
+    TypeOf<TestBed>().FindMethod(command.method)->call(this, {});
+    return true;
+  }
+  return false;
+}
+
 void TestBed::RefreshTimeScale() { GetEngine().Time().SetTimeScale(_time_scale); }
 
 void TestBed::ClearLoginToken() { Unfinished("the login dialog"); }
