@@ -5,7 +5,11 @@
 #include "platform/base/files.hpp"
 #include "platform/base/json.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/input.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/widgets/label.hpp"
+#include "platform/widgets/ui_camera.hpp"
+#include "platform/widgets/widget.hpp"
 
 namespace brevink {
 
@@ -56,6 +60,53 @@ Tour::Tour(Engine& engine, std::filesystem::path file) : _engine(engine), _file(
   });
   AddCondition("gone", [](Engine& engine, const boost::json::value& argument) {
     return FindByPath(engine, PathArgument(argument)) == nullptr;
+  });
+  AddCondition("text", [](Engine& engine, const boost::json::value& argument) {
+    const auto* object = argument.is_object() ? &argument.get_object() : nullptr;
+    const auto* path = object ? object->if_contains("path") : nullptr;
+    const auto* contains = object ? object->if_contains("contains") : nullptr;
+    if (!path || !contains || !contains->is_string()) return false;
+    GameObject* found = FindByPath(engine, PathArgument(*path));
+    auto label = found ? found->GetComponent<Label>() : Handle<Label>();
+    return label && label->Text().find(std::string_view(contains->get_string())) != std::string::npos;
+  });
+  // A tap as a player makes it: the pointer moves over the widget's centre, presses, and lets go a frame later.
+  AddAction("tap", [this](Engine& engine, const boost::json::value& argument) {
+    GameObject* found = FindByPath(engine, PathArgument(argument));
+    auto widget = found ? found->GetComponent<Widget>() : Handle<Widget>();
+    if (!widget) {
+      _failure = "nothing to tap at \"" + PathArgument(argument) + "\"";
+      return;
+    }
+    const auto corners = widget->WorldCorners();
+    const Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    auto& input = engine.Service<Input>();
+    input.QueueMouseMove(centre);
+    input.QueueMouseButton(kPrimaryButton, true);
+    StepFrame();
+    input.QueueMouseButton(kPrimaryButton, false);
+    StepFrame();
+  });
+  AddAction("type", [this](Engine& engine, const boost::json::value& argument) {
+    auto camera = UICamera::Find(engine);
+    if (!camera || !argument.is_string()) {
+      _failure = "nowhere to type";
+      return;
+    }
+    camera->TypeText(std::string(argument.get_string()));
+    StepFrame();
+  });
+  AddAction("key", [this](Engine& engine, const boost::json::value& argument) {
+    auto key = argument.is_string() ? ParseEnum<eKeyCode>(argument.get_string()) : std::nullopt;
+    if (!key) {
+      _failure = "unknown key";
+      return;
+    }
+    auto& input = engine.Service<Input>();
+    input.QueueKey(*key, true);
+    StepFrame();
+    input.QueueKey(*key, false);
+    StepFrame();
   });
 }
 

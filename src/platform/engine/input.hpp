@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/base/enum.hpp"
 #include "platform/engine/vector.hpp"
 
 namespace brevink {
@@ -15,7 +16,8 @@ namespace brevink {
 class Engine;
 
 /// The keys that the game reads; letters and digits by their character codes.
-enum class eKeyCode : std::int32_t {
+// clang-format off
+BREVINK_ENUM(eKeyCode,
   None = 0,
   Backspace = 8,
   Tab = 9,
@@ -62,10 +64,11 @@ enum class eKeyCode : std::int32_t {
   UpArrow = 273,
   DownArrow,
   RightArrow,
-  LeftArrow,
-};
+  LeftArrow
+)
+// clang-format on
 
-enum class eTouchPhase : std::int32_t { Began = 0, Moved, Stationary, Ended, Canceled };
+BREVINK_ENUM(eTouchPhase, Began = 0, Moved, Stationary, Ended, Canceled)
 
 /// One finger on the screen. A finger that lifted stays listed, as Ended, for the frame it lifted.
 struct Touch {

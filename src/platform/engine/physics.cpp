@@ -32,6 +32,13 @@ std::uint64_t CellKey(std::int64_t x, std::int64_t y, std::int64_t z) {
   return part(x) << 42 | part(y) << 21 | part(z);
 }
 
+/// Spreads the bits of a cell key over the table's slots (the finaliser of splitmix64).
+std::uint64_t MixedKey(std::uint64_t key) {
+  key = (key ^ (key >> 30)) * 0xBF58476D1CE4E5B9ull;
+  key = (key ^ (key >> 27)) * 0x94D049BB133111EBull;
+  return key ^ (key >> 31);
+}
+
 std::uint64_t CellKeyOf(const Vector3& point, float cell_size) {
   return CellKey(CellOf(point.x, cell_size), CellOf(point.y, cell_size), CellOf(point.z, cell_size));
 }
@@ -130,12 +137,13 @@ float Physics::CellSize() {
 }
 
 void Physics::FillCells(float cell_size) {
-  _cells.clear();
+  for (int slot : _used_cells) _cells[slot] = Cell{};
+  _used_cells.clear();
+  _members.clear();
   _oversized.clear();
-  for (int index = 0; index < static_cast<int>(_placed.size()); ++index) {
+  auto range_of = [&](int index, std::int64_t(&from)[3], std::int64_t(&to)[3]) {
     Vector3 low = _placed[index].box.Min();
     Vector3 high = _placed[index].box.Max();
-    std::int64_t from[3], to[3];
     std::int64_t count = 1;
     for (int axis = 0; axis < 3; ++axis) {
       from[axis] = CellOf(low[axis], cell_size);
@@ -143,28 +151,59 @@ void Physics::FillCells(float cell_size) {
       count *= to[axis] - from[axis] + 1;
       if (count > kMaxCellsPerVolume) break;
     }
-    if (count > kMaxCellsPerVolume) {
+    return count;
+  };
+  // Sized first, so that the table never fills past half while it is filled.
+  std::int64_t entries = 0;
+  for (int index = 0; index < static_cast<int>(_placed.size()); ++index) {
+    std::int64_t from[3], to[3];
+    std::int64_t count = range_of(index, from, to);
+    if (count <= kMaxCellsPerVolume) entries += count;
+  }
+  std::size_t size = 16;
+  while (size < static_cast<std::size_t>(entries) * 2) size *= 2;
+  if (_cells.size() < size) _cells.assign(size, Cell{});
+
+  for (int index = 0; index < static_cast<int>(_placed.size()); ++index) {
+    std::int64_t from[3], to[3];
+    if (range_of(index, from, to) > kMaxCellsPerVolume) {
       _oversized.push_back(index);
       continue;
     }
     for (std::int64_t x = from[0]; x <= to[0]; ++x) {
       for (std::int64_t y = from[1]; y <= to[1]; ++y) {
-        for (std::int64_t z = from[2]; z <= to[2]; ++z) _cells[CellKey(x, y, z)].push_back(index);
+        for (std::int64_t z = from[2]; z <= to[2]; ++z) AddToCell(CellKey(x, y, z), index);
       }
     }
   }
 }
 
+void Physics::AddToCell(std::uint64_t key, int placed) {
+  const std::size_t mask = _cells.size() - 1;
+  std::size_t slot = static_cast<std::size_t>(MixedKey(key)) & mask;
+  while (_cells[slot].key != key && _cells[slot].key != kNoCell) slot = (slot + 1) & mask;
+  Cell& cell = _cells[slot];
+  if (cell.key == kNoCell) {
+    cell.key = key;
+    _used_cells.push_back(static_cast<int>(slot));
+  }
+  _members.push_back({placed, cell.first});
+  cell.first = static_cast<int>(_members.size()) - 1;
+}
+
 void Physics::FindOverlaps(float cell_size, std::vector<Meeting>& overlapping) const {
-  for (const auto& [key, members] : _cells) {
-    for (std::size_t a = 0; a < members.size(); ++a) {
-      for (std::size_t b = a + 1; b < members.size(); ++b) {
-        const Bounds& first = _placed[members[a]].box;
-        const Bounds& second = _placed[members[b]].box;
+  for (int slot : _used_cells) {
+    const Cell& cell = _cells[slot];
+    for (int a = cell.first; a >= 0; a = _members[a].next) {
+      for (int b = _members[a].next; b >= 0; b = _members[b].next) {
+        const int first_placed = _members[a].placed;
+        const int second_placed = _members[b].placed;
+        const Bounds& first = _placed[first_placed].box;
+        const Bounds& second = _placed[second_placed].box;
         if (!first.Intersects(second)) continue;
         // A pair that shares several cells is taken only in the cell of its boxes' common corner.
-        if (CellKeyOf(glm::max(first.Min(), second.Min()), cell_size) != key) continue;
-        ConsiderPair(members[a], members[b], overlapping);
+        if (CellKeyOf(glm::max(first.Min(), second.Min()), cell_size) != cell.key) continue;
+        ConsiderPair(first_placed, second_placed, overlapping);
       }
     }
   }

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -62,6 +61,7 @@ class Physics {
   void PlaceColliders();
   float CellSize();
   void FillCells(float cell_size);
+  void AddToCell(std::uint64_t key, int placed);
   void FindOverlaps(float cell_size, std::vector<Meeting>& overlapping) const;
   void ConsiderPair(int first, int second, std::vector<Meeting>& overlapping) const;
   void Report(const Meeting& meeting) const;
@@ -72,7 +72,20 @@ class Physics {
   std::uint32_t _next_id = 1;
   std::unordered_set<std::uint64_t> _touching;  // pairs of ids overlapping at the last step
   std::vector<Placed> _placed;                  // this step's volumes
-  std::unordered_map<std::uint64_t, std::vector<int>> _cells;
+  // The grid: an open-addressed table of the occupied cells, refilled in place at each step so that
+  // filling it allocates nothing once the table has grown; each cell heads a list of its volumes.
+  static constexpr std::uint64_t kNoCell = ~std::uint64_t{0};  // no cell key has the top bit
+  struct Cell {
+    std::uint64_t key = kNoCell;
+    int first = -1;  // into _members
+  };
+  struct Member {
+    int placed = 0;
+    int next = -1;
+  };
+  std::vector<Cell> _cells;      // a power of two in size, at most half full
+  std::vector<int> _used_cells;  // the occupied slots, in order of filling
+  std::vector<Member> _members;
   std::vector<int> _oversized;  // volumes that span too many cells; tested against all
   std::vector<float> _sizes;    // scratch for choosing the cell size
 };

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/base/bytes.hpp"
+#include "platform/base/format.hpp"
 
 namespace brevink {
 
@@ -30,6 +31,12 @@ class Localization {
 
   /// The text of `key` in the current language; the key itself when there is none.
   std::string Get(std::string_view key) const;
+  /// The text of `key` used as a "{0}" format of `args`; raises FormatError when the text is malformed
+  /// or names an argument past those given.
+  template <class... A>
+  std::string Format(std::string_view key, const A&... args) const {
+    return brevink::Format(Get(key), args...);
+  }
 
   /// The chosen language, or the table's first one while none was chosen.
   std::string Language() const;

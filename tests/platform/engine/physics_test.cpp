@@ -242,6 +242,33 @@ TEST_F(PhysicsTest, GridFindsEveryNeighbourOnceAndTheLargeVolumesAroundAll) {
   EXPECT_EQ(journal.size(), 2 * pairs);
 }
 
+TEST_F(PhysicsTest, GridFindsPairsWhileTheNumberOfVolumesGrowsAndShrinks) {
+  // Pairs of touching balls, each pair far from the others.
+  auto pair_at = [&](float x) { return std::pair{Sphere("l", {x, 0, 0}, 0.5f), Sphere("r", {x + 0.8f, 0, 0}, 0.5f)}; };
+  auto [left, right] = pair_at(0);
+  StepFrames(1);
+  EXPECT_EQ(journal, (Reports{"l<-r", "r<-l"}));
+
+  constexpr int kMorePairs = 500;
+  std::vector<Handle<GameObject>> added;
+  for (int pair = 1; pair <= kMorePairs; ++pair) {
+    auto [l, r] = pair_at(pair * 10.0f);
+    added.push_back(l->Object().Self());
+    added.push_back(r->Object().Self());
+  }
+  StepFrames(1);
+  EXPECT_EQ(journal.size(), 2u + 2 * kMorePairs);
+
+  for (auto& object : added) Destroy(*object);
+  StepFrames(1);
+  journal.clear();
+  right->GetTransform().SetPosition({5, 0, 0});
+  StepFrames(1);
+  right->GetTransform().SetPosition({0.8f, 0, 0});
+  StepFrames(1);
+  EXPECT_EQ(journal, (Reports{"l<-r", "r<-l"}));
+}
+
 TEST_F(PhysicsTest, RaysHitEveryColliderOnTheirLayersFromOutside) {
   auto ground = Place<BoxCollider>("ground", {0, 0, 0});
   ground->SetSize({100, 1, 100});

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/base/error.hpp"
 #include "platform/base/files.hpp"
 #include "platform/base/log.hpp"
 
@@ -16,7 +17,8 @@ constexpr std::string_view kBuiltIn =
     "KEY,English,Chinese\n"
     "ui_ok,OK,\xE7\xA1\xAE\xE5\xAE\x9A\n"
     "tip_two_lines,\"First, then\\nsecond\",\"\xE4\xB8\x80\n\xE4\xBA\x8C\"\n"
-    "ui_only_english,Only\n";
+    "ui_only_english,Only\n"
+    "ui_count,\"{0} of {1:F1}\",\"{1:F1}\xE4\xB8\xAA{0}\"\n";
 
 /// A built-in localisation file in a fresh folder, and a captured log.
 class LocalizationTest : public ::testing::Test {
@@ -60,6 +62,17 @@ TEST_F(LocalizationTest, TextsComeInTheChosenLanguageAndAMissingKeyGivesTheKey) 
   texts.SetLanguage("French");
   EXPECT_EQ(texts.Language(), "French");
   EXPECT_EQ(texts.Get("ui_ok"), "ui_ok");
+}
+
+TEST_F(LocalizationTest, FormatByKeyFillsTheCurrentLanguagesText) {
+  Localization texts(_file);
+  EXPECT_EQ(texts.Format("ui_count", 3, 2.25f, "surplus"), "3 of 2.3");
+  texts.SetLanguage("Chinese");
+  EXPECT_EQ(texts.Format("ui_count", 3, 2.25f),
+            "2.3\xE4\xB8\xAA"
+            "3");
+  EXPECT_EQ(texts.Format("no_such_key", 1), "no_such_key");
+  EXPECT_THROW(texts.Format("ui_count", 3), FormatError);
 }
 
 TEST_F(LocalizationTest, ReloadAsksTheHookFirstAndFallsBackToTheBuiltInFile) {

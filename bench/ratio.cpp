@@ -1,0 +1,143 @@
+// The benchmark program: runs every figure's pair of measurements, then prints one line per figure
+// with its ratio, its target and "ok" or "MISS". With --check it exits non-zero on a miss.
+#include "ratio.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+#include <vector>
+
+namespace brevink::bench {
+namespace {
+
+// Many short repetitions, shuffled together, so that both halves of a pair meet the same spells of
+// load from the rest of the machine; the median then stays steady within a few seconds a figure.
+constexpr int kRepetitions = 31;
+constexpr double kSecondsPerRepetition = 0.015;
+
+std::vector<Figure>& Figures() {
+  static std::vector<Figure> figures;
+  return figures;
+}
+
+/// By name, so that the lines come in the same order whatever the order of linking.
+std::vector<Figure> SortedFigures() {
+  std::vector<Figure> figures = Figures();
+  std::sort(figures.begin(), figures.end(), [](const Figure& a, const Figure& b) { return a.name < b.name; });
+  return figures;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+/// Keeps the time of every repetition, by benchmark name, and prints nothing.
+class Collector : public benchmark::BenchmarkReporter {
+ public:
+  bool ReportContext(const Context& /*context*/) override { return true; }
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration) continue;
+      if (run.error_occurred) {
+        _failed[run.run_name.function_name] = run.error_message;
+        continue;
+      }
+      if (run.iterations > 0) {
+        _seconds[run.run_name.function_name].push_back(run.cpu_accumulated_time / static_cast<double>(run.iterations));
+      }
+    }
+  }
+  /// The median seconds per iteration, or 0 when the benchmark did not run.
+  double MedianOf(const std::string& name) const {
+    auto found = _seconds.find(name);
+    return found == _seconds.end() ? 0 : Median(found->second);
+  }
+  std::string FailureOf(const std::string& name) const {
+    auto found = _failed.find(name);
+    return found == _failed.end() ? std::string() : found->second;
+  }
+
+ private:
+  std::map<std::string, std::vector<double>> _seconds;
+  std::map<std::string, std::string> _failed;
+};
+
+void Register(const std::string& name, const Measure& measure) {
+  benchmark::RegisterBenchmark(name.c_str(), measure)
+      ->Repetitions(kRepetitions)
+      ->MinTime(kSecondsPerRepetition)
+      ->Unit(benchmark::kMicrosecond);
+}
+
+/// Prints the figures; the number that missed their targets or could not be measured. A figure that
+/// a --benchmark_filter left out entirely is only reported as skipped.
+int Report(const Collector& collector) {
+  int misses = 0;
+  for (const Figure& figure : SortedFigures()) {
+    const std::string measured = figure.name + "/measured";
+    const std::string baseline = figure.name + "/baseline";
+    const double top = collector.MedianOf(measured);
+    const double bottom = collector.MedianOf(baseline);
+    const std::string failure = collector.FailureOf(measured) + collector.FailureOf(baseline);
+    if (top <= 0 && bottom <= 0 && failure.empty()) {
+      fmt::print("{:<52} {:>7}  target {:>5.2f}  skipped\n", figure.name, "-", figure.target);
+      continue;
+    }
+    if (top <= 0 || bottom <= 0) {
+      fmt::print("{:<52} {:>7}  target {:>5.2f}  MISS ({})\n", figure.name, "-", figure.target,
+                 failure.empty() ? "only one half was measured" : failure);
+      ++misses;
+      continue;
+    }
+    const double ratio = top / bottom;
+    const bool ok = ratio <= figure.target;
+    if (!ok) ++misses;
+    fmt::print("{:<52} {:>7.2f}  target {:>5.2f}  {}\n", figure.name, ratio, figure.target, ok ? "ok" : "MISS");
+  }
+  return misses;
+}
+
+}  // namespace
+
+bool AddFigure(Figure figure) {
+  Figures().push_back(std::move(figure));
+  return true;
+}
+
+}  // namespace brevink::bench
+
+int main(int argc, char** argv) {
+  using namespace brevink::bench;
+  bool check = false;
+  // Interleaving spreads the repetitions of both halves of a pair over the same stretch of time.
+  std::vector<char*> arguments = {argv[0], const_cast<char*>("--benchmark_enable_random_interleaving=true")};
+  for (int index = 1; index < argc; ++index) {
+    const std::string_view argument = argv[index];
+    if (argument == "--check") {
+      check = true;
+    } else if (argument.starts_with("--benchmark_")) {
+      arguments.push_back(argv[index]);
+    } else {
+      fmt::print(stderr, "{}: unknown option \"{}\" (expected --check or --benchmark_...)\n", argv[0], argument);
+      return 2;
+    }
+  }
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
+
+  for (const Figure& figure : SortedFigures()) {
+    Register(figure.name + "/measured", figure.measured);
+    Register(figure.name + "/baseline", figure.baseline);
+  }
+  Collector collector;
+  benchmark::RunSpecifiedBenchmarks(&collector);
+  benchmark::Shutdown();
+  const int misses = Report(collector);
+  return check && misses > 0 ? 1 : 0;
+}

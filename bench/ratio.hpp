@@ -1,0 +1,27 @@
+// Figures of speed. A figure is the cost of one measurement over the cost of another, both taken in
+// the same run, held against a target. The halves of every pair run as interleaved Google Benchmark
+// repetitions and each counts by its median, so that a loaded machine slows both alike and the
+// ratio stays steady.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+namespace brevink::bench {
+
+/// One timed body: each iteration of `state` does the work once.
+using Measure = std::function<void(benchmark::State&)>;
+
+struct Figure {
+  std::string name;
+  double target = 1;  // the ratio may not exceed it
+  Measure measured;
+  Measure baseline;
+};
+
+/// Adds a figure to the run; call it from a static initialiser in the figure's own source file.
+bool AddFigure(Figure figure);
+
+}  // namespace brevink::bench

@@ -1,0 +1,104 @@
+#include "game/ui/dialogs/forge_data.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/base/format.hpp"
+#include "platform/base/log.hpp"
+#include "platform/base/number.hpp"
+#include "platform/base/text.hpp"
+#include "platform/base/unfinished.hpp"
+
+namespace brevink {
+
+namespace {
+
+enum class eCostKind { Unlock, Forge };
+
+Ref<ForgeDataStatic> SeekForgeRow(int32_t) {
+  Unfinished("GlobalForgeTable.SeekData");
+  return nullptr;
+}
+
+/// The row's unlock or forging cost with the bag's count of each item (EquipBag.GetItemCount by the
+/// item's type, level and unique id); none until the rows and items exist.
+std::optional<std::vector<ForgeData::Cost>> CostInBag(const Ref<ForgeDataStatic>&, eCostKind) {
+  Unfinished("ForgeDataStatic.MatUnlock and MatForge");
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ForgeData::Text> ForgeData::ParseText(std::string_view v) {
+  std::vector<std::string> parts = Split(v, '^');
+  if (parts.size() > 2) return std::nullopt;
+  Text text;
+  if (!TryParseInt32(parts[0], text.id)) return std::nullopt;
+  text.is_unlock = true;
+  if (parts.size() == 2) {
+    int32_t flag = 0;
+    if (!TryParseInt32(parts[1], flag)) return std::nullopt;
+    text.is_unlock = flag != 0;
+  }
+  return text;
+}
+
+Ref<ForgeData> ForgeData::Load(std::string_view v) {
+  std::optional<Text> text = ParseText(v);
+  if (!text) {
+    LogError("ForgeData format error: " + std::string(v));
+    return nullptr;
+  }
+  Ref<ForgeDataStatic> row = SeekForgeRow(text->id);
+  if (!row) {
+    LogError(Format("Not find ForgeDataStatic for id {0}", text->id));
+    return nullptr;
+  }
+  Ref<ForgeData> data = MakeRef<ForgeData>();
+  data->_id = text->id;
+  data->_is_unlock = text->is_unlock;
+  data->_static_data = row;
+  return data;
+}
+
+void ForgeData::Update(const ForgeData& data) { _is_unlock = data._is_unlock; }
+
+bool ForgeData::IsVisible() const {
+  if (_is_unlock) return true;
+  Unfinished("DataControl.CheckShengWangEnough of ForgeDataStatic.ShengWangVisible");
+  return false;
+}
+
+bool ForgeData::IsUnlockable() const {
+  if (_is_unlock) return false;
+  std::optional<std::vector<Cost>> cost = CostInBag(_static_data, eCostKind::Unlock);
+  return cost && HoldsAll(*cost);
+}
+
+int32_t ForgeData::AvailableForgeCount() const {
+  if (!_is_unlock) return 0;
+  std::optional<std::vector<Cost>> cost = CostInBag(_static_data, eCostKind::Forge);
+  return cost ? AffordableCopies(*cost) : 0;
+}
+
+void ForgeData::CacheValues() {
+  _is_unlockable_cached = IsUnlockable();
+  _available_forge_count_cached = AvailableForgeCount();
+  _is_visible_cached = IsVisible();
+}
+
+bool ForgeData::HoldsAll(const std::vector<Cost>& cost) {
+  return std::all_of(cost.begin(), cost.end(), [](const Cost& item) { return item.held >= item.required; });
+}
+
+int32_t ForgeData::AffordableCopies(const std::vector<Cost>& cost) {
+  int32_t copies = kUnlimited;
+  for (const Cost& item : cost) {
+    // In 64 bits, so that no quotient of 32-bit counts overflows.
+    int64_t payments = item.required == 0 ? 0 : int64_t{item.held} / item.required;
+    copies = static_cast<int32_t>(std::min<int64_t>(copies, payments));
+  }
+  return copies;
+}
+
+}  // namespace brevink

@@ -1,0 +1,43 @@
+#include "game/ui/dialogs/mail_data.hpp"
+
+#include "platform/base/format.hpp"
+#include "platform/base/unfinished.hpp"
+
+namespace brevink {
+
+namespace {
+
+/// The attachment list of an award text, from the hot-update side's parsing hook; none when it gives none.
+std::optional<ItemList> ParseAwards(const std::string&) {
+  Unfinished("DataParse.MailData_ParseAwards");
+  return std::nullopt;
+}
+
+}  // namespace
+
+ItemList MailData::Award() {
+  if (!_award_cache) _award_cache = ParseAwards(_award);
+  return _award_cache ? *_award_cache : ItemList();
+}
+
+void MailData::Update(const MailUpdateData& update) {
+  _state = update._state;
+  _time = update._time;
+}
+
+void MailData::Update(const MailData& mail_data) {
+  _state = mail_data._state;
+  _time = mail_data._time;
+  if (!mail_data._title.empty()) _title = mail_data._title;
+  if (!mail_data._content.empty()) _content = mail_data._content;
+}
+
+boost::json::object MailData::Save() const {
+  boost::json::object saved;
+  saved["c"] = _content;
+  saved["t"] = _title;
+  saved["d"] = Format("{0}_{1}_{2}_{3}", _id, static_cast<int32_t>(_state), _time.Value, _award);
+  return saved;
+}
+
+}  // namespace brevink
