@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/core/any_radix_convert.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/widgets/text_input.hpp"
 
 namespace brevink {
 namespace {
@@ -45,6 +45,7 @@ void SelectAmongSiblings(Button& chosen) {
 
 void Tool_Manager::Describe(Type<Tool_Manager>& type) {
   type.Base<Component>()
+      .Field("_result", &Tool_Manager::_result)
       .Field("_type", &Tool_Manager::_type)
       .Field("_star", &Tool_Manager::_star)
       .Field("_pro_list", &Tool_Manager::_pro_list);
@@ -108,10 +109,7 @@ std::string Tool_Manager::BuildCode() const {
   return code + "^" + std::to_string(_star) + "xx";
 }
 
-void Tool_Manager::RefreshResult() {
-  [[maybe_unused]] const std::string code = BuildCode();
-  Unfinished("the text input widget");
-}
+void Tool_Manager::RefreshResult() { _result->SetValue(BuildCode()); }
 
 void Tool_EquipType::Describe(Type<Tool_EquipType>& type) {
   type.Base<Component>()

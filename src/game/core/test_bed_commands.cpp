@@ -5,6 +5,8 @@
 #include "game/core/my_encrpt.hpp"
 #include "game/core/my_player_prefs.hpp"
 #include "game/core/test_bed.hpp"
+#include "game/ui/dialogs/account.hpp"
+#include "game/ui/dialogs/craft.hpp"
 #include "platform/base/files.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
@@ -14,10 +16,6 @@
 
 namespace brevink {
 namespace {
-
-// The login dialog's names for its saved settings.
-constexpr std::string_view kLoginTokenKey = "login_token";
-constexpr std::string_view kLoginStatusKey = "login_status";
 
 /// The whole file; a missing or unreadable one raises the file system's error.
 Bytes ReadWholeFile(const std::filesystem::path& path) {
@@ -63,7 +61,7 @@ bool TestBed::RunCommand(std::string_view label) {
 
 void TestBed::RefreshTimeScale() { GetEngine().Time().SetTimeScale(_time_scale); }
 
-void TestBed::ClearLoginToken() { Unfinished("the login dialog"); }
+void TestBed::ClearLoginToken() { LoginDlg::Instance()->ClearToken(); }
 
 void TestBed::SetMenPaiName() { Unfinished("the game channel's sect-name request"); }
 
@@ -72,7 +70,7 @@ void TestBed::EnterTestBattle() {
   Unfinished("the battle");
 }
 
-void TestBed::EnterLianQi() { Unfinished("the forging dialog"); }
+void TestBed::EnterLianQi() { LianQiFreeDlg::Instance()->ShowUp(); }
 
 void TestBed::TestChest() { Unfinished("the game channel's map-asset request"); }
 
@@ -108,8 +106,8 @@ void TestBed::SetAccessToken() {
     return;
   }
   const MyPlayerPrefs global = MyPlayerPrefs::GlobalInstance();
-  global.SetString(kLoginTokenKey, _access_token);
-  global.SetInt(kLoginStatusKey, 0);
+  global.SetString(LoginDlg::LoginTokenKey, _access_token);
+  global.SetInt(LoginDlg::LoginStatusKey, 0);
 }
 
 void TestBed::KillEnemyWithCost() { Unfinished("the talisman manager and the game channel's kill request"); }

@@ -1,21 +1,25 @@
 #include "game/core/test_bed_diagnostics.hpp"
 
+#include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/widgets/label.hpp"
 
 namespace brevink {
 
 void ShowFps::Describe(Type<ShowFps>& type) {
-  type.Base<Component>().Field("_refresh_interval", &ShowFps::_refresh_interval).Field("_time", &ShowFps::_time);
+  type.Base<Component>()
+      .Field("_fps_lb", &ShowFps::_fps_lb)
+      .Field("_refresh_interval", &ShowFps::_refresh_interval)
+      .Field("_time", &ShowFps::_time);
 }
 
 void ShowFps::Update() {
   const float frame = GetEngine().Time().UnscaledDeltaTime();
   _time -= frame;
   if (_time > 0) return;
-  Unfinished("the label widget");
+  _fps_lb->SetText(ToText(1.0f / frame, "F1"));
   _time += _refresh_interval;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/widgets/text_input.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/fill.hpp"
 
@@ -10,7 +11,7 @@ namespace {
 
 class EquipCodeToolTest : public EngineFixture {
  protected:
-  Handle<Tool_Manager> manager = engine.CreateObject("Tool")->AddComponent<Tool_Manager>();
+  Handle<Tool_Manager> manager = AddFilled<Tool_Manager>(*engine.CreateObject("Tool"));
   std::string Code(eItemType type, int32_t star) {
     manager->_type = type;
     manager->_star = star;
@@ -55,7 +56,6 @@ TEST_F(EquipCodeToolTest, APropertySwitchedOnOffAndOnIsListedOnceAtTheEnd) {
   EXPECT_EQ(manager->_pro_list, (std::vector<int32_t>{5, 3}));
   EXPECT_EQ(Tool_Manager::StrPad2("7"), "07");
   EXPECT_EQ(Tool_Manager::StrPad2("abc"), "abc");
-  log.Clear();
 }
 
 TEST_F(EquipCodeToolTest, AKindButtonChecksItselfAndUnchecksItsSiblings) {
@@ -84,7 +84,12 @@ TEST_F(EquipCodeToolTest, AKindButtonChecksItselfAndUnchecksItsSiblings) {
   toggle->OnClicked();
   EXPECT_FALSE(toggle->_check->ActiveSelf());
   EXPECT_TRUE(manager->_pro_list.empty());
-  log.Clear();
+
+  Handle<GameObject> stars = engine.CreateObject("Stars");
+  Handle<Tool_EquipStar> three = AddFilled<Tool_EquipStar>(*engine.CreateObject("Star", &stars->Transform()));
+  three->_star = 3;
+  three->OnClicked();
+  EXPECT_EQ(manager->_result->Value(), "103^(00)(03)`(02)(0g)^3xx");
 }
 
 }  // namespace

@@ -6,9 +6,13 @@
 
 #include "game/core/my_encrpt.hpp"
 #include "game/core/my_player_prefs.hpp"
+#include "game/core/test_bed_diagnostics.hpp"
 #include "platform/base/files.hpp"
 #include "platform/engine/resources.hpp"
+#include "platform/widgets/label.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/fill.hpp"
+#include "support/recording_dialog.hpp"
 #include "support/temp_folder.hpp"
 
 namespace brevink {
@@ -149,6 +153,43 @@ TEST_F(TestBedTest, CommandsAreReachableByName) {
         "TestSubmitAchievement", "TestGetAchievementAward", "SetAccessToken", "KillEnemyWithCost", "SetClockHhMmSs"}) {
     EXPECT_NE(TypeOf<TestBed>().FindMethod(name), nullptr) << name;
   }
+}
+
+TEST_F(TestBedTest, TheFrameRateLabelShowsOneFrameEachInterval) {
+  Handle<ShowFps> fps = AddFilled<ShowFps>(*engine.CreateObject("Fps"));
+  engine.Time().SetTimeScale(3);  // real time counts
+  engine.Step(0.04f);
+  EXPECT_EQ(fps->_fps_lb->Text(), "25.0");
+  engine.Step(0.5f);
+  EXPECT_EQ(fps->_fps_lb->Text(), "25.0");
+  engine.Step(0.3f);
+  engine.Step(0.25f);
+  EXPECT_EQ(fps->_fps_lb->Text(), "4.0");
+}
+
+TEST_F(TestBedTest, TheTimeScaleTesterRecordsUntilItsLateFrameCountAndRestoresTheScale) {
+  engine.Time().SetTimeScale(1.5f);
+  Handle<TimeScaleTester> tester = TimeScaleTester::CreateTester(3, 0.5f);
+  EXPECT_EQ(tester->Object().Name(), "TimeScaleTester");
+  EXPECT_EQ(engine.Time().TimeScale(), 0.5f);
+  StepFrames(5, 0.1f);
+  EXPECT_EQ(tester->_late_updates.size(), 3u);
+  EXPECT_EQ(tester->_updates.size(), 3u);
+  EXPECT_FLOAT_EQ(tester->_updates[0]._delta_time, 0.05f);
+  EXPECT_FALSE(tester->Object().ActiveSelf());
+  EXPECT_EQ(engine.Time().TimeScale(), 1.5f);
+}
+
+TEST_F(TestBedTest, TheLifeCycleDetectorLogsEachHook) {
+  Handle<GameObject> object = engine.CreateObject("Detector");
+  object->AddComponent<BehaviourLifeCycleDetector>();
+  StepFrames(1);
+  Destroy(*object);
+  StepFrames(1);
+  std::vector<std::string> lines;
+  for (const LogEntry& entry : log.Entries()) lines.push_back(entry.text);
+  // Destroyed at the end of the second frame, after its hooks.
+  EXPECT_EQ(lines, (std::vector<std::string>{"OnEnable", "Start", "Update", "Update", "OnDestroy"}));
 }
 
 /// An engine whose settings and files lie in a folder of the test's own.
