@@ -101,8 +101,11 @@ class TestBed : public Component {
   bool _enemy_side_attack_force_miss = false;
   bool _super_skill_charge = false;
   bool _full_anger_on_battle_begin = false;
+  /// Seconds that the game channel holds back every received message.
   float _simulate_network_lag = 5;
+  /// Each send closes the game channel instead.
   bool _simulate_websocket_send_fail = false;
+  /// Each received message is dropped and the game channel closed.
   bool _simulate_websocket_receive_lost = false;
   bool _enable_network_error_code_test = false;
   int32_t _network_error_code = 0;
