@@ -90,6 +90,7 @@ class Component : public Entity {
   bool _started = false;
   bool _start_pending = false;
   bool _enabled_in_hierarchy = false;  // OnEnable has run and OnDisable not since
+  bool _destroying = false;            // its destruction has begun: OnDisable or OnDestroy may be running
   std::uint32_t _hook_slots[static_cast<int>(eHook::Count)] = {~0u, ~0u, ~0u, ~0u};
   std::vector<std::weak_ptr<RoutineState>> _routines;
   std::vector<int> _invokes;

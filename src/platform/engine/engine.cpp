@@ -57,7 +57,7 @@ bool Engine::Guarded(const std::function<void()>& work, std::string_view context
 
 void Engine::Step(float seconds) {
   brevink::Time& time = _time;
-  seconds = std::max(seconds, 0.0f);
+  if (!(seconds > 0)) seconds = 0;  // also a NaN, which would stop the clock for good
   time._unscaled_delta_time = seconds;
   time._delta_time = seconds * time._time_scale;
   time._unscaled_time += seconds;
@@ -159,11 +159,17 @@ void Engine::RunHook(eHook hook) {
 
 void Engine::RunInvokes() {
   const double now = _time._game_time;
-  for (std::size_t index = 0; index < _invokes.size(); ++index) {
-    if (_invokes[index].due > now) continue;
-    Invocation invocation = std::move(_invokes[index]);
-    _invokes.erase(_invokes.begin() + static_cast<std::ptrdiff_t>(index));
-    --index;
+  // The due calls are chosen first: a call that adds or cancels others must not shift the rest.
+  std::vector<int> due;
+  for (const Invocation& invocation : _invokes) {
+    if (invocation.due <= now) due.push_back(invocation.id);
+  }
+  for (int id : due) {
+    auto found = std::find_if(_invokes.begin(), _invokes.end(),
+                              [id](const Invocation& invocation) { return invocation.id == id; });
+    if (found == _invokes.end()) continue;  // cancelled by an earlier call
+    Invocation invocation = std::move(*found);
+    _invokes.erase(found);
     if (!invocation.owner) continue;
     Guarded(invocation.call, invocation.owner->Name());
   }
@@ -197,7 +203,9 @@ void Engine::RemovePhase(int id) {
 // ---- activation ----
 
 void Engine::Activated(Component& component) {
-  if (component.Destroyed() || !component.Object().ActiveInHierarchy() || !component.Object()._in_scene) return;
+  if (component.Destroyed() || component._destroying || !component.Object().ActiveInHierarchy() ||
+      !component.Object()._in_scene)
+    return;
   if (!component._awoken) {
     component._awoken = true;
     Guarded([&] { component.Awake(); }, component.Name());
@@ -374,12 +382,13 @@ void Engine::ScheduleDestroy(Entity& target, float delay) {
 }
 
 void Engine::DestroyNow(Component& component) {
-  if (component.Destroyed()) return;
+  if (component.Destroyed() || component._destroying) return;
   if (&component == &component.Object().Transform()) {
     DestroyNow(component.Object());
     return;
   }
   GameObject& object = component.Object();
+  component._destroying = true;  // no hook of it may wake, enable or destroy it again
   Deactivated(component);
   component.StopAllRoutines();
   component.CancelInvokes();
@@ -404,11 +413,23 @@ void Engine::DestroyNow(GameObject& object) {
   std::vector<Component*> components;
   for (auto& component : object._components) components.push_back(component.get());
   for (Component* component : components) {
+    if (component->_destroying) continue;  // its own destruction, under way, calls this
+    component->_destroying = true;
     if (was_active && object._in_scene) Deactivated(*component);
     component->StopAllRoutines();
     component->CancelInvokes();
     if (component->_awoken) Guarded([&] { component->OnDestroy(); }, object.Name());
     component->MarkDestroyed();
+  }
+  // Objects that the hooks above put under this one die with it, or they would keep a released parent.
+  for (auto late = object.Transform().Children(); !late.empty(); late = object.Transform().Children()) {
+    for (Transform* child : late) {
+      if (child->Object().Destroyed()) {
+        child->Detach();
+      } else {
+        DestroyNow(child->Object());
+      }
+    }
   }
   object.Transform().Detach();
   _objects_destroyed = true;  // freed by Compact, at the end of the frame

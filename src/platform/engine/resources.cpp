@@ -38,11 +38,13 @@ void Merge(boost::json::object& base, const boost::json::object& over) {
         base.at(key).is_array()) {
       const char* match_key = key == "components" ? "type" : "name";
       auto& into = base.at(key).get_array();
-      std::vector<bool> matched(into.size(), false);
+      // Only the base's own items match; those added here stay apart, even when of one type.
+      const std::size_t base_count = into.size();
+      std::vector<bool> matched(base_count, false);
       for (const auto& item : value.get_array()) {
         bool merged = false;
         if (item.is_object() && item.get_object().contains(match_key)) {
-          for (std::size_t index = 0; index < into.size() && !merged; ++index) {
+          for (std::size_t index = 0; index < base_count && !merged; ++index) {
             if (matched[index] || !into[index].is_object()) continue;
             const auto* other = into[index].get_object().if_contains(match_key);
             if (other && *other == item.get_object().at(match_key)) {
@@ -140,10 +142,10 @@ Handle<GameObject> Resources::LoadTemplate(std::string_view path) {
   if (!Resolve(path, kJson)) return {};
   try {
     boost::json::value node = TemplateJson(path);
-    GameObject& root = BuildObjects(_engine, node, (_root / (key + std::string(kJson))).string(), true);
-    Handle<GameObject> prototype = root.Self();
-    _templates[key] = prototype;
-    return prototype;
+    // Known before its fields load, so that a template may refer to itself or to one that refers back.
+    GameObject& root = BuildObjects(_engine, node, (_root / (key + std::string(kJson))).string(), true, nullptr,
+                                    [&](GameObject& made) { _templates[key] = made.Self(); });
+    return root.Self();
   } catch (const std::exception& error) {
     LogError(error.what());
     return {};
@@ -186,6 +188,15 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, std::type_ind
   if (!asset) {
     auto file = Resolve(path, kJson);
     if (!file) return nullptr;
+    // Shared references in a circle would never be freed, and loading them would never end.
+    if (std::find(_loading_assets.begin(), _loading_assets.end(), key) != _loading_assets.end()) {
+      throw ParseError(file->string() + ": the assets refer to each other in a circle");
+    }
+    _loading_assets.push_back(key);
+    struct Pop {
+      std::vector<std::string>& loading;
+      ~Pop() { loading.pop_back(); }
+    } pop{_loading_assets};
     try {
       auto text = ReadText(*file);
       if (!text) return nullptr;
@@ -196,6 +207,7 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, std::type_ind
       const TypeInfo* expected = TypeRegistry::Instance().Find(type);
       asset = detail::JsonAsset(value, context, expected);
     } catch (const std::exception& error) {
+      if (_loading_assets.size() > 1) throw;  // the asset that refers to this one reports it, once
       LogError(error.what());
       return nullptr;
     }

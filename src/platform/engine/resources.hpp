@@ -90,13 +90,15 @@ class Resources {
   std::unordered_map<std::string, Handle<GameObject>> _templates;
   std::unordered_map<std::string, std::shared_ptr<Asset>> _assets;
   std::vector<LoaderEntry> _loaders;
-  std::vector<std::string> _loading;  // templates being loaded, to refuse a cycle of bases
+  std::vector<std::string> _loading;         // templates being loaded, to refuse a cycle of bases
+  std::vector<std::string> _loading_assets;  // configuration assets being loaded, to refuse a cycle
 };
 
 /// Builds objects from a JSON object tree into the scene (or as prototypes under a template),
 /// resolving references inside the tree. Raises ParseError naming the file, the object and the field.
+/// `made`, when given, learns of the root once the objects exist and before their fields load.
 GameObject& BuildObjects(Engine& engine, const boost::json::value& node, std::string_view file, bool prototype,
-                         Transform* parent = nullptr);
+                         Transform* parent = nullptr, const std::function<void(GameObject&)>& made = {});
 
 /// Loads a scene file: `{"objects": [...]}` of object trees, each made a root of the running scene.
 /// On an error, logs it and builds nothing; false then.

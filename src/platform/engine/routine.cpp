@@ -122,8 +122,22 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
   return handle;
 }
 
+bool RoutineScheduler::EndIfAComponentIsGone(const std::shared_ptr<RoutineState>& state) {
+  if (state->ended || !state->current) return false;
+  // Every frame of a routine is a Routine; the chain runs from the innermost out to the outermost.
+  for (auto frame = Routine::Handle::from_address(state->current.address()); frame;) {
+    const auto& promise = frame.promise();
+    if (promise.self.AnchorOf() && !promise.self) {
+      Finish(state);
+      return true;
+    }
+    frame = promise.continuation ? Routine::Handle::from_address(promise.continuation.address()) : Routine::Handle();
+  }
+  return false;
+}
+
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
-  if (state->ended) return;
+  if (state->ended || EndIfAComponentIsGone(state)) return;
   state->running = true;
   state->current.resume();
   state->running = false;
@@ -175,7 +189,7 @@ void RoutineScheduler::ResumeFrame(std::int64_t frame, double scaled_time, doubl
   const std::size_t count = _states.size();  // those started now have run already
   for (std::size_t index = 0; index < count; ++index) {
     auto state = _states[index];
-    if (state->ended || state->running) continue;
+    if (state->ended || state->running || EndIfAComponentIsGone(state)) continue;
     const RoutineWait& wait = state->wait;
     bool ready = false;
     switch (wait.kind) {
@@ -186,7 +200,9 @@ void RoutineScheduler::ResumeFrame(std::int64_t frame, double scaled_time, doubl
       case RoutineWait::eKind::Condition:
         if (frame > wait.frame) {
           try {
-            ready = wait.ready();
+            // A copy: the condition may end this routine, which clears the wait that holds it.
+            const std::function<bool()> condition = wait.ready;
+            ready = condition();
           } catch (...) {
             LogCurrentException(OwnerName(*state));
             Finish(state);

@@ -14,7 +14,10 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
+
+#include "platform/engine/handle.hpp"
 
 namespace brevink {
 
@@ -40,6 +43,14 @@ class [[nodiscard]] Routine {
     RoutineState* state = nullptr;
     std::coroutine_handle<> continuation;
     std::exception_ptr error;
+    // The component whose member function (or first argument) the routine is: its body may use it, so
+    // it must not resume once that component is destroyed, even nested in another's routine.
+    brevink::Handle<Entity> self;
+
+    promise_type() = default;
+    template <class Self, class... Args>
+      requires std::is_base_of_v<Entity, Self>
+    explicit promise_type(Self& owner, Args&&... /*arguments*/) : self(static_cast<Entity*>(&owner)) {}
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -177,6 +188,8 @@ class RoutineScheduler {
 
  private:
   void Resume(const std::shared_ptr<RoutineState>& state);
+  /// Ends the routine when a component that one of its frames belongs to is gone; true then.
+  bool EndIfAComponentIsGone(const std::shared_ptr<RoutineState>& state);
   void Finish(const std::shared_ptr<RoutineState>& state);
 
   std::vector<std::shared_ptr<RoutineState>> _states;

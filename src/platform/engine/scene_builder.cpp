@@ -22,14 +22,17 @@ class SceneBuilder {
   SceneBuilder(Engine& engine, std::string_view file, bool prototype)
       : _engine(engine), _file(file), _prototype(prototype) {}
 
-  GameObject& Build(const boost::json::value& node, Transform* parent) {
-    GameObject& root = Create(node, parent, "");
+  GameObject& Build(const boost::json::value& node, Transform* parent, const std::function<void(GameObject&)>& made) {
     try {
+      Create(node, parent, "");
+      if (made) made(*_root);
       for (auto& pending : _components) LoadComponent(pending);
     } catch (...) {
-      DestroyImmediate(root);
+      // What was made before the fault goes with it; the root is the first object made.
+      if (_root) DestroyImmediate(*_root);
       throw;
     }
+    GameObject& root = *_root;
     if (!_prototype) {
       const Transform* up = root.Transform().Parent().Get();
       root.UpdateActiveInHierarchy(up ? up->Object().ActiveInHierarchy() : true);
@@ -78,6 +81,7 @@ class SceneBuilder {
       object = owned.get();
       _engine.Register(std::move(owned));
     }
+    if (!_root) _root = object;
     if (parent) {
       object->_transform->_parent = parent;
       parent->_children.push_back(object->_transform);
@@ -172,11 +176,12 @@ class SceneBuilder {
   std::unordered_map<std::string, GameObject*> _ids;
   std::unordered_map<std::string, GameObject*> _paths;
   std::vector<PendingComponent> _components;
+  GameObject* _root = nullptr;
 };
 
 GameObject& BuildObjects(Engine& engine, const boost::json::value& node, std::string_view file, bool prototype,
-                         Transform* parent) {
-  return SceneBuilder(engine, file, prototype).Build(node, parent);
+                         Transform* parent, const std::function<void(GameObject&)>& made) {
+  return SceneBuilder(engine, file, prototype).Build(node, parent, made);
 }
 
 bool LoadScene(Engine& engine, const std::filesystem::path& file) {

@@ -195,6 +195,8 @@ void Transform::Detach() {
 
 void Transform::SetParent(Transform* parent, bool world_position_stays) {
   if (parent == _parent) return;
+  // A destroyed object is released at the end of the frame: a parent must not keep it among its children.
+  if (parent && Object().Destroyed()) return;
   if (parent && parent->IsChildOf(*this)) {
     LogError("cannot move an object under itself or its descendant", Object().Name());
     return;
@@ -211,6 +213,11 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
     _local_scale = parent ? Divide(scale, parent->LossyScale()) : scale;
   }
   MarkDirty();
+  if (parent && parent->Object().Destroyed() && !Object().Destroyed()) {
+    // A child of a destroyed object is destroyed with it; left there, it would outlive its parent's memory.
+    Object().GetEngine().DestroyNow(Object());
+    return;
+  }
   Object().UpdateActiveInHierarchy(parent ? parent->Object().ActiveInHierarchy() : true);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/engine/type.hpp"
 
+#include <cmath>
+
 #include <cxxabi.h>
 
 #include <glm/gtc/quaternion.hpp>
@@ -105,9 +107,11 @@ std::int64_t JsonInteger(const boost::json::value& value, LoadContext& context, 
   } else if (value.is_uint64()) {
     if (value.get_uint64() > static_cast<std::uint64_t>(INT64_MAX)) context.Fail("number out of range");
     number = static_cast<std::int64_t>(value.get_uint64());
-  } else if (value.is_double() &&
-             value.get_double() == static_cast<double>(static_cast<std::int64_t>(value.get_double()))) {
-    number = static_cast<std::int64_t>(value.get_double());
+  } else if (value.is_double() && value.get_double() == std::trunc(value.get_double())) {
+    // Casting a double beyond the range of int64 (or an infinity) is undefined: check it first.
+    const double whole = value.get_double();
+    if (!(whole >= -0x1p63 && whole < 0x1p63)) context.Fail("number out of range");
+    number = static_cast<std::int64_t>(whole);
   } else {
     context.Fail("expected a whole number");
   }

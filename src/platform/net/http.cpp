@@ -35,6 +35,7 @@ using tcp = asio::ip::tcp;
 
 namespace {
 
+constexpr double kLongestTimeoutSeconds = 1e9;
 constexpr auto kNoThrow = asio::as_tuple(asio::use_awaitable);
 constexpr std::size_t kFragmentSize = 16 * 1024;
 // A body kept in memory is bounded, so that a peer cannot exhaust it; a streamed one is not.
@@ -142,7 +143,8 @@ class HttpRequest::Impl : public net_detail::Operation, public std::enable_share
 
   template <class Lowest>
   void ArmTimer(Lowest& lowest) {
-    if (_timeout > 0) {
+    // Beyond some centuries the clock's count would overflow: such a wait is as good as none.
+    if (_timeout > 0 && _timeout < kLongestTimeoutSeconds) {
       lowest.expires_after(
           std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(_timeout)));
     } else {

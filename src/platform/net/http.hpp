@@ -77,7 +77,7 @@ class HttpRequest {
   /// or value that would break the request's framing (line breaks, NUL, an empty name).
   void AddHeader(std::string name, std::string value);
   void SetBody(std::string body);
-  /// Longest wait for any one step (connecting, sending, each read); 0 waits for ever.
+  /// Longest wait for any one step (connecting, sending, each read); 0 (or over 10^9 s) waits for ever.
   void SetTimeout(double seconds);
 
   void OnHeaders(HeadersHandler handler);

@@ -197,5 +197,19 @@ TEST_F(EngineTest, InvokeCallsLaterAndCanBeCancelled) {
   EXPECT_EQ(runner->steps, (std::vector<std::string>{"first"}));
 }
 
+TEST_F(EngineTest, ACallThatCancelsAnotherLeavesTheRestOnTime) {
+  auto runner = engine.CreateObject("r")->AddComponent<Runner>();
+  const int later = runner->Invoke([runner] { runner->steps.push_back("later"); }, 5.0f);
+  runner->Invoke(
+      [runner, later] {
+        runner->steps.push_back("canceller");
+        runner->CancelInvoke(later);
+      },
+      0.0f);
+  runner->Invoke([runner] { runner->steps.push_back("due"); }, 0.0f);
+  StepFrames(1);
+  EXPECT_EQ(runner->steps, (std::vector<std::string>{"canceller", "due"}));
+}
+
 }  // namespace
 }  // namespace brevink

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/base/error.hpp"
 #include "platform/base/ref.hpp"
 #include "platform/net/net_fixture.hpp"
@@ -204,6 +206,21 @@ TEST_F(Http, BrokenPeersAndBadAddressesFinishWithNoResponseAndAReason) {
     EXPECT_EQ(finished.error.substr(0, c.error_start.size()), c.error_start) << finished.error;
   }
   EXPECT_EQ(finished_calls, static_cast<int>(cases.size()));
+}
+
+TEST_F(Http, ATimeoutTooLongForTheClockWaitsForEver) {
+  uint16_t closed_port = 0;
+  {
+    LoopbackServer gone(service->IoContext());
+    closed_port = gone.Port();
+  }
+  for (double timeout : {std::numeric_limits<double>::infinity(), 1e300}) {
+    auto request = Request(eHttpMethod::Get, "http://127.0.0.1:" + std::to_string(closed_port) + "/");
+    request->SetTimeout(timeout);
+    request->Send();
+    Await([&] { return request->Done(); });
+    EXPECT_EQ(finished.error.substr(0, 14), "cannot connect") << finished.error;
+  }
 }
 
 TEST_F(Http, TlsNeedsATrustedCertificateForTheRightHost) {
