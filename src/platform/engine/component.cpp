@@ -43,6 +43,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 
 void Component::StopRoutine(const RoutineHandle& routine) { routine.Stop(); }
 
+void Component::StopRoutine(const void* routine_identity) { GetEngine().Routines().Stop(routine_identity); }
+
 void Component::StopAllRoutines() {
   auto routines = _routines;
   for (auto& weak : routines) {

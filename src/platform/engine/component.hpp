@@ -63,6 +63,8 @@ class Component : public Entity {
   /// Starts a routine owned by this component and runs it at once to its first wait.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(const RoutineHandle& routine);
+  /// Stops a routine by the Identity() of its Routine object.
+  void StopRoutine(const void* routine_identity);
   void StopAllRoutines();
 
   /// Calls `call` after `delay` seconds of scaled time, unless cancelled or this component is destroyed.

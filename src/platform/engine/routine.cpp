@@ -176,6 +176,14 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
   Finish(state);
 }
 
+void RoutineScheduler::Stop(const void* identity) {
+  if (!identity) return;
+  for (std::size_t index = 0; index < _states.size(); ++index) {
+    auto state = _states[index];
+    if (!state->ended && state->routine.Identity() == identity) Stop(state);
+  }
+}
+
 void RoutineScheduler::StopAll() {
   for (std::size_t index = 0; index < _states.size(); ++index) {
     auto state = _states[index];

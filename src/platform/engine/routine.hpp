@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/handle.hpp"
@@ -70,6 +71,8 @@ class [[nodiscard]] Routine {
   ~Routine();
 
   explicit operator bool() const { return static_cast<bool>(_handle); }
+  /// Who this routine is, before and after it is started: stop it by this once it runs.
+  const void* Identity() const { return _handle ? _handle.address() : nullptr; }
   bool Done() const { return !_handle || _handle.done(); }
 
   // Awaiting a routine runs it nested, at once, and resumes the caller when it ends;
@@ -165,6 +168,8 @@ class RoutineScheduler {
   /// Starts `routine` on `owner` (null for none) and runs it at once to its first wait.
   RoutineHandle Start(Routine routine, Component* owner);
   void Stop(const std::shared_ptr<RoutineState>& state);
+  /// Stops the started routine whose Identity() this was; nothing when it has ended.
+  void Stop(const void* identity);
   void StopAll();
 
   /// Resumes those whose wait is over. `frame` counts frames; the times are in seconds.

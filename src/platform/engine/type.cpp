@@ -68,6 +68,15 @@ void TypeInfo::CopyFields(const void* source, void* target, const CopyContext& c
   for (const FieldInfo& field : fields) field.copy(source, target, context);
 }
 
+void* TypeInfo::CastTo(void* object, const TypeInfo& other) const {
+  for (const TypeInfo* type = this; type && object; type = type->base) {
+    if (type == &other || type->cpp_type == other.cpp_type) return object;
+    if (!type->to_base) return nullptr;
+    object = type->to_base(object);
+  }
+  return nullptr;
+}
+
 TypeRegistry& TypeRegistry::Instance() {
   static TypeRegistry registry;
   return registry;

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/base/bytes.hpp"
+#include "platform/base/ref.hpp"
+#include "platform/engine/routine.hpp"
 
 namespace brevink {
 
@@ -103,5 +105,10 @@ class HttpRequest {
  private:
   std::shared_ptr<Impl> _impl;
 };
+
+/// A routine's wait for a request to finish: `co_await WaitFor(request);`.
+inline Until WaitFor(Ref<HttpRequest> request) {
+  return Until([request = std::move(request)] { return !request || request->Done(); });
+}
 
 }  // namespace brevink

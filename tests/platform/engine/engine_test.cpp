@@ -158,6 +158,16 @@ TEST_F(EngineTest, RoutineStoppedFromInsideEndsAtItsNextWait) {
   runner->self.Stop();  // harmless a second time
 }
 
+TEST_F(EngineTest, ARoutineStopsByTheIdentityOfItsObject) {
+  auto runner = engine.CreateObject("r")->AddComponent<Runner>();
+  Routine routine = runner->Counting(1);
+  const void* identity = routine.Identity();
+  auto handle = runner->StartRoutine(std::move(routine));
+  runner->StopRoutine(identity);
+  EXPECT_FALSE(handle.Running());
+  runner->StopRoutine(identity);  // again: harmless
+}
+
 TEST_F(EngineTest, EachEndOfFrameWaitTakesTheNextFramesEnd) {
   auto runner = engine.CreateObject("r")->AddComponent<Runner>();
   StepFrames(1);

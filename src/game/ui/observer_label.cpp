@@ -1,0 +1,41 @@
+#include "game/ui/observer_label.hpp"
+
+#include "game/core/utils.hpp"
+#include "game/ui/observable_int_value.hpp"
+#include "platform/base/unfinished.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/widgets/label.hpp"
+
+namespace brevink {
+namespace {
+
+constexpr int32_t kShownDecimals = 2;
+
+}  // namespace
+
+void ObserverLabel::Describe(Type<ObserverLabel>& type) {
+  type.Base<Component>().Field("_target", &ObserverLabel::_target).Field("_label", &ObserverLabel::_label);
+}
+BREVINK_TYPE(ObserverLabel)
+
+void ObserverLabel::Start() {
+  if (!_label) _label = Object().GetComponent<Label>();
+  ObservableIntValue* value = AccountValue(_target);
+  if (!value) return;
+  value->AddListener(ObservableIntValue::Listener::Bind(Handle<ObserverLabel>(this), &ObserverLabel::OnValueChanged));
+}
+
+void ObserverLabel::OnValueChanged(int32_t new_value) {
+  _label->SetText(Utils::GetNumberStr(new_value, kShownDecimals));
+}
+
+ObservableIntValue* ObserverLabel::AccountValue(eBindTarget target) {
+  const auto number = static_cast<int32_t>(target);
+  if (number < static_cast<int32_t>(eBindTarget::LingShi) || number > static_cast<int32_t>(eBindTarget::XinFaXiuWei)) {
+    return nullptr;
+  }
+  Unfinished("the account's observable values (AccountData of DataControl)");
+  return nullptr;
+}
+
+}  // namespace brevink

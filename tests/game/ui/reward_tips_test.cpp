@@ -1,0 +1,108 @@
+#include "game/ui/reward_tips.hpp"
+
+#include <gtest/gtest.h>
+
+#include "game/core/utils.hpp"
+#include "platform/widgets/fill_widget.hpp"
+#include "platform/widgets/label.hpp"
+#include "platform/widgets/panel.hpp"
+#include "support/engine_fixture.hpp"
+
+namespace brevink {
+namespace {
+
+class RewardTipsTest : public EngineFixture {
+ protected:
+  RewardTipsTest() {
+    engine.CreateObject("utils")->AddComponent<Utils>();
+    auto holder = engine.CreateObject("rewards");
+    manager = holder->AddComponent<MapRewardManager>();
+    auto parent = engine.CreateObject("toasts", &holder->Transform());
+    parent->SetLayer(5);
+    manager->_map_reward_p = HandleTo(&parent->Transform());
+
+    GameObject& toast = engine.CreatePrototype("toast");
+    toast.AddComponent<Panel>()->SetAlpha(0);
+    auto tip = toast.AddComponent<GetRewardTip>();
+    tip->_get_type = engine.CreatePrototype("kind", &toast.Transform()).AddComponent<Label>();
+    tip->_name = engine.CreatePrototype("name", &toast.Transform()).AddComponent<Label>();
+    tip->_icon = engine.CreatePrototype("icon", &toast.Transform()).AddComponent<TextureWidget>();
+    tip->_icon_bg = engine.CreatePrototype("icon bg", &toast.Transform()).AddComponent<TextureWidget>();
+    auto type_parent = &engine.CreatePrototype("type", &toast.Transform());
+    tip->_equip_type_icon =
+        engine.CreatePrototype("type icon", &type_parent->Transform()).AddComponent<TextureWidget>();
+    manager->_map_reward_obj = toast.Self();
+  }
+
+  float Y(const Handle<GetRewardTip>& toast) const { return toast->GetTransform().LocalPosition().y; }
+
+  Handle<MapRewardManager> manager;
+};
+
+TEST_F(RewardTipsTest, TextToastRisesHoldsFadesAndGoes) {
+  auto icon = MakeRef<Texture>();
+  manager->ShowReward(icon, color::Red, "Reputation 30", "gained", 0.5f);
+  StepSeconds(0.4f);
+  EXPECT_TRUE(manager->Rewards().empty());
+  StepSeconds(0.2f);
+  ASSERT_EQ(manager->Rewards().size(), 1u);
+  Handle<GetRewardTip> toast = manager->Rewards()[0];
+  EXPECT_EQ(toast->Object().Layer(), 5);
+  EXPECT_EQ(toast->_name->Text(), "Reputation 30");
+  EXPECT_EQ(toast->_get_type->Text(), "gained");
+  EXPECT_EQ(toast->_icon->Picture(), icon);
+  EXPECT_EQ(toast->_icon_bg->GetColor(), color::Red);
+  EXPECT_FALSE(toast->_equip_type_icon->GetTransform().Parent()->Object().ActiveSelf());
+
+  StepSeconds(0.4f);
+  EXPECT_FLOAT_EQ(Y(toast), 120);
+  EXPECT_FLOAT_EQ(toast->GetComponent<Panel>()->Alpha(), 1);
+  StepSeconds(1.8f);  // about 2.3 s after the set-up: still listed
+  EXPECT_EQ(manager->Rewards().size(), 1u);
+  StepSeconds(0.4f);  // 2.5 s: out of the list, fading
+  EXPECT_TRUE(manager->Rewards().empty());
+  EXPECT_TRUE(toast);
+  StepSeconds(0.4f);  // 3 s: gone
+  EXPECT_FALSE(toast);
+}
+
+TEST_F(RewardTipsTest, NewerToastsPushTheOlderOnesUp) {
+  for (int i = 0; i < 3; ++i) manager->ShowReward(nullptr, color::White, "toast", "kind", 0.1f * i);
+  StepSeconds(1.0f);
+  const auto& toasts = manager->Rewards();
+  ASSERT_EQ(toasts.size(), 3u);
+  EXPECT_EQ(toasts[0]->_small_state, 0);
+  EXPECT_EQ(toasts[2]->_small_state, 2);
+  EXPECT_FLOAT_EQ(Y(toasts[0]), 120);
+  EXPECT_FLOAT_EQ(Y(toasts[1]), 240);
+  EXPECT_FLOAT_EQ(Y(toasts[2]), 360);
+}
+
+TEST_F(RewardTipsTest, RemovedToastIsForgottenAndRemovingAStrangerChangesNothing) {
+  manager->ShowReward(nullptr, color::White, "toast", "kind", 0);
+  StepFrames(1);
+  ASSERT_EQ(manager->Rewards().size(), 1u);
+  manager->RemoveReward(Handle<GetRewardTip>());
+  EXPECT_EQ(manager->Rewards().size(), 1u);
+  manager->RemoveReward(manager->Rewards()[0]);
+  EXPECT_TRUE(manager->Rewards().empty());
+}
+
+TEST_F(RewardTipsTest, SpiritStoneTipShowsTheGainRisesAndFades) {
+  auto object = engine.CreateObject("ling shi");
+  object->AddComponent<Panel>();
+  auto tip = object->AddComponent<GetLingShiTip>();
+  tip->_count = engine.CreateObject("count", &object->Transform())->AddComponent<Label>();
+  tip->SetUp(25);
+  EXPECT_EQ(tip->_count->Text(), "+25");
+  StepSeconds(0.4f);
+  const float y = object->Transform().LocalPosition().y;
+  EXPECT_GE(y, 20);
+  EXPECT_LE(y, 49);
+  EXPECT_EQ(y, std::floor(y));
+  StepSeconds(0.5f);
+  EXPECT_FALSE(tip);
+}
+
+}  // namespace
+}  // namespace brevink
