@@ -1,0 +1,18 @@
+#include "game/core/behaviours/co_active.hpp"
+
+namespace brevink {
+
+void CoActive::ManualCoActive() { SetCompanionsActive(Object().ActiveInHierarchy()); }
+
+void CoActive::SetCompanionsActive(bool active) {
+  for (const Handle<GameObject>& companion : _coactive_obj) {
+    if (companion) companion->SetActive(active);
+  }
+}
+
+void CoActive::Describe(Type<CoActive>& type) {
+  type.Field("_coactive_obj", &CoActive::_coactive_obj).Method("ManualCoActive", &CoActive::ManualCoActive);
+}
+BREVINK_TYPE(CoActive)
+
+}  // namespace brevink

@@ -1,0 +1,46 @@
+#include "game/core/behaviours/followers.hpp"
+
+#include "platform/base/unfinished.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+
+namespace brevink {
+
+void FixedFollow::ManualUpdate() {
+  if (!_target) return;
+  const Vector3 offset = _offset + _offset_add;
+  Vector3 focus = _target->Position();
+  if (_restrict_view_within_map) focus = RestrictToMapView(focus);
+  GetTransform().SetPosition(focus + offset);
+}
+
+Vector3 FixedFollow::RestrictToMapView(const Vector3& focus) const {
+  // Without a current grid map or the map camera the focus stays where it is.
+  Unfinished("keeping the map camera's view inside the current grid map");
+  return focus;
+}
+
+void FixedFollow::Describe(Type<FixedFollow>& type) {
+  type.Field("_target", &FixedFollow::_target)
+      .Field("_offset", &FixedFollow::_offset)
+      .Field("_offset_add", &FixedFollow::_offset_add)
+      .Field("_restrict_view_within_map", &FixedFollow::_restrict_view_within_map)
+      .Method("ManualUpdate", &FixedFollow::ManualUpdate);
+}
+BREVINK_TYPE(FixedFollow)
+
+void SmoothFollow::LateUpdate() {
+  if (!_target) return;
+  Transform& transform = GetTransform();
+  const Vector3 goal = _target->Position();
+  const Vector3 position = MoveTowards(transform.Position(), goal, _move_speed * GetEngine().Time().DeltaTime());
+  transform.SetPosition(position);
+  if (Approximately(position, goal)) Destroy(Object());
+}
+
+void SmoothFollow::Describe(Type<SmoothFollow>& type) {
+  type.Field("_target", &SmoothFollow::_target).Field("_move_speed", &SmoothFollow::_move_speed);
+}
+BREVINK_TYPE(SmoothFollow)
+
+}  // namespace brevink
