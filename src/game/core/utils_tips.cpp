@@ -1,9 +1,9 @@
 // Utils: floating tips, the pop-up of dialogs and the black transition mask.
+#include "game/core/sound_manager.hpp"
 #include "game/core/tip_control.hpp"
 #include "game/core/utils.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/tween/tweens.hpp"
 #include "platform/widgets/label.hpp"
@@ -26,7 +26,9 @@ constexpr Vector3 kPopupGrowScale{0.9f, 0.9f, 1};
 /// Opaque black: the colour that keeps a tip's own background.
 constexpr Color kKeepTemplateColor{0, 0, 0, 1};
 
-void PlayTipSound() { Unfinished("the sound manager"); }
+void PlayTipSound() {
+  if (Handle<SoundManager> sound = SoundManager::Instance()) sound->PlaySound("tip");
+}
 
 /// A copy of `original` under `parent`, at the parent's origin with scale 1 and on its layer.
 Handle<GameObject> InstantiateUnder(Engine& engine, const GameObject& original, GameObject& parent) {

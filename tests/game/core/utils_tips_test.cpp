@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/sound_manager.hpp"
 #include "game/core/tip_control.hpp"
 #include "game/core/utils.hpp"
 #include "platform/engine/resources.hpp"
@@ -21,7 +22,8 @@ constexpr std::string_view kTipTemplate = R"({"name": "Tip", "components": [{"ty
     {"name": "Icon", "id": "icon", "components": [{"type": "TextureWidget"}]},
     {"name": "Bg", "id": "bg", "components": [{"type": "TextureWidget", "_color": [0.5, 0.5, 0.5, 1]}]}]})";
 constexpr std::string_view kStartUp = R"({"name": "Utils", "components": [{"type": "Utils", "_tip_dlg": "tips",
-    "_tip_obj": "@UI/Tip", "_tip_buff_obj": "@UI/TipBuff", "_black_mask": "mask", "_black_mask_story": "story"}],
+    "_tip_obj": "@UI/Tip", "_tip_buff_obj": "@UI/TipBuff", "_black_mask": "mask", "_black_mask_story": "story"},
+    {"type": "SoundManager", "_start_delay": 0}],
     "children": [{"name": "Tips", "id": "tips", "layer": 5},
                  {"name": "Mask", "id": "mask", "active": false, "components": [{"type": "Widget"}], "children": [
                    {"name": "Story", "id": "story", "components": [{"type": "Label"}, {"type": "TypewriterEffect"}]}]}]})";
@@ -52,6 +54,8 @@ TEST_F(UtilsTipsTest, TipsStackNewestLowestEachOneStepAboveTheNext) {
   utils->ShowTip("c");
   const auto tips = utils->TipControls();
   ASSERT_EQ(tips.size(), 3u);
+  // Each asked for the tip sound; the same-sound window let the first one through.
+  EXPECT_EQ(SoundManager::Instance()->_sametime_sound_list, (std::vector<std::string>{"tip"}));
   EXPECT_EQ(TextOf(tips[0]), "c");
   EXPECT_EQ(TextOf(tips[2]), "a");
   EXPECT_EQ(tips[0]->Object().Layer(), 5);  // the tip layer's
@@ -60,7 +64,6 @@ TEST_F(UtilsTipsTest, TipsStackNewestLowestEachOneStepAboveTheNext) {
   EXPECT_FLOAT_EQ(HeightOf(tips[0]), 0);
   EXPECT_FLOAT_EQ(HeightOf(tips[1]), 110);
   EXPECT_FLOAT_EQ(HeightOf(tips[2]), 220);
-  EXPECT_TRUE(log.Contains(eLogLevel::Warning, "the sound manager"));
 }
 
 TEST_F(UtilsTipsTest, OpaqueBlackKeepsTheTemplateColourAndAnyOtherPaintsIt) {
