@@ -38,6 +38,7 @@ TEST_F(TableManagerTest, TheErrorCodeTableLoadsFirstAndAnswersWithItsTextOrTheDe
   EXPECT_EQ(GlobalTableManager::LoadOrder()[0].file, "ErrorCode.csv");
   WriteTable("ErrorCode.csv", "code,client_message\n1001,ui_error_token\n1002,\n-5,\"bad, very\"\n");
   ASSERT_TRUE(Run(manager->Load()));
+  log.Clear();  // the files of the other tables are not written here, and each missing one is logged
   const GlobalErrorCodeTable& table = GlobalErrorCodeTable::Instance();
   EXPECT_EQ(table.GetMessage(1001, "server text"), "ui_error_token");
   EXPECT_EQ(table.GetMessage(1002, "server text"), "server text");  // an empty text gives the default

@@ -1,0 +1,80 @@
+// Tables of places on the world map: labelled area tips around groups of map assets
+// ("MapAreaTip.csv") and the obstacles with their talks and unlock item ("MapObstacle.csv").
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "game/tables/global_table.hpp"
+#include "game/tables/table_parser.hpp"
+#include "platform/base/ref.hpp"
+#include "platform/engine/vector.hpp"
+
+namespace brevink {
+
+class ItemBase;
+
+class MapAreaTipDataStatic {
+ public:
+  int32_t id = 0;
+  std::string title;
+  std::string asset_ids;  // map-asset ids separated by '|'
+  Vector3 position{};     // world position of the tip's centre
+  float radius = 0;
+
+  static constexpr auto kColumns =
+      std::tuple(Column("id", &MapAreaTipDataStatic::id), Column("title", &MapAreaTipDataStatic::title),
+                 Column("asset_ids", &MapAreaTipDataStatic::asset_ids),
+                 Column("position", &MapAreaTipDataStatic::position), Column("radius", &MapAreaTipDataStatic::radius));
+  static constexpr auto kKey = TableKey(&MapAreaTipDataStatic::id);
+
+  /// The area's assets; a bad or empty piece gives 0.
+  const std::vector<int32_t>& AssetIds();
+
+ private:
+  std::vector<int32_t> _asset_ids_cache;
+  bool _is_asset_ids_cached = false;
+};
+
+using MapAreaTipDataStaticParser = TableParser<MapAreaTipDataStatic>;
+
+class GlobalMapAreaTipTable : public GlobalTable<int32_t, MapAreaTipDataStatic, GlobalMapAreaTipTable> {
+ public:
+  static constexpr std::string_view _table_file_name = "MapAreaTip.csv";
+
+  std::vector<Ref<MapAreaTipDataStatic>> GetAllTips() const;
+};
+
+class MapObstacleDataStatic {
+ public:
+  int32_t id = 0;  // the obstacle's map-asset id
+  std::string name;
+  std::string block_talk;
+  std::string remove_talk;
+  std::string unlock_item;  // item text; empty: none
+
+  static constexpr auto kColumns =
+      std::tuple(Column("id", &MapObstacleDataStatic::id), Column("name", &MapObstacleDataStatic::name),
+                 Column("block_talk", &MapObstacleDataStatic::block_talk),
+                 Column("remove_talk", &MapObstacleDataStatic::remove_talk),
+                 Column("unlock_item", &MapObstacleDataStatic::unlock_item));
+  static constexpr auto kKey = TableKey(&MapObstacleDataStatic::id);
+
+  /// The item whose possession removes the obstacle, or null.
+  Ref<ItemBase> UnlockItem();
+
+ private:
+  Ref<ItemBase> _unlock_item_cache;
+};
+
+using MapObstacleDataStaticParser = TableParser<MapObstacleDataStatic>;
+
+class GlobalMapObstacleTable : public GlobalTable<int32_t, MapObstacleDataStatic, GlobalMapObstacleTable> {
+ public:
+  static constexpr std::string_view _table_file_name = "MapObstacle.csv";
+};
+
+}  // namespace brevink

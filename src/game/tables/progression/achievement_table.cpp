@@ -1,0 +1,45 @@
+#include "game/tables/progression/achievement_table.hpp"
+
+#include "game/hotfix/data_parse.hpp"
+#include "platform/base/format.hpp"
+#include "platform/base/log.hpp"
+#include "platform/base/number.hpp"
+#include "platform/base/text.hpp"
+
+namespace brevink {
+
+const std::vector<int32_t>& AchievementDataStatic::Data() {
+  if (!_is_data_cached) {
+    for (const std::string& piece : Split(data, '|')) {
+      if (piece.empty()) continue;
+      int32_t target = 0;
+      if (TryParseInt32(piece, target)) {
+        _data_cache.push_back(target);
+      } else {
+        LogError(Format("achievement {0}: data \"{1}\" holds \"{2}\", which is no target", id, data, piece));
+      }
+    }
+    _is_data_cached = true;
+  }
+  return _data_cache;
+}
+
+const std::vector<Ref<ItemBase>>& AchievementDataStatic::Award() {
+  if (!_is_award_cached) {
+    Ref<DataParse> parser = DataParse::Instance();
+    if (!parser) return _award_cache;  // not registered yet: try again on the next call
+    _award_cache = parser->MailData_ParseAwards(award);
+    _is_award_cached = true;
+  }
+  return _award_cache;
+}
+
+std::vector<Ref<AchievementDataStatic>> GlobalAchievementTable::GetAll(eAchieveShowType show_type) const {
+  std::vector<Ref<AchievementDataStatic>> rows;
+  for (auto [key, row] : _table) {
+    if (row->show_type == show_type) rows.push_back(row);
+  }
+  return rows;
+}
+
+}  // namespace brevink

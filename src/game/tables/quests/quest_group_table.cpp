@@ -1,0 +1,59 @@
+#include "game/tables/quests/quest_group_table.hpp"
+
+#include "game/tables/quests/quest_table.hpp"
+#include "platform/base/error.hpp"
+#include "platform/base/format.hpp"
+#include "platform/base/log.hpp"
+#include "platform/base/number.hpp"
+#include "platform/base/text.hpp"
+
+namespace brevink {
+
+const std::vector<int32_t>& QuestGroupDataStatic::SubIds() {
+  if (!_is_sub_ids_cached) {
+    // A piece that is no quest id is left out rather than failing the group and every group after it.
+    for (const std::string& piece : Split(sub_ids, '|')) {
+      int32_t quest_id = 0;
+      if (TryParseInt32(piece, quest_id)) {
+        _sub_ids_cache.push_back(quest_id);
+      } else {
+        LogError(Format("quest group {0}: sub_ids \"{1}\" holds \"{2}\", which is no quest id", id, sub_ids, piece));
+      }
+    }
+    _is_sub_ids_cached = true;
+  }
+  return _sub_ids_cache;
+}
+
+Ref<QuestGroupDataStatic> GlobalQuestGroupTable::FindBelongGroup(int32_t quest_id) {
+  if (const Ref<QuestGroupDataStatic>* group = _quest_id_to_group.Find(quest_id)) return *group;
+  auto group = MakeRef<QuestGroupDataStatic>();
+  group->id = quest_id;
+  group->sub_ids = Format("{0}", quest_id);
+  if (Ref<QuestDataStatic> quest = GlobalQuest::Instance().SeekData(quest_id)) {
+    group->name = quest->name;
+  } else {
+    LogError(Format("unknown quest for id: {0}", quest_id));
+    group->name = Format("Quest{0}", quest_id);
+  }
+  _quest_id_to_group.Set(quest_id, group);
+  _table.Set(group->id, group);
+  return group;
+}
+
+void GlobalQuestGroupTable::OnLoaded() {
+  for (auto [key, group] : _table) {
+    for (int32_t quest_id : group->SubIds()) _quest_id_to_group.Set(quest_id, group);
+  }
+  BuildAllGroups();
+}
+
+void GlobalQuestGroupTable::BuildAllGroups() {
+  std::vector<Ref<QuestDataStatic>> all_quests = GlobalQuest::Instance().GetAllQuests();
+  if (all_quests.empty()) {
+    throw ArgumentError("all_quests.Count <= 0. should call BuildAllGroups after load GlobalQuest.");
+  }
+  for (const Ref<QuestDataStatic>& quest : all_quests) FindBelongGroup(quest->id);
+}
+
+}  // namespace brevink

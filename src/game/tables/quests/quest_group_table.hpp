@@ -1,0 +1,56 @@
+// The quest-group table ("QuestGroup.csv"): quests that the quest list shows as one entry. After
+// loading, every quest maps to its group, and a quest that no group lists gets a group of its own,
+// which takes the quest's id and name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "game/tables/global_table.hpp"
+#include "game/tables/table_parser.hpp"
+#include "platform/base/ordered_map.hpp"
+#include "platform/base/ref.hpp"
+
+namespace brevink {
+
+class QuestGroupDataStatic {
+ public:
+  int32_t id = 0;       // group ids and quest ids share one key space
+  std::string sub_ids;  // quest ids separated by '|', in display order
+  std::string name;
+
+  static constexpr auto kColumns =
+      std::tuple(Column("id", &QuestGroupDataStatic::id), Column("sub_ids", &QuestGroupDataStatic::sub_ids),
+                 Column("name", &QuestGroupDataStatic::name));
+  static constexpr auto kKey = TableKey(&QuestGroupDataStatic::id);
+
+  /// The quest ids of the group; a piece that is no number is logged and left out.
+  const std::vector<int32_t>& SubIds();
+
+ private:
+  std::vector<int32_t> _sub_ids_cache;
+  bool _is_sub_ids_cached = false;
+};
+
+using QuestGroupDataStaticParser = TableParser<QuestGroupDataStatic>;
+
+class GlobalQuestGroupTable : public GlobalTable<int32_t, QuestGroupDataStatic, GlobalQuestGroupTable> {
+ public:
+  static constexpr std::string_view _table_file_name = "QuestGroup.csv";
+
+  /// The group of the quest, made (and added to the table) when it has none.
+  Ref<QuestGroupDataStatic> FindBelongGroup(int32_t quest_id);
+
+ protected:
+  void OnLoaded() override;
+
+ private:
+  void BuildAllGroups();
+
+  OrderedMap<int32_t, Ref<QuestGroupDataStatic>> _quest_id_to_group;
+};
+
+}  // namespace brevink

@@ -1,0 +1,185 @@
+#include "game/tables/quests/quest_table.hpp"
+
+#include <algorithm>
+
+#include "game/core/localization_service.hpp"
+#include "game/hotfix/data_parse.hpp"
+#include "game/tables/table_parser_utils.hpp"
+#include "platform/base/error.hpp"
+#include "platform/base/format.hpp"
+#include "platform/base/log.hpp"
+#include "platform/base/number.hpp"
+#include "platform/base/text.hpp"
+
+namespace brevink {
+
+namespace {
+
+constexpr char kListSeparator = '|';
+constexpr char kStoryAssetSeparator = ':';
+
+/// Weights of the states that differ from their own number.
+constexpr int32_t kValidShowOrder = 9;
+constexpr int32_t kInProgressShowOrder = 8;
+constexpr int32_t kProgressFullShowOrder = 10;
+constexpr int32_t kCompletedShowOrder = 0;
+
+}  // namespace
+
+std::vector<Ref<QuestStatefulStoryData>> QuestStatefulStoryData::ParseItems(std::string_view s,
+                                                                            const Ref<std::vector<int32_t>>& tracks,
+                                                                            eQuestState state, char separator) {
+  std::vector<Ref<QuestStatefulStoryData>> items;
+  if (s.empty()) return items;
+  for (const std::string& piece : Split(s, separator)) {
+    Ref<QuestStatefulStoryData> item = ParseItem(piece);
+    if (!item) continue;
+    item->_tracks = tracks;
+    item->_state = state;
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+Ref<QuestStatefulStoryData> QuestStatefulStoryData::ParseItem(std::string_view s) {
+  if (s.empty()) return {};
+  std::vector<std::string> parts = Split(s, kStoryAssetSeparator);
+  auto item = MakeRef<QuestStatefulStoryData>();
+  if (parts.size() == 2) {
+    TryParseInt32(parts[0], item->_map_asset_id);
+    item->_story_id = parts[1];
+  } else if (parts.size() == 1) {
+    item->_story_id = parts[0];
+  } else {
+    return {};
+  }
+  return item;
+}
+
+bool QuestStatefulStoryData::IsTrackContainsCurrentMapAssetId() const {
+  return _tracks && std::find(_tracks->begin(), _tracks->end(), _map_asset_id) != _tracks->end();
+}
+
+const std::vector<Ref<ItemBase>>& QuestDataStatic::Award() {
+  if (!_is_award_cached) {
+    Ref<DataParse> parser = DataParse::Instance();
+    if (!parser) return _award_cache;  // not registered yet: try again on the next call
+    _award_cache = parser->MailData_ParseAwards(award);
+    _is_award_cached = true;
+  }
+  return _award_cache;
+}
+
+QuestTrackArray QuestDataStatic::Track(QuestTrackArray& cache, const std::string& cell) {
+  if (!cache) cache = MakeRef<std::vector<int32_t>>(ParseIntList(cell, kListSeparator));
+  return cache;
+}
+
+QuestStoryArray QuestDataStatic::Story(QuestStoryArray& cache, const std::string& cell, QuestTrackArray& track_cache,
+                                       const std::string& track_cell, eQuestState state) {
+  if (!cache) {
+    QuestTrackArray tracks = Track(track_cache, track_cell);
+    cache = MakeRef<std::vector<Ref<QuestStatefulStoryData>>>(
+        QuestStatefulStoryData::ParseItems(cell, tracks, state, kListSeparator));
+  }
+  return cache;
+}
+
+QuestTrackArray QuestDataStatic::ValidTrack() { return Track(_valid_track_cache, valid_track); }
+QuestTrackArray QuestDataStatic::InprogressTrack() { return Track(_inprogress_track_cache, inprogress_track); }
+QuestTrackArray QuestDataStatic::FullProgressTrack() { return Track(_full_progress_track_cache, full_progress_track); }
+
+QuestStoryArray QuestDataStatic::ValidStory() {
+  return Story(_valid_story_cache, valid_story, _valid_track_cache, valid_track, eQuestState::Valid);
+}
+QuestStoryArray QuestDataStatic::InprogressStory() {
+  return Story(_inprogress_story_cache, inprogress_story, _inprogress_track_cache, inprogress_track,
+               eQuestState::InProgress);
+}
+QuestStoryArray QuestDataStatic::FullProgressStory() {
+  return Story(_full_progress_story_cache, full_progress_story, _full_progress_track_cache, full_progress_track,
+               eQuestState::ProgressFull);
+}
+
+QuestStoryArray QuestDataStatic::GetStatefulStory(eQuestState state) {
+  switch (state) {
+    case eQuestState::Valid: return ValidStory();
+    case eQuestState::InProgress: return InprogressStory();
+    case eQuestState::ProgressFull: return FullProgressStory();
+    default: return MakeRef<std::vector<Ref<QuestStatefulStoryData>>>();
+  }
+}
+
+QuestTrackArray QuestDataStatic::GetStatefulTrack(eQuestState state) {
+  switch (state) {
+    case eQuestState::Valid: return ValidTrack();
+    case eQuestState::InProgress: return InprogressTrack();
+    case eQuestState::ProgressFull: return FullProgressTrack();
+    default: return MakeRef<std::vector<int32_t>>();
+  }
+}
+
+const std::string& QuestDataStatic::GetStatefulDescription(eQuestState state) const {
+  if (state == eQuestState::Completed) return desc_complete;
+  if (state == eQuestState::Valid && !desc_valid.empty()) return desc_valid;
+  return desc;
+}
+
+QuestTrackArray QuestDataStatic::StateAffectedMapAssetIds() {
+  if (!_state_affected_map_asset_ids || _state_affected_map_asset_ids->empty()) {
+    auto ids = MakeRef<std::vector<int32_t>>();
+    for (const QuestTrackArray& track : {ValidTrack(), InprogressTrack(), FullProgressTrack()}) {
+      for (int32_t id : *track) {
+        if (std::find(ids->begin(), ids->end(), id) == ids->end()) ids->push_back(id);
+      }
+    }
+    _state_affected_map_asset_ids = ids;
+  }
+  return _state_affected_map_asset_ids;
+}
+
+std::vector<int32_t> QuestDataStatic::GetKillEnemyList() const {
+  std::vector<int32_t> enemies;
+  for (const std::string& piece : Split(kill_enemy_type, kListSeparator)) {
+    if (piece.empty()) continue;
+    int32_t enemy = 0;
+    if (TryParseInt32(piece, enemy)) {
+      enemies.push_back(enemy);
+    } else {
+      LogError(
+          Format("quest {0}: kill_enemy_type \"{1}\" holds \"{2}\", which is no enemy id", id, kill_enemy_type, piece));
+    }
+  }
+  return enemies;
+}
+
+std::string QuestDataStatic::GetDetailTypeName() const {
+  return LocalizationService::Get(Format("ui_questtype{0}", static_cast<int32_t>(quest_type)));
+}
+
+std::vector<int32_t> QuestDataStatic::ParseIntList(std::string_view s, char separator) {
+  return TableParserUtils::ParseIntList(s, separator);
+}
+
+std::vector<Ref<QuestDataStatic>> GlobalQuest::GetAllQuests() const {
+  std::vector<Ref<QuestDataStatic>> quests;
+  quests.reserve(_table.Size());
+  for (auto [key, quest] : _table) quests.push_back(quest);
+  return quests;
+}
+
+int32_t GlobalQuest::QuestStateShowOrder(eQuestState state) {
+  switch (state) {
+    case eQuestState::Valid: return kValidShowOrder;
+    case eQuestState::InProgress: return kInProgressShowOrder;
+    case eQuestState::ProgressFull: return kProgressFullShowOrder;
+    case eQuestState::Completed: return kCompletedShowOrder;
+    default: return static_cast<int32_t>(state);
+  }
+}
+
+bool GlobalQuest::IsKillEnemyType(eQuestDetailType type) {
+  return type == eQuestDetailType::XiaoMie || type == eQuestDetailType::XuanShang;
+}
+
+}  // namespace brevink

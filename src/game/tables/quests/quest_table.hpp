@@ -1,0 +1,137 @@
+// The quest table ("Quest.csv"): one row per quest with its texts, how it is finished, its target,
+// the stories played when it is got, turns full or is completed, and for three of its states the
+// stories bound to map assets and the map assets tracked on the map.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "game/tables/global_table.hpp"
+#include "game/tables/quest_types.hpp"
+#include "game/tables/table_parser.hpp"
+#include "platform/base/ref.hpp"
+
+namespace brevink {
+
+class ItemBase;
+
+/// One story hook of one quest state: touching the map asset plays the story.
+class QuestStatefulStoryData {
+ public:
+  /// The items of a story cell, each tied to the state's tracked assets and to the state; pieces that
+  /// give nothing are left out.
+  static std::vector<Ref<QuestStatefulStoryData>> ParseItems(std::string_view s,
+                                                             const Ref<std::vector<int32_t>>& tracks, eQuestState state,
+                                                             char separator);
+  /// "asset:story" or "story"; null for an empty text or more than two parts.
+  static Ref<QuestStatefulStoryData> ParseItem(std::string_view s);
+
+  /// The story's asset is one of the tracked assets of its state.
+  bool IsTrackContainsCurrentMapAssetId() const;
+
+  int32_t _map_asset_id = 0;  // 0 when the item names no asset
+  std::string _story_id;
+  Ref<std::vector<int32_t>> _tracks;  // the same array as the state's track getter gives
+  eQuestState _state = eQuestState::None;
+};
+
+using QuestStoryArray = Ref<std::vector<Ref<QuestStatefulStoryData>>>;
+using QuestTrackArray = Ref<std::vector<int32_t>>;
+
+class QuestDataStatic {
+ public:
+  int32_t id = 0;
+  int32_t unit_id = 0;  // unique id of the quest's map unit
+  std::string name;
+  std::string desc;
+  std::string desc_valid;
+  std::string desc_complete;
+  eQuestCompleteType complete_type{};
+  std::string kill_enemy_type;  // enemy ids separated by '|', or a spring id
+  std::string talk_after_get;
+  std::string talk_after_full;
+  std::string talk_after_complete;
+  eQuestDetailType quest_type{};
+  bool is_main = false;
+  std::string award;
+  std::string valid_story;
+  std::string valid_track;
+  std::string inprogress_story;
+  std::string inprogress_track;
+  std::string full_progress_story;
+  std::string full_progress_track;
+  int32_t hide_in_list = 0;  // 1 hides the quest's group from the quest list
+
+  static constexpr auto kColumns = std::tuple(
+      Column("id", &QuestDataStatic::id), Column("unit_id", &QuestDataStatic::unit_id),
+      Column("name", &QuestDataStatic::name), Column("desc", &QuestDataStatic::desc),
+      Column("desc_valid", &QuestDataStatic::desc_valid), Column("desc_complete", &QuestDataStatic::desc_complete),
+      Column("complete_type", &QuestDataStatic::complete_type),
+      Column("kill_enemy_type", &QuestDataStatic::kill_enemy_type),
+      Column("talk_after_get", &QuestDataStatic::talk_after_get),
+      Column("talk_after_full", &QuestDataStatic::talk_after_full),
+      Column("talk_after_complete", &QuestDataStatic::talk_after_complete),
+      Column("quest_type", &QuestDataStatic::quest_type), Column("is_main", &QuestDataStatic::is_main),
+      Column("award", &QuestDataStatic::award), Column("valid_story", &QuestDataStatic::valid_story),
+      Column("valid_track", &QuestDataStatic::valid_track),
+      Column("inprogress_story", &QuestDataStatic::inprogress_story),
+      Column("inprogress_track", &QuestDataStatic::inprogress_track),
+      Column("full_progress_story", &QuestDataStatic::full_progress_story),
+      Column("full_progress_track", &QuestDataStatic::full_progress_track),
+      Column("hide_in_list", &QuestDataStatic::hide_in_list));
+  static constexpr auto kKey = TableKey(&QuestDataStatic::id);
+
+  /// The reward items, read by the hot-update reward parser on first use.
+  const std::vector<Ref<ItemBase>>& Award();
+  QuestTrackArray ValidTrack();
+  QuestTrackArray InprogressTrack();
+  QuestTrackArray FullProgressTrack();
+  QuestStoryArray ValidStory();
+  QuestStoryArray InprogressStory();
+  QuestStoryArray FullProgressStory();
+  /// The stories or tracks of Valid, InProgress or ProgressFull; empty for any other state.
+  QuestStoryArray GetStatefulStory(eQuestState state);
+  QuestTrackArray GetStatefulTrack(eQuestState state);
+  const std::string& GetStatefulDescription(eQuestState state) const;
+  /// The distinct assets of the three track cells, in order of first appearance.
+  QuestTrackArray StateAffectedMapAssetIds();
+  /// The enemy ids of a kill quest; a piece that is no number is logged and left out.
+  std::vector<int32_t> GetKillEnemyList() const;
+  std::string GetDetailTypeName() const;
+
+  /// One integer per piece, 0 for a bad or empty piece; an empty text gives an empty list.
+  static std::vector<int32_t> ParseIntList(std::string_view s, char separator);
+
+ private:
+  QuestTrackArray Track(QuestTrackArray& cache, const std::string& cell);
+  QuestStoryArray Story(QuestStoryArray& cache, const std::string& cell, QuestTrackArray& track_cache,
+                        const std::string& track_cell, eQuestState state);
+
+  std::vector<Ref<ItemBase>> _award_cache;
+  bool _is_award_cached = false;
+  QuestStoryArray _valid_story_cache;
+  QuestStoryArray _inprogress_story_cache;
+  QuestStoryArray _full_progress_story_cache;
+  QuestTrackArray _valid_track_cache;
+  QuestTrackArray _inprogress_track_cache;
+  QuestTrackArray _full_progress_track_cache;
+  QuestTrackArray _state_affected_map_asset_ids;
+};
+
+using QuestDataStaticParser = TableParser<QuestDataStatic>;
+
+class GlobalQuest : public GlobalTable<int32_t, QuestDataStatic, GlobalQuest> {
+ public:
+  static constexpr std::string_view _table_file_name = "Quest.csv";
+
+  /// Every quest, in file order.
+  std::vector<Ref<QuestDataStatic>> GetAllQuests() const;
+  /// Weight of a state when choosing which quest marker shows first; higher shows first.
+  static int32_t QuestStateShowOrder(eQuestState state);
+  static bool IsKillEnemyType(eQuestDetailType type);
+};
+
+}  // namespace brevink

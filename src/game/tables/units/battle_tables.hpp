@@ -1,0 +1,209 @@
+// The tables used mainly in battle: enemies ("Enemy.csv") with their roots, growth texts, skills and
+// extra properties; enemy skills ("EnemySkill.csv", technique rows); battle states ("State.csv") with
+// their stacking rules; battle map states ("BattleMapState.csv"); element counters
+// ("WuXingXiangKe.csv"); and formations ("ZhenFa.csv") with their slots.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "game/battle/damage_types.hpp"
+#include "game/items/faqi_types.hpp"
+#include "game/tables/global_table.hpp"
+#include "game/tables/state_types.hpp"
+#include "game/tables/table_parser.hpp"
+#include "game/tables/table_types.hpp"
+#include "game/tables/units/gongfa_table.hpp"
+#include "platform/base/ref.hpp"
+
+namespace brevink {
+
+class Texture;
+class ZhenFaSlot;
+
+/// An extra property of an enemy: a magic-tool property kind and its value.
+struct EnemyExtraProperty {
+  /// "kind:value"; null unless there are exactly two parts.
+  static Ref<EnemyExtraProperty> Load(std::string_view text);
+
+  eFaQiPropertyType _type{};
+  int32_t _value = 0;
+};
+
+struct EnemyDataStatic {
+  int32_t id = 0;
+  std::string name;
+  std::string model;
+  int32_t type = 0;
+  std::string skill;                // enemy-skill ids separated by '|'
+  std::string skill_cast_sequence;  // cast order separated by '|'
+  eUnitWuXingType body_wuxing{};
+  std::string linggen;        // roots per realm, as in the character templates
+  std::string gongfa_xiuwei;  // weapon mastery, as in the character templates
+  std::string tipo;
+  std::string qigan;
+  std::string extra_property;  // "kind:value" items separated by '|'
+  int32_t force_lv = 0;        // above 0: the level the enemy always spawns at
+
+  static constexpr auto kColumns = std::tuple(
+      Column("id", &EnemyDataStatic::id), Column("name", &EnemyDataStatic::name),
+      Column("model", &EnemyDataStatic::model), Column("type", &EnemyDataStatic::type),
+      Column("skill", &EnemyDataStatic::skill), Column("skill_cast_sequence", &EnemyDataStatic::skill_cast_sequence),
+      Column("body_wuxing", &EnemyDataStatic::body_wuxing), Column("linggen", &EnemyDataStatic::linggen),
+      Column("gongfa_xiuwei", &EnemyDataStatic::gongfa_xiuwei), Column("tipo", &EnemyDataStatic::tipo),
+      Column("qigan", &EnemyDataStatic::qigan), Column("extra_property", &EnemyDataStatic::extra_property),
+      Column("force_lv", &EnemyDataStatic::force_lv));
+  static constexpr auto kKey = TableKey(&EnemyDataStatic::id);
+
+  const std::vector<Ref<EnemyExtraProperty>>& ExtraProperty();
+  const std::vector<int32_t>& Skill();
+  const std::vector<int32_t>& SkillCastSequence();
+  Ref<Texture> GetFullIcon() const;
+  /// The level followed by its localised unit.
+  static std::string GetXiuWeiNameByLevel(int32_t level);
+
+ private:
+  std::optional<std::vector<Ref<EnemyExtraProperty>>> _extra_property_cache;
+  std::optional<std::vector<int32_t>> _skill_cache;
+  std::optional<std::vector<int32_t>> _skill_cast_sequence_cache;
+};
+using EnemyDataStaticParser = TableParser<EnemyDataStatic>;
+
+class GlobalEnemyTable : public GlobalTable<int32_t, EnemyDataStatic, GlobalEnemyTable> {
+ public:
+  static constexpr std::string_view _table_file_name = "Enemy.csv";
+};
+
+class GlobalEnemySkillTable : public GlobalTable<int32_t, GongFaDataStatic, GlobalEnemySkillTable> {
+ public:
+  static constexpr std::string_view _table_file_name = "EnemySkill.csv";
+};
+
+struct StateStatic {
+  eStateType id = eStateType::None;
+  std::string name;
+  std::string desc;
+  std::string effect;  // the state's visual effect
+  float interval = 0.0f;
+  eStateDurationUpdateMode duration_update_mode = eStateDurationUpdateMode::Keep;
+  eStateValueUpdateMode value_update_mode = eStateValueUpdateMode::Keep;
+  eStateUseTimeReduceMode use_time_reduce_mode = eStateUseTimeReduceMode::Zero;
+  int32_t max_use_times = 0;
+  int32_t default_use_times = 0;
+  bool is_show_icon = false;
+  std::string icon;
+  bool is_auto_charge = false;  // refreshed instead of removed when its uses run out
+
+  static constexpr auto kColumns = std::tuple(
+      Column("id", &StateStatic::id), Column("name", &StateStatic::name), Column("desc", &StateStatic::desc),
+      Column("effect", &StateStatic::effect), Column("interval", &StateStatic::interval),
+      Column("duration_update_mode", &StateStatic::duration_update_mode),
+      Column("value_update_mode", &StateStatic::value_update_mode),
+      Column("use_time_reduce_mode", &StateStatic::use_time_reduce_mode),
+      Column("max_use_times", &StateStatic::max_use_times),
+      Column("default_use_times", &StateStatic::default_use_times), Column("is_show_icon", &StateStatic::is_show_icon),
+      Column("icon", &StateStatic::icon), Column("is_auto_charge", &StateStatic::is_auto_charge));
+  static constexpr auto kKey = TableKey(&StateStatic::id);
+};
+using StateStaticParser = TableParser<StateStatic>;
+
+class GlobalStateTable : public GlobalTable<eStateType, StateStatic, GlobalStateTable> {
+ public:
+  static constexpr std::string_view _table_file_name = "State.csv";
+  /// The state's name; empty without a row.
+  std::string GetName(eStateType type) const;
+};
+
+struct BattleMapStateDataStatic {
+  int32_t id = 0;  // the map-state kind
+  std::string name;
+  std::string icon;
+  std::string detail;
+  std::string value;
+  ePropertyValueType value_type = ePropertyValueType::Integer;
+
+  static constexpr auto kColumns = std::tuple(
+      Column("id", &BattleMapStateDataStatic::id), Column("name", &BattleMapStateDataStatic::name),
+      Column("icon", &BattleMapStateDataStatic::icon), Column("detail", &BattleMapStateDataStatic::detail),
+      Column("value", &BattleMapStateDataStatic::value), Column("value_type", &BattleMapStateDataStatic::value_type));
+  static constexpr auto kKey = TableKey(&BattleMapStateDataStatic::id);
+};
+using BattleMapStateDataStaticParser = TableParser<BattleMapStateDataStatic>;
+
+class GlobalBattleMapStateTable : public GlobalTable<int32_t, BattleMapStateDataStatic, GlobalBattleMapStateTable> {
+ public:
+  static constexpr std::string_view _table_file_name = "BattleMapState.csv";
+};
+
+struct WuXingXiangKeStatic {
+  eDamageType damage_wuxing = eDamageType::None;
+  eUnitWuXingType defender_wuxing{};
+  float damage_factor = 0.0f;
+  bool is_kezhi = false;     // the damage element counters the defender's
+  bool is_be_kezhi = false;  // the damage element is countered by the defender's
+
+  static constexpr auto kColumns = std::tuple(Column("damage_wuxing", &WuXingXiangKeStatic::damage_wuxing),
+                                              Column("defender_wuxing", &WuXingXiangKeStatic::defender_wuxing),
+                                              Column("damage_factor", &WuXingXiangKeStatic::damage_factor),
+                                              Column("is_kezhi", &WuXingXiangKeStatic::is_kezhi),
+                                              Column("is_be_kezhi", &WuXingXiangKeStatic::is_be_kezhi));
+  static constexpr auto kKey = TableKey(&WuXingXiangKeStatic::damage_wuxing, &WuXingXiangKeStatic::defender_wuxing);
+};
+using WuXingXiangKeStaticParser = TableParser<WuXingXiangKeStatic>;
+
+class GlobalWuXingXiangKeTable
+    : public GlobalTable<UnionKey<eDamageType, eUnitWuXingType>, WuXingXiangKeStatic, GlobalWuXingXiangKeTable> {
+ public:
+  static constexpr std::string_view _table_file_name = "WuXingXiangKe.csv";
+
+  Ref<WuXingXiangKeStatic> SeekData(eDamageType damage_wuxing, eUnitWuXingType defender_wuxing) const {
+    return InternalSeekData(damage_wuxing, defender_wuxing);
+  }
+  /// The pair's damage factor; 1 without a row.
+  float GetDamageFactor(eDamageType damage_wuxing, eUnitWuXingType defender_wuxing) const;
+  bool IsKeZhi(eDamageType damage_wuxing, eUnitWuXingType defender_wuxing) const;
+  bool IsBeKeZhi(eDamageType damage_wuxing, eUnitWuXingType defender_wuxing) const;
+  /// The first damage element, in file order, that counters `defender_wuxing`; None when none does.
+  eDamageType GetKeZhiWuXing(eUnitWuXingType defender_wuxing) const;
+
+ private:
+  Ref<WuXingXiangKeStatic> FindItem(eDamageType damage_wuxing, eUnitWuXingType defender_wuxing) const;
+};
+
+struct ZhenFaDataStatic {
+  int32_t id = 0;
+  std::string name;
+  eZhenFaEffect effect_type = eZhenFaEffect::None;
+  int32_t effect_value = 0;  // at the first level
+  int32_t lv_add_value = 0;  // added per formation level
+  std::string slot_info;     // slot records separated by ','
+  std::string effect_show;
+  std::string desc;
+
+  static constexpr auto kColumns = std::tuple(
+      Column("id", &ZhenFaDataStatic::id), Column("name", &ZhenFaDataStatic::name),
+      Column("effect_type", &ZhenFaDataStatic::effect_type), Column("effect_value", &ZhenFaDataStatic::effect_value),
+      Column("lv_add_value", &ZhenFaDataStatic::lv_add_value), Column("slot_info", &ZhenFaDataStatic::slot_info),
+      Column("effect_show", &ZhenFaDataStatic::effect_show), Column("desc", &ZhenFaDataStatic::desc));
+  static constexpr auto kKey = TableKey(&ZhenFaDataStatic::id);
+
+  /// The slots that read, in order.
+  const std::vector<Ref<ZhenFaSlot>>& Slots();
+
+ private:
+  std::optional<std::vector<Ref<ZhenFaSlot>>> _slots_cache;
+};
+using ZhenFaDataStaticParser = TableParser<ZhenFaDataStatic>;
+
+class GlobalZhenFa : public GlobalTable<int32_t, ZhenFaDataStatic, GlobalZhenFa> {
+ public:
+  static constexpr std::string_view _table_file_name = "ZhenFa.csv";
+  /// The formation's name; empty without a row.
+  std::string GetNameByType(int32_t id) const;
+};
+
+}  // namespace brevink

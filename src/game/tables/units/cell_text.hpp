@@ -1,0 +1,27 @@
+// Small readings shared by the unit and technique tables' getters: a number that reads as 0 when it is
+// none, a table cell used as a "{0}" format, and a scaled percentage written with one decimal.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/base/format.hpp"
+#include "platform/base/number.hpp"
+
+namespace brevink::cell_text {
+
+/// The tolerant integer parse; 0 for text that is no integer.
+inline int32_t IntOrZero(std::string_view text) {
+  int32_t value = 0;
+  TryParseInt32(text, value);
+  return value;
+}
+
+/// `format` with {0} = `value`. A malformed format from a table is logged and shown as it stands.
+std::string FormatCell(std::string_view format, const FormatArg& value);
+
+/// A scaled integer (10000 for 100 %) as its percentage with one decimal, a trailing ".0" dropped.
+std::string PercentText(int32_t scaled);
+
+}  // namespace brevink::cell_text

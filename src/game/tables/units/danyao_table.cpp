@@ -1,0 +1,60 @@
+#include "game/tables/units/danyao_table.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "game/tables/units/cell_text.hpp"
+#include "game/tables/units/table_links.hpp"
+#include "platform/base/text.hpp"
+
+namespace brevink {
+
+namespace {
+
+template <class Row, class Dictionary>
+std::vector<Ref<Row>> SortedRows(const Dictionary& table, auto key_of) {
+  std::vector<Ref<Row>> rows;
+  for (auto [key, row] : table) rows.push_back(row);
+  std::sort(rows.begin(), rows.end(),
+            [&key_of](const Ref<Row>& a, const Ref<Row>& b) { return key_of(*a) < key_of(*b); });
+  return rows;
+}
+
+}  // namespace
+
+Ref<DanYaoAttr> DanYaoAttr::Load(std::string_view text) {
+  if (text.empty()) return {};
+  std::vector<std::string> parts = Split(text, '^');
+  if (parts.size() != 2) return {};
+  auto gain = MakeRef<DanYaoAttr>();
+  gain->_type = static_cast<eDanYaoAttrType>(cell_text::IntOrZero(parts[0]));
+  gain->_value = cell_text::IntOrZero(parts[1]);
+  return gain;
+}
+
+std::string DanYaoAttr::GetDescription(eDanYaoAttrType type, int32_t value) {
+  Ref<DanYaoAttrStatic> row = GlobalDanYaoAttrTable::Instance().SeekData(type);
+  if (!row) return {};
+  if (row->is_percent) return cell_text::FormatCell(row->description, cell_text::PercentText(value));
+  return cell_text::FormatCell(row->description, value);
+}
+
+Ref<Mat> DanYaoDataStatic::DanYaoMat() {
+  if (!_danyao_mat_cache) _danyao_mat_cache = table_links::AsMat(table_links::ParseItem(danyao_mat));
+  return _danyao_mat_cache;
+}
+
+Ref<DanYaoAttr> DanYaoDataStatic::AddAttr() {
+  if (!_add_attr_cache) _add_attr_cache = DanYaoAttr::Load(add_attr);
+  return _add_attr_cache;
+}
+
+std::vector<Ref<DanYaoDataStatic>> GlobalDanYaoTable::GetAll() const {
+  return SortedRows<DanYaoDataStatic>(_table, [](const DanYaoDataStatic& row) { return row.danyao_id; });
+}
+
+std::vector<Ref<DanYaoAttrStatic>> GlobalDanYaoAttrTable::GetAll() const {
+  return SortedRows<DanYaoAttrStatic>(_table, [](const DanYaoAttrStatic& row) { return static_cast<int32_t>(row.id); });
+}
+
+}  // namespace brevink

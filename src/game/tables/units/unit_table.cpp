@@ -1,0 +1,85 @@
+#include "game/tables/units/unit_table.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "game/tables/units/table_links.hpp"
+#include "platform/base/log.hpp"
+#include "platform/base/number.hpp"
+#include "platform/base/text.hpp"
+
+namespace brevink {
+
+namespace {
+
+constexpr std::string_view kMainPlayerName = "main_player";
+
+}  // namespace
+
+std::string UnitDataStatic::GetName() const { return name == kMainPlayerName ? table_links::MainPlayerName() : name; }
+
+std::string UnitDataStatic::GetFinalPath(int32_t index) const {
+  std::vector<std::string> items = Split(model, '|');
+  if (index == 0) return items[0];
+  for (const std::string& item : items) {
+    std::vector<std::string> parts = Split(item, '#');
+    if (parts.size() != 2) continue;
+    int32_t skin = 0;
+    if (!TryParseInt32(parts[0], skin)) continue;  // a skin item without a number is no skin
+    if (skin == index) return parts[1];
+  }
+  LogError("unit skin not found:" + std::to_string(index));
+  return {};
+}
+
+Ref<Texture> UnitDataStatic::GetFullIcon(int32_t index) const {
+  return table_links::LoadTexture("UnitFull/" + GetFinalPath(index));
+}
+
+Ref<Texture> UnitDataStatic::GetHeadIcon(int32_t index) const {
+  return table_links::LoadTexture("UnitHead/" + GetFinalPath(index));
+}
+
+Ref<Texture> UnitDataStatic::GetHeadTallIcon(int32_t index) const {
+  return table_links::LoadTexture("UnitHeadTall/" + GetFinalPath(index));
+}
+
+std::vector<Ref<UnitDataStatic>> GlobalUnit::GetAllMapUnit() const {
+  std::vector<Ref<UnitDataStatic>> units;
+  for (auto [id, row] : _table) units.push_back(row);
+  return units;
+}
+
+int32_t GlobalUnit::FindUnitIdByName(std::string_view unit_name) const {
+  for (auto [id, row] : _table) {
+    if (row->name == unit_name) return id;
+  }
+  return 0;
+}
+
+const OrderedMap<int32_t, std::vector<Ref<ItemBase>>>& UnitLvUpDataStatic::CostItems() {
+  if (_cost_items_cache) return *_cost_items_cache;
+  OrderedMap<int32_t, std::vector<Ref<ItemBase>>> costs;
+  if (!cost_items.empty()) {
+    for (const std::string& group : Split(cost_items, '#')) {
+      if (group.empty()) continue;
+      std::vector<std::string> parts = Split(group, '_');
+      if (parts.size() != 2) continue;
+      std::vector<Ref<ItemBase>> items = table_links::LoadItems(parts[1], '|');
+      if (items.empty()) continue;
+      for (const std::string& id_text : Split(parts[0], '|')) {
+        int32_t id = 0;
+        if (TryParseInt32(id_text, id) && !costs.Find(id)) costs.Add(id, items);  // the first group wins
+      }
+    }
+  }
+  _cost_items_cache = std::move(costs);
+  return *_cost_items_cache;
+}
+
+void GlobalUnitLvUpTable::OnLoaded() {
+  _max_level = 0;
+  for (auto [lv, row] : _table) _max_level = std::max(_max_level, lv);
+}
+
+}  // namespace brevink

@@ -1,0 +1,43 @@
+#include "game/tables/units/xinfa_table.hpp"
+
+#include <string>
+
+#include "platform/base/error.hpp"
+#include "platform/base/format.hpp"
+#include "platform/base/log.hpp"
+#include "platform/base/text.hpp"
+
+namespace brevink {
+
+const std::vector<Ref<XinFaAttr>>& XinFaDataStatic::Attr() {
+  if (!_attr_cache) _attr_cache = LoadAttrs(attr, eXinFaAttrUnlockType::Growth, quality);
+  return *_attr_cache;
+}
+
+const std::vector<Ref<XinFaAttr>>& XinFaDataStatic::TeXiaoLv() {
+  if (!_texiao_lv_cache) _texiao_lv_cache = LoadAttrs(texiao_lv, eXinFaAttrUnlockType::Level, quality);
+  return *_texiao_lv_cache;
+}
+
+std::vector<Ref<XinFaAttr>> XinFaDataStatic::LoadAttrs(std::string_view text, eXinFaAttrUnlockType unlock_type,
+                                                       int32_t quality) {
+  std::vector<Ref<XinFaAttr>> list;
+  if (text.empty()) return list;
+  for (const std::string& piece : Split(text, '|')) {
+    try {
+      if (Ref<XinFaAttr> item = XinFaAttr::Load(piece, unlock_type, quality)) list.push_back(std::move(item));
+    } catch (const ParseError&) {
+      // A downloaded cell must not break the attribute sums that read it: the piece is left out.
+      LogError(Format("XinFa attribute is not a number: {0} in {1}", piece, text));
+    }
+  }
+  return list;
+}
+
+eXinFaType GlobalXinFaTable::GetXinFaTypeById(int32_t id) {
+  if (id >= 6000 && id <= 6999) return eXinFaType::GongJue;
+  if (id >= 7000 && id <= 8999) return eXinFaType::YuJue;  // 8000 to 8999 as well, as the shop and the hot fix expect
+  return eXinFaType::GongJue;
+}
+
+}  // namespace brevink

@@ -1,0 +1,27 @@
+// GongFaJingTong: a unit's mastery of one kind of weapon, with the terms by which it grows with the
+// unit's level.
+#pragma once
+
+#include <cstdint>
+
+#include "game/units/unit_types.hpp"
+#include "platform/base/ref.hpp"
+
+namespace brevink {
+
+struct GongFaJingTong {
+  Ref<GongFaJingTong> Clone() const { return MakeRef<GongFaJingTong>(*this); }
+  /// base + (realms passed) × breakthrough step + level score × step per level.
+  int32_t GetLvValue(int32_t lv) const;
+
+  eGongFaJingTong _type{};
+  int32_t _base_value = 0;
+  int32_t _tupo_add = 0;  // added at each breakthrough, every ten levels
+  int32_t _lvup_add = 0;
+};
+
+/// The level score: levels in blocks of ten, the first block one a level and each later full block
+/// `plus_every_10` more; 0 for `number` ≤ 0.
+int32_t UnitLevelScore(int32_t number, int32_t plus_every_10);
+
+}  // namespace brevink

@@ -1,0 +1,35 @@
+// A stand-in for the hot-update item parser: it reads the four-field item text
+// ("type^level^uni_id^count") into a material, and rejects any other text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/hotfix/data_parse.hpp"
+#include "game/items/mat.hpp"
+#include "platform/base/number.hpp"
+#include "platform/base/text.hpp"
+
+namespace brevink {
+
+class ItemTextParser : public DataParse {
+ public:
+  std::vector<Ref<ItemBase>> MailData_ParseAwards(const std::string&) override { return {}; }
+  Ref<MailData> MailData_Load(const boost::json::object&) override { return nullptr; }
+  Ref<MailUpdateData> MailUpdateData_Load(const std::string&) override { return nullptr; }
+  Ref<ActionData> ActionData_Load(const std::string&) override { return nullptr; }
+  Ref<ItemBase> ItemBase_Load(const std::string& item_str) override {
+    std::vector<std::string> parts = Split(item_str, '^');
+    if (parts.size() != 4) return nullptr;
+    int32_t numbers[4] = {};
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (!TryParseInt32(parts[i], numbers[i])) return nullptr;
+    }
+    return MakeRef<Mat>(static_cast<eItemType>(numbers[0]), numbers[1], numbers[2], numbers[3]);
+  }
+
+  /// Registers a fresh parser as the single instance.
+  static void Install() { DataParse::SetInstance(MakeRef<ItemTextParser>()); }
+};
+
+}  // namespace brevink

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/tables/table_fixture.hpp"
+#include "game/tables/units/battle_tables.hpp"
+#include "game/tables/units/benming_table.hpp"
+#include "game/tables/units/danyao_table.hpp"
+#include "game/tables/units/lingshou_table.hpp"
+#include "game/tables/units/unit_table.hpp"
+
+namespace brevink {
+namespace {
+
+class UnitTablesTest : public TableFixture {};
+
+TEST_F(UnitTablesTest, ModelPathsAreFoundBySkinAndNamesInFileOrder) {
+  WriteTable("Unit.csv",
+             "id,name,model,type,village,dynamic_obj,position,rotation,talk,story\n"
+             "1000,main_player,A,0,0,0,1|2|3,,,\n"
+             "7,Elder,\"A|3#B|5#C|x#D\",1,2,0,,,hi,\n"
+             "8,Elder,E,0,0,0,,,,\n");
+  ASSERT_TRUE(LoadTable<GlobalUnit>("Unit.csv"));
+  const GlobalUnit& units = GlobalUnit::Instance();
+  Ref<UnitDataStatic> elder = units.SeekData(7);
+  EXPECT_EQ(elder->GetFinalPath(0), "A");
+  EXPECT_EQ(elder->GetFinalPath(5), "C");
+  EXPECT_EQ(elder->GetFinalPath(4), "");
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "unit skin not found:4"));
+  log.Clear();
+  EXPECT_EQ(elder->GetName(), "Elder");
+  EXPECT_EQ(elder->type, eNpcType::XiuXianZhe);
+  EXPECT_EQ(units.SeekData(1000)->position, Vector3(1, 2, 3));
+  EXPECT_EQ(units.FindUnitIdByName("Elder"), 7);
+  EXPECT_EQ(units.FindUnitIdByName("Nobody"), 0);
+  ASSERT_EQ(units.GetAllMapUnit().size(), 3u);
+  EXPECT_EQ(units.GetAllMapUnit()[2]->id, 8);
+}
+
+TEST_F(UnitTablesTest, TheHighestLevelIsOneAboveTheLastCost) {
+  ASSERT_TRUE(LoadTable<GlobalUnitLvUpTable>("Unit_LvUp.csv"));  // missing: the hook still runs
+  EXPECT_EQ(GlobalUnitLvUpTable::Instance().MaxUnitLevel(), 1);
+  log.Clear();
+  WriteTable("Unit_LvUp.csv", "lv,cost_gold,cost_items\n1,10,\n99,500,\n7,30,\n");
+  ASSERT_TRUE(LoadTable<GlobalUnitLvUpTable>("Unit_LvUp.csv"));
+  EXPECT_EQ(GlobalUnitLvUpTable::Instance().MaxUnitLevel(), 100);
+  EXPECT_TRUE(GlobalUnitLvUpTable::Instance().SeekData(1)->CostItems().Empty());
+}
+
+TEST_F(UnitTablesTest, NatalTreasureGroupsSkipWhatDoesNotReadAndShowPercentages) {
+  WriteTable("BenMingAttr.csv", "id,name,effect,is_percent\n1014,Bell,Shield {0},1\n1001,Jin,Jin +{0},0\n");
+  WriteTable("BenMing.csv", "id,name,attr_groups\n0,none,\n5,Sword,\"a^1014:1250&x&1001:3|b|c^1014:1200\"\n");
+  ASSERT_TRUE(LoadTable<GlobalBenMingAttrTable>("BenMingAttr.csv"));
+  ASSERT_TRUE(LoadTable<GlobalBenMingTable>("BenMing.csv"));
+  const GlobalBenMingTable& table = GlobalBenMingTable::Instance();
+  Ref<BenMingDataStatic> sword = table.SeekData(5);
+  const auto& groups = sword->AttrGroups();
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[1]->_name, "c");
+  ASSERT_EQ(groups[0]->_attrs.size(), 2u);
+  EXPECT_EQ(groups[0]->_attrs[0]->GetValueStr(false), "12.5");
+  EXPECT_EQ(groups[0]->_attrs[0]->GetValueStr(true), "12.5%");
+  EXPECT_EQ(groups[1]->_attrs[0]->GetValueStr(true), "12%");
+  EXPECT_EQ(groups[0]->GetDescription(), "Shield 12.5\n\nJin +3");
+  EXPECT_EQ(groups[0]->_attrs[1]->GetName(true), "Jin:Jin +3");
+  EXPECT_EQ(BenMingAttr::Load("1067:4")->GetDetail(), "");  // a kind without a row
+  std::vector<Ref<BenMingAttr>> bells = {BenMingAttr::Load("1014:3"), BenMingAttr::Load("1014:4")};
+  EXPECT_EQ(BenMingAttr::SumValue(&bells, eBenMingAttrType::JinZhongHuShen), 7);
+  EXPECT_EQ(BenMingAttr::SumValue(nullptr, eBenMingAttrType::JinZhongHuShen), 0);
+  EXPECT_EQ(table.GetBenMingOrEmpty(77), table.GetEmpty());
+  EXPECT_FALSE(table.GetEmpty()->GetIcon());
+}
+
+TEST_F(UnitTablesTest, RootMaterialsStepByTheGapAndStopAtTheLast) {
+  WriteTable("LingGen_LvUp.csv", "lg_type,lv_gap,use_mat\n1,5,A|B|C\n2,0,A|B\n");
+  ASSERT_TRUE(LoadTable<GlobalLingGenLvUpTable>("LingGen_LvUp.csv"));
+  Ref<LingGenLvUpDataStatic> gap_five = GlobalLingGenLvUpTable::Instance().SeekData(1);
+  EXPECT_EQ(gap_five->GetLingGenLvUpMat(4), "A");
+  EXPECT_EQ(gap_five->GetLingGenLvUpMat(5), "B");
+  EXPECT_EQ(gap_five->GetLingGenLvUpMat(40), "C");
+  EXPECT_EQ(gap_five->GetLingGenLvUpMat(-7), "A");
+  EXPECT_EQ(GlobalLingGenLvUpTable::Instance().SeekData(2)->GetLingGenLvUpMat(9), "A");
+}
+
+TEST(LingShouGradeTest, GradesStepByHalvesOfTheRate) {
+  EXPECT_EQ(LingShouAttrDataStatic::GetQiHeGradeFromRate(0.49f), eLingShouAttrQiHeGrade::Grade0);
+  EXPECT_EQ(LingShouAttrDataStatic::GetQiHeGradeFromRate(0.5f), eLingShouAttrQiHeGrade::Grade50);
+  EXPECT_EQ(LingShouAttrDataStatic::GetQiHeGradeFromRate(1.4f), eLingShouAttrQiHeGrade::Grade100);
+  EXPECT_EQ(LingShouAttrDataStatic::GetQiHeGradeFromRate(2.0f), eLingShouAttrQiHeGrade::Grade200);
+  EXPECT_EQ(LingShouAttrDataStatic::GetQiHeRateFromGrade(eLingShouAttrQiHeGrade::Grade50), 0.5f);
+  EXPECT_EQ(LingShouAttrDataStatic::GetQiHeRateFromGrade(eLingShouAttrQiHeGrade::Grade150), 1.5f);
+  LingShouAttrDataStatic percent;
+  percent.is_percent = true;
+  EXPECT_EQ(percent.GetValueStr(1250), "12.5%");
+  EXPECT_EQ(LingShouAttrDataStatic().GetValueStr(1250), "1250");
+  EXPECT_EQ(percent.CalculateRequireValue({}), 0);
+}
+
+TEST_F(UnitTablesTest, PillsSortByIdAndDescribeTheirGain) {
+  WriteTable("DanYao.csv",
+             "danyao_id,require_lv,show_type,max_use_count,danyao_mat,add_attr\n"
+             "3,30,1,5,,11^500\n1,0,0,1,,1^500\n2,0,0,1,,1^2^3\n");
+  WriteTable("DanYaoAttr.csv", "id,description,title,value,is_percent\n11,HP +{0}%,,,1\n1,HP +{0},,,0\n");
+  ASSERT_TRUE(LoadTable<GlobalDanYaoTable>("DanYao.csv"));
+  ASSERT_TRUE(LoadTable<GlobalDanYaoAttrTable>("DanYaoAttr.csv"));
+  std::vector<Ref<DanYaoDataStatic>> pills = GlobalDanYaoTable::Instance().GetAll();
+  ASSERT_EQ(pills.size(), 3u);
+  EXPECT_EQ(pills[0]->danyao_id, 1);
+  EXPECT_EQ(pills[2]->danyao_id, 3);
+  EXPECT_EQ(pills[2]->show_type, eUseDanYaoShowType::VisibleWhenHaveOrUsed);
+  EXPECT_EQ(pills[2]->AddAttr()->GetDescription(), "HP +5%");
+  EXPECT_EQ(pills[0]->AddAttr()->GetDescription(), "HP +500");
+  EXPECT_FALSE(pills[1]->AddAttr());
+  EXPECT_EQ(DanYaoAttr::GetDescription(eDanYaoAttrType::JiQi, 5), "");
+  EXPECT_EQ(GlobalDanYaoAttrTable::Instance().GetAll()[0]->id, eDanYaoAttrType::Hp);
+}
+
+TEST_F(UnitTablesTest, EnemyCellsReadTheirListsAndKeepZeroForBadNumbers) {
+  WriteTable("Enemy.csv",
+             "id,name,model,type,skill,skill_cast_sequence,body_wuxing,linggen,gongfa_xiuwei,tipo,qigan,"
+             "extra_property,force_lv\n"
+             "50001,Wolf,wolf,1,101|x|102,,100,,,,,\"0:500|bad|14:30\",25\n");
+  ASSERT_TRUE(LoadTable<GlobalEnemyTable>("Enemy.csv"));
+  Ref<EnemyDataStatic> wolf = GlobalEnemyTable::Instance().SeekData(50001);
+  EXPECT_EQ(wolf->Skill(), (std::vector<int32_t>{101, 0, 102}));
+  EXPECT_TRUE(wolf->SkillCastSequence().empty());
+  ASSERT_EQ(wolf->ExtraProperty().size(), 2u);
+  EXPECT_EQ(wolf->ExtraProperty()[1]->_value, 30);
+  EXPECT_EQ(wolf->body_wuxing, eUnitWuXingType::HunYuan);
+  EXPECT_EQ(wolf->force_lv, 25);
+  EXPECT_EQ(EnemyDataStatic::GetXiuWeiNameByLevel(12), "12ui_ji");
+}
+
+TEST_F(UnitTablesTest, ElementCountersAnswerForMissingPairsAndTakeTheFirstCounter) {
+  WriteTable("WuXingXiangKe.csv",
+             "damage_wuxing,defender_wuxing,damage_factor,is_kezhi,is_be_kezhi\n"
+             "1,2,1.5,1,0\n3,2,1.25,1,0\n4,1,0.75,0,1\n");
+  ASSERT_TRUE(LoadTable<GlobalWuXingXiangKeTable>("WuXingXiangKe.csv"));
+  const GlobalWuXingXiangKeTable& table = GlobalWuXingXiangKeTable::Instance();
+  EXPECT_EQ(table.GetDamageFactor(eDamageType::Jin, eUnitWuXingType::Mu), 1.5f);
+  EXPECT_EQ(table.GetDamageFactor(eDamageType::Tu, eUnitWuXingType::HunYuan), 1.0f);
+  EXPECT_TRUE(table.IsBeKeZhi(eDamageType::Huo, eUnitWuXingType::Jin));
+  EXPECT_FALSE(table.IsKeZhi(eDamageType::Huo, eUnitWuXingType::Jin));
+  EXPECT_EQ(table.GetKeZhiWuXing(eUnitWuXingType::Mu), eDamageType::Jin);
+  EXPECT_EQ(table.GetKeZhiWuXing(eUnitWuXingType::Tu), eDamageType::None);
+  ASSERT_TRUE(table.SeekData(eDamageType::Shui, eUnitWuXingType::Mu));
+  EXPECT_EQ(table.SeekData(eDamageType::Shui, eUnitWuXingType::Mu)->damage_factor, 1.25f);
+}
+
+TEST_F(UnitTablesTest, StateAndFormationNamesAreEmptyWithoutARow) {
+  WriteTable("State.csv",
+             "id,name,desc,effect,interval,duration_update_mode,value_update_mode,use_time_reduce_mode,max_use_times,"
+             "default_use_times,is_show_icon,icon,is_auto_charge\n1,Burn,,fire,0.5,1,3,2,5,1,1,burn,0\n");
+  ASSERT_TRUE(LoadTable<GlobalStateTable>("State.csv"));
+  EXPECT_EQ(GlobalStateTable::Instance().GetName(eStateType::RanShao), "Burn");
+  EXPECT_EQ(GlobalStateTable::Instance().GetName(eStateType::WuDi), "");
+  Ref<StateStatic> burn = GlobalStateTable::Instance().SeekData(eStateType::RanShao);
+  EXPECT_EQ(burn->interval, 0.5f);
+  EXPECT_EQ(burn->value_update_mode, eStateValueUpdateMode::Add);
+  EXPECT_EQ(GlobalZhenFa::Instance().GetNameByType(1), "");
+}
+
+}  // namespace
+}  // namespace brevink
