@@ -19,7 +19,11 @@ constexpr const char* kStartScene = "Scenes/Start.json";
 int RunClient(const ClientOptions& options) {
   Engine engine({.seed = options.seed, .content = options.content, .user_data = options.data_dir});
   engine.Service<Resources>();
+  // The content folder holds the packed release files when it is to run as a release build; without
+  // them it runs as the editor does, from the plain source files.
+  engine.App().SetEditor(!std::filesystem::exists(engine.App().PackagedPath() / "FileList.csv"));
 
+  // The start-up scene's GameEngine starts the game with the first frame.
   const auto start_scene = options.content / kStartScene;
   if (std::filesystem::exists(start_scene) && !LoadScene(engine, start_scene)) return 1;
 

@@ -55,6 +55,10 @@ Tour::Tour(Engine& engine, std::filesystem::path file) : _engine(engine), _file(
     GameObject* object = FindByPath(engine, PathArgument(argument));
     return object && object->ActiveInHierarchy();
   });
+  AddCondition("inactive", [](Engine& engine, const boost::json::value& argument) {
+    GameObject* object = FindByPath(engine, PathArgument(argument));
+    return object && !object->ActiveInHierarchy();
+  });
   AddCondition("exists", [](Engine& engine, const boost::json::value& argument) {
     return FindByPath(engine, PathArgument(argument)) != nullptr;
   });

@@ -1,5 +1,6 @@
 #include "game/core/test_bed.hpp"
 
+#include "game/core/my_time_scale.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
@@ -126,7 +127,7 @@ void TestBed::Awake() {
   }
 }
 
-void TestBed::Start() { GetEngine().Time().SetTimeScale(_time_scale); }
+void TestBed::Start() { MyTimeScale::timeScale(_time_scale); }
 
 void TestBed::Update() {
   if (!InDesktopEditor() || !MapAssetStatesComplete()) return;

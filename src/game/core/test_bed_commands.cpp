@@ -4,6 +4,7 @@
 
 #include "game/core/my_encrpt.hpp"
 #include "game/core/my_player_prefs.hpp"
+#include "game/core/my_time_scale.hpp"
 #include "game/core/test_bed.hpp"
 #include "game/ui/dialogs/account.hpp"
 #include "game/ui/dialogs/craft.hpp"
@@ -59,7 +60,7 @@ bool TestBed::RunCommand(std::string_view label) {
   return false;
 }
 
-void TestBed::RefreshTimeScale() { GetEngine().Time().SetTimeScale(_time_scale); }
+void TestBed::RefreshTimeScale() { MyTimeScale::timeScale(_time_scale); }
 
 void TestBed::ClearLoginToken() { LoginDlg::Instance()->ClearToken(); }
 

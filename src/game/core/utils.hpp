@@ -5,11 +5,16 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/battle/damage_types.hpp"
 #include "game/core/singleton.hpp"
+#include "game/items/item_types.hpp"
+#include "game/tables/state_types.hpp"
+#include "game/units/unit_types.hpp"
 #include "platform/base/bytes.hpp"
 #include "platform/base/date_time.hpp"
 #include "platform/base/ref.hpp"
@@ -17,11 +22,16 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/routine.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/vector.hpp"
 
 namespace brevink {
 
+class Grid;
 class Label;
+struct LoadAssetResult;
+class Table;
 class Texture;
+class TextureWidget;
 class TipControl;
 class TypewriterEffect;
 
@@ -142,7 +152,66 @@ class Utils : public Singleton<Utils> {
 
   // ---- layout, objects and assets ----
 
+  /// A copy of `obj` under `parent`, at its origin with scale 1 and on the parent's layer.
+  Handle<GameObject> QuickInstantiate(const Handle<GameObject>& obj, const Handle<Transform>& parent);
+  /// Destroys, at the end of the frame, every child of `t` not named `except` (every child for "").
+  static void ClearChildren(Transform& t, std::string_view except = {});
+  static void ClearChildrenImmediate(Transform& t, std::string_view except);
+  static void ClearChildrenInEditor(Transform& t);
+  /// The first object named `name` below `parent`, depth first in child order.
+  static Handle<GameObject> FindChild(const Handle<GameObject>& parent, std::string_view name);
+  /// Sets the named layer on `go` and on every active object below it; an unknown name raises ArgumentError.
+  void SetLayerRecursive(const Handle<GameObject>& go, std::string_view layername);
+  static void SetLayer(const Handle<GameObject>& obj, std::int32_t layer);
+  /// Appends `on_click_callback` to the click list of the button's event trigger, adding one if needed.
+  static void AttachClickEventHandler(const Handle<GameObject>& button, std::function<void()> on_click_callback);
+
+  // Re-layout after code filled a list: the toolkit would lay it out only on its next update, and a
+  // scroll view would keep its old position. Each ends quietly when its list dies during a wait.
+
+  /// Lays the table out now, puts the scroll view on its parent back to the start, and hides the table
+  /// for the rest of the frame. The parent must carry a scroll view.
+  static void RefreshUITable(const Handle<Table>& table);
+  /// Over three frame ends: the parent's scroll view back to the start, the grid laid out, then the
+  /// content centred when `centeredIfFits` and it fits the region.
+  static void RefreshUIGrid(const Handle<Grid>& grid, bool centeredIfFits = false);
+  /// After `wait_frame_count` frames and the frame's end: the scroll view on p's parent (or on p) back to
+  /// the start, and a grid or table on p laid out.
+  static void RefreshScrollView(const Handle<Transform>& p, std::int32_t wait_frame_count);
+  /// Shows the left `percent` of a bar's picture, stretched to that share of its width.
+  static void SetUITexturePercent(const Handle<TextureWidget>& uitex, float percent);
+  /// Deactivates `go`, waits for the end of the frame and activates it again.
+  void RefreshGO(const Handle<GameObject>& go);
+  /// Reads a packaged file into `result`; failures only log and leave `_data` as it was.
+  static Routine LoadStreamingAsset(std::string path, Ref<LoadAssetResult> result);
+  static void QuitApplication();
+
+  /// `objectCount` positions on a circle, clockwise from `startAngleInDegree`.
+  static std::vector<Vector3> GetCircleItemPositions(std::int32_t objectCount, float circleRadius,
+                                                     float startAngleInDegree);
+  static double Max(double a, double b) { return a >= b ? a : b; }
+  static double Min(double a, double b) { return a <= b ? a : b; }
+  /// `a` multiplied `b` times; 1 for b ≤ 0.
+  static double Pow(double a, std::int32_t b);
+
+  /// True with a chance of `chance` / 10000.
+  static bool GetRandomizeResult(std::int32_t chance);
+  /// The score of a level counted in blocks of ten, each block weighing `plus_every_10` more.
+  static std::int32_t CalculateUnitLvScore(std::int32_t number, std::int32_t plus_every_10);
+  static eItemType GetLingQiTypeFromLingGen(eLingGen lg_type);
+  static eLingGen GetLingGenTypeFromLingQi(eItemType lingqi_type);
+  static eDamageType GetDamageTypeFromWuXing(eUnitWuXingType wuxing);
+  static eStateType GetAttachStateTypeFromDamageType(eDamageType damage_type);
+  static eUnitWuXingType GetUnitWuXingFromLingGen(eLingGen linggen);
+
   // ---- routines ----
+
+  /// Starts `enumerator` on the Utils component.
+  static RoutineHandle StartRoutine_(Routine enumerator);
+  /// Stops the routine on the Utils component, when there is one; the handle is cleared in every case.
+  static void StopRoutine_(RoutineHandle& handle);
+  /// Stops the routine on `runner` while it exists; the handle is cleared in every case.
+  static void StopRoutine_(const Handle<Component>& runner, RoutineHandle& handle);
 
  private:
   // ---- fields set in the scene ----

@@ -30,15 +30,6 @@ void PlayTipSound() {
   if (Handle<SoundManager> sound = SoundManager::Instance()) sound->PlaySound("tip");
 }
 
-/// A copy of `original` under `parent`, at the parent's origin with scale 1 and on its layer.
-Handle<GameObject> InstantiateUnder(Engine& engine, const GameObject& original, GameObject& parent) {
-  Handle<GameObject> copy = engine.Instantiate(original, &parent.Transform());
-  copy->Transform().SetLocalPosition({0, 0, 0});
-  copy->Transform().SetLocalScale({1, 1, 1});
-  copy->SetLayer(parent.Layer());
-  return copy;
-}
-
 TweenOptions EasedOver(float seconds, eEase ease, bool replace = false) {
   TweenOptions options;
   options.duration = seconds;
@@ -92,7 +83,7 @@ void Utils::ShowTipBuff(Ref<Texture> tex, std::string name) {
 }
 
 Handle<TipControl> Utils::CreateTip(const Handle<GameObject>& tip_template) {
-  return InstantiateUnder(GetEngine(), *tip_template, *_tip_dlg)->GetComponent<TipControl>();
+  return QuickInstantiate(tip_template, Handle<Transform>(&_tip_dlg->Transform()))->GetComponent<TipControl>();
 }
 
 void Utils::AddTipControl(const Handle<TipControl>& tip_control) {

@@ -75,11 +75,12 @@ Ref<Texture> ZhenYuanArt(const std::vector<Ref<Texture>>& art, int32_t level, st
 
 }  // namespace
 
-Ref<ItemBase> ItemBase::Clone() const { return item_links::ParseItem(ToItemText()); }
+Ref<ItemBase> ItemBase::Clone() const {
+  // Only the four fields of the item text pass: type^level^uni_id^count.
+  return item_links::ParseItem(Format("{0}^{1}^{2}^{3}", Num(_type), _level, _uni_id, _count));
+}
 
 Color ItemBase::GetBgColor() const { return kGrey; }
-
-std::string ItemBase::ToItemText() const { return Format("{0}^{1}^{2}^{3}", Num(_type), _level, _uni_id, _count); }
 
 std::string ItemBase::GetDescription() const { return GetDescription(_type, _level, _uni_id); }
 

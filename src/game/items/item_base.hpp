@@ -35,8 +35,6 @@ class ItemBase {
   bool IsSame(eItemType type, int32_t level, int32_t uni_id) const;
   /// A new item becomes shown, and the equipment bag sorts again.
   void ClearNewFlag();
-  /// "type^level^uni_id^count".
-  std::string ToItemText() const;
 
   // Kind predicates.
   static bool IsHuoBi(eItemType type);

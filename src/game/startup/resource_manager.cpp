@@ -5,12 +5,15 @@
 
 #include "game/core/my_encrpt.hpp"
 #include "game/core/my_player_prefs.hpp"
+#include "game/server/app_data.hpp"
+#include "game/server/cloud_save.hpp"
+#include "game/startup/hot_fix_file_data.hpp"
 #include "game/startup/load_asset_result.hpp"
+#include "game/ui/init_loading_ui.hpp"
 #include "platform/base/files.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/text.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/application.hpp"
 
 namespace brevink {
@@ -21,16 +24,17 @@ constexpr std::string_view kFileNameColumn = "filename";
 constexpr std::string_view kInitMarkerPrefix = "init_res_";
 
 /// The client version text of the game configuration.
-std::string ClientVersion() {
-  Unfinished("the client version of the game configuration");
-  return {};
-}
+std::string ClientVersion() { return CloudSave::Instance()._settings._client_version; }
 
 /// Records the configuration's client version as the current one.
-void RecordConfiguredVersion() { Unfinished("the current version of the app data"); }
+void RecordConfiguredVersion() { AppData::Instance()._cur_version = MakeRef<AppVersionCode>(ClientVersion()); }
 
-void ShowLoadingScreen() { Unfinished("the loading screen"); }
-void HideLoadingScreen() { Unfinished("the loading screen"); }
+void ShowLoadingScreen() {
+  if (Handle<InitLoadingUi> loading = Engine::Current().FindObjectOfType<InitLoadingUi>()) loading->ShowUp();
+}
+void HideLoadingScreen() {
+  if (Handle<InitLoadingUi> loading = Engine::Current().FindObjectOfType<InitLoadingUi>()) loading->Hide();
+}
 
 /// Reads a packaged file into `result`. On the desktop the packaged folder is a plain folder.
 Routine ReadPackagedFile(std::string path, Ref<LoadAssetResult> result) {
@@ -129,13 +133,6 @@ Routine ResourceManager::Initialize() {
   while (!_hotfix_update_complete) co_await NextFrame();
   HideLoadingScreen();
   _is_initialized = true;
-}
-
-void ResourceManager::RequestHotFixInfo() {
-  // Until the update exists, the packaged files stand as the newest.
-  Unfinished("hot-fix update");
-  RecordConfiguredVersion();
-  _hotfix_update_complete = true;
 }
 
 Routine ResourceManager::InitResources() {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +18,14 @@
 #include "platform/base/ref.hpp"
 #include "platform/engine/routine.hpp"
 
+namespace boost::json {
+class value;
+}
+
 namespace brevink {
 
 struct LoadAssetResult;
+struct HotFixFileData;
 
 class ResourceManager : public Singleton<ResourceManager> {
  public:
@@ -43,6 +50,27 @@ class ResourceManager : public Singleton<ResourceManager> {
   /// The names of the packaged file list, in order; none, logged, when it has no "filename" column.
   static std::optional<std::vector<std::string>> ParseFileList(std::string_view text);
 
+  /// Hot-fix update: the replies of the file list request.
+  void OnGetHotFixInfoSuccess(const std::optional<boost::json::value>& reply);
+  void OnGetHotFixInfoFail(const std::optional<boost::json::value>& reply);
+  /// The valid entries of a reply in order; an entry whose local name is not a plain file name is
+  /// logged and left out, since every data file lies flat in the data folder.
+  static std::vector<Ref<HotFixFileData>> ParseHotFixFiles(const boost::json::value& reply);
+  /// Applies the reply's review flag, when it has one.
+  static void FindShenHeFlag(const boost::json::value& reply);
+  static bool IsNeedUpdateApp(const std::optional<boost::json::value>& reply);
+  /// True when the stored copy exists and its digest is the listed one, in any case.
+  bool CheckLocalFile(const HotFixFileData& file) const;
+  static int64_t GetTotalFileSize(const std::vector<Ref<HotFixFileData>>& files, std::size_t count);
+  std::string GetDownloadUrl(const HotFixFileData& file) const;
+  /// Downloads the files from `begin_at` on, each up to three times, then completes the update.
+  Routine CheckUpdateFilesAsync(std::vector<Ref<HotFixFileData>> files, std::size_t begin_at);
+  /// Fetches `url` into `local_path`; any ending finishes it, and the caller checks the digest.
+  Routine DownloadFile(std::string url, std::filesystem::path local_path, std::function<void(uint64_t)> progress);
+  void ShowNeedUpdateAppMessage();
+  /// For the hot-update side: asks for the list again and, on a new client version, asks to restart.
+  void RecheckAppVersion(std::function<void()> on_done);
+
   /// Set in the scene.
   bool _simulate_release_env = false;
   bool _disable_hotfix = false;
@@ -58,6 +86,8 @@ class ResourceManager : public Singleton<ResourceManager> {
   Routine InitResources();
   Routine CopyPackagedFiles(std::vector<std::string> names, Ref<bool> all_written);
   void RequestHotFixInfo();
+  void OnRecheckSuccess(const std::optional<boost::json::value>& reply, const std::function<void()>& on_done);
+  void OnRecheckFail(const std::optional<boost::json::value>& reply, const std::function<void()>& on_done);
 };
 
 }  // namespace brevink

@@ -1,8 +1,9 @@
 #include "game/tables/table_manager.hpp"
 
+#include "game/tables/items/faqi_tables.hpp"
+#include "game/tables/items/material_tables.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
-#include "platform/base/unfinished.hpp"
 
 namespace brevink {
 
@@ -20,8 +21,8 @@ Routine GlobalTableManager::LoadSteps(std::span<const TableLoadStep> steps) {
 }
 
 void GlobalTableManager::Check() {
-  Unfinished("the forging table's check");
-  Unfinished("the magic-tool score-weight table's check");
+  GlobalForgeTable::Instance().Check();
+  GlobalFaQiPropertyScoreWeightTable::Instance().Check();
 }
 
 }  // namespace brevink

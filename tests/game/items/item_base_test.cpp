@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/global_things.hpp"
+#include "game/core/singleton.hpp"
 #include "game/items/item_text_parser.hpp"
 #include "game/items/mat.hpp"
 #include "platform/base/error.hpp"
+#include "platform/engine/texture.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace brevink {
@@ -110,7 +113,6 @@ TEST_F(ItemBaseTest, CloneOfABaggedMaterialIsAFreshItemOfTheSameFourFields) {
   mat->_bag_pos = 12;
   mat->_dock_id = 3;
   mat->_is_new = eItemNewGetFlag::New;
-  EXPECT_EQ(mat->ToItemText(), "19^1^2^7");
 
   Ref<ItemBase> copy = mat->Clone();
   ASSERT_TRUE(copy.Is<Mat>());
@@ -174,9 +176,22 @@ TEST_F(ItemBaseTest, IconsOfNothingAreNull) {
   EXPECT_FALSE(ItemBase::GetIconTop(eItemType::LingShi, 1, 1));
 }
 
-TEST_F(ItemBaseTest, AnEssenceLevelOutsideTheSharedArtGivesNull) {
+TEST_F(ItemBaseTest, EssenceArtIsPickedByGradeAndALevelOutsideItGivesNull) {
+  Handle<GameObject> holder = engine.CreateObject("GlobalThings");
+  Handle<GlobalThings> art = holder->AddComponent<GlobalThings>();
+  engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = art;
+  for (int i = 0; i < 2; ++i) {
+    art->_zhenyuan_bgs.push_back(MakeRef<Texture>(1, 1));
+    art->_zhenyuan_tops.push_back(MakeRef<Texture>(1, 1));
+  }
+  art->_common_item_bg = MakeRef<Texture>(1, 1);
+
+  EXPECT_EQ(ItemBase::GetIconBG(eItemType::ZhenYuan, 2, 101), art->_zhenyuan_bgs[1]);
+  EXPECT_EQ(ItemBase::GetIconTop(eItemType::ZhenYuan, 1, 101), art->_zhenyuan_tops[0]);
+  EXPECT_EQ(ItemBase::GetIconBG(eItemType::LingShi, 7, 0), art->_common_item_bg);
+  EXPECT_EQ(log.Count(eLogLevel::Error), 0);
   // The shared art holds no entry for these levels: each is refused with an error, never read.
-  for (int level : {0, -3, 1000}) {
+  for (int level : {0, -3, 3}) {
     EXPECT_FALSE(ItemBase::GetIconBG(eItemType::ZhenYuan, level, 101));
     EXPECT_FALSE(ItemBase::GetIconTop(eItemType::ZhenYuan, level, 101));
   }

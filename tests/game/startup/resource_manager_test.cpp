@@ -7,6 +7,7 @@
 
 #include "game/core/my_encrpt.hpp"
 #include "game/core/my_player_prefs.hpp"
+#include "game/server/cloud_save.hpp"
 #include "game/startup/load_asset_result.hpp"
 #include "platform/base/files.hpp"
 #include "support/engine_fixture.hpp"
@@ -44,10 +45,20 @@ class ResourceManagerTest : public EngineFixture {
     return result;
   }
 
-  /// Runs Initialize on the resource manager to its end.
+  /// Runs Initialize on the resource manager to its end. The hot-fix update has tests of its own: here
+  /// its request is withdrawn as soon as it is sent and the update counts as done.
   void Initialize() {
+    CloudSave::Instance()._settings._api_hotfix = "http://127.0.0.1:9/hotfix";
     RoutineHandle handle = resources->StartRoutine(resources->Initialize());
-    ASSERT_TRUE(StepUntil([&] { return !handle.Running(); }, 100));
+    auto& waiting = CloudSave::Instance()._wait_http_messages;
+    for (int frame = 0; frame < 100 && handle.Running(); ++frame) {
+      if (!waiting.empty()) {
+        waiting.front()->CleanUp(true);
+        resources->_hotfix_update_complete = true;
+      }
+      StepFrames(1);
+    }
+    ASSERT_FALSE(handle.Running());
     EXPECT_TRUE(resources->IsInitialized());
   }
 

@@ -1,6 +1,7 @@
 #include "platform/net/loopback_server.hpp"
 
 #include <exception>
+#include <map>
 #include <optional>
 #include <type_traits>
 
@@ -65,6 +66,7 @@ struct LoopbackServer::Impl : std::enable_shared_from_this<Impl> {
   std::optional<asio::ssl::context> tls;
   tcp::acceptor acceptor;
   std::vector<ReceivedRequest> requests;
+  std::map<std::string, std::pair<int, std::string>> replies;
   std::vector<std::weak_ptr<Connection>> connections;
   bool stopped = false;
 
@@ -155,7 +157,10 @@ struct LoopbackServer::Impl : std::enable_shared_from_this<Impl> {
         continue;
       }
       http::response<http::string_body> response{http::status::ok, kHttpVersion};
-      if (target == "/echo") {
+      if (auto reply = self->replies.find(target); reply != self->replies.end()) {
+        response.result(reply->second.first);
+        response.body() = reply->second.second;
+      } else if (target == "/echo") {
         response.set("X-Method", request.method_string());
         response.body() = request.body();
       } else if (target == "/status/555") {
@@ -250,5 +255,9 @@ std::string LoopbackServer::Url(std::string_view scheme, std::string_view path, 
 }
 
 const std::vector<ReceivedRequest>& LoopbackServer::Requests() const { return _impl->requests; }
+
+void LoopbackServer::Reply(std::string path, int status, std::string body) {
+  _impl->replies[std::move(path)] = {status, std::move(body)};
+}
 
 }  // namespace brevink::net_test

@@ -11,6 +11,7 @@
 //   /ws/echo         upgrades; echoes each frame; the text "close CODE REASON" makes it close so;
 //                    "drop" makes it hang up without a close frame, "junk" sends bytes that
 //                    are no frame
+//   a path given to Reply: its canned status and body
 //   /ws/refuse/NNN   refuses the upgrade with status NNN; 423 carries "lk: 3725"
 #pragma once
 
@@ -50,6 +51,8 @@ class LoopbackServer {
   std::string Url(std::string_view scheme, std::string_view path, std::string_view host = "127.0.0.1") const;
   /// Every request read so far, upgrade requests included, in order of arrival.
   const std::vector<ReceivedRequest>& Requests() const;
+  /// Answers GET or POST of `path` with `status` and `body` from now on.
+  void Reply(std::string path, int status, std::string body);
 
   struct Impl;
 

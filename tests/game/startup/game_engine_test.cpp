@@ -1,0 +1,287 @@
+#include "game/startup/game_engine.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "game/core/localization_service.hpp"
+#include "game/core/my_player_prefs.hpp"
+#include "game/hotfix/hot_fix_runtime_manager.hpp"
+#include "game/hotfix/ui_button_message_hot_fix.hpp"
+#include "game/startup/resource_manager.hpp"
+#include "game/ui/init_loading_ui.hpp"
+#include "game/ui/message_box.hpp"
+#include "game/ui/ui_manager.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/resources.hpp"
+#include "platform/engine/time.hpp"
+#include "platform/script/script_host.hpp"
+#include "platform/widgets/label.hpp"
+#include "platform/widgets/localization.hpp"
+#include "platform/widgets/panel.hpp"
+#include "platform/widgets/progress_bar.hpp"
+#include "platform/widgets/ui_camera.hpp"
+#include "platform/widgets/widget.hpp"
+#include "support/engine_fixture.hpp"
+#include "support/temp_folder.hpp"
+
+namespace brevink {
+namespace {
+
+TEST(RoundedFrameRateTest, HalvesGoToTheEvenNeighbour) {
+  struct Case {
+    std::uint32_t numerator, denominator;
+    int expected;
+  };
+  for (const Case& c :
+       {Case{60000, 1001, 60}, Case{121, 2, 60}, Case{119, 2, 60}, Case{123, 2, 62}, Case{30, 1, 30}, Case{0, 0, 0}}) {
+    EXPECT_EQ(RoundedFrameRate(c.numerator, c.denominator), c.expected) << c.numerator << "/" << c.denominator;
+  }
+}
+
+/// The entry registers a title dialog that counts its operations in the global `title`, and its Reset
+/// records the reason, failing for a reason other than 0.
+constexpr std::string_view kBundle = R"({"modules": [
+  {"name": "HotFix_Project.GameEngineHotFix", "source":
+    "title = {enter = 0, shown = 0, quick = false}\nreset_reason = -1\nlocal Title = {}\nTitle.__index = Title\nfunction Title:ShowEnterGame() title.enter = title.enter + 1 end\nfunction Title:ShowUp(quick) title.shown = title.shown + 1 title.quick = quick end\nlocal M = {}\nfunction M.Initialize() TitleDlg.SetInstance(setmetatable({}, Title)) end\nfunction M.Reset(reason) reset_reason = reason end\nreturn M"}
+]})";
+
+class GameEngineTest : public EngineFixture {
+ protected:
+  GameEngineTest() {
+    engine.App().SetEditor(true);
+    engine.App().SetFolders(folder.Path() / "content", folder.Path() / "user");
+    engine.Service<Resources>().SetRoot(engine.App().ContentPath());
+    folder.Write("content/Dlg/TitleDlg.json", R"({"name": "TitleDlg"})");
+    folder.Write("content/Dlg/BagDlg.json", R"({"name": "BagDlg"})");
+  }
+
+  /// Builds the start-up objects; the game engine starts with the next frame.
+  void MakeScene() {
+    auto managers = engine.CreateObject("Managers");
+    managers->AddComponent<ResourceManager>();
+    managers->AddComponent<HotFixRuntimeManager>();
+    dlgs = engine.CreateObject("Dlgs");
+    game = managers->AddComponent<GameEngine>();
+    game->_dlgs_p = Handle<Transform>(&dlgs->Transform());
+  }
+
+  int64_t ScriptNumber(std::string_view expression) {
+    int64_t value = -99;
+    ScriptHost& host = engine.Service<ScriptHost>();
+    host.Function("Report", [&value](int64_t reported) { value = reported; }, {"value"});
+    host.Run("Report(" + std::string(expression) + ")", "probe");
+    return value;
+  }
+
+  /// Runs frames until the start-up has shown the title, or a bound.
+  void StartUp() {
+    MakeScene();
+    StepFrames(40);
+  }
+
+  TempFolder folder;
+  Handle<GameObject> dlgs;
+  Handle<GameEngine> game;
+};
+
+TEST_F(GameEngineTest, StartUpRecordsAModuleForEachDialogAndHandsOverToTheTitle) {
+  folder.Write("content/scripts/HotFix_Project.dll", kBundle);
+  StartUp();
+
+  EXPECT_EQ(ScriptNumber("title.enter"), 1);
+  EXPECT_EQ(engine.Time().TargetFrameRate(), 30);
+  ASSERT_TRUE(game->_title_dlg);
+  EXPECT_EQ(game->_title_dlg->Name(), "TitleDlg");
+  // The title dialog is made once, and every template under "Dlg" gets a module.
+  ASSERT_EQ(dlgs->Transform().ChildCount(), 2);
+  ASSERT_EQ(game->_modules.size(), 2u);
+  EXPECT_EQ(game->_modules[0]._name, "BagDlg");
+  EXPECT_EQ(game->_modules[0]._type_full_name, "HotFix_Project.BagDlgModule");
+  EXPECT_EQ(game->_modules[1]._name, "TitleDlg");
+  EXPECT_FALSE(game->_modules[1]._asset_reference);
+  EXPECT_TRUE(log.Contains(eLogLevel::Info, "log is enabled."));
+  EXPECT_TRUE(log.Contains(eLogLevel::Info, "DEVICE INFO:"));
+  log.Clear();  // the managers of later parts are not in this scene
+}
+
+TEST_F(GameEngineTest, TheLoadingBarStepsThroughItsValuesAndHidesBeforeTheTitle) {
+  folder.Write("content/scripts/HotFix_Project.dll", kBundle);
+  auto loading = engine.CreateObject("loading")->AddComponent<InitLoadingUi>();
+  loading->_dlg = engine.CreateObject("dlg", &loading->Object().Transform());
+  loading->_info_lb = engine.CreateObject("info", &loading->_dlg->Transform())->AddComponent<Label>();
+  auto bar = engine.CreateObject("bar", &loading->_dlg->Transform())->AddComponent<ProgressBar>();
+  loading->_progress_bar = bar;
+  loading->_dlg->SetActive(false);
+  MakeScene();
+
+  // 0 and 0.85 are set and overwritten within one frame: in the editor the localisation patch does not
+  // wait, nor does the interpreter host without a debugger.
+  std::vector<float> seen;
+  for (int frame = 0; frame < 40; ++frame) {
+    StepFrames(1);
+    if (loading->_dlg->ActiveSelf() && (seen.empty() || seen.back() != bar->Value())) seen.push_back(bar->Value());
+  }
+  EXPECT_EQ(seen, (std::vector<float>{0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 0.8f, 0.9f, 0.99f}));
+  EXPECT_FALSE(loading->_dlg->ActiveSelf());
+  EXPECT_EQ(ScriptNumber("title.enter"), 1);
+  log.Clear();
+}
+
+TEST_F(GameEngineTest, ScriptsReadTheModulesAndSetTheFrameRate) {
+  folder.Write("content/scripts/HotFix_Project.dll", kBundle);
+  StartUp();
+  EXPECT_EQ(ScriptNumber("#GameEngine.Instance()._modules"), 2);
+  engine.Service<ScriptHost>().Run("GameEngine.Instance():SetEnergySave(2)", "probe");
+  EXPECT_EQ(engine.Time().TargetFrameRate(), 60);
+  log.Clear();
+}
+
+TEST_F(GameEngineTest, TheLocalisationFileReplacesTheBuiltInTextsOnlyForThatReload) {
+  folder.Write("built_in/Localization.csv", "KEY,English\ntip_init_loading,Built in\n");
+  folder.Write("content/Resources/Localization.csv", "KEY,English\ntip_init_loading,Patched\n");
+  auto table = std::make_shared<Localization>(folder.Path() / "built_in" / "Localization.csv");
+  engine.Service<LocalizationService>().SetTable(table);
+  StartUp();
+  EXPECT_EQ(table->Get("tip_init_loading"), "Patched");
+  EXPECT_TRUE(log.Contains(eLogLevel::Info, "patch localization result: "));
+  ASSERT_TRUE(table->Reload());
+  EXPECT_EQ(table->Get("tip_init_loading"), "Built in");
+  log.Clear();
+}
+
+TEST_F(GameEngineTest, AMissingAssemblyIsLoggedAndTheStartUpEndsWithoutATitle) {
+  StartUp();
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "加载热更代码失败。"));
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "is not initialized"));
+  EXPECT_TRUE(game);
+  log.Clear();
+}
+
+TEST_F(GameEngineTest, OutsideTheEditorWithoutTheSwitchLoggingEndsAfterSayingSo) {
+  engine.App().SetEditor(false);
+  MakeScene();
+  StepFrames(1);
+  ASSERT_FALSE(log.Entries().empty());
+  EXPECT_EQ(log.Entries().back().text, "log is disabled.");
+  EXPECT_FALSE(engine.Log().Enabled());
+}
+
+TEST_F(GameEngineTest, EnergySaveSetsTheFrameRate) {
+  MakeScene();
+  game->SetEnergySave(eEnergySaveLevel::Fps60);
+  EXPECT_EQ(engine.Time().TargetFrameRate(), 60);
+  engine.Time().SetRefreshRate(123, 2);
+  game->SetEnergySave(eEnergySaveLevel::Off);
+  EXPECT_EQ(engine.Time().TargetFrameRate(), 62);
+  EXPECT_EQ(engine.Time().VSyncCount(), 1);  // in the editor
+  EXPECT_TRUE(log.Contains(eLogLevel::Info, "rounded frame rate: 62"));
+}
+
+TEST_F(GameEngineTest, AResetRunsEveryStepResetsTheScriptsAndShowsTheTitleAgain) {
+  folder.Write("content/scripts/HotFix_Project.dll", kBundle);
+  StartUp();
+  MyPlayerPrefs::SetUid(1001);
+  log.Clear();
+
+  game->ResetGame();
+  EXPECT_TRUE(log.Contains(eLogLevel::Info, "reset game"));
+  EXPECT_EQ(ScriptNumber("reset_reason"), 0);
+  EXPECT_EQ(ScriptNumber("title.shown"), 1);
+  EXPECT_EQ(ScriptNumber("title.quick and 1 or 0"), 1);
+  EXPECT_EQ(ScriptNumber("title.enter"), 2);
+  // The account's store is gone: reading it now logs its error.
+  log.Clear();
+  MyPlayerPrefs::UserInstance();
+  EXPECT_GT(log.Count(eLogLevel::Error), 0);
+  log.Clear();
+}
+
+TEST_F(GameEngineTest, AFailingResetStepIsLoggedAndTheLaterStepsStillRun) {
+  folder.Write("content/scripts/HotFix_Project.dll",
+               R"({"modules": [{"name": "HotFix_Project.GameEngineHotFix", "source":
+    "entered = 0\nlocal Title = {}\nTitle.__index = Title\nfunction Title:ShowEnterGame() entered = entered + 1 end\nfunction Title:ShowUp(quick) end\nlocal M = {}\nfunction M.Initialize() TitleDlg.SetInstance(setmetatable({}, Title)) end\nfunction M.Reset(reason) error('reset broke') end\nreturn M"}]})");
+  StartUp();
+  MyPlayerPrefs::SetUid(1001);
+  log.Clear();
+
+  game->ResetGame();
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "invoke Reset error: "));
+  EXPECT_EQ(ScriptNumber("entered"), 2);  // the title shows again
+  log.Clear();
+  MyPlayerPrefs::UserInstance();
+  EXPECT_GT(log.Count(eLogLevel::Error), 0);  // and the account's store is gone
+  log.Clear();
+}
+
+TEST_F(GameEngineTest, WithoutAHostTheStartUpStillReachesTheTitleStepAndMakesNoObjects) {
+  MakeScene();
+  game->_runtime_type = static_cast<RuntimeType>(7);
+  StepFrames(40);
+  EXPECT_FALSE(log.Contains(eLogLevel::Error, "加载热更代码失败。"));
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "is not initialized"));  // the title step ran
+  EXPECT_FALSE(game->CreateHotFixObject("HotFix_Project.TitleDlgModule"));
+  log.Clear();
+}
+
+TEST_F(GameEngineTest, InTheEditorTheSymbolsLoadSoThatScriptTracesNameFiles) {
+  folder.Write("content/scripts/HotFix_Project.dll",
+               R"({"modules": [{"name": "HotFix_Project.GameEngineHotFix", "source":
+    "local Title = {}\nTitle.__index = Title\nfunction Title:ShowEnterGame() Trace() end\nlocal M = {}\nfunction M.Initialize() TitleDlg.SetInstance(setmetatable({}, Title)) end\nreturn M"}]})");
+  folder.Write("content/scripts/HotFix_Project.pdb",
+               R"({"files": {"HotFix_Project.GameEngineHotFix": "game_engine_hot_fix.lua"}})");
+  std::string trace;
+  ScriptHost& host = engine.Service<ScriptHost>();
+  host.Function("Trace", [&] { trace = host.StackTrace(); });
+  StartUp();
+  EXPECT_NE(trace.find("game_engine_hot_fix.lua"), std::string::npos) << trace;
+  log.Clear();
+}
+
+/// A message box of one button slot, to see what a reset request asks.
+class GameEngineResetRequestTest : public GameEngineTest {
+ protected:
+  GameEngineResetRequestTest() {
+    auto holder = engine.CreateObject("message box");
+    box = holder->AddComponent<MessageBoxDlg>();
+    auto dlg = engine.CreateObject("dlg", &holder->Transform());
+    dlg->AddComponent<Panel>();
+    box->_dlg = dlg;
+    box->_title_lb = engine.CreateObject("title", &dlg->Transform())->AddComponent<Label>();
+    box->_content_lb = engine.CreateObject("content", &dlg->Transform())->AddComponent<Label>();
+    auto slot = engine.CreateObject("slot", &dlg->Transform());
+    slot->AddComponent<Widget>();
+    auto item = slot->AddComponent<MessageBoxButtonItem>();
+    item->_text_lb = engine.CreateObject("text", &slot->Transform())->AddComponent<Label>();
+    item->_button = slot->AddComponent<UIButtonMessageHotFix>();
+    box->_button_slots.push_back(item);
+    dlg->SetActive(false);
+  }
+
+  Handle<MessageBoxDlg> box;
+};
+
+TEST_F(GameEngineResetRequestTest, TheTextFollowsTheErrorAndThePressResets) {
+  MakeScene();
+  struct Case {
+    eNetworkErrorType type;
+    std::string_view content;
+  };
+  for (const Case& c : {Case{eNetworkErrorType::Normal, "tip_network_error_content"},
+                        Case{eNetworkErrorType::Token, "tip_network_reconnect_content_token_error"},
+                        Case{eNetworkErrorType::OtherClientLogin, "tip_network_reconnect_content_token_error"}}) {
+    game->RequestResetGame(c.type);
+    ASSERT_TRUE(box->CurrentMessage());
+    EXPECT_EQ(box->CurrentMessage()->_title, "tip_network_error_title");
+    EXPECT_EQ(box->CurrentMessage()->_content, c.content);
+    ASSERT_EQ(box->CurrentMessage()->_buttons.size(), 1u);
+    EXPECT_FALSE(log.Contains(eLogLevel::Info, "reset game"));
+    box->OnUIButtonMessage("0");
+    EXPECT_TRUE(log.Contains(eLogLevel::Info, "reset game"));
+    log.Clear();
+  }
+}
+
+}  // namespace
+}  // namespace brevink
