@@ -13,34 +13,4 @@ for argument in "$@"; do
     --config|--config=*) exec "$root/build/release/brevink-client" --content "$root/sample/content" "$@" ;;
   esac
 done
-
-run_dir="$(mktemp -d)"
-server_pid=""
-stop_server() {
-  if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; fi
-  rm -rf "$run_dir"
-}
-trap stop_server EXIT
-
-config="$root/sample/content/Config"
-version="$(sed -n 's/^ *"_version": *"\([^"]*\)".*/\1/p' "$config/GameConfig.json")"
-"$root/build/release/brevink-sample-server" --release "$root/sample/content/packaged" \
-  --hotfix "$root/build/release/sample/hotfix_release" --version "$version" \
-  --port-file "$run_dir/port" >"$run_dir/server.log" 2>&1 &
-server_pid=$!
-for _ in $(seq 100); do
-  [ -s "$run_dir/port" ] && break
-  kill -0 "$server_pid" 2>/dev/null || { cat "$run_dir/server.log" >&2; exit 1; }
-  sleep 0.05
-done
-[ -s "$run_dir/port" ] || { echo "run.sh: the sample server did not start" >&2; exit 1; }
-port="$(cat "$run_dir/port")"
-echo "sample server on 127.0.0.1:$port"
-
-# The sample's configuration with every address of the sample server moved to this run's port.
-sed "s#127\.0\.0\.1:8001#127.0.0.1:$port#g" "$config/ServerUrlConfig.json" >"$run_dir/ServerUrlConfig.json"
-sed "s#\"@Config/ServerUrlConfig\"#\"$run_dir/ServerUrlConfig.json\"#" "$config/GameConfig.json" >"$run_dir/GameConfig.json"
-
-status=0
-"$root/build/release/brevink-client" --content "$root/sample/content" --config "$run_dir/GameConfig.json" "$@" || status=$?
-exit "$status"
+exec "$root/scripts/with_sample_server.sh" "$root/build/release" "$@"

@@ -8,6 +8,4 @@ cmake --build "$root/build/asan" -- -j"$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$root/build/asan" --output-on-failure
-if [ -x "$root/build/asan/brevink-client" ] && [ -d "$root/sample/tour" ]; then
-  "$root/build/asan/brevink-client" --headless --tour --content "$root/sample/content"
-fi
+"$root/build/asan/brevink-client" --headless --tour --content "$root/sample/content"

@@ -19,9 +19,10 @@ constexpr const char* kStartScene = "Scenes/Start.json";
 int RunClient(const ClientOptions& options) {
   Engine engine({.seed = options.seed, .content = options.content, .user_data = options.data_dir});
   engine.Service<Resources>();
-  // The content folder holds the packed release files when it is to run as a release build; without
-  // them it runs as the editor does, from the plain source files.
-  engine.App().SetEditor(!std::filesystem::exists(engine.App().PackagedPath() / "FileList.csv"));
+  // A release run needs the packed release files and a configuration that names its servers; without
+  // them the client runs as the editor does, from the plain source files.
+  const bool release = options.config && std::filesystem::exists(engine.App().PackagedPath() / "FileList.csv");
+  engine.App().SetEditor(!release);
 
   // The start-up scene's GameEngine starts the game with the first frame.
   const auto start_scene = options.content / kStartScene;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/core/singleton.hpp"
+#include "game/startup/game_engine.hpp"
 #include "platform/base/error.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/quaternion.hpp"
 #include "platform/engine/resources.hpp"
@@ -82,8 +82,8 @@ Handle<GlobalThings> GlobalThings::Instance() {
   if (cached) return cached.As<GlobalThings>();
   Handle<GameObject> prototype = engine.Service<Resources>().LoadTemplate("GlobalThings");
   if (!prototype) throw NullReferenceError("no template \"GlobalThings\"");
-  Unfinished("GlobalThings sits under the start-up object");
-  Handle<GameObject> made = engine.Instantiate(*prototype);
+  Handle<GameEngine> game = GameEngine::Instance();
+  Handle<GameObject> made = engine.Instantiate(*prototype, game ? &game->GetTransform() : nullptr);
   made->Transform().SetLocalPosition(vector3::Zero);
   made->Transform().SetLocalRotation(quaternion::Identity);
   Handle<GlobalThings> things = made->GetComponent<GlobalThings>();

@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 
+#include "game/core/event_dispatcher.hpp"
 #include "game/core/localization_service.hpp"
 #include "game/hotfix/hot_fix_runtime_manager.hpp"
 #include "game/hotfix/reflection_runtime_manager.hpp"
@@ -143,7 +144,7 @@ Routine GameEngine::InitializeAsync() {
   }
   co_await NextFrame();
 
-  Unfinished("EventDispatcher.Initialize");
+  if (Handle<EventDispatcher> dispatcher = EventDispatcher::Instance()) co_await dispatcher->Initialize();
 
   Handle<ResourceManager> resources = ResourceManager::Instance();
   if (resources) co_await resources->Initialize();

@@ -1,6 +1,7 @@
 #include "game/ui/widget_motion.hpp"
 
-#include "platform/base/unfinished.hpp"
+#include "game/core/utils.hpp"
+
 #include "platform/engine/engine.hpp"
 #include "platform/engine/mathf.hpp"
 #include "platform/tween/tweens.hpp"
@@ -89,6 +90,14 @@ void SetCircle::SetSubItems() {
   for (Transform* child : GetTransform().Children()) _sub_items.push_back(HandleTo(child));
 }
 
-void SetCircle::SetSubItemCircle() { Unfinished("the circle layout (Utils.GetCircleItemPositions)"); }
+void SetCircle::SetSubItemCircle() {
+  // Clockwise from the top.
+  constexpr float kTopDegrees = 90;
+  const std::vector<Vector3> positions =
+      Utils::GetCircleItemPositions(static_cast<std::int32_t>(_sub_items.size()), _radius, kTopDegrees);
+  for (std::size_t index = 0; index < _sub_items.size() && index < positions.size(); ++index) {
+    if (_sub_items[index]) _sub_items[index]->SetLocalPosition(positions[index]);
+  }
+}
 
 }  // namespace brevink

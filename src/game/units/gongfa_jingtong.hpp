@@ -20,8 +20,4 @@ struct GongFaJingTong {
   int32_t _lvup_add = 0;
 };
 
-/// The level score: levels in blocks of ten, the first block one a level and each later full block
-/// `plus_every_10` more; 0 for `number` ≤ 0.
-int32_t UnitLevelScore(int32_t number, int32_t plus_every_10);
-
 }  // namespace brevink

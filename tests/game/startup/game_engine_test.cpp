@@ -113,17 +113,18 @@ TEST_F(GameEngineTest, TheLoadingBarStepsThroughItsValuesAndHidesBeforeTheTitle)
   loading->_info_lb = engine.CreateObject("info", &loading->_dlg->Transform())->AddComponent<Label>();
   auto bar = engine.CreateObject("bar", &loading->_dlg->Transform())->AddComponent<ProgressBar>();
   loading->_progress_bar = bar;
+  bar->SetValue(0);
   loading->_dlg->SetActive(false);
   MakeScene();
 
-  // 0 and 0.85 are set and overwritten within one frame: in the editor the localisation patch does not
-  // wait, nor does the interpreter host without a debugger.
+  // The resource manager shows the screen first, with the bar as it was. 0.85 is set and overwritten
+  // within one frame: the interpreter host without a debugger does not wait.
   std::vector<float> seen;
   for (int frame = 0; frame < 40; ++frame) {
     StepFrames(1);
     if (loading->_dlg->ActiveSelf() && (seen.empty() || seen.back() != bar->Value())) seen.push_back(bar->Value());
   }
-  EXPECT_EQ(seen, (std::vector<float>{0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 0.8f, 0.9f, 0.99f}));
+  EXPECT_EQ(seen, (std::vector<float>{0, 0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 0.8f, 0.9f, 0.99f}));
   EXPECT_FALSE(loading->_dlg->ActiveSelf());
   EXPECT_EQ(ScriptNumber("title.enter"), 1);
   log.Clear();

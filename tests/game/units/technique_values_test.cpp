@@ -115,10 +115,7 @@ TEST(GongFaJingTongTest, MasteryGrowsByBreakthroughsAndLevelScore) {
   mastery._lvup_add = 3;
   EXPECT_EQ(mastery.GetLvValue(1), 38 + 0 + 1 * 3);
   EXPECT_EQ(mastery.GetLvValue(25), 38 + 2 * 42 + 45 * 3);  // score(25) = 10 + 20 + 15
-  EXPECT_EQ(UnitLevelScore(0, 5), 0);
-  EXPECT_EQ(UnitLevelScore(9, 7), 9);
-  EXPECT_EQ(UnitLevelScore(24, 1), 42);
-  EXPECT_EQ(UnitLevelScore(39, 9), 552);
+  EXPECT_EQ(mastery.GetLvValue(0), 38);                     // no score below level 1
 }
 
 class HeartAttrTest : public TableFixture {};

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "game/core/utils.hpp"
 #include "game/tables/units/cell_text.hpp"
 #include "game/tables/units/table_links.hpp"
 #include "platform/base/log.hpp"
@@ -129,15 +130,15 @@ CharacterDataStatic::CharacterDataStatic(int32_t id_, int32_t unit_id_, std::str
 
 int32_t CharacterDataStatic::GetTiPo(int32_t level, bool human_or_monster) const {
   const int32_t weight = human_or_monster ? 1 : MonsterBodyWeight(level);
-  return tipo + RealmIndex(level) * tipo_grade_up + UnitLevelScore(level - 1, weight) * tipo_level_up;
+  return tipo + RealmIndex(level) * tipo_grade_up + Utils::CalculateUnitLvScore(level - 1, weight) * tipo_level_up;
 }
 
 int32_t CharacterDataStatic::GetLingLi(int32_t level) const {
-  return lingli + RealmIndex(level) * lingli_grade_up + UnitLevelScore(level - 1, 1) * lingli_level_up;
+  return lingli + RealmIndex(level) * lingli_grade_up + Utils::CalculateUnitLvScore(level - 1, 1) * lingli_level_up;
 }
 
 int32_t CharacterDataStatic::GetQiGan(int32_t level) const {
-  return jiqi + RealmIndex(level) * jiqi_grade_up + UnitLevelScore(level - 1, 1) * jiqi_level_up;
+  return jiqi + RealmIndex(level) * jiqi_grade_up + Utils::CalculateUnitLvScore(level - 1, 1) * jiqi_level_up;
 }
 
 int32_t CharacterDataStatic::GetShenFa(int32_t level) const { return shenfa + level * shenfa_up; }

@@ -55,9 +55,9 @@ std::string LingShouAttrDataStatic::GetValueStr(int32_t value) const {
 
 int32_t LingShouAttrDataStatic::CalculateRequireValue(const Ref<LingShouData>& beast) const {
   if (!beast) return 0;
-  std::vector<Ref<WuXingRequire>> requires_ = GlobalGongFaTable::GetWuXingRequire(lg_require);
-  if (requires_.empty()) return 0;  // a trait that asks nothing
-  const WuXingRequire& require = *requires_.front();
+  std::vector<Ref<WuXingRequire>> requirements = GlobalGongFaTable::GetWuXingRequire(lg_require);
+  if (requirements.empty()) return 0;  // a trait that asks nothing
+  const WuXingRequire& require = *requirements.front();
   int32_t factor = TalentBase(*beast.Get(), eLingShouTianFu::WuXingQinHe);
   if (require.IsSingleLingGen()) {
     factor += TalentBase(*beast.Get(), static_cast<eLingShouTianFu>(static_cast<int32_t>(require.wuxing_type)));
@@ -71,8 +71,8 @@ int32_t LingShouAttrDataStatic::CalculateRequireValue(const Ref<LingShouData>& b
 
 float LingShouAttrDataStatic::CalculateQiHeRate(const Handle<UnitControl>& unit, const Ref<LingShouData>& beast) const {
   if (!beast || !unit) return 0.0f;
-  std::vector<Ref<WuXingRequire>> requires_ = GlobalGongFaTable::GetWuXingRequire(lg_require);
-  const eWuXingRequireType type = requires_.empty() ? eWuXingRequireType{} : requires_.front()->wuxing_type;
+  std::vector<Ref<WuXingRequire>> requirements = GlobalGongFaTable::GetWuXingRequire(lg_require);
+  const eWuXingRequireType type = requirements.empty() ? eWuXingRequireType{} : requirements.front()->wuxing_type;
   const int32_t have = WuXingRequire::GetValueFromUnit(unit, type);
   const int32_t need = CalculateRequireValue(beast);
   if (need <= 0) return 2.0f;

@@ -1,5 +1,9 @@
 #include "game/tables/units/table_links.hpp"
 
+#include "game/core/global_things.hpp"
+#include "game/items/item_base.hpp"
+#include "game/items/item_links.hpp"
+#include "game/items/mat.hpp"
 #include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
@@ -7,25 +11,27 @@
 
 namespace brevink::table_links {
 
-Ref<ItemBase> ParseItem(std::string_view) {
-  Unfinished("the hot-update item parser");
-  return {};
+namespace {
+
+/// The shared icon at `index`; none outside the list or without the shared art.
+Ref<Texture> SharedIcon(std::vector<Ref<Texture>> GlobalThings::* icons, int32_t index) {
+  Handle<GlobalThings> things = GlobalThings::Instance();
+  if (!things) return {};
+  const std::vector<Ref<Texture>>& list = (*things).*icons;
+  return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[index] : Ref<Texture>();
 }
 
-std::vector<Ref<ItemBase>> LoadItems(std::string_view, char) {
-  Unfinished("ItemBase.LoadItems");
-  return {};
+}  // namespace
+
+Ref<ItemBase> ParseItem(std::string_view text) { return item_links::ParseItem(std::string(text)); }
+
+std::vector<Ref<ItemBase>> LoadItems(std::string_view text, char separator) {
+  return ItemBase::LoadItems(text, separator);
 }
 
-Ref<ItemBase> CreateHuoBi(eItemType, int32_t) {
-  Unfinished("ItemBase.CreateHuoBi");
-  return {};
-}
+Ref<ItemBase> CreateHuoBi(eItemType type, int32_t count) { return ItemBase::CreateHuoBi(type, count); }
 
-Ref<Mat> AsMat(const Ref<ItemBase>&) {
-  Unfinished("the material item kind");
-  return {};
-}
+Ref<Mat> AsMat(const Ref<ItemBase>& item) { return item.As<Mat>(); }
 
 std::string MainPlayerName() {
   Unfinished("DataControl.GetMainPlayerName");
@@ -77,15 +83,9 @@ Ref<ZhenFaSlot> LoadZhenFaSlot(std::string_view) {
   return {};
 }
 
-Ref<Texture> WuXingIcon(int32_t) {
-  Unfinished("GlobalThings._wuxing_icons");
-  return {};
-}
+Ref<Texture> WuXingIcon(int32_t index) { return SharedIcon(&GlobalThings::_wuxing_icons, index); }
 
-Ref<Texture> ZiZhiIcon(int32_t) {
-  Unfinished("GlobalThings._zizhi_icons");
-  return {};
-}
+Ref<Texture> ZiZhiIcon(int32_t index) { return SharedIcon(&GlobalThings::_zizhi_icons, index); }
 
 Ref<Texture> LoadTexture(std::string_view path) { return Engine::Current().Service<Resources>().Load<Texture>(path); }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "game/items/item_base.hpp"
+#include "game/tables/items/material_tables.hpp"
+#include "game/ui/dialogs/bag.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
@@ -15,16 +18,22 @@ namespace {
 
 enum class eCostKind { Unlock, Forge };
 
-Ref<ForgeDataStatic> SeekForgeRow(int32_t) {
-  Unfinished("GlobalForgeTable.SeekData");
-  return nullptr;
-}
+Ref<ForgeDataStatic> SeekForgeRow(int32_t id) { return GlobalForgeTable::Instance().SeekData(id); }
 
 /// The row's unlock or forging cost with the bag's count of each item (EquipBag.GetItemCount by the
-/// item's type, level and unique id); none until the rows and items exist.
-std::optional<std::vector<ForgeData::Cost>> CostInBag(const Ref<ForgeDataStatic>&, eCostKind) {
-  Unfinished("ForgeDataStatic.MatUnlock and MatForge");
-  return std::nullopt;
+/// item's type, level and unique id); none without a row or a bag.
+std::optional<std::vector<ForgeData::Cost>> CostInBag(const Ref<ForgeDataStatic>& row, eCostKind kind) {
+  if (!row) return std::nullopt;
+  Ref<EquipBag> bag = HotFixSingleton<EquipBag>::Instance();
+  if (!bag) return std::nullopt;
+  const std::vector<Ref<ItemBase>>& items = kind == eCostKind::Unlock ? row->MatUnlock() : row->MatForge();
+  std::vector<ForgeData::Cost> cost;
+  cost.reserve(items.size());
+  for (const Ref<ItemBase>& item : items) {
+    if (!item) continue;
+    cost.push_back({item->_count, bag->GetItemCount(item->_type, item->_level, item->_uni_id)});
+  }
+  return cost;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace brevink {
 
-class ForgeDataStatic;
+struct ForgeDataStatic;
 
 class ForgeData {
  public:

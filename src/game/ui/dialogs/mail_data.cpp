@@ -1,16 +1,19 @@
 #include "game/ui/dialogs/mail_data.hpp"
 
+#include "game/hotfix/data_parse.hpp"
+#include "game/hotfix/hotfix_singleton.hpp"
 #include "platform/base/format.hpp"
-#include "platform/base/unfinished.hpp"
 
 namespace brevink {
 
 namespace {
 
-/// The attachment list of an award text, from the hot-update side's parsing hook; none when it gives none.
-std::optional<ItemList> ParseAwards(const std::string&) {
-  Unfinished("DataParse.MailData_ParseAwards");
-  return std::nullopt;
+/// The attachment list of an award text, from the hot-update side's parsing hook; none while the
+/// hot-update side has registered no parser (logged by the look-up), so that a later read tries again.
+std::optional<ItemList> ParseAwards(const std::string& award) {
+  Ref<DataParse> parser = HotFixSingleton<DataParse>::Instance();
+  if (!parser) return std::nullopt;
+  return parser->MailData_ParseAwards(award);
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ TEST_F(CharacterTableTest, MonstersWeighTheirBodyMoreAtHigherLevels) {
   LoadTemplates();
   Ref<CharacterDataStatic> creep = Template(10000);
   EXPECT_EQ(creep->unit_type, eUnitType::Creep);
-  EXPECT_EQ(creep->GetTiPo(40, false), 200 + 3 * 6000 + UnitLevelScore(39, 9) * 100);
-  EXPECT_EQ(creep->GetTiPo(120, false), 200 + 11 * 6000 + UnitLevelScore(119, 17) * 100);
+  EXPECT_EQ(creep->GetTiPo(40, false), 200 + 3 * 6000 + 552 * 100);
+  EXPECT_EQ(creep->GetTiPo(120, false), 200 + 11 * 6000 + 11152 * 100);
   EXPECT_EQ(creep->GetShenShi(300), 30);
   EXPECT_EQ(creep->GetLingGen(60)->_lg[2]->_value, 30);
   EXPECT_EQ(creep->GetLingGenQianLi(60)->_lg[2]->_value, 0);

@@ -27,12 +27,12 @@ class TechniqueTablesTest : public TableFixture {
 };
 
 TEST_F(TechniqueTablesTest, RequirementsSkipItemsWithoutTheirTwoParts) {
-  auto requires_ = GlobalGongFaTable::GetWuXingRequire("1:30|5|10:100");
-  ASSERT_EQ(requires_.size(), 2u);
-  EXPECT_EQ(requires_[0]->wuxing_type, eWuXingRequireType::JinLingGen);
-  EXPECT_EQ(requires_[0]->require_value, 30);
-  EXPECT_TRUE(requires_[1]->IsTotalLingGen());
-  EXPECT_EQ(requires_[1]->require_value, 100);
+  auto requirements = GlobalGongFaTable::GetWuXingRequire("1:30|5|10:100");
+  ASSERT_EQ(requirements.size(), 2u);
+  EXPECT_EQ(requirements[0]->wuxing_type, eWuXingRequireType::JinLingGen);
+  EXPECT_EQ(requirements[0]->require_value, 30);
+  EXPECT_TRUE(requirements[1]->IsTotalLingGen());
+  EXPECT_EQ(requirements[1]->require_value, 100);
   EXPECT_TRUE(GlobalGongFaTable::GetWuXingRequire("").empty());
   EXPECT_EQ(WuXingRequire::GetGongFaJingTong(eWuXingRequireType::ChuiJingTong), eGongFaJingTong::Chui);
   EXPECT_EQ(WuXingRequire::GetGongFaJingTong(eWuXingRequireType::TuLingGen), eGongFaJingTong::Empty);

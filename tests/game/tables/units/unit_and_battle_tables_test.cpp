@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/items/item_base.hpp"
+#include "game/items/item_text_parser.hpp"
+#include "game/items/mat.hpp"
 #include "game/tables/table_fixture.hpp"
 #include "game/tables/units/battle_tables.hpp"
 #include "game/tables/units/benming_table.hpp"
@@ -114,6 +117,18 @@ TEST_F(UnitTablesTest, PillsSortByIdAndDescribeTheirGain) {
   EXPECT_FALSE(pills[1]->AddAttr());
   EXPECT_EQ(DanYaoAttr::GetDescription(eDanYaoAttrType::JiQi, 5), "");
   EXPECT_EQ(GlobalDanYaoAttrTable::Instance().GetAll()[0]->id, eDanYaoAttrType::Hp);
+}
+
+TEST_F(UnitTablesTest, APillsMaterialIsReadUntilItParsesAndThenKept) {
+  ItemTextParser::Install();
+  WriteTable("DanYao.csv",
+             "danyao_id,require_lv,show_type,max_use_count,danyao_mat,add_attr\n1,0,0,1,601^1^7^1,1^5\n"
+             "2,0,0,1,bad,1^5\n");
+  ASSERT_TRUE(LoadTable<GlobalDanYaoTable>("DanYao.csv"));
+  Ref<DanYaoDataStatic> pill = GlobalDanYaoTable::Instance().SeekData(1);
+  ASSERT_TRUE(pill->DanYaoMat());
+  EXPECT_EQ(pill->DanYaoMat(), pill->DanYaoMat());  // one material for every caller
+  EXPECT_FALSE(GlobalDanYaoTable::Instance().SeekData(2)->DanYaoMat());
 }
 
 TEST_F(UnitTablesTest, EnemyCellsReadTheirListsAndKeepZeroForBadNumbers) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "game/hotfix/data_parse.hpp"
+#include "game/hotfix/hotfix_singleton.hpp"
+
 #include "platform/base/json.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -66,6 +71,31 @@ TEST_F(MailDataTest, AnAwardTextThatGivesNoListIsNotKept) {
   MailData mail = Mail(5, eMailState::Unread, 100, "1^1^0^5", "Gift", "");
   EXPECT_TRUE(mail.Award().empty());
   EXPECT_FALSE(mail._award_cache.has_value());
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "is not initialized"));  // no parser registered yet
+  log.Clear();
+}
+
+/// Parses awards into as many items as the text has '|'-separated parts, counting its calls.
+class CountingParser : public DataParse {
+ public:
+  int calls = 0;
+  std::vector<Ref<ItemBase>> MailData_ParseAwards(const std::string& award) override {
+    ++calls;
+    return std::vector<Ref<ItemBase>>(static_cast<std::size_t>(std::count(award.begin(), award.end(), '|') + 1));
+  }
+  Ref<MailData> MailData_Load(const boost::json::object&) override { return nullptr; }
+  Ref<MailUpdateData> MailUpdateData_Load(const std::string&) override { return nullptr; }
+  Ref<ActionData> ActionData_Load(const std::string&) override { return nullptr; }
+  Ref<ItemBase> ItemBase_Load(const std::string&) override { return nullptr; }
+};
+
+TEST_F(MailDataTest, TheFirstReadParsesTheAwardAndLaterReadsKeepIt) {
+  auto parser = MakeRef<CountingParser>();
+  HotFixSingleton<DataParse>::SetInstance(parser);
+  MailData mail = Mail(5, eMailState::Unread, 100, "a|b", "Gift", "");
+  EXPECT_EQ(mail.Award().size(), 2u);
+  EXPECT_EQ(mail.Award().size(), 2u);
+  EXPECT_EQ(parser->calls, 1);
 }
 
 }  // namespace
