@@ -18,16 +18,22 @@
 #include "platform/base/bytes.hpp"
 #include "platform/base/date_time.hpp"
 #include "platform/base/ref.hpp"
+#include "platform/engine/color.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/routine.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/engine/vector.hpp"
 
 namespace brevink {
 
-struct LoadAssetResult;
 class Grid;
+class Label;
+struct LoadAssetResult;
 class Table;
+class Texture;
 class TextureWidget;
+class TipControl;
+class TypewriterEffect;
 
 class Utils : public Singleton<Utils> {
  public:
@@ -40,6 +46,40 @@ class Utils : public Singleton<Utils> {
   }
 
   // ---- tips, popups and screen masks ----
+  // Operations of the one Utils component, whose routines carry the delays and fades: deactivating or
+  // destroying it stops every pending tip, pop-up and mask fade.
+
+  /// Shows `tip` after `delay` seconds of game time, on the template's own background.
+  void ShowTip(std::string tip, float delay = 0);
+  /// Shows `tip` at once on a background of `color`. Opaque black keeps the template's colour, so a
+  /// tip is never given exactly that colour.
+  void ShowTip(std::string tip, const Color& color);
+  /// Shows "code: message" at once.
+  void ShowErrorTip(int32_t error_code, std::string error_msg);
+  void ShowErrorTip(std::string error_code, std::string error_msg);
+  /// Shows a tip with an icon at once.
+  void ShowTipBuff(Ref<Texture> tex, std::string name);
+  /// Puts a new tip at the bottom of the stack and moves every older one up a step.
+  void AddTipControl(const Handle<TipControl>& tip_control);
+  /// Takes a tip out of the stack; a tip calls it as it leaves.
+  void RemoveTipControl(const Handle<TipControl>& tip_control);
+  /// The tips on screen, newest first.
+  const std::vector<Handle<TipControl>>& TipControls() const { return _tip_controls; }
+  /// At the end of this frame: activates the dialog and, when it has a panel, pops it in.
+  void PopupDialog(Handle<GameObject> dlg, bool no_alpha_change, bool no_outback, bool no_scale);
+  /// Fades the black mask in to `to_alpha`, holds it `time` seconds and fades it out.
+  void ShowBlackMask(float time, float to_alpha);
+  /// Fades the mask in over `time` seconds, then types `story` on it; the mask stays up.
+  RoutineHandle EnterBlackMask(float time, std::string story, float to_alpha);
+  Routine EnterBlackMaskAsync(float time, std::string story, float to_alpha);
+  /// Fades the mask out over `time` seconds and hides it.
+  RoutineHandle ExitBlackMask(float time);
+  Routine ExitBlackMaskAsync(float time);
+  /// Sets the object's active state after `delay` seconds of game time, if it still exists.
+  void LaterSetObjectActive(Handle<GameObject> go, bool is_active, float delay);
+
+  void Start() override;
+  void FixedUpdate() override;
 
   // ---- number and text formatting ----
   // Numbers follow the current language: "English" writes K and M, every other language 万 and 亿.
@@ -175,6 +215,26 @@ class Utils : public Singleton<Utils> {
 
  private:
   // ---- fields set in the scene ----
+  /// The tip layer, and the templates of a text tip and of a tip with an icon.
+  Handle<GameObject> _tip_dlg;
+  Handle<GameObject> _tip_obj;
+  Handle<GameObject> _tip_buff_obj;
+  /// The full-screen mask, inactive while hidden, and its line of story text.
+  Handle<GameObject> _black_mask;
+  Handle<Label> _black_mask_story;
+
+  // ---- tips and masks ----
+  Routine ShowTipAsync(std::string tip, float delay, Color color);
+  Routine PopupDialogAsync(Handle<GameObject> dlg, bool no_alpha_change, bool no_outback, bool no_scale);
+  Routine ShowBlackMaskAsync(float time, float to_alpha);
+  Routine LaterSetObjectActiveAsync(Handle<GameObject> go, bool is_active, float delay);
+  Handle<TipControl> CreateTip(const Handle<GameObject>& tip_template);
+
+  Handle<TypewriterEffect> _mask_story_typewriter;
+  std::vector<Handle<TipControl>> _tip_controls;
+  /// Seconds between clean-ups of the tweens whose objects are gone.
+  float _check_tween_cd = 5;
+  float _check_tween_time = 0;
 };
 
 }  // namespace brevink

@@ -1,0 +1,112 @@
+#include "game/server/game_config.hpp"
+
+#include <boost/json.hpp>
+
+#include "game/core/my_encrpt.hpp"
+#include "platform/base/json.hpp"
+#include "platform/base/text.hpp"
+#include "platform/base/unfinished.hpp"
+#include "platform/engine/engine.hpp"
+
+namespace brevink {
+namespace {
+
+/// The configuration in use by the running engine.
+struct CurrentGameConfig {
+  explicit CurrentGameConfig(Engine&) {}
+  Ref<GameConfig> _instance;
+};
+
+CurrentGameConfig& Current() { return Engine::Current().Service<CurrentGameConfig>(); }
+
+bool OnIPhone() { return Engine::Current().App().Platform() == ePlatform::IPhonePlayer; }
+
+void ApplySettings(const GameConfig& config) {
+  if (config._asset_key.empty() && config._asset_iv.empty()) return;
+  MyEncrpt::SetAssetKey(config._asset_key, config._asset_iv);
+}
+
+}  // namespace
+
+void NativeManagerConfig::Describe(Type<NativeManagerConfig>& type) {
+  type.Field("_wx_app_id", &NativeManagerConfig::_wx_app_id)
+      .Field("_wx_universal_link", &NativeManagerConfig::_wx_universal_link)
+      .Field("_mobile_auth_secret", &NativeManagerConfig::_mobile_auth_secret)
+      .Field("_mobile_auth_secret_ios", &NativeManagerConfig::_mobile_auth_secret_ios)
+      .Field("_tap_client_id", &NativeManagerConfig::_tap_client_id)
+      .Field("_tap_client_token", &NativeManagerConfig::_tap_client_token);
+}
+
+std::string NativeManagerConfig::ToJson() const {
+  const Application& app = Engine::Current().App();
+  const bool ios_device = app.Platform() == ePlatform::IPhonePlayer && !app.IsEditor();
+  const Ref<GameConfig> game = GameConfig::Instance();
+  boost::json::object json;
+  json["wxAppId"] = _wx_app_id;
+  json["wxUniversalLink"] = _wx_universal_link;
+  json["mobileAuthSecret"] = ios_device ? _mobile_auth_secret_ios : _mobile_auth_secret;
+  json["tapClientId"] = _tap_client_id;
+  json["tapClientToken"] = _tap_client_token;
+  json["gameVersion"] = game->_version;
+  json["gameChannel"] = game->GetChannelName();
+  return WriteJson(json);
+}
+
+void ServerUrlConfig::Describe(Type<ServerUrlConfig>& type) {
+  type.Field("_comment", &ServerUrlConfig::_comment)
+      .Field("_api_base", &ServerUrlConfig::_api_base)
+      .Field("_websocket", &ServerUrlConfig::_websocket)
+      .Field("_api_hotfix", &ServerUrlConfig::_api_hotfix)
+      .Field("_hotfix_assets", &ServerUrlConfig::_hotfix_assets)
+      .Field("_native_config", &ServerUrlConfig::_native_config)
+      .Field("_server_offset_hours", &ServerUrlConfig::_server_offset_hours)
+      .Field("_time_page_host", &ServerUrlConfig::_time_page_host)
+      .Field("_allow_plain_http", &ServerUrlConfig::_allow_plain_http);
+}
+
+void GameConfig::Describe(Type<GameConfig>& type) {
+  type.Field("_channel", &GameConfig::_channel)
+      .Field("_version", &GameConfig::_version)
+      .Field("_server_url", &GameConfig::_server_url)
+      .Field("_cn_or_en", &GameConfig::_cn_or_en)
+      .Field("_review_url_cn", &GameConfig::_review_url_cn)
+      .Field("_review_url_en", &GameConfig::_review_url_en)
+      .Field("_review_url_tap", &GameConfig::_review_url_tap)
+      .Field("_asset_key", &GameConfig::_asset_key)
+      .Field("_asset_iv", &GameConfig::_asset_iv)
+      .Field("_debugger_address", &GameConfig::_debugger_address);
+}
+
+Ref<GameConfig> GameConfig::Instance() {
+  CurrentGameConfig& current = Current();
+  if (!current._instance) {
+    Unfinished("the start-up component's game configuration");
+  }
+  return current._instance;
+}
+
+void GameConfig::SetInstance(Ref<GameConfig> config) {
+  Current()._instance = std::move(config);
+  if (Current()._instance) ApplySettings(*Current()._instance);
+}
+
+int32_t GameConfig::GetChannel() const {
+  return OnIPhone() ? static_cast<int32_t>(eGameChannel::Ios) : static_cast<int32_t>(_channel);
+}
+
+std::string GameConfig::GetChannelName() const { return ToLower(EnumName(static_cast<eGameChannel>(GetChannel()))); }
+
+std::string GameConfig::GetAppReviewUrl() const {
+  const Application& app = Engine::Current().App();
+  if (app.IsEditor()) return {};
+  switch (app.Platform()) {
+    case ePlatform::Android: return _review_url_tap;
+    case ePlatform::IPhonePlayer: return _review_url_cn;
+    default: return {};
+  }
+}
+
+}  // namespace brevink
+
+BREVINK_TYPE(brevink::ServerUrlConfig)
+BREVINK_TYPE(brevink::GameConfig)
