@@ -8,4 +8,7 @@ cmake --build "$root/build/asan" -- -j"$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$root/build/asan" --output-on-failure
-"$root/build/asan/brevink-client" --headless --tour --content "$root/sample/content"
+# The tour plays a release run against the sample server, from a user data folder of its own.
+data_dir="$(mktemp -d)"
+trap 'rm -rf "$data_dir"' EXIT
+"$root/scripts/with_sample_server.sh" "$root/build/asan" --headless --tour --data-dir "$data_dir"

@@ -32,7 +32,7 @@ echo "sample server on 127.0.0.1:$port"
 
 # The sample's configuration with every address of the sample server moved to this run's port.
 sed "s#127\.0\.0\.1:8001#127.0.0.1:$port#g" "$config/ServerUrlConfig.json" >"$run_dir/ServerUrlConfig.json"
-sed "s#\"@Config/ServerUrlConfig\"#\"$run_dir/ServerUrlConfig.json\"#" "$config/GameConfig.json" >"$run_dir/GameConfig.json"
+sed "s#\"@Config/ServerUrlConfig\"#\"@ServerUrlConfig\"#" "$config/GameConfig.json" >"$run_dir/GameConfig.json"
 
 status=0
 "$build/brevink-client" --content "$root/sample/content" --config "$run_dir/GameConfig.json" "$@" || status=$?

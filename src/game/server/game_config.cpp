@@ -3,9 +3,10 @@
 #include <boost/json.hpp>
 
 #include "game/core/my_encrpt.hpp"
+#include "game/server/cloud_save.hpp"
+#include "game/startup/game_engine.hpp"
 #include "platform/base/json.hpp"
 #include "platform/base/text.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 
 namespace brevink {
@@ -21,9 +22,18 @@ CurrentGameConfig& Current() { return Engine::Current().Service<CurrentGameConfi
 
 bool OnIPhone() { return Engine::Current().App().Platform() == ePlatform::IPhonePlayer; }
 
+/// Puts a configuration into effect: the asset key, and what the account client sends and asks.
 void ApplySettings(const GameConfig& config) {
-  if (config._asset_key.empty() && config._asset_iv.empty()) return;
-  MyEncrpt::SetAssetKey(config._asset_key, config._asset_iv);
+  if (!config._asset_key.empty() || !config._asset_iv.empty())
+    MyEncrpt::SetAssetKey(config._asset_key, config._asset_iv);
+  CloudSave::Settings& settings = CloudSave::Instance()._settings;
+  settings._client_version = config._version;
+  settings._channel_name = config.GetChannelName();
+  if (const Ref<ServerUrlConfig>& urls = config._server_url) {
+    settings._api_hotfix = urls->_api_hotfix;
+    settings._hotfix_assets = urls->_hotfix_assets;
+    settings._allow_plain_http = urls->_allow_plain_http;
+  }
 }
 
 }  // namespace
@@ -80,7 +90,9 @@ void GameConfig::Describe(Type<GameConfig>& type) {
 Ref<GameConfig> GameConfig::Instance() {
   CurrentGameConfig& current = Current();
   if (!current._instance) {
-    Unfinished("the start-up component's game configuration");
+    // Falls back to the start-up component's configuration.
+    Handle<GameEngine> game = GameEngine::Instance();
+    if (game && game->GetConfigInternal()) SetInstance(game->GetConfigInternal());
   }
   return current._instance;
 }

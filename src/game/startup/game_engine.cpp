@@ -8,6 +8,7 @@
 #include "game/core/localization_service.hpp"
 #include "game/hotfix/hot_fix_runtime_manager.hpp"
 #include "game/hotfix/reflection_runtime_manager.hpp"
+#include "game/server/game_config.hpp"
 #include "game/startup/load_asset_result.hpp"
 #include "game/startup/resource_manager.hpp"
 #include "game/tables/table_manager.hpp"
@@ -42,6 +43,7 @@ constexpr int kFps60 = 60;
 
 void GameEngine::Describe(Type<GameEngine>& type) {
   type.Base<Component>()
+      .Field("_config", &GameEngine::_config)
       .Field("_runtime_type", &GameEngine::_runtime_type)
       .Field("_modules", &GameEngine::_modules)
       .Field("_dlgs_p", &GameEngine::_dlgs_p)

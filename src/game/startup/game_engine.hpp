@@ -18,6 +18,8 @@
 
 namespace brevink {
 
+class GameConfig;
+
 class GameObject;
 class Transform;
 
@@ -41,6 +43,10 @@ class GameEngine : public Singleton<GameEngine> {
   /// Forgets the account's state at once and shows the title dialog again.
   void ResetGame();
 
+  /// The game configuration that GameConfig::Instance falls back to.
+  const Ref<GameConfig>& GetConfigInternal() const { return _config; }
+
+  Ref<GameConfig> _config;
   RuntimeType _runtime_type = RuntimeType::Interpreter;
   std::vector<ModuleDefine> _modules;
   Handle<Transform> _dlgs_p;

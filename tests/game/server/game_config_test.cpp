@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/server/cloud_save.hpp"
+
+#include "game/startup/game_engine.hpp"
+
 #include "game/core/my_encrpt.hpp"
 #include "game/server/app_data.hpp"
 #include "platform/engine/resources.hpp"
@@ -102,7 +106,20 @@ TEST_F(GameConfigTest, TheConfigurationInUseSetsTheAssetKey) {
 
 TEST_F(GameConfigTest, WithoutAConfigurationInUseThereIsNone) {
   EXPECT_FALSE(GameConfig::Instance());
-  EXPECT_TRUE(log.Contains(eLogLevel::Warning, "not built yet"));
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "An instance of GameEngine is needed in the scene"));
+  log.Clear();
+}
+
+TEST_F(GameConfigTest, TheStartUpComponentsConfigurationIsTheFallback) {
+  auto game = engine.CreateObject("game")->AddComponent<GameEngine>();
+  auto config = MakeRef<GameConfig>();
+  config->_version = "1.2.3";
+  config->_server_url = MakeRef<ServerUrlConfig>();
+  config->_server_url->_api_hotfix = "https://example.test/hotfix";
+  game->_config = config;
+  EXPECT_EQ(GameConfig::Instance(), config);
+  EXPECT_EQ(CloudSave::Instance()._settings._client_version, "1.2.3");
+  EXPECT_EQ(CloudSave::Instance()._settings._api_hotfix, "https://example.test/hotfix");
 }
 
 TEST_F(GameConfigTest, AppDataStartsNeutral) {
