@@ -7,6 +7,8 @@
 #include "game/items/faqi_property.hpp"
 #include "game/tables/units/battle_tables.hpp"
 #include "game/tables/units/character_table.hpp"
+#include "game/tables/units/common_gongfa.hpp"
+#include "game/tables/units/gongfa_table.hpp"
 #include "platform/base/unfinished.hpp"
 
 namespace brevink {
@@ -91,6 +93,15 @@ int32_t UnitControl::GetTotalLingGenValue() const {
   int32_t sum = 0;
   for (const auto& root : *_data->_linggens) sum += root->_value;
   return sum;
+}
+
+int32_t UnitControl::CountEquipedXinFa(eDamageType damage_type) const {
+  int32_t count = 0;
+  for (const auto& xinfa : _data->_gongfa_xinfas) {
+    auto row = GlobalGongFaTable::SeekCommonData(xinfa->_main_type, xinfa->_type);
+    if (row && row->GetSkillType() == damage_type) ++count;
+  }
+  return count;
 }
 
 int32_t UnitControl::SumPropertyValueFromUnlockedTiXiTeZhi(eFaQiPropertyType) const { return 0; }
