@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/error.hpp"
 #include "platform/base/log.hpp"
 
 namespace brevink {
@@ -30,8 +31,9 @@ class ObjectPool {
   }
 
   /// Runs the reset and keeps the object. An object already in the pool is refused, wherever it lies,
-  /// so that one object never goes to two users.
+  /// so that one object never goes to two users; no object at all raises NullReferenceError.
   void Release(const Pointer& element) {
+    if (!element) throw NullReferenceError("element");
     if (std::find(_pool.begin(), _pool.end(), element) != _pool.end()) {
       LogError("Trying to destroy object that is already released to pool.");
       return;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/object_pool.hpp"
+#include "platform/base/error.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace brevink {
@@ -63,6 +64,10 @@ TEST_F(SingletonTest, PoolReusesTheLastReleasedAndRefusesADoubleRelease) {
   EXPECT_FALSE(pool.Get() == first);
   EXPECT_EQ(pool.CountAll(), 3);
   EXPECT_EQ(pool.CountActive(), 3);
+  EXPECT_EQ(pool.CountInactive(), 0);
+
+  EXPECT_THROW(pool.Release(nullptr), NullReferenceError);  // nothing to reset, nothing kept
+  EXPECT_EQ(resets, 2);
   EXPECT_EQ(pool.CountInactive(), 0);
 }
 
