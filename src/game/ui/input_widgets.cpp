@@ -3,7 +3,6 @@
 #include "game/core/localization_service.hpp"
 #include "game/core/utils.hpp"
 #include "platform/base/format.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
@@ -190,7 +189,7 @@ void ResetScrollViewTrigger::Awake() {
 
 void ResetScrollViewTrigger::OnTabSelected() {
   if (!_scroll_view) return;
-  Unfinished("the deferred scroll-view reset (Utils.RefreshScrollView)");
+  Utils::RefreshScrollView(HandleTo(&_scroll_view->GetTransform()), _wait_frame_count);
 }
 
 // ---- ButtonState ----

@@ -1,6 +1,6 @@
 #include "game/ui/widget_motion.hpp"
 
-#include "platform/base/unfinished.hpp"
+#include "game/core/utils.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/mathf.hpp"
 #include "platform/tween/tweens.hpp"
@@ -89,6 +89,12 @@ void SetCircle::SetSubItems() {
   for (Transform* child : GetTransform().Children()) _sub_items.push_back(HandleTo(child));
 }
 
-void SetCircle::SetSubItemCircle() { Unfinished("the circle layout (Utils.GetCircleItemPositions)"); }
+void SetCircle::SetSubItemCircle() {
+  constexpr float kTopInDegrees = 90;
+  const auto positions = Utils::GetCircleItemPositions(static_cast<int32_t>(_sub_items.size()), _radius, kTopInDegrees);
+  for (std::size_t k = 0; k < _sub_items.size(); ++k) {
+    if (_sub_items[k]) _sub_items[k]->SetLocalPosition(positions[k]);
+  }
+}
 
 }  // namespace brevink

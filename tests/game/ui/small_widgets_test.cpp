@@ -134,6 +134,10 @@ TEST_F(SmallWidgetsTest, CircleTakesTheDirectChildrenInOrder) {
   circle->SetSubItems();
   ASSERT_EQ(circle->_sub_items.size(), 2u);
   EXPECT_EQ(circle->_sub_items[1]->Object().Name(), "second");
+  circle->_radius = 10;
+  circle->SetSubItemCircle();
+  ExpectNear(first->Transform().LocalPosition(), {0, 10, 0});  // the top
+  ExpectNear(second->Transform().LocalPosition(), {0, -10, 0});
 }
 
 class MultiInputActivatorTest : public EngineFixture {
