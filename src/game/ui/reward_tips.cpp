@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/core/sound_manager.hpp"
 #include "game/core/utils.hpp"
+#include "game/items/item_base.hpp"
 #include "platform/base/unfinished.hpp"
 #include "platform/tween/tweens.hpp"
 #include "platform/widgets/fill_widget.hpp"
@@ -55,12 +57,6 @@ Routine LingShiTipAsync(Handle<GetLingShiTip> tip, float rise) {
   Destroy(tip);
 }
 
-Routine ItemToastAsync(Ref<ItemBase> /*item*/, float delay) {
-  if (delay > 0) co_await Seconds(delay);
-  // Skips stamina (eItemType TiLi), plays "GetItem", then adds a toast set up with the item.
-  Unfinished("item toasts (the item model ItemBase and the sound player)");
-}
-
 }  // namespace
 
 void MapRewardManager::Describe(Type<MapRewardManager>& type) {
@@ -71,12 +67,19 @@ void MapRewardManager::Describe(Type<MapRewardManager>& type) {
 BREVINK_TYPE(MapRewardManager)
 
 void MapRewardManager::ShowReward(Ref<ItemBase> item, float delay) {
-  StartRoutine(ItemToastAsync(std::move(item), delay));
+  StartRoutine(ShowItemAsync(std::move(item), delay));
 }
 
 void MapRewardManager::ShowReward(Ref<Texture> icon, Color bg_color, std::string name, std::string tip_type,
                                   float delay) {
   StartRoutine(ShowTextAsync(std::move(icon), bg_color, std::move(name), std::move(tip_type), delay));
+}
+
+Routine MapRewardManager::ShowItemAsync(Ref<ItemBase> item, float delay) {
+  if (delay > 0) co_await Seconds(delay);
+  if (item->_type == eItemType::TiLi) co_return;  // stamina gains get no toast
+  SoundManager::Instance()->PlaySound("GetItem");
+  AddToast()->SetUp(item);
 }
 
 Routine MapRewardManager::ShowTextAsync(Ref<Texture> icon, Color bg_color, std::string name, std::string tip_type,

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/sound_manager.hpp"
 #include "game/core/utils.hpp"
+#include "game/items/item_base.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/panel.hpp"
@@ -64,6 +66,18 @@ TEST_F(RewardTipsTest, TextToastRisesHoldsFadesAndGoes) {
   EXPECT_TRUE(toast);
   StepSeconds(0.4f);  // 3 s: gone
   EXPECT_FALSE(toast);
+}
+
+TEST_F(RewardTipsTest, ItemToastPlaysItsSoundButStaminaGetsNeither) {
+  auto sound = engine.CreateObject("sound")->AddComponent<SoundManager>();
+  sound->_start_delay = 0;
+  manager->ShowReward(MakeRef<ItemBase>(eItemType::TiLi, 1, 0, 5), 0);
+  EXPECT_TRUE(manager->Rewards().empty());
+  EXPECT_TRUE(sound->_sametime_sound_list.empty());
+
+  manager->ShowReward(MakeRef<ItemBase>(eItemType::FaQiUp, 1, 3, 2), 0);
+  EXPECT_EQ(manager->Rewards().size(), 1u);
+  EXPECT_EQ(sound->_sametime_sound_list, std::vector<std::string>{"GetItem"});
 }
 
 TEST_F(RewardTipsTest, NewerToastsPushTheOlderOnesUp) {
