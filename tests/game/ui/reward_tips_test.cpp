@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/global_things.hpp"
 #include "game/core/sound_manager.hpp"
 #include "game/core/utils.hpp"
+#include "game/items/faqi.hpp"
 #include "game/items/item_base.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
@@ -78,6 +80,30 @@ TEST_F(RewardTipsTest, ItemToastPlaysItsSoundButStaminaGetsNeither) {
   manager->ShowReward(MakeRef<ItemBase>(eItemType::FaQiUp, 1, 3, 2), 0);
   EXPECT_EQ(manager->Rewards().size(), 1u);
   EXPECT_EQ(sound->_sametime_sound_list, std::vector<std::string>{"GetItem"});
+}
+
+TEST_F(RewardTipsTest, ItemToastNamesTheToolsKindAndCountsOtherItems) {
+  auto art = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
+  engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = art;
+  for (int i = 0; i < 10; ++i) art->_equip_type_texes.push_back(MakeRef<Texture>(1, 1));
+  engine.CreateObject("sound")->AddComponent<SoundManager>();
+
+  // No localisation table: every text is its key.
+  auto stones = MakeRef<ItemBase>(eItemType::LingShi, 1, 0, 30);
+  manager->ShowReward(stones, 0);
+  Handle<GetRewardTip> toast = manager->Rewards()[0];
+  EXPECT_EQ(toast->_name->Text(), "ui_lingshix30");
+  EXPECT_EQ(toast->_get_type->Text(), "ui_get_item_type");
+  EXPECT_EQ(toast->_icon_bg->GetColor(), stones->GetBgColor());
+  EXPECT_FALSE(toast->_equip_type_icon->GetTransform().Parent()->Object().ActiveSelf());
+
+  auto sword = MakeRef<FaQi>(eItemType::Jian, 1, 1, 1, eItemQuality::Star0, nullptr, 2, false, -1, nullptr, 0);
+  manager->ShowReward(sword, 0);
+  toast = manager->Rewards()[0];
+  EXPECT_EQ(toast->_get_type->Text(), "ui_get_equip_type");
+  EXPECT_TRUE(toast->_equip_type_icon->GetTransform().Parent()->Object().ActiveSelf());
+  EXPECT_EQ(toast->_equip_type_icon->Picture(), art->_equip_type_texes[0]);
+  EXPECT_EQ(toast->_equip_type_icon->GetColor(), Color(1, 200 / 255.0f, 128 / 255.0f));  // forging level 2
 }
 
 TEST_F(RewardTipsTest, NewerToastsPushTheOlderOnesUp) {
