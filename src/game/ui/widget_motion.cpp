@@ -1,6 +1,7 @@
 #include "game/ui/widget_motion.hpp"
 
 #include "game/core/utils.hpp"
+
 #include "platform/engine/engine.hpp"
 #include "platform/engine/mathf.hpp"
 #include "platform/tween/tweens.hpp"
@@ -90,10 +91,12 @@ void SetCircle::SetSubItems() {
 }
 
 void SetCircle::SetSubItemCircle() {
-  constexpr float kTopInDegrees = 90;
-  const auto positions = Utils::GetCircleItemPositions(static_cast<int32_t>(_sub_items.size()), _radius, kTopInDegrees);
-  for (std::size_t k = 0; k < _sub_items.size(); ++k) {
-    if (_sub_items[k]) _sub_items[k]->SetLocalPosition(positions[k]);
+  // Clockwise from the top.
+  constexpr float kTopDegrees = 90;
+  const std::vector<Vector3> positions =
+      Utils::GetCircleItemPositions(static_cast<std::int32_t>(_sub_items.size()), _radius, kTopDegrees);
+  for (std::size_t index = 0; index < _sub_items.size() && index < positions.size(); ++index) {
+    if (_sub_items[index]) _sub_items[index]->SetLocalPosition(positions[index]);
   }
 }
 

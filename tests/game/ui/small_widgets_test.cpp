@@ -134,10 +134,22 @@ TEST_F(SmallWidgetsTest, CircleTakesTheDirectChildrenInOrder) {
   circle->SetSubItems();
   ASSERT_EQ(circle->_sub_items.size(), 2u);
   EXPECT_EQ(circle->_sub_items[1]->Object().Name(), "second");
+}
+
+TEST_F(SmallWidgetsTest, CirclePlacesItsItemsClockwiseFromTheTop) {
+  auto object = engine.CreateObject("ring");
+  auto circle = object->AddComponent<SetCircle>();
   circle->_radius = 10;
+  std::vector<Handle<GameObject>> items;
+  for (int index = 0; index < 4; ++index) items.push_back(engine.CreateObject("item", &object->Transform()));
+  circle->SetSubItems();
   circle->SetSubItemCircle();
-  ExpectNear(first->Transform().LocalPosition(), {0, 10, 0});  // the top
-  ExpectNear(second->Transform().LocalPosition(), {0, -10, 0});
+  // Item k of 4 stands at 90 - 90k degrees: top, right, bottom, left.
+  const float expected[4][2] = {{0, 10}, {10, 0}, {0, -10}, {-10, 0}};
+  for (int index = 0; index < 4; ++index) {
+    EXPECT_NEAR(items[index]->Transform().LocalPosition().x, expected[index][0], 1e-4);
+    EXPECT_NEAR(items[index]->Transform().LocalPosition().y, expected[index][1], 1e-4);
+  }
 }
 
 class MultiInputActivatorTest : public EngineFixture {
