@@ -19,6 +19,7 @@ class RewardTipsTest : public EngineFixture {
  protected:
   RewardTipsTest() {
     engine.CreateObject("utils")->AddComponent<Utils>();
+    engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = art;
     auto holder = engine.CreateObject("rewards");
     manager = holder->AddComponent<MapRewardManager>();
     auto parent = engine.CreateObject("toasts", &holder->Transform());
@@ -40,6 +41,7 @@ class RewardTipsTest : public EngineFixture {
 
   float Y(const Handle<GetRewardTip>& toast) const { return toast->GetTransform().LocalPosition().y; }
 
+  Handle<GlobalThings> art = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
   Handle<MapRewardManager> manager;
 };
 
@@ -83,8 +85,6 @@ TEST_F(RewardTipsTest, ItemToastPlaysItsSoundButStaminaGetsNeither) {
 }
 
 TEST_F(RewardTipsTest, ItemToastNamesTheToolsKindAndCountsOtherItems) {
-  auto art = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
-  engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = art;
   for (int i = 0; i < 10; ++i) art->_equip_type_texes.push_back(MakeRef<Texture>(1, 1));
   engine.CreateObject("sound")->AddComponent<SoundManager>();
 
