@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/core/global_things.hpp"
+#include "game/core/localization_service.hpp"
+#include "game/core/sound_manager.hpp"
 #include "game/core/utils.hpp"
+#include "game/items/faqi.hpp"
+#include "game/items/item_base.hpp"
+#include "platform/base/format.hpp"
 #include "platform/base/unfinished.hpp"
 #include "platform/tween/tweens.hpp"
 #include "platform/widgets/fill_widget.hpp"
@@ -55,12 +61,6 @@ Routine LingShiTipAsync(Handle<GetLingShiTip> tip, float rise) {
   Destroy(tip);
 }
 
-Routine ItemToastAsync(Ref<ItemBase> /*item*/, float delay) {
-  if (delay > 0) co_await Seconds(delay);
-  // Skips stamina (eItemType TiLi), plays "GetItem", then adds a toast set up with the item.
-  Unfinished("item toasts (the item model ItemBase and the sound player)");
-}
-
 }  // namespace
 
 void MapRewardManager::Describe(Type<MapRewardManager>& type) {
@@ -71,12 +71,19 @@ void MapRewardManager::Describe(Type<MapRewardManager>& type) {
 BREVINK_TYPE(MapRewardManager)
 
 void MapRewardManager::ShowReward(Ref<ItemBase> item, float delay) {
-  StartRoutine(ItemToastAsync(std::move(item), delay));
+  StartRoutine(ShowItemAsync(std::move(item), delay));
 }
 
 void MapRewardManager::ShowReward(Ref<Texture> icon, Color bg_color, std::string name, std::string tip_type,
                                   float delay) {
   StartRoutine(ShowTextAsync(std::move(icon), bg_color, std::move(name), std::move(tip_type), delay));
+}
+
+Routine MapRewardManager::ShowItemAsync(Ref<ItemBase> item, float delay) {
+  if (delay > 0) co_await Seconds(delay);
+  if (item->_type == eItemType::TiLi) co_return;  // stamina gains get no toast
+  SoundManager::Instance()->PlaySound("GetItem");
+  AddToast()->SetUp(item);
 }
 
 Routine MapRewardManager::ShowTextAsync(Ref<Texture> icon, Color bg_color, std::string name, std::string tip_type,
@@ -125,10 +132,48 @@ void GetRewardTip::Describe(Type<GetRewardTip>& type) {
 }
 BREVINK_TYPE(GetRewardTip)
 
-void GetRewardTip::SetUp(const Ref<ItemBase>& /*item*/) {
-  // Quality colour, name and kind line by item kind, equipment-type icon, pattern mark and book title
-  // (BookInfo) all read the item.
-  Unfinished("item toasts (the item model ItemBase)");
+void GetRewardTip::SetUp(const Ref<ItemBase>& item) {
+  const Color bg_color = item->GetBgColor();
+  const eItemType type = item->_type;
+  std::string name;
+  Handle<GameObject> type_icon_parent;
+  if (_equip_type_icon) {
+    if (auto parent = _equip_type_icon->GetTransform().Parent()) type_icon_parent = HandleTo(&parent->Object());
+  }
+  if (ItemBase::IsFaQi(type) || ItemBase::IsEquip(type)) {
+    name = ItemBase::GetName(item, false);
+    _get_type->SetText(Format(LocalizationService::Get("ui_get_equip_type"), ItemBase::GetEquipTypeName(type)));
+    const Ref<FaQi> tool = item.As<FaQi>();
+    if (_equip_type_icon) {
+      if (type_icon_parent) type_icon_parent->SetActive(true);
+      _equip_type_icon->SetPicture(GlobalThings::Instance()->GetEquipTypeTex(type));
+      _equip_type_icon->SetColor(FaQi::GetForgeLvColor(tool ? tool->_forge_lv : 0));
+    }
+    if (_qiwen_mask) _qiwen_mask->SetActive(tool && tool->GetQiWenProperty());
+  } else {
+    const bool is_book = ItemBase::IsBook(type) || ItemBase::IsCanJuan(type);
+    name = ItemBase::GetName(item, false) + "x" + std::to_string(item->_count);
+    _get_type->SetText(LocalizationService::Get(is_book ? "ui_get_book_type" : "ui_get_item_type"));
+    if (_equip_type_icon) {
+      Ref<Texture> type_tex = GlobalThings::Instance()->GetEquipTypeTex(type);
+      if (type_icon_parent) type_icon_parent->SetActive(static_cast<bool>(type_tex));
+      if (type_tex) {
+        _equip_type_icon->SetPicture(std::move(type_tex));
+        _equip_type_icon->SetColor(Color(1.0f, 1.0f, 1.0f));
+      }
+    }
+    if (_qiwen_mask) _qiwen_mask->SetActive(false);
+    if (is_book) {
+      _icon->Object().SetActive(false);
+      if (_book_name_obj) {
+        constexpr float kBookTitleScale = 0.6f;
+        Handle<GameObject> title = Utils::Instance()->QuickInstantiate(_book_name_obj, _icon->GetTransform().Parent());
+        title->Transform().SetLocalScale({kBookTitleScale, kBookTitleScale, 1});
+        Unfinished("filling a book toast's title (BookInfo.Setup)");
+      }
+    }
+  }
+  CommonSetUp(ItemBase::GetIcon(item), std::move(name), bg_color);
 }
 
 void GetRewardTip::SetUp(Ref<Texture> icon, std::string name, Color icon_bg_color, std::string kind_text) {

@@ -40,7 +40,8 @@ class MapRewardManager : public Singleton<MapRewardManager> {
   Handle<GameObject> _map_reward_obj;
 
  private:
-  /// Runs on this manager, which stops it when it goes.
+  /// Both run on this manager, which stops them when it goes.
+  Routine ShowItemAsync(Ref<ItemBase> item, float delay);
   Routine ShowTextAsync(Ref<Texture> icon, Color bg_color, std::string name, std::string tip_type, float delay);
   /// A new toast under the toast parent, at the front of the list, the older ones pushed back.
   Handle<GetRewardTip> AddToast();

@@ -4,11 +4,15 @@
 
 #include <string>
 
+#include "game/core/utils.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/fill_widget.hpp"
+#include "platform/widgets/grid.hpp"
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/panel.hpp"
+#include "platform/widgets/progress_bar.hpp"
+#include "platform/widgets/scroll_view.hpp"
 #include "platform/widgets/text_input.hpp"
 #include "platform/widgets/ui_camera.hpp"
 #include "platform/widgets/widget.hpp"
@@ -127,6 +131,40 @@ TEST_F(InputWidgetsTest, VetoedTabStaysUnselectedAndItsSiblingsKeepTheirState) {
   first->_ignore_click_when_selected = false;
   camera.Tap({100, 100});
   EXPECT_EQ(posted, 1);
+}
+
+TEST_F(InputWidgetsTest, SelectingATabResetsItsScrollViewAfterTheFramesAskedFor) {
+  engine.CreateObject("utils")->AddComponent<Utils>();
+  // A 100 × 100 region over five rows 50 tall, scrolled to the end.
+  auto view = engine.CreateObject("view");
+  auto region = view->AddComponent<Panel>();
+  region->SetClipping(eClipping::SoftClip);
+  region->SetBaseClipRegion({0, 0, 100, 100});
+  region->SetClipSoftness({0, 0});
+  auto scroll = view->AddComponent<ScrollView>();
+  scroll->SetMovement(eScrollMovement::Vertical);
+  auto horizontal_bar = engine.CreateObject("hbar")->AddComponent<ScrollBar>();
+  auto vertical_bar = engine.CreateObject("vbar")->AddComponent<ScrollBar>();
+  scroll->SetScrollBars(horizontal_bar, vertical_bar);
+  auto list = engine.CreateObject("list", &view->Transform());
+  for (int row = 0; row < 5; ++row) {
+    engine.CreateObject("row", &list->Transform())->AddComponent<Widget>()->SetDimensions(40, 50);
+  }
+  auto grid = list->AddComponent<Grid>();
+  grid->SetArrangement(eGridArrangement::Vertical);
+  grid->SetCellSize(40, 50);
+  grid->Reposition();
+  scroll->SetDragAmount(0, 1);
+
+  auto tab = Tab("tab", {0, 0}, &panel->Transform());
+  auto trigger = tab->Object().AddComponent<ResetScrollViewTrigger>();
+  trigger->_scroll_view = scroll;
+  trigger->_wait_frame_count = 2;
+  tab->SetSelected(true);
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(vertical_bar->Value(), 1);
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(vertical_bar->Value(), 0);
 }
 
 TEST_F(InputWidgetsTest, ButtonStateAndPasswordToggleShowTheirParts) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/global_things.hpp"
+#include "game/core/sound_manager.hpp"
 #include "game/core/utils.hpp"
+#include "game/items/faqi.hpp"
+#include "game/items/item_base.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/panel.hpp"
@@ -15,6 +19,7 @@ class RewardTipsTest : public EngineFixture {
  protected:
   RewardTipsTest() {
     engine.CreateObject("utils")->AddComponent<Utils>();
+    engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = art;
     auto holder = engine.CreateObject("rewards");
     manager = holder->AddComponent<MapRewardManager>();
     auto parent = engine.CreateObject("toasts", &holder->Transform());
@@ -36,6 +41,7 @@ class RewardTipsTest : public EngineFixture {
 
   float Y(const Handle<GetRewardTip>& toast) const { return toast->GetTransform().LocalPosition().y; }
 
+  Handle<GlobalThings> art = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
   Handle<MapRewardManager> manager;
 };
 
@@ -64,6 +70,40 @@ TEST_F(RewardTipsTest, TextToastRisesHoldsFadesAndGoes) {
   EXPECT_TRUE(toast);
   StepSeconds(0.4f);  // 3 s: gone
   EXPECT_FALSE(toast);
+}
+
+TEST_F(RewardTipsTest, ItemToastPlaysItsSoundButStaminaGetsNeither) {
+  auto sound = engine.CreateObject("sound")->AddComponent<SoundManager>();
+  sound->_start_delay = 0;
+  manager->ShowReward(MakeRef<ItemBase>(eItemType::TiLi, 1, 0, 5), 0);
+  EXPECT_TRUE(manager->Rewards().empty());
+  EXPECT_TRUE(sound->_sametime_sound_list.empty());
+
+  manager->ShowReward(MakeRef<ItemBase>(eItemType::FaQiUp, 1, 3, 2), 0);
+  EXPECT_EQ(manager->Rewards().size(), 1u);
+  EXPECT_EQ(sound->_sametime_sound_list, std::vector<std::string>{"GetItem"});
+}
+
+TEST_F(RewardTipsTest, ItemToastNamesTheToolsKindAndCountsOtherItems) {
+  for (int i = 0; i < 10; ++i) art->_equip_type_texes.push_back(MakeRef<Texture>(1, 1));
+  engine.CreateObject("sound")->AddComponent<SoundManager>();
+
+  // No localisation table: every text is its key.
+  auto stones = MakeRef<ItemBase>(eItemType::LingShi, 1, 0, 30);
+  manager->ShowReward(stones, 0);
+  Handle<GetRewardTip> toast = manager->Rewards()[0];
+  EXPECT_EQ(toast->_name->Text(), "ui_lingshix30");
+  EXPECT_EQ(toast->_get_type->Text(), "ui_get_item_type");
+  EXPECT_EQ(toast->_icon_bg->GetColor(), stones->GetBgColor());
+  EXPECT_FALSE(toast->_equip_type_icon->GetTransform().Parent()->Object().ActiveSelf());
+
+  auto sword = MakeRef<FaQi>(eItemType::Jian, 1, 1, 1, eItemQuality::Star0, nullptr, 2, false, -1, nullptr, 0);
+  manager->ShowReward(sword, 0);
+  toast = manager->Rewards()[0];
+  EXPECT_EQ(toast->_get_type->Text(), "ui_get_equip_type");
+  EXPECT_TRUE(toast->_equip_type_icon->GetTransform().Parent()->Object().ActiveSelf());
+  EXPECT_EQ(toast->_equip_type_icon->Picture(), art->_equip_type_texes[0]);
+  EXPECT_EQ(toast->_equip_type_icon->GetColor(), Color(1, 200 / 255.0f, 128 / 255.0f));  // forging level 2
 }
 
 TEST_F(RewardTipsTest, NewerToastsPushTheOlderOnesUp) {
