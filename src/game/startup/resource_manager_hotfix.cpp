@@ -269,6 +269,8 @@ Routine ResourceManager::DownloadFile(std::string url, std::filesystem::path loc
     if (!CloudSave::Instance().IsAllowedAddress(url)) {
       throw ArgumentError("plain HTTP to " + url + " is not allowed by the settings");
     }
+    // Nothing may have been copied into the data folder yet, so it may not exist.
+    CreateFolders(local_path.parent_path());
     auto out = std::make_shared<std::ofstream>(PartialPath(local_path), std::ios::binary | std::ios::trunc);
     if (!*out) throw ArgumentError("cannot open " + PartialPath(local_path).string() + " for writing");
     request = MakeRef<HttpRequest>(GetEngine().Service<NetService>(), eHttpMethod::Get, url);

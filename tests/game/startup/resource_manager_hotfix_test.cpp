@@ -137,6 +137,16 @@ TEST_F(HotFixUpdateTest, AStaleFileIsDownloadedAndTheListsVersionBecomesCurrent)
   EXPECT_EQ(FindHeader(server.Requests()[0].headers, "cv"), "1.0.3");
 }
 
+TEST_F(HotFixUpdateTest, ADownloadMakesThePersistentFolderWhenNoCopyHasMadeItYet) {
+  // A first run whose packaged list was missing has written nothing, so the folder may not exist.
+  std::filesystem::remove_all(Persistent());
+  resources->OnGetHotFixInfoSuccess(Reply({Entry("stream", Md5Of(StreamBody()), 300000)}));
+
+  ASSERT_TRUE(StepUntilComplete()) << log.Errors();
+  EXPECT_EQ(Stored("stream"), StreamBody());
+  EXPECT_EQ(BoxTitle(), "");
+}
+
 TEST_F(HotFixUpdateTest, AMatchingDigestInUpperCaseIsUpToDate) {
   Store("Unit.csv", "rows");
   std::string upper = Md5Of("rows");
