@@ -4,6 +4,7 @@
 #include "game/items/item_base.hpp"
 #include "game/items/item_links.hpp"
 #include "game/items/mat.hpp"
+#include "game/player/zhenfa_slot.hpp"
 #include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
@@ -78,10 +79,7 @@ int32_t BeastAttrValue(const LingShouAttrData&) {
   return 0;
 }
 
-Ref<ZhenFaSlot> LoadZhenFaSlot(std::string_view) {
-  Unfinished("ZhenFaSlot.Load");
-  return {};
-}
+Ref<ZhenFaSlot> LoadZhenFaSlot(std::string_view text) { return ZhenFaSlot::Load(text); }
 
 Ref<Texture> WuXingIcon(int32_t index) { return SharedIcon(&GlobalThings::_wuxing_icons, index); }
 
