@@ -42,7 +42,9 @@ int AnimationCurve::AddKey(const Keyframe& key) {
   return static_cast<int>(_keys.insert(place, key) - _keys.begin());
 }
 
-void AnimationCurve::RemoveKey(int index) { _keys.erase(_keys.begin() + CheckIndex(index, _keys.size())); }
+void AnimationCurve::RemoveKey(int index) {
+  _keys.erase(_keys.begin() + static_cast<std::ptrdiff_t>(CheckIndex(index, _keys.size())));
+}
 
 int AnimationCurve::MoveKey(int index, const Keyframe& key) {
   std::size_t at = CheckIndex(index, _keys.size());
@@ -50,7 +52,7 @@ int AnimationCurve::MoveKey(int index, const Keyframe& key) {
   for (std::size_t i = 0; i < _keys.size(); ++i) {
     if (i != at && _keys[i].time == key.time) return -1;
   }
-  _keys.erase(_keys.begin() + at);
+  _keys.erase(_keys.begin() + static_cast<std::ptrdiff_t>(at));
   return AddKey(key);
 }
 
