@@ -10,7 +10,7 @@ namespace {
 
 bool EarlierThan(const Keyframe& key, float time) { return key.time < time; }
 
-/// Cubic Hermite piece from `start` to `end`, at the fraction s of the way between their times.
+/// Cubic Hermite segment from `start` to `end`, at the fraction s of the way between their times.
 float Hermite(const Keyframe& start, const Keyframe& end, float s) {
   float span = end.time - start.time;
   float s2 = s * s;
