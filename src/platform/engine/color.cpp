@@ -13,6 +13,8 @@ uint8_t ToByte(float channel) {
   return static_cast<uint8_t>(std::nearbyint(Clamp01(channel) * 255.0f));
 }
 
+float ToChannel(uint8_t byte) { return static_cast<float>(byte) / 255.0f; }
+
 int HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -31,7 +33,9 @@ Color Lerp(const Color& x, const Color& y, float t) { return x + (y - x) * Clamp
 
 Color32 ToColor32(const Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
-Color ToColor(const Color32& color) { return {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f}; }
+Color ToColor(const Color32& color) {
+  return {ToChannel(color.r), ToChannel(color.g), ToChannel(color.b), ToChannel(color.a)};
+}
 
 std::string ToHex(const Color& color) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -47,7 +51,7 @@ std::string ToHex(const Color& color) {
 std::optional<Color> ParseHexColor(std::string_view text) {
   if (text.size() != 6) return std::nullopt;
   uint8_t channels[3];
-  for (int i = 0; i < 3; ++i) {
+  for (std::size_t i = 0; i < 3; ++i) {
     int high = HexDigitValue(text[2 * i]);
     int low = HexDigitValue(text[2 * i + 1]);
     if (high < 0 || low < 0) return std::nullopt;

@@ -10,7 +10,7 @@ namespace {
 
 bool EarlierThan(const Keyframe& key, float time) { return key.time < time; }
 
-/// Cubic Hermite piece from `start` to `end`, at the fraction s of the way between their times.
+/// Cubic Hermite segment from `start` to `end`, at the fraction s of the way between their times.
 float Hermite(const Keyframe& start, const Keyframe& end, float s) {
   float span = end.time - start.time;
   float s2 = s * s;
@@ -42,7 +42,9 @@ int AnimationCurve::AddKey(const Keyframe& key) {
   return static_cast<int>(_keys.insert(place, key) - _keys.begin());
 }
 
-void AnimationCurve::RemoveKey(int index) { _keys.erase(_keys.begin() + CheckIndex(index, _keys.size())); }
+void AnimationCurve::RemoveKey(int index) {
+  _keys.erase(_keys.begin() + static_cast<std::ptrdiff_t>(CheckIndex(index, _keys.size())));
+}
 
 int AnimationCurve::MoveKey(int index, const Keyframe& key) {
   std::size_t at = CheckIndex(index, _keys.size());
@@ -50,7 +52,7 @@ int AnimationCurve::MoveKey(int index, const Keyframe& key) {
   for (std::size_t i = 0; i < _keys.size(); ++i) {
     if (i != at && _keys[i].time == key.time) return -1;
   }
-  _keys.erase(_keys.begin() + at);
+  _keys.erase(_keys.begin() + static_cast<std::ptrdiff_t>(at));
   return AddKey(key);
 }
 

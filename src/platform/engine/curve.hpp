@@ -1,5 +1,5 @@
 // AnimationCurve: a value over time given by keys, each with its slopes on either side, joined by
-// cubic Hermite pieces and held flat before the first key and after the last. Authored data uses it
+// cubic Hermite segments and held flat before the first key and after the last. Authored data uses it
 // for response curves and easing.
 #pragma once
 

@@ -55,7 +55,7 @@ TEST(AnimationCurve, EvaluatePassesThroughItsKeysAndHoldsTheEndsOutside) {
   EXPECT_EQ(curve.Evaluate(std::numeric_limits<float>::quiet_NaN()), -1.0f);
 }
 
-TEST(AnimationCurve, PiecesFollowTheTangentsOfTheirKeys) {
+TEST(AnimationCurve, SegmentsFollowTheTangentsOfTheirKeys) {
   // Flat tangents from (0, 0) to (1, 1): 3s² - 2s³.
   AnimationCurve flat({{0, 0}, {1, 1}});
   EXPECT_FLOAT_EQ(flat.Evaluate(0.5f), 0.5f);
