@@ -112,14 +112,14 @@ void UnitModelControl::InitUnitModel(const std::string& model_info) {
   const std::string path = std::string(kUnitModelFolder) + model_info;
   Handle<GameObject> model_template = GetEngine().Service<Resources>().LoadTemplate(path);
   if (!model_template) {
-    LogError("No UnitModel at " + path);
+    LogError("No UnitModel at UnitModel/" + model_info);
     return;
   }
   Handle<GameObject> model = GetEngine().Instantiate(*model_template, _unit_model_p.Get());
   _anim = model->GetComponentInChildren<Animator>(true);
   _unit_model_info = model->GetComponentInChildren<ModelInfo>(true);
   if (!_unit_model_info) {
-    LogError("model info is null:" + path);
+    LogError("model info is null:UnitModel/" + model_info);
   } else {
     _run_play_idle = _unit_model_info->_run_play_idle;
     if (_unit_model_info->_fire_point) _fire_point = _unit_model_info->_fire_point;
