@@ -241,8 +241,9 @@ void UnitModelControl::MoveStep() {
     _target_pos = target;
   }
 
-  // The speed factors of the map (test bench, flying tool) wait for the world map and the bench.
   const float s = _move_speed_scale;
+  Unfinished(
+      "the map's speed factors: the test bench's speed switch and the flying tool (BattleManager, FeiXingControl)");
   const Vector3 r = target - p0;
   const float a = Magnitude(r);
   const float dt = GetEngine().Time().DeltaTime();
