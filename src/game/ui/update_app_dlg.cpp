@@ -2,9 +2,9 @@
 
 #include "game/native/native_manager.hpp"
 #include "game/native/tap_update.hpp"
+#include "game/server/game_config.hpp"
 #include "game/server/server_types.hpp"
 #include "game/ui/dialog_popup.hpp"
-#include "platform/base/unfinished.hpp"
 
 namespace brevink {
 
@@ -25,8 +25,8 @@ void UpdateAppDlg::OnClickCancel() {
 
 void UpdateAppDlg::OnClickUpdate() {
   LogInfo("on click update.");
-  Unfinished("the client's channel (GameConfig.GetChannel)");
-  const eGameChannel channel{};
+  const Ref<GameConfig> config = GameConfig::Instance();
+  const eGameChannel channel = config ? static_cast<eGameChannel>(config->GetChannel()) : eGameChannel{};
   if (channel == eGameChannel::Tap) {
     UpdateBySdk();
   } else {
@@ -52,8 +52,8 @@ void UpdateAppDlg::UpdateBySdk() {
 void UpdateAppDlg::OnTapUpdateCancel(const boost::json::value& /*data*/) { GetEngine().App().Quit(); }
 
 void UpdateAppDlg::UpdateByOpenUrl() {
-  Unfinished("the store review link (GameConfig.GetAppReviewUrl)");
-  const std::string link;
+  const Ref<GameConfig> config = GameConfig::Instance();
+  const std::string link = config ? config->GetAppReviewUrl() : std::string();
   LogInfo("UpdateByOpenUrl: " + link);
   GetEngine().App().OpenUrl(link);
 }

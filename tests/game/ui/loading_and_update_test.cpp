@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/server/game_config.hpp"
+
 #include "game/native/native_manager.hpp"
 #include "game/native/tap_update.hpp"
 #include "game/ui/init_loading_ui.hpp"
@@ -65,9 +67,17 @@ TEST_F(UpdateAppDlgTest, PromptOpensAtTheEndOfTheFrameAndCancelQuits) {
 }
 
 TEST_F(UpdateAppDlgTest, UpdateOutsideTheTapChannelOpensTheReviewLink) {
+  auto config = MakeRef<GameConfig>();
+  config->_channel = eGameChannel::Ios;
+  config->_review_url_cn = "https://store.example/cn";
+  config->_cn_or_en = true;
+  GameConfig::SetInstance(config);
+  engine.App().SetEditor(false);
+  engine.App().SetPlatform(ePlatform::IPhonePlayer);
   prompt->OnClickUpdate();
   EXPECT_TRUE(log.Contains(eLogLevel::Info, "on click update."));
   EXPECT_TRUE(log.Contains(eLogLevel::Info, "UpdateByOpenUrl: "));
+  EXPECT_EQ(engine.App().OpenedUrl(), "https://store.example/cn");
   EXPECT_FALSE(engine.App().QuitRequested());
 }
 
