@@ -1,7 +1,7 @@
 #include "game/ui/screen_fitting.hpp"
 
+#include "game/core/test_bed.hpp"
 #include "platform/base/format.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/anchor.hpp"
@@ -57,13 +57,24 @@ void OffsetScreenSafeArea::DoOffset() {
   const eAnchorSide side = _anchor ? _anchor->Side() : eAnchorSide::Top;
 
   const Application& app = GetEngine().App();
-  if (app.IsEditor()) Unfinished("the test bench's editor safe-area gaps");
-  const Rect& safe = app.SafeArea();
-  LogInfo(Format("OffsetScreenSafeArea: screen safe area: {0}", ToString(safe)));
-  const float top = static_cast<float>(app.ScreenHeight()) - (safe.y + safe.height);
-  const float bottom = safe.y;
-  const float left = safe.x;
-  const float right = static_cast<float>(app.ScreenWidth()) - (safe.x + safe.width);
+  float top = 0;
+  float bottom = 0;
+  float left = 0;
+  float right = 0;
+  Handle<TestBed> bench = app.IsEditor() ? TestBed::Instance() : Handle<TestBed>();
+  if (bench && bench->_enable_editor_offset_screen_gap) {
+    top = bench->_offset_screen_gap_top;
+    bottom = bench->_offset_screen_gap_bottom;
+    left = bench->_offset_screen_gap_left;
+    right = bench->_offset_screen_gap_right;
+  } else {
+    const Rect& safe = app.SafeArea();
+    LogInfo(Format("OffsetScreenSafeArea: screen safe area: {0}", ToString(safe)));
+    top = static_cast<float>(app.ScreenHeight()) - (safe.y + safe.height);
+    bottom = safe.y;
+    left = safe.x;
+    right = static_cast<float>(app.ScreenWidth()) - (safe.x + safe.width);
+  }
 
   Vector3 position{0, 0, 0};
   switch (side) {

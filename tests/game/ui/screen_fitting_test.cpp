@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/test_bed.hpp"
+
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/anchor.hpp"
 #include "support/engine_fixture.hpp"
@@ -78,6 +80,20 @@ TEST_F(OffsetScreenSafeAreaTest, AnchoredObjectMovesClearOfTheUnsafeEdges) {
   left->SetEnabled(true);
   StepFrames(1);
   EXPECT_EQ(left->GetTransform().LocalPosition(), Vector3(120, 0, 0));
+}
+
+TEST_F(OffsetScreenSafeAreaTest, InTheEditorTheTestBenchGapsStandInForTheSafeArea) {
+  engine.App().SetEditor(true);
+  engine.App().SetScreenSize(1080, 2400);
+  auto bench = engine.CreateObject("bench")->AddComponent<TestBed>();
+  bench->_enable_editor_offset_screen_gap = true;  // gaps 100 top, 80 bottom, 0 left and right by default
+  auto top = Offset(eAnchorSide::Top);
+  auto bottom = Offset(eAnchorSide::Bottom);
+  StepFrames(1);
+  EXPECT_EQ(top->GetTransform().LocalPosition(), Vector3(0, -100, 0));
+  EXPECT_EQ(bottom->GetTransform().LocalPosition(), Vector3(0, 80, 0));
+  EXPECT_FALSE(log.Contains(eLogLevel::Info, "OffsetScreenSafeArea: screen safe area: "));
+  log.Clear();
 }
 
 TEST_F(OffsetScreenSafeAreaTest, WithoutAnAnchorTheTopGapCounts) {
