@@ -21,14 +21,6 @@ constexpr float kFadeOutScale = 0.75f;
 constexpr float kLeaveSeconds = 0.5f;
 constexpr float kPushUpSeconds = 0.3f;
 
-TweenOptions EasedOver(float seconds, eEase ease, bool replace = false) {
-  TweenOptions options;
-  options.duration = seconds;
-  options.ease = ease;
-  if (replace) options.replace = true;
-  return options;
-}
-
 }  // namespace
 
 void TipControl::Describe(Type<TipControl>& type) {
@@ -48,19 +40,19 @@ void TipControl::SetColor(const Color& color) { _bg->SetColor(color); }
 
 void TipControl::PushUp(int index) {
   GetEngine().Service<Tweens>().MoveLocalAxis(Object(), eTweenAxis::Y, static_cast<float>(index) * kStackStep,
-                                              EasedOver(kPushUpSeconds, eEase::InOutSine, /*replace=*/true));
+                                              TweenOptions::Over(kPushUpSeconds, eEase::InOutSine, /*replace=*/true));
 }
 
 Routine TipControl::LiveAsync() {
   Tweens& tweens = GetEngine().Service<Tweens>();
   GetTransform().SetLocalScale({kPopScale, kPopScale, 1});
-  tweens.ScaleTo(Object(), {1, 1, 1}, EasedOver(kPopSeconds, eEase::OutBack));
+  tweens.ScaleTo(Object(), {1, 1, 1}, TweenOptions::Over(kPopSeconds, eEase::OutBack));
   Tweener::Begin<TweenAlpha>(Object(), kFadeInSeconds, 1.0f);
 
   co_await Seconds(kHoldRealSeconds * GetEngine().Time().TimeScale());
 
   Tweener::Begin<TweenAlpha>(Object(), kFadeOutSeconds, 0.0f);
-  tweens.ScaleTo(Object(), {kFadeOutScale, kFadeOutScale, 1}, EasedOver(kFadeOutSeconds, eEase::InOutSine));
+  tweens.ScaleTo(Object(), {kFadeOutScale, kFadeOutScale, 1}, TweenOptions::Over(kFadeOutSeconds, eEase::InOutSine));
   co_await Seconds(kLeaveSeconds);
 
   if (Handle<Utils> utils = Utils::Instance()) utils->RemoveTipControl(Handle<TipControl>(this));

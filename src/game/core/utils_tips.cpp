@@ -30,14 +30,6 @@ void PlayTipSound() {
   if (Handle<SoundManager> sound = SoundManager::Instance()) sound->PlaySound("tip");
 }
 
-TweenOptions EasedOver(float seconds, eEase ease, bool replace = false) {
-  TweenOptions options;
-  options.duration = seconds;
-  options.ease = ease;
-  if (replace) options.replace = true;
-  return options;
-}
-
 }  // namespace
 
 void Utils::Start() {
@@ -118,7 +110,7 @@ Routine Utils::PopupDialogAsync(Handle<GameObject> dlg, bool no_alpha_change, bo
   // About the same real time at any game speed.
   const float seconds = kPopupScaleSeconds * GetEngine().Time().TimeScale();
   GetEngine().Service<Tweens>().ScaleTo(*dlg, {1, 1, 1},
-                                        EasedOver(seconds, no_outback ? eEase::OutSine : eEase::OutBack));
+                                        TweenOptions::Over(seconds, no_outback ? eEase::OutSine : eEase::OutBack));
 }
 
 void Utils::ShowBlackMask(float time, float to_alpha) { StartRoutine(ShowBlackMaskAsync(time, to_alpha)); }

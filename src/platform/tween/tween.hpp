@@ -38,6 +38,15 @@ struct TweenOptions {
   std::string name;
   /// Once, after the end value is applied; never for a looping, stopped or orphaned tween.
   std::function<void()> on_complete;
+
+  /// Options for a tween of `seconds` with `ease`, replacing the running ones of its kind when asked.
+  static TweenOptions Over(float seconds, eEase ease, bool replace = false) {
+    TweenOptions options;
+    options.duration = seconds;
+    options.ease = ease;
+    if (replace) options.replace = true;
+    return options;
+  }
 };
 
 /// Reads and writes one value that a tween changes, such as a material's colour or a player's volume.

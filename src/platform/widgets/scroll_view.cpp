@@ -29,6 +29,19 @@ Region ClipRegion(const Panel& panel) {
   return {Vector2{clip.x, clip.y} - half, Vector2{clip.x, clip.y} + half};
 }
 
+/// Where the view's centre stands now, and between which centres it can scroll: a drag amount of 0 puts it
+/// at (left, top), 1 at (right, bottom).
+struct ScrollRange {
+  Vector2 centre;
+  float left, right, top, bottom;
+};
+
+ScrollRange RangeOf(const Bounds& content, const Region& region) {
+  const Vector2 view = region.max - region.min;
+  return {(region.min + region.max) * 0.5f, content.Min().x + view.x * 0.5f, content.Max().x - view.x * 0.5f,
+          content.Max().y - view.y * 0.5f, content.Min().y + view.y * 0.5f};
+}
+
 /// Moves the panel's object by `offset` and its clip offset back, so the region keeps its place.
 void ShiftPanel(Panel& panel, const Vector3& offset) {
   Transform& transform = panel.GetTransform();
@@ -84,31 +97,17 @@ Bounds ScrollView::ContentBounds() const {
 
 Vector2 ScrollView::DragAmount() const {
   auto panel = GetPanel();
-  Bounds bounds = ContentBounds();
-  Region region = ClipRegion(*panel);
-  Vector2 view = region.max - region.min;
-  Vector2 centre = (region.min + region.max) * 0.5f;
-  float left = bounds.Min().x + view.x * 0.5f;
-  float right = bounds.Max().x - view.x * 0.5f;
-  float top = bounds.Max().y - view.y * 0.5f;
-  float bottom = bounds.Min().y + view.y * 0.5f;
+  const ScrollRange range = RangeOf(ContentBounds(), ClipRegion(*panel));
   auto along = [](float from, float to, float at) { return from == to ? 0.0f : (at - from) / (to - from); };
-  return {along(left, right, centre.x), along(top, bottom, centre.y)};
+  return {along(range.left, range.right, range.centre.x), along(range.top, range.bottom, range.centre.y)};
 }
 
 void ScrollView::SetDragAmount(float x, float y, bool update_scroll_bars) {
   auto panel = GetPanel();
-  Bounds bounds = ContentBounds();
-  Region region = ClipRegion(*panel);
-  Vector2 view = region.max - region.min;
-  Vector2 centre = (region.min + region.max) * 0.5f;
-  float left = bounds.Min().x + view.x * 0.5f;
-  float right = bounds.Max().x - view.x * 0.5f;
-  float top = bounds.Max().y - view.y * 0.5f;
-  float bottom = bounds.Min().y + view.y * 0.5f;
+  const ScrollRange range = RangeOf(ContentBounds(), ClipRegion(*panel));
   Vector3 offset{0};
-  if (CanMoveHorizontally()) offset.x = centre.x - LerpUnclamped(left, right, x);
-  if (CanMoveVertically()) offset.y = centre.y - LerpUnclamped(top, bottom, y);
+  if (CanMoveHorizontally()) offset.x = range.centre.x - LerpUnclamped(range.left, range.right, x);
+  if (CanMoveVertically()) offset.y = range.centre.y - LerpUnclamped(range.top, range.bottom, y);
   ShiftPanel(*panel, offset);
   if (update_scroll_bars) UpdateScrollBars();
 }
