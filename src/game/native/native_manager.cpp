@@ -4,15 +4,14 @@
 #include <span>
 
 #include "game/native/mobile_auth.hpp"
-#include "game/native/native_sdk_settings.hpp"
 #include "game/native/tap_anti_addiction.hpp"
 #include "game/native/tap_login.hpp"
 #include "game/native/tap_update.hpp"
 #include "game/native/we_chat.hpp"
+#include "game/server/game_config.hpp"
 #include "platform/base/error.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/json.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/type.hpp"
@@ -60,12 +59,6 @@ std::string CallbackTextForLog(std::string_view name, std::optional<std::string_
 // The manager whose queue the iOS entry feeds.
 std::mutex ios_target_lock;
 std::weak_ptr<NativeCallbackQueue> ios_target;
-
-/// Until the game configuration is in the client, its SDK settings come from the stand-in record.
-const NativeSdkSettings& SdkSettings() {
-  Unfinished("the SDK settings of the game configuration");
-  return ClassSingleton<NativeSdkSettings>::Instance();
-}
 
 std::unique_ptr<NativeClass> OpenEntryClass() {
   return Engine::Current().Service<NativePluginHost>().Plugin()->OpenClass(kNativeEntryClass);
@@ -166,7 +159,7 @@ void NativeManager::CloseQueue() {
 }
 
 void NativeManager::SetupConfig() {
-  const std::string config = SdkSettings().ToJson(GetEngine().App());
+  const std::string config = GameConfig::Instance()->GetServerUrl()->_native_config.ToJson();
   OpenEntryClass()->CallStatic("setConfig", {config});
   constexpr std::string_view kSecretSettings[] = {"mobileAuthSecret", "tapClientToken"};
   LogInfo("NativeManager.SetupConfig: " + MaskedJson(config, kSecretSettings));

@@ -1,21 +1,18 @@
 #include "game/native/native_wait_panel.hpp"
 
-#include "platform/base/unfinished.hpp"
+#include "game/server/network_block.hpp"
 
 namespace brevink {
 
 namespace {
 
-class StampsOnly : public NativeWaitPanel {
+/// The scene's own wait panel.
+class SceneWaitPanel : public NativeWaitPanel {
  public:
-  int64_t WaitNet(bool) override {
-    Unfinished("the network wait panel");
-    return ++_last_stamp;
+  int64_t WaitNet(bool immediate_show) override { return NetworkBlock::Instance()->WaitNet(immediate_show); }
+  void CancelWait(int64_t stamp) override {
+    if (Handle<NetworkBlock> block = NetworkBlock::Instance()) block->CancelWait(stamp);
   }
-  void CancelWait(int64_t) override {}
-
- private:
-  int64_t _last_stamp = 0;
 };
 
 }  // namespace
@@ -23,7 +20,7 @@ class StampsOnly : public NativeWaitPanel {
 NativeWaitPanelHost::NativeWaitPanelHost(Engine&) {}
 
 std::shared_ptr<NativeWaitPanel> NativeWaitPanelHost::Panel() {
-  if (!_panel) _panel = std::make_shared<StampsOnly>();
+  if (!_panel) _panel = std::make_shared<SceneWaitPanel>();
   return _panel;
 }
 

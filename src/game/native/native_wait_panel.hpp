@@ -1,7 +1,6 @@
 // The network wait panel as the native components use it: each pending asynchronous SDK call holds one
-// stamp of the panel, which blocks the screen until the stamp is cancelled. The panel itself belongs to
-// the game channel's side of the client; until it is there, an engine without an installed panel hands
-// out stamps that show nothing.
+// stamp of the panel, which blocks the screen until the stamp is cancelled. By default it is the scene's
+// `NetworkBlock`; tests install one of their own.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +25,7 @@ class NativeWaitPanelHost {
   explicit NativeWaitPanelHost(Engine&);
 
   std::shared_ptr<NativeWaitPanel> Panel();
-  /// Null puts the stand-in back.
+  /// Null puts the scene's panel back.
   void Install(std::shared_ptr<NativeWaitPanel> panel);
 
  private:

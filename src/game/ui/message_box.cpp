@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "game/core/localization_service.hpp"
+#include "game/core/utils.hpp"
 #include "game/hotfix/ui_button_message_hot_fix.hpp"
-#include "game/ui/dialog_popup.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "platform/base/number.hpp"
 #include "platform/engine/transform.hpp"
@@ -117,7 +117,7 @@ void MessageBoxDlg::ShowNextMessage() {
     LogError(Format("MessageBoxDlg: too many buttons. max {0} buttons supported.", slot_count));
   }
 
-  PopUpDialog(*this, _dlg);
+  Utils::Instance()->PopupDialog(_dlg, false, false, false);
   SetCameraDepth(kShowingCameraDepth);
   _title_lb->SetText(_cur_message->_title);
   _content_lb->SetText(_cur_message->_content);

@@ -1,10 +1,10 @@
 #include "game/ui/update_app_dlg.hpp"
 
+#include "game/core/utils.hpp"
 #include "game/native/native_manager.hpp"
 #include "game/native/tap_update.hpp"
 #include "game/server/game_config.hpp"
 #include "game/server/server_types.hpp"
-#include "game/ui/dialog_popup.hpp"
 
 namespace brevink {
 
@@ -16,7 +16,7 @@ void UpdateAppDlg::Describe(Type<UpdateAppDlg>& type) {
 }
 BREVINK_TYPE(UpdateAppDlg)
 
-void UpdateAppDlg::ShowUp() { PopUpDialog(*this, _dlg); }
+void UpdateAppDlg::ShowUp() { Utils::Instance()->PopupDialog(_dlg, false, false, false); }
 
 void UpdateAppDlg::OnClickCancel() {
   LogInfo("on click cancel.");

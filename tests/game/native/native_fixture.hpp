@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/native/native_manager.hpp"
+#include "game/server/game_config.hpp"
 #include "platform/base/json.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/native_stand_in.hpp"
@@ -23,6 +24,9 @@ class NativeFixture : public EngineFixture {
   NativeFixture() {
     engine.Service<NativePluginHost>().Install(plugin);
     engine.Service<NativeWaitPanelHost>().Install(panel);
+    auto config = MakeRef<GameConfig>();
+    config->_server_url = MakeRef<ServerUrlConfig>();
+    GameConfig::SetInstance(config);
   }
   ~NativeFixture() override { plugin->Join(); }
 

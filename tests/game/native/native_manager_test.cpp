@@ -4,11 +4,11 @@
 
 #include <thread>
 
-#include "game/native/native_sdk_settings.hpp"
 #include "game/native/native_utils_android.hpp"
 #include "game/native/tap_login.hpp"
 #include "game/native/tap_update.hpp"
 #include "game/native/we_chat.hpp"
+#include "game/server/game_config.hpp"
 #include "native_fixture.hpp"
 
 namespace brevink {
@@ -25,15 +25,19 @@ class NativeManagerTest : public NativeFixture {
 };
 
 void FillSettings() {
-  auto& settings = ClassSingleton<NativeSdkSettings>::Instance();
+  auto urls = MakeRef<ServerUrlConfig>();
+  NativeManagerConfig& settings = urls->_native_config;
   settings._wx_app_id = "wx1";
   settings._wx_universal_link = "https://link/";
   settings._mobile_auth_secret = "secret-android";
   settings._mobile_auth_secret_ios = "secret-ios";
   settings._tap_client_id = "tc";
   settings._tap_client_token = "token-tap";
-  settings._game_version = "1.2.3";
-  settings._game_channel = "tap";
+  auto game = MakeRef<GameConfig>();
+  game->_version = "1.2.3";
+  game->_channel = eGameChannel::Tap;
+  game->_server_url = urls;
+  GameConfig::SetInstance(game);
 }
 
 std::string FirstStringArg(const std::string& args) {

@@ -1,4 +1,5 @@
 #include "game/startup/game_engine.hpp"
+#include "game/core/utils.hpp"
 
 #include <gtest/gtest.h>
 
@@ -244,6 +245,7 @@ TEST_F(GameEngineTest, InTheEditorTheSymbolsLoadSoThatScriptTracesNameFiles) {
 class GameEngineResetRequestTest : public GameEngineTest {
  protected:
   GameEngineResetRequestTest() {
+    engine.CreateObject("utils")->AddComponent<Utils>();
     auto holder = engine.CreateObject("message box");
     box = holder->AddComponent<MessageBoxDlg>();
     auto dlg = engine.CreateObject("dlg", &holder->Transform());

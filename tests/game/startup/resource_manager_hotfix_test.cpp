@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/core/utils.hpp"
 #include "game/hotfix/ui_button_message_hot_fix.hpp"
 #include "game/server/app_data.hpp"
 #include "game/server/cloud_save.hpp"
@@ -78,6 +79,7 @@ class HotFixUpdateTest : public EngineFixture {
     auto ui = engine.CreateObject("ui");
     ui->AddComponent<UIManager>()->_ui_camera = ui->AddComponent<Camera>();
     ui->AddComponent<UICamera>();
+    engine.CreateObject("utils")->AddComponent<Utils>();
     auto holder = engine.CreateObject("message box");
     box = holder->AddComponent<MessageBoxDlg>();
     auto dlg = engine.CreateObject("dlg", &holder->Transform());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/utils.hpp"
 #include "game/server/game_config.hpp"
 
 #include "game/native/native_manager.hpp"
@@ -48,6 +49,7 @@ TEST_F(InitLoadingUiTest, ProgressShowsAHiddenBarAndHidingItLeavesTheText) {
 class UpdateAppDlgTest : public EngineFixture {
  protected:
   UpdateAppDlgTest() {
+    engine.CreateObject("utils")->AddComponent<Utils>();
     auto holder = engine.CreateObject("update");
     prompt = holder->AddComponent<UpdateAppDlg>();
     prompt->_dlg = engine.CreateObject("prompt", &holder->Transform());
@@ -91,6 +93,10 @@ TEST_F(UpdateAppDlgTest, SdkUpdateWithoutTheServiceLogsAndKeepsThePrompt) {
 TEST_F(UpdateAppDlgTest, SdkUpdateStartsTheServiceAndItsCancelQuits) {
   auto plugin = std::make_shared<NativeStandInPlugin>();
   engine.Service<NativePluginHost>().Install(plugin);
+  engine.Service<NativeWaitPanelHost>().Install(std::make_shared<RecordingWaitPanel>());
+  auto config = MakeRef<GameConfig>();
+  config->_server_url = MakeRef<ServerUrlConfig>();
+  GameConfig::SetInstance(config);
   engine.App().SetPlatform(ePlatform::Android);
   engine.CreateObject("NativeRoot")->AddComponent<NativeManager>();
   StepFrames(1);

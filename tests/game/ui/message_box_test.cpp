@@ -1,4 +1,5 @@
 #include "game/ui/message_box.hpp"
+#include "game/core/utils.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ constexpr float kBoxY = 300;
 class MessageBoxTest : public EngineFixture {
  protected:
   MessageBoxTest() {
+    engine.CreateObject("utils")->AddComponent<Utils>();
     auto ui = engine.CreateObject("ui");
     manager = ui->AddComponent<UIManager>();
     manager->_ui_camera = ui->AddComponent<Camera>();
@@ -204,6 +206,7 @@ TEST(MessageBoxTemplate, BoxLoadedFromItsTemplateAnswersTaps) {
   auto prototype = engine.Service<Resources>().LoadTemplate("Ui/MessageBox");
   ASSERT_TRUE(prototype);
   engine.Instantiate(*prototype);
+  engine.CreateObject("utils")->AddComponent<Utils>();
   auto ui = engine.CreateObject("ui");
   ui->AddComponent<UIManager>()->_ui_camera = ui->AddComponent<Camera>();
   auto& camera = *ui->AddComponent<UICamera>();
