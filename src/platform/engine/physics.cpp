@@ -100,12 +100,16 @@ void Physics::Simulate() {
   FindOverlaps(cell_size, overlapping);
   std::sort(overlapping.begin(), overlapping.end(), [](const Meeting& a, const Meeting& b) { return a.key < b.key; });
 
+  // Both lists are sorted by key, so one walk finds the pairs that did not touch at the last step.
   std::vector<Meeting> new_meetings;
-  std::unordered_set<std::uint64_t> touching;
+  std::vector<std::uint64_t> touching;
   touching.reserve(overlapping.size());
+  auto before = _touching.begin();
   for (const Meeting& meeting : overlapping) {
-    if (!touching.insert(meeting.key).second) continue;
-    if (!_touching.contains(meeting.key)) new_meetings.push_back(meeting);
+    if (!touching.empty() && touching.back() == meeting.key) continue;
+    touching.push_back(meeting.key);
+    while (before != _touching.end() && *before < meeting.key) ++before;
+    if (before == _touching.end() || *before != meeting.key) new_meetings.push_back(meeting);
   }
   _touching = std::move(touching);
   for (const Meeting& meeting : new_meetings) Report(meeting);

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/collider.hpp"
@@ -70,8 +69,8 @@ class Physics {
   int _phase = 0;
   std::vector<Entry> _entries;
   std::uint32_t _next_id = 1;
-  std::unordered_set<std::uint64_t> _touching;  // pairs of ids overlapping at the last step
-  std::vector<Placed> _placed;                  // this step's volumes
+  std::vector<std::uint64_t> _touching;  // pairs of ids overlapping at the last step, sorted
+  std::vector<Placed> _placed;           // this step's volumes
   // The grid: an open-addressed table of the occupied cells, refilled in place at each step so that
   // filling it allocates nothing once the table has grown; each cell heads a list of its volumes.
   static constexpr std::uint64_t kNoCell = ~std::uint64_t{0};  // no cell key has the top bit
