@@ -49,7 +49,7 @@ Ref<GameConfig> LoadConfigFile(Engine& engine, const std::filesystem::path& file
 
 }  // namespace
 
-int RunClient(const ClientOptions& options) {
+int RunClient(const ClientOptions& options, const DisplayOpener& open_display) {
   Engine engine({.seed = options.seed, .content = options.content, .user_data = options.data_dir});
   engine.Service<Resources>();
   // A release run needs the packed release files and a configuration that names its servers; without
@@ -66,16 +66,65 @@ int RunClient(const ClientOptions& options) {
   const auto start_scene = options.content / kStartScene;
   if (std::filesystem::exists(start_scene) && !LoadScene(engine, start_scene)) return 1;
 
-  // There is no window yet: the client always runs without a display.
-  const bool play_tour = options.tour || !options.headless;
-  if (!options.headless && !options.tour) std::printf("No display: playing the tour.\n");
-  if (play_tour) {
-    Tour tour(engine, TourFileFor(options.content));
-    return tour.Play(options.frames) ? 0 : 1;
+  // A window unless --headless; without a display the tour plays instead. A screenshot is drawn off
+  // screen when nothing is shown.
+  std::unique_ptr<Display> display;
+  if (!options.headless && open_display) {
+    std::string error;
+    display = open_display(engine, true, error);
+    if (!display) std::printf("No display (%s): playing the tour.\n", error.c_str());
+  } else if (!options.headless) {
+    std::printf("No display: playing the tour.\n");
   }
-  const std::int64_t frames = options.frames.value_or(0);
-  for (std::int64_t frame = 0; frame < frames && !engine.App().QuitRequested(); ++frame) engine.Step(kFrameSeconds);
-  return 0;
+  std::unique_ptr<Display> picture;
+  if (!display && options.screenshot && open_display) {
+    std::string error;
+    picture = open_display(engine, false, error);
+    if (!picture) std::fprintf(stderr, "brevink-client: --screenshot: %s\n", error.c_str());
+  }
+
+  int code = 0;
+  if (options.tour || !display) {
+    if (options.tour || !options.headless) {
+      Tour tour(engine, TourFileFor(options.content));
+      if (display) {
+        tour.SetAfterFrame([&display] {
+          const bool open = display->TakeInput();
+          display->Show();
+          return open;
+        });
+      }
+      code = tour.Play(options.frames) ? 0 : 1;
+    } else {
+      const std::int64_t frames = options.frames.value_or(0);
+      for (std::int64_t frame = 0; frame < frames && !engine.App().QuitRequested(); ++frame) {
+        engine.Step(kFrameSeconds);
+      }
+    }
+  } else {
+    // Played by hand until the window closes, the game quits or the frames run out.
+    for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
+      if (!display->TakeInput() || engine.App().QuitRequested()) break;
+      engine.Step(display->FrameSeconds());
+      display->Show();
+      display->Pace();
+    }
+  }
+  if (options.screenshot) {
+    Display* drawer = display ? display.get() : picture.get();
+    std::string error;
+    if (!drawer) {
+      std::fprintf(stderr, "brevink-client: --screenshot: nothing to draw with\n");
+      code = code == 0 ? 1 : code;
+    } else {
+      if (!display) drawer->Show();
+      if (!drawer->SaveScreenshot(*options.screenshot, error)) {
+        std::fprintf(stderr, "brevink-client: --screenshot: %s\n", error.c_str());
+        code = code == 0 ? 1 : code;
+      }
+    }
+  }
+  return code;
 }
 
 }  // namespace brevink

@@ -121,6 +121,7 @@ void Tour::AddAction(std::string name, Action action) { _actions[std::move(name)
 
 void Tour::StepFrame() {
   _engine.Step(kFrameSeconds);
+  if (_after_frame && !_after_frame() && _failure.empty()) _failure = "the window was closed";
   if (++_frames > _frame_limit && _failure.empty()) _failure = "the tour ran out of frames";
 }
 

@@ -39,6 +39,9 @@ class Tour {
   /// `frame_limit` bounds the whole tour.
   bool Play(std::optional<std::int64_t> frame_limit = std::nullopt);
 
+  /// Runs after each frame; the tour fails when it answers false (the player closed the window).
+  void SetAfterFrame(std::function<bool()> after_frame) { _after_frame = std::move(after_frame); }
+
   void AddCondition(std::string name, Condition condition);
   void AddAction(std::string name, Action action);
 
@@ -54,6 +57,7 @@ class Tour {
   std::map<std::string, Condition, std::less<>> _conditions;
   std::map<std::string, Action, std::less<>> _actions;
   std::vector<std::string> _expected_errors;
+  std::function<bool()> _after_frame;
   std::string _failure;
   int _sink = 0;
   int _milestone = 0;

@@ -41,6 +41,11 @@ void Renderer::SetSharedMaterials(std::vector<Ref<Material>> materials) {
   _materials.clear();
 }
 
+Ref<Material> Renderer::DrawnMaterial() const {
+  if (!_materials.empty() && _materials.front()) return _materials.front();
+  return SharedMaterial();
+}
+
 Ref<Material> Renderer::SharedMaterial() const {
   return _shared_materials.empty() ? Ref<Material>() : _shared_materials.front();
 }

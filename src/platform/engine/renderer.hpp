@@ -27,6 +27,9 @@ class Renderer : public Component {
   Ref<Material> GetMaterial();
   void SetMaterial(Ref<Material> material);
 
+  /// What is drawn: its first own material once made, else its first shared one; copies nothing.
+  Ref<Material> DrawnMaterial() const;
+
   const std::vector<Ref<Material>>& SharedMaterials() const { return _shared_materials; }
   /// Replaces the shared materials and forgets its own copies.
   void SetSharedMaterials(std::vector<Ref<Material>> materials);
