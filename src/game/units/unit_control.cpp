@@ -3,13 +3,17 @@
 
 #include <numeric>
 
+#include "game/core/global_things.hpp"
+#include "game/core/localization_service.hpp"
 #include "game/items/faqi.hpp"
 #include "game/items/faqi_property.hpp"
 #include "game/tables/units/battle_tables.hpp"
 #include "game/tables/units/character_table.hpp"
 #include "game/tables/units/common_gongfa.hpp"
 #include "game/tables/units/gongfa_table.hpp"
-#include "platform/base/unfinished.hpp"
+#include "game/tables/units/unit_table.hpp"
+#include "platform/base/format.hpp"
+#include "platform/engine/texture.hpp"
 
 namespace brevink {
 
@@ -20,7 +24,8 @@ void UnitControl::Describe(Type<UnitControl>& type) {
 void UnitControl::SetupUnit(Ref<UnitData> data, Ref<UnitState> state) {
   if (data) _data = std::move(data);
   if (state) _state = std::move(state);
-  Unfinished("skill loading and heart-method validity of the unit");
+  LoadSkill();
+  RefreshXinFaValidity();
   CalcUnitState();
 }
 
@@ -40,6 +45,32 @@ bool UnitControl::IsStar5() const {
   static constexpr int32_t kTopStarGrade = 5;
   auto row = GlobalCharacterTable::Instance().SeekData(_data->_id);
   return row && row->star_grade == kTopStarGrade;
+}
+
+std::string UnitControl::GetUnitLevelStr(int32_t level, bool full) {
+  std::string text = LocalizationService::Get(Format("ui_jingjie{0}", level / 10));
+  if (full) text += std::to_string(level % 10) + LocalizationService::Get("ui_jie");
+  return text;
+}
+
+Ref<Texture> UnitControl::GetWuXingIcon() const {
+  const auto& icons = GlobalThings::Instance()->_wuxing_icons;
+  if (_state->_unit_wuxing == static_cast<int32_t>(eUnitWuXingType::HunYuan)) return icons.back();
+  return icons.at(static_cast<std::size_t>(_state->_unit_wuxing - 1));
+}
+
+Ref<Texture> UnitControl::GetFullIcon() const {
+  return GlobalUnit::Instance().SeekData(_data->_id)->GetFullIcon(_data->_skin_index);
+}
+
+Ref<Texture> UnitControl::GetHeadTallIcon() const {
+  return GlobalUnit::Instance().SeekData(_data->_id)->GetHeadTallIcon(_data->_skin_index);
+}
+
+std::string UnitControl::GetObjectName(bool is_player_side) const {
+  if (is_player_side) return Format("Unit_{0}_{1}", _data->_id, _data->_name);
+  auto enemy = GlobalEnemyTable::Instance().SeekData(_data->_id);
+  return Format("Enemy_{0}_{1}", _data->_id, enemy ? enemy->name : std::string());
 }
 
 }  // namespace brevink
