@@ -4,9 +4,9 @@
 #include "game/core/test_bed.hpp"
 #include "game/items/faqi.hpp"
 #include "game/map/global_map_control.hpp"
+#include "game/units/model/battle_state_link.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "game/units/unit_control.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
@@ -24,10 +24,9 @@ Handle<UnitBattleControl> UnitControl::AddToBattle(bool gen_new_unit_battle, boo
   Handle<UnitBattleControl> battle;
   std::string model_info;
   if (gen_new_unit_battle) {
-    // The battle manager's header defines the item model's eBattleMapStateTarget a second time, so it
-    // cannot be included beside the unit's headers yet.
-    Unfinished("instantiating the battle object under BattleManager._unit_p");
-    return {};
+    Handle<GameObject> object = GetEngine().Instantiate(*_battle_obj, unit_model_links::BattleUnitParent());
+    battle = object->GetComponent<UnitBattleControl>();
+    model_info = _data->GetUnitInfo();
   } else {
     battle = GetComponent<UnitBattleControl>();
   }
