@@ -244,5 +244,28 @@ TEST_F(UnitLoadoutTest, BattleCopyOwnsItsSkills) {
   EXPECT_EQ(unit->_state->_skills[0]->_current_cd, 0);
 }
 
+TEST_F(UnitLoadoutTest, PresentationNamesAndLevels) {
+  unit->_data->_name = "Me";
+  EXPECT_EQ(unit->GetObjectName(true), "Unit_1000_Me");
+  EXPECT_EQ(unit->GetObjectName(false), "Enemy_1000_");  // no enemy row
+  // Keys stand for their texts without a localisation table.
+  EXPECT_EQ(UnitControl::GetUnitLevelStr(25, true), "ui_jingjie25ui_jie");
+  EXPECT_EQ(UnitControl::GetUnitLevelStr(25, false), "ui_jingjie2");
+  EXPECT_TRUE(unit->IsPlayer());
+  EXPECT_TRUE(unit->MaleOrFemale());
+}
+
+TEST_F(UnitLoadoutTest, LearnRequirementReadsRootsAndMasteries) {
+  WriteTable("Skill.csv", std::string(kSkillHeader) +
+                              "3020,Easy,,,,,,,1,0,0,0,,,1\n3021,Metal,,,,,,,1,0,0,0,1:2,,1\n"
+                              "3022,Strong,,,,,,,1,0,0,0,1:3,,1\n3023,Sword,,,,,,,1,0,0,0,6:41|10:10,,1\n");
+  ASSERT_TRUE(LoadTable<GlobalGongFaTable>("Skill.csv"));
+  EXPECT_TRUE(UnitControl::CheckLearnBookRequire(unit, eItemType::GongFa, 3020));
+  EXPECT_TRUE(UnitControl::CheckLearnBookRequire(unit, eItemType::GongFa, 3021));   // metal root 2
+  EXPECT_FALSE(UnitControl::CheckLearnBookRequire(unit, eItemType::GongFa, 3022));  // needs 3
+  EXPECT_TRUE(UnitControl::CheckLearnBookRequire(unit, eItemType::GongFa, 3023));   // Jian mastery 41, roots 10
+  EXPECT_FALSE(UnitControl::CheckLearnBookRequire(unit, eItemType::GongFa, 3999));  // no row
+}
+
 }  // namespace
 }  // namespace brevink
