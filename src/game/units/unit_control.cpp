@@ -22,6 +22,7 @@ void UnitControl::Describe(Type<UnitControl>& type) {
   int32_t (U::*sum_from_benming)(eBenMingAttrType) const = &U::SumValueFromBenMing;
   type.Base<Component>()
       .Field("_battle_obj", &U::_battle_obj)
+      .Field("_data", &U::_data)
       .Method("IsPlayer", &U::IsPlayer)
       .Method("MaleOrFemale", &U::MaleOrFemale)
       .Method("GetUnitId", &U::GetUnitId)

@@ -15,6 +15,7 @@
 #include "game/tables/units/gongfa_table.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/engine/resources.hpp"
+#include "platform/script/script_host.hpp"
 
 namespace brevink {
 namespace {
@@ -265,6 +266,23 @@ TEST_F(UnitLoadoutTest, LearnRequirementReadsRootsAndMasteries) {
   EXPECT_FALSE(UnitControl::CheckLearnBookRequire(unit, eItemType::GongFa, 3022));  // needs 3
   EXPECT_TRUE(UnitControl::CheckLearnBookRequire(unit, eItemType::GongFa, 3023));   // Jian mastery 41, roots 10
   EXPECT_FALSE(UnitControl::CheckLearnBookRequire(unit, eItemType::GongFa, 3999));  // no row
+}
+
+TEST_F(UnitLoadoutTest, ScriptsReadTheRecordAndCallTheQueriesByName) {
+  unit->_data->_gongfa_xinfas = {Technique("0#801^3^6001")};
+  ScriptHost& host = engine.Service<ScriptHost>();
+  host.SetGlobal("unit", unit);
+  host.Run(R"(
+    local data = unit._data
+    data._name = "Renamed"
+    local xinfa = data._gongfa_xinfas[1]
+    xinfa._lv = xinfa._lv + data:GetJingJieIndex() + 4
+  )",
+           "unit");
+  EXPECT_EQ(unit->_data->_name, "Renamed");
+  EXPECT_EQ(unit->_data->_gongfa_xinfas[0]->_lv, 7);
+  WithScriptValue(host.Run("return unit:IsPlayer() and unit:GetGongFaJingTongValue('Jian')", "query"),
+                  [](ScriptStack& stack, int index) { EXPECT_EQ(FieldCodec<int32_t>::Pull(stack, index, "v"), 41); });
 }
 
 }  // namespace
