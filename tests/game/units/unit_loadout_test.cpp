@@ -277,10 +277,12 @@ TEST_F(UnitLoadoutTest, ScriptsReadTheRecordAndCallTheQueriesByName) {
     data._name = "Renamed"
     local xinfa = data._gongfa_xinfas[1]
     xinfa._lv = xinfa._lv + data:GetJingJieIndex() + 4
+    unit._state._hp_max = unit._state._hp_max + 12
   )",
            "unit");
   EXPECT_EQ(unit->_data->_name, "Renamed");
   EXPECT_EQ(unit->_data->_gongfa_xinfas[0]->_lv, 7);
+  EXPECT_EQ(unit->_state->_hp_max, 12);
   WithScriptValue(host.Run("return unit:IsPlayer() and unit:GetGongFaJingTongValue('Jian')", "query"),
                   [](ScriptStack& stack, int index) { EXPECT_EQ(FieldCodec<int32_t>::Pull(stack, index, "v"), 41); });
 }
