@@ -85,6 +85,8 @@ void SetGongFa(const Handle<UnitControl>&, const Ref<GongFaData>&, int32_t) { Un
 
 void RemoveGongFa(const Handle<UnitControl>&, int32_t, int32_t) { Unfinished("UnitControl.RemoveGongFa"); }
 
+void RefreshMapModel(const Handle<UnitControl>&) { Unfinished("UnitControl.RefreshMapModel"); }
+
 void RefreshXinFaValidity(const Handle<UnitControl>&) { Unfinished("UnitControl.RefreshXinFaValidity"); }
 
 void SetSkillSequenceSettingList(const Handle<UnitControl>&, int32_t, const std::vector<Ref<SkillSequenceSetting>>&) {
