@@ -13,6 +13,9 @@
 #include "game/player/data_control.hpp"
 #include "game/player/economic_system.hpp"
 #include "game/player/shop_data.hpp"
+#include "game/progression/achievement_manager.hpp"
+#include "game/progression/fulu_manager.hpp"
+#include "game/quests/quest_data_manager.hpp"
 #include "game/server/game_config.hpp"
 #include "game/server/replies/network_data_manager.hpp"
 #include "game/tables/table_fixture.hpp"
@@ -47,6 +50,9 @@ class ReplyFixture : public TableFixture {
     applier = managers->AddComponent<NetworkDataManager>();
     shops = managers->AddComponent<ShopManager>();
     managers->AddComponent<EconomicSystem>();
+    managers->AddComponent<QuestDataManager>();
+    managers->AddComponent<AchievementManager>();
+    managers->AddComponent<FuLuManager>();
     StepFrames(1);
     DialogRecorder::Current().Clear();
   }
