@@ -73,7 +73,8 @@ void SetShenBao(const std::string& value, bool is_load) {
 }
 
 void RefreshKillProgress(int32_t progress, int32_t reward_count) {
-  WithManager<KillRewardManager>([&](KillRewardManager& rewards) { rewards.RefreshKillProgress(progress, reward_count); });
+  WithManager<KillRewardManager>(
+      [&](KillRewardManager& rewards) { rewards.RefreshKillProgress(progress, reward_count); });
 }
 
 void LoadAreas(const std::vector<std::string>& list) {

@@ -10,6 +10,9 @@
 #include "game/core/global_things.hpp"
 #include "game/core/utils.hpp"
 #include "game/items/item_text_parser.hpp"
+#include "game/map/global_map_control.hpp"
+#include "game/map/ui/global_map_ui_control.hpp"
+#include "game/map/world/flying/feixing_control.hpp"
 #include "game/player/data_control.hpp"
 #include "game/player/economic_system.hpp"
 #include "game/player/shop_data.hpp"
@@ -53,6 +56,10 @@ class ReplyFixture : public TableFixture {
     managers->AddComponent<QuestDataManager>();
     managers->AddComponent<AchievementManager>();
     managers->AddComponent<FuLuManager>();
+    Handle<GameObject> map = engine.CreateObject("map");
+    map->AddComponent<GlobalMapControl>();
+    map->AddComponent<GlobalMapUIControl>();
+    map->AddComponent<FeiXingControl>();
     StepFrames(1);
     DialogRecorder::Current().Clear();
   }
