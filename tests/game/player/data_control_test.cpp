@@ -120,5 +120,15 @@ TEST_F(DataControlTest, HeroLookupsAndTheResetOfCountersAndHeroes) {
   log.Clear();  // the heroes' techniques are not in this test's tables
 }
 
+TEST_F(DataControlTest, TheOfflineHeroIsThePlayersOwnCharacter) {
+  data->LoadHero();
+  ASSERT_EQ(data->GetHeros().size(), 1u);
+  const UnitData& record = *data->GetHeros()[0]->_data;
+  EXPECT_EQ(record._id, UnitData::PlayerId);
+  EXPECT_EQ(record._level, 11);
+  EXPECT_FALSE(record._linggens->empty());  // initialised from its character row
+  log.Clear();                              // the hero's techniques are not in this test's tables
+}
+
 }  // namespace
 }  // namespace brevink

@@ -4,6 +4,7 @@
 
 #include "game/items/item_base.hpp"
 #include "game/server/replies/reply_fixture.hpp"
+#include "game/tables/progression/shengwang_table.hpp"
 
 namespace brevink {
 namespace {
@@ -203,6 +204,40 @@ TEST_F(NetworkDataManagerTest, BeastBagsHandTheirBeastsToTheTreasureDialog) {
   std::vector<std::string> loads = CallsOf("ShenBaoDlg.LoadLingShou");
   EXPECT_EQ(loads, std::vector<std::string>{"ShenBaoDlg.LoadLingShou([ref, null])"});
   EXPECT_EQ(CallsOf("ShenBaoDlg.AddLingShou"), std::vector<std::string>{"ShenBaoDlg.AddLingShou(ref)"});
+}
+
+}  // namespace
+}  // namespace brevink
+
+namespace brevink {
+namespace {
+
+class ReputationActionsTest : public ReplyFixture {
+ protected:
+  ReputationActionsTest() {
+    WriteTable(
+        "ShengWang.csv",
+        "id,name,village_id,menpai_info,lv,reward,desc,source\n1,Cloud Sea,10,,0#100#300,,,\n2,Hill,20,,0#50,,,\n");
+    EXPECT_TRUE(LoadTable<GlobalShengWangTable>("ShengWang.csv"));
+  }
+};
+
+TEST_F(ReputationActionsTest, AGainAcrossALevelShowsTheTipOnceAndTheGain) {
+  Apply({{320, "2^10^0"}, {320, "2^40^0"}});
+  EXPECT_TRUE(CallsOf("ShengWangLvUpTipDlg.ShowUp").empty());  // the load empties the list first
+  ASSERT_EQ(data->_account._shengwangs.size(), 1u);
+  Apply({{321, "2^60^1"}});
+  EXPECT_EQ(CallsOf("ShengWangLvUpTipDlg.ShowUp").size(), 1u);
+  EXPECT_EQ(data->SeekShengWang(2)->_value, 60);
+  EXPECT_EQ(data->SeekShengWang(2)->_reward_state, 1);
+  EXPECT_TRUE(data->CheckShengWangEnough(MakeRef<ShengWangData>(2, 60)));
+  EXPECT_FALSE(data->CheckShengWangEnough(MakeRef<ShengWangData>(2, 61)));
+  EXPECT_FALSE(data->CheckShengWangEnough(MakeRef<ShengWangData>(3, 0)));
+  EXPECT_TRUE(data->CheckShengWangEnough(nullptr));
+  // the gain's toast was asked for once, of a reward manager that this scene leaves out
+  EXPECT_EQ(log.Count(eLogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "MapRewardManager"));
+  log.Clear();
 }
 
 }  // namespace
