@@ -5,7 +5,7 @@
 #include "game/core/my_player_prefs.hpp"
 #include "game/core/test_bed.hpp"
 #include "game/player/data_control.hpp"
-#include "game/server/replies/reply_links.hpp"
+#include "game/server/replies/player_links.hpp"
 #include "game/server/server_clock.hpp"
 #include "game/tables/items/economy_tables.hpp"
 #include "game/tables/progression/calendar_tables.hpp"
@@ -80,9 +80,9 @@ void DataControl::CheckTiLiData(int32_t error_code) {
 
 Routine DataControl::CheckTiLiAsync(float delay_seconds) {
   co_await RealSeconds(delay_seconds);
-  while (!reply_links::IsWebSocketOpen()) co_await RealSeconds(kPollSeconds);
+  while (!player_links::IsWebSocketOpen()) co_await RealSeconds(kPollSeconds);
   _check_tili_coroutine = {};
-  reply_links::GetTiLiData(OnActionOver::Bind(Handle<DataControl>(this), &DataControl::CheckTiLiData));
+  player_links::GetTiLiData(OnActionOver::Bind(Handle<DataControl>(this), &DataControl::CheckTiLiData));
 }
 
 void DataControl::StartFangChenMiCheck() {
@@ -108,12 +108,12 @@ Routine DataControl::FangChenMiCheckLoop() {
   } while (CheckUnderAgeFangChenMiGameTimeLimit());
   LogInfo("client FangChenMi check result: not pass.");
   _check_fang_chen_mi_coroutine = {};
-  reply_links::HandleError_UnderAgeGameTimeLimit();
+  player_links::HandleError_UnderAgeGameTimeLimit();
 }
 
 bool DataControl::CheckUnderAgeFangChenMiGameTimeLimit() const {
   if (_account._id < 1 || !IsMinor(_account._real_name_state)) return true;
-  return IsUnderAgeGameTime(UnixTimeStamp(GetCurrentTime()).ToLocalDateTime(reply_links::ServerOffsetHours()));
+  return IsUnderAgeGameTime(UnixTimeStamp(GetCurrentTime()).ToLocalDateTime(player_links::ServerOffsetHours()));
 }
 
 bool DataControl::IsUnderAgeGameTime(const DateTime& t) {

@@ -3,7 +3,7 @@
 #include <boost/json.hpp>
 
 #include "game/player/data_control.hpp"
-#include "game/server/replies/reply_links.hpp"
+#include "game/server/replies/player_links.hpp"
 #include "game/server/replies/reply_parsing.hpp"
 #include "game/ui/dialogs/all_dialogs.hpp"
 #include "platform/base/format.hpp"
@@ -118,11 +118,11 @@ void NetworkDataManager::ClearAllCallbacks() {
 void NetworkDataManager::OnLoadHeroAndBagOver(int32_t error_code) {
   if (error_code != 0) return;
   WithDialog<LoadingDlg>([](LoadingDlg& dialog) { dialog.Close(false); });
-  reply_links::OnAssetInitDone();
-  reply_links::RefreshAllAreaTips();
-  reply_links::CheckQuestsOnAssetInitDone();
+  player_links::OnAssetInitDone();
+  player_links::RefreshAllAreaTips();
+  player_links::CheckQuestsOnAssetInitDone();
   if (Handle<DataControl> data = DataControl::Instance()) data->CheckTiLiData(0);
-  reply_links::LoadHuanQingMiJingLevel();
+  player_links::LoadHuanQingMiJingLevel();
   WithDialog<ActivityDlg>([](ActivityDlg& dialog) { dialog.Setup(); });
 }
 

@@ -12,7 +12,7 @@
 #include "game/player/data_control.hpp"
 #include "game/player/shop_data.hpp"
 #include "game/server/replies/network_data_manager.hpp"
-#include "game/server/replies/reply_links.hpp"
+#include "game/server/replies/player_links.hpp"
 #include "game/server/replies/reply_parsing.hpp"
 #include "game/tables/progression/shengwang_table.hpp"
 #include "game/tables/units/unit_table.hpp"
@@ -81,7 +81,7 @@ void NetworkDataManager::UpdateRongLianLeftQuality(const std::string& action_v) 
 
 void NetworkDataManager::SetShenBao(const std::string& action_v, eOpType op_type) {
   LogInfo("load shenbao:" + action_v);
-  reply_links::SetShenBao(action_v, op_type == eOpType::Load);
+  player_links::SetShenBao(action_v, op_type == eOpType::Load);
 }
 
 void NetworkDataManager::SetSkin(const std::string& action_v, eOpType) {
@@ -117,7 +117,7 @@ void NetworkDataManager::SetForgeWearout(const std::string& action_v, bool) {
 void NetworkDataManager::SetKillReward(const std::string& action_v, bool) {
   std::vector<std::string> fields = Split(action_v, '^');
   if (fields.size() != 2) return;
-  reply_links::RefreshKillProgress(TolerantInt(fields[1]), TolerantInt(fields[0]));
+  player_links::RefreshKillProgress(TolerantInt(fields[1]), TolerantInt(fields[0]));
 }
 
 void NetworkDataManager::SetCounter(const std::string& action_v, eOpType op_type) {
@@ -179,7 +179,7 @@ void NetworkDataManager::LoadMatBag(const std::string& action_v, eOpType op_type
       if (pos >= 0) WithDialog<EquipBag>([&](EquipBag& bag) { bag.RemoveMat(pos); });
     }
   }
-  reply_links::RefreshAutoUseShow();
+  player_links::RefreshAutoUseShow();
   WithDialog<HeroInfoDlg>([](HeroInfoDlg& hero) { hero.CheckLevelUpRedPoint(); });
 }
 
@@ -220,25 +220,25 @@ void NetworkDataManager::SetItemLimit(const std::string& action_v) {
       default: break;
     }
   }
-  reply_links::RefreshDailyLimitShow();
+  player_links::RefreshDailyLimitShow();
 }
 
 void NetworkDataManager::LoadMapAssetInfo(const std::string& action_v, eOpType op_type) {
   for (const std::string& entry : Split(action_v, '|')) {
     if (entry.empty()) continue;
     if (op_type == eOpType::Remove) {
-      reply_links::SetMapAssetState(ParseInt32(entry), "-1", true);
+      player_links::SetMapAssetState(ParseInt32(entry), "-1", true);
       continue;
     }
     std::vector<std::string> fields = Split(entry, '^');
     if (fields.size() != 2) continue;
-    reply_links::SetMapAssetState(ParseInt32(fields[0]), fields[1], op_type == eOpType::Load);
+    player_links::SetMapAssetState(ParseInt32(fields[0]), fields[1], op_type == eOpType::Load);
   }
 }
 
 void NetworkDataManager::LoadDailyChestInfo(const std::string& action_v, eOpType) {
   for (const std::string& entry : Split(action_v, ','))
-    if (!entry.empty()) reply_links::SetDailyChestUsed(ParseInt32(entry));
+    if (!entry.empty()) player_links::SetDailyChestUsed(ParseInt32(entry));
 }
 
 void NetworkDataManager::LoadShopInfo(const std::string& action_v, eOpType op_type) {
@@ -302,9 +302,9 @@ void NetworkDataManager::LoadShengWangInfo(const std::string& action_v, eOpType 
                             LocalizationService::Get("ui_get_shengwang"), 0);
       }
     }
-    if (parsed->_id == GlobalShengWangTable::YunHaiZhouZhenYingId) reply_links::SetYunHaiZhouShengWang(parsed->_value);
+    if (parsed->_id == GlobalShengWangTable::YunHaiZhouZhenYingId) player_links::SetYunHaiZhouShengWang(parsed->_value);
   }
-  reply_links::RefreshDailyLimitShow();
+  player_links::RefreshDailyLimitShow();
 }
 
 void NetworkDataManager::LoadFreeForge(const std::string& action_v, eOpType) {
@@ -323,9 +323,9 @@ void NetworkDataManager::LoadTiLiData(const std::string& action_v) {
 
 void NetworkDataManager::LoadQuest(const std::string& action_v, eOpType op_type) {
   switch (op_type) {
-    case eOpType::Load: reply_links::LoadAllQuest(action_v); break;
-    case eOpType::Update: reply_links::UpdateQuest(action_v); break;
-    default: reply_links::RemoveQuest(action_v); break;
+    case eOpType::Load: player_links::LoadAllQuest(action_v); break;
+    case eOpType::Update: player_links::UpdateQuest(action_v); break;
+    default: player_links::RemoveQuest(action_v); break;
   }
 }
 
@@ -337,7 +337,7 @@ void NetworkDataManager::LoadZhenXing(const std::string& action_v, eOpType op_ty
     else
       dialog.UpdateZhenXing(action_v);
   });
-  reply_links::ReloadAllUnit();
+  player_links::ReloadAllUnit();
 }
 
 void NetworkDataManager::ActivateZhenXing(const std::string& action_v) {

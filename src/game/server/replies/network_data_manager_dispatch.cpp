@@ -5,7 +5,7 @@
 #include "game/player/data_control.hpp"
 #include "game/player/economic_system.hpp"
 #include "game/server/replies/network_data_manager.hpp"
-#include "game/server/replies/reply_links.hpp"
+#include "game/server/replies/player_links.hpp"
 #include "game/server/replies/reply_parsing.hpp"
 #include "game/ui/dialogs/all_dialogs.hpp"
 
@@ -110,26 +110,26 @@ bool NetworkDataManager::DispatchAction(int32_t code, const std::string& v, cons
     case 334: LoadFreeForge(v, eOpType::Update); return true;
     case 341: LoadTiLiData(v); return true;
     case 350:
-      reply_links::LoadAchievements(v);
+      player_links::LoadAchievements(v);
       if (Handle<DataControl> data = DataControl::Instance()) data->RefreshUnitAchievement();
       return true;
-    case 351: reply_links::UpdateAchievements(v); return true;
+    case 351: player_links::UpdateAchievements(v); return true;
     case 401:
     case 402:
     case 403: LoadQuest(v, KindFrom(code, 401)); return true;
     case 501:
     case 502: LoadZhenXing(v, KindFrom(code, 501)); return true;
     case 503: ActivateZhenXing(v); return true;
-    case 550: reply_links::LoadAreas(list); return true;
-    case 551: reply_links::UpdateAreas(list); return true;
-    case 554: reply_links::UpdateAreaPoints(list); return true;
-    case 560: reply_links::LoadFuLus(list); return true;
-    case 561: reply_links::UpdateFuLu(list); return true;
-    case 562: reply_links::RemoveFuLu(v); return true;
-    case 601: reply_links::LoadBuilding(list); return true;
-    case 602: reply_links::UpdateBuilding(list); return true;
-    case 604: reply_links::LoadMenPai(v); return true;
-    case 605: reply_links::UpdateMenPai(v); return true;
+    case 550: player_links::LoadAreas(list); return true;
+    case 551: player_links::UpdateAreas(list); return true;
+    case 554: player_links::UpdateAreaPoints(list); return true;
+    case 560: player_links::LoadFuLus(list); return true;
+    case 561: player_links::UpdateFuLu(list); return true;
+    case 562: player_links::RemoveFuLu(v); return true;
+    case 601: player_links::LoadBuilding(list); return true;
+    case 602: player_links::UpdateBuilding(list); return true;
+    case 604: player_links::LoadMenPai(v); return true;
+    case 605: player_links::UpdateMenPai(v); return true;
     default: return false;
   }
 }

@@ -5,7 +5,7 @@
 #include "game/player/data_control.hpp"
 #include "game/player/lingshou_data.hpp"
 #include "game/server/replies/network_data_manager.hpp"
-#include "game/server/replies/reply_links.hpp"
+#include "game/server/replies/player_links.hpp"
 #include "game/server/replies/reply_parsing.hpp"
 #include "game/ui/dialogs/all_dialogs.hpp"
 #include "game/units/gongfa_data.hpp"
@@ -65,7 +65,7 @@ void NetworkDataManager::LoadUnit(const std::vector<std::string>& action_v) {
     hero.SetGainExpCheckEnabled(true);
     hero.CheckLevelUpRedPoint();
   });
-  reply_links::AccountInfo();
+  player_links::AccountInfo();
   WithDialog<ShenBaoDlg>([](ShenBaoDlg& dialog) { dialog.RefreshAllLingShouShow(); });
 }
 
@@ -78,7 +78,7 @@ void NetworkDataManager::UpdateUnits(const std::vector<std::string>& action_v) {
     hero.SetupUnitHead();
     hero.CheckLevelUpRedPoint();
   });
-  reply_links::AccountInfo();
+  player_links::AccountInfo();
   RefreshHeroDialog();
   WithDialog<AreaDlg>([](AreaDlg& dialog) { dialog.Refresh(); });
   WithDialog<AreaPointDlg>([](AreaPointDlg& dialog) { dialog.Refresh(); });
@@ -108,8 +108,8 @@ void NetworkDataManager::UpdateUnit(const std::string& unit_v) {
   const Ref<FaQi> old_fx = hero->_equip_fx();
   hero->SetupUnit(unit_data, {});
   if (hero->_data->_suit_index != old_suit) {
-    reply_links::RefreshByUnitEquip(hero);
-    if (hero->_equip_fx().Get() != old_fx.Get()) reply_links::RefreshMapModel(hero);
+    player_links::RefreshByUnitEquip(hero);
+    if (hero->_equip_fx().Get() != old_fx.Get()) player_links::RefreshMapModel(hero);
   }
 }
 
@@ -124,7 +124,7 @@ void NetworkDataManager::SetUnitEquip(const std::vector<std::string>& action_v, 
         std::vector<std::string> positions = Split(fields[field], '|');
         if (positions.size() != kSlotsPerSuit) continue;
         for (int32_t slot = 0; slot < kSlotsPerSuit; ++slot)
-          reply_links::SetEquip(hero, static_cast<int32_t>(field - 1), slot, BagPosition(positions[slot]));
+          player_links::SetEquip(hero, static_cast<int32_t>(field - 1), slot, BagPosition(positions[slot]));
         RefreshHeroDialog();
       }
     } else if (op_type == eOpType::Update) {
@@ -132,18 +132,18 @@ void NetworkDataManager::SetUnitEquip(const std::vector<std::string>& action_v, 
       if (fields.size() < 3) LogError("a suit update without its place is skipped: " + entry);
       int32_t slot = TolerantInt(fields[1], -1);
       if (place.size() == 2 && IsSuitSlot(slot)) {
-        reply_links::SetEquip(hero, TolerantInt(place[0]), slot, BagPosition(place[1]));
+        player_links::SetEquip(hero, TolerantInt(place[0]), slot, BagPosition(place[1]));
         RefreshHeroDialog();
       }
     } else {
       int32_t suit = fields.size() >= 3 ? TolerantInt(fields[2]) : 0;
       for (const std::string& slot_text : Split(fields[1], '|')) {
         int32_t slot = TolerantInt(slot_text, -1);
-        if (IsSuitSlot(slot)) reply_links::SetEquip(hero, suit, slot, -1);
+        if (IsSuitSlot(slot)) player_links::SetEquip(hero, suit, slot, -1);
       }
       RefreshHeroDialog();
     }
-    reply_links::RefreshByUnitEquip(hero);
+    player_links::RefreshByUnitEquip(hero);
   }
   WithDialog<EquipBag>([](EquipBag& bag) { bag.SetSortFlag(eEquipBagSortFlags::Equip); });
 }
@@ -160,19 +160,19 @@ void NetworkDataManager::SetUnitGongFa(const std::vector<std::string>& action_v,
         std::vector<Ref<GongFaData>> list;
         for (const std::string& piece : Split(fields[1], '|'))
           if (Ref<GongFaData> gongfa = GongFaData::Load(piece)) list.push_back(gongfa);
-        reply_links::SetGongFaList(hero, list, type);
-        reply_links::RefreshXinFaValidity(hero);
+        player_links::SetGongFaList(hero, list, type);
+        player_links::RefreshXinFaValidity(hero);
         hero->CalcUnitState();
       } else if (op_type == eOpType::Update) {
         Ref<GongFaData> gongfa = GongFaData::Load(fields[1]);
         if (!gongfa) continue;
-        reply_links::SetGongFa(hero, gongfa, type);
-        reply_links::RefreshXinFaValidity(hero);
+        player_links::SetGongFa(hero, gongfa, type);
+        player_links::RefreshXinFaValidity(hero);
         hero->CalcUnitState();
       } else {
         int32_t id = 0;
         if (!TryParseInt32(fields[1], id)) continue;
-        reply_links::RemoveGongFa(hero, id, type);
+        player_links::RemoveGongFa(hero, id, type);
         hero->CalcUnitState();
       }
     }
@@ -193,7 +193,7 @@ void NetworkDataManager::SetUnitSkillSequenceSettings(const std::string& v, eOpT
       std::vector<Ref<SkillSequenceSetting>> settings;
       for (const std::string& piece : Split(fields[2], '|'))
         if (Ref<SkillSequenceSetting> setting = SkillSequenceSetting::Load(piece)) settings.push_back(setting);
-      reply_links::SetSkillSequenceSettingList(hero, TolerantInt(fields[1]), settings);
+      player_links::SetSkillSequenceSettingList(hero, TolerantInt(fields[1]), settings);
       RefreshHeroDialog();
     }
     return;
@@ -204,7 +204,7 @@ void NetworkDataManager::SetUnitSkillSequenceSettings(const std::string& v, eOpT
   if (!hero) return;
   Ref<SkillSequenceSetting> setting = SkillSequenceSetting::Load(fields[1]);
   if (!setting) return;
-  reply_links::SetSkillSequenceSetting(hero, setting);
+  player_links::SetSkillSequenceSetting(hero, setting);
   RefreshHeroDialog();
 }
 
@@ -212,7 +212,7 @@ void NetworkDataManager::SetUnitActiveSkillSequenceSettingId(const std::string& 
   std::vector<std::string> fields = Split(v, '_');
   if (v.empty() || fields.size() != 2) return;
   if (Handle<UnitControl> hero = GetMsgUnit(fields[0]))
-    reply_links::SetActiveSkillSequenceSettingId(hero, TolerantInt(fields[1]));
+    player_links::SetActiveSkillSequenceSettingId(hero, TolerantInt(fields[1]));
 }
 
 void NetworkDataManager::SetTianShu(const std::string& action_v, eOpType op_type) {
@@ -250,11 +250,11 @@ void NetworkDataManager::SetUnitLingShou(const std::string& action_v, eOpType op
     Handle<UnitControl> hero = GetMsgUnit(fields[0]);
     int32_t pos = 0;
     if (!hero || !TryParseInt32(fields[1], pos)) return;
-    reply_links::SetLingShou(hero, pos);
+    player_links::SetLingShou(hero, pos);
   } else {
     Handle<UnitControl> hero = GetMsgUnit(action_v);
     if (!hero) return;
-    reply_links::SetLingShou(hero, -1);
+    player_links::SetLingShou(hero, -1);
   }
   RefreshHeroDialog();
 }

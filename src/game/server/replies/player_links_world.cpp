@@ -5,9 +5,9 @@
 #include "game/map/ui/global_map_ui_control.hpp"
 #include "game/map/world/flying/feixing_control.hpp"
 #include "game/server/cloud_save.hpp"
-#include "game/server/replies/reply_links.hpp"
+#include "game/server/replies/player_links.hpp"
 
-namespace brevink::reply_links {
+namespace brevink::player_links {
 
 namespace {
 
@@ -80,4 +80,4 @@ void SetupZhenXing(int32_t zhenfa_id, const std::vector<int32_t>& units) {
   CloudSave::Instance().SetupZhenXing(zhenfa_id, units);
 }
 
-}  // namespace brevink::reply_links
+}  // namespace brevink::player_links

@@ -19,7 +19,7 @@ struct GongFaData;
 struct SkillSequenceSetting;
 class UnitControl;
 
-namespace reply_links {
+namespace player_links {
 
 // Quests, achievements and the other progression managers.
 void CheckSubmitItemQuest();
@@ -86,6 +86,6 @@ void GetTiLiData(OnActionOver on_action_over);
 void SubmitAchievement(int32_t achievement_id, int32_t value);
 void SetupZhenXing(int32_t zhenfa_id, const std::vector<int32_t>& units);
 
-}  // namespace reply_links
+}  // namespace player_links
 
 }  // namespace brevink

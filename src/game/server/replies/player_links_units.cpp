@@ -1,8 +1,8 @@
 // What the reply handlers ask of the unit component.
-#include "game/server/replies/reply_links.hpp"
+#include "game/server/replies/player_links.hpp"
 #include "game/units/unit_control.hpp"
 
-namespace brevink::reply_links {
+namespace brevink::player_links {
 
 void SetEquip(const Handle<UnitControl>& hero, int32_t suit_index, int32_t slot_pos, int32_t bag_i) {
   hero->SetEquip(suit_index, slot_pos, bag_i);
@@ -46,4 +46,4 @@ bool IsBagIdEquiped(const Handle<UnitControl>& hero, int32_t bag_id, int32_t& sl
 
 bool IsLingShouEquiped(const Handle<UnitControl>& hero, int32_t bag_id) { return hero->IsLingShouEquiped(bag_id); }
 
-}  // namespace brevink::reply_links
+}  // namespace brevink::player_links

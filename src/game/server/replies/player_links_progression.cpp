@@ -6,10 +6,10 @@
 #include "game/progression/shenbao_manager.hpp"
 #include "game/progression/time_reward_manager.hpp"
 #include "game/quests/quest_data_manager.hpp"
-#include "game/server/replies/reply_links.hpp"
+#include "game/server/replies/player_links.hpp"
 #include "platform/base/text.hpp"
 
-namespace brevink::reply_links {
+namespace brevink::player_links {
 
 namespace {
 
@@ -125,4 +125,4 @@ void UpdateMenPai(const std::string& value) {
   WithManager<MenPaiBuildingManager>([&](MenPaiBuildingManager& sect) { sect.UpdateMenPai(value); });
 }
 
-}  // namespace brevink::reply_links
+}  // namespace brevink::player_links
