@@ -107,6 +107,22 @@ TEST_F(NetworkDataManagerTest, CallbacksRunOnceForTheFirstRegistrationAndNotAfte
   EXPECT_EQ(data->_account._forge_lv, 4);
 }
 
+TEST_F(NetworkDataManagerTest, WrongTypesApplyNothingOrTheEmptyValue) {
+  data->_account._forge_lv = 9;
+  ApplyJson(R"({"al":[{"a":334,"v":5}]})");  // a value that is no text counts as the empty one
+  EXPECT_EQ(data->_account._forge_lv, 0);
+  int heard = 0;
+  applier->AddCallBack(1, OnGetItemList::Keyed([&](ItemList) { ++heard; }));
+  ApplyJson(R"({"al":{"a":334,"v":"4"}})");
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(data->_account._forge_lv, 0);
+  ApplyJson(R"({"al":[7,{"a":334,"v":"4"}]})");
+  EXPECT_EQ(data->_account._forge_lv, 4);
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "missing or not a list"));
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "a reply action is not an object: 7"));
+  log.Clear();
+}
+
 TEST_F(NetworkDataManagerTest, BagEntriesKeepTheirPositionsAndSkipWhatDoesNotParse) {
   Apply({{201, "101^1^1^1,,102^1^1^1,bad"}, {202, "3#103^1^1^1,-1#104^1^1^1,105^1^1^1"}, {206, "2,x"}});
   std::vector<std::string> added = Added(DialogRecorder::Current().Calls(), "AddItem");
