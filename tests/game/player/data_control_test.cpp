@@ -120,6 +120,17 @@ TEST_F(DataControlTest, HeroLookupsAndTheResetOfCountersAndHeroes) {
   log.Clear();  // the heroes' techniques are not in this test's tables
 }
 
+TEST_F(DataControlTest, TheClockReadsServerTimeInTheServersZoneAndRunsOnRealTime) {
+  CloudSave::Instance()._settings._server_offset_hours = 8;
+  data->UpdateCurrentTime(1000);
+  EXPECT_EQ(data->GetCurrentTime(), 1'640'966'401);  // 2022-01-01 00:00:01 at UTC+8
+  engine.Time().SetTimeScale(0);
+  StepSeconds(2.5f);
+  EXPECT_EQ(data->GetCurrentTime(), 1'640'966'403);
+  data->UpdateCurrentTimeByServerTimestamp(1'700'000'000'999);
+  EXPECT_EQ(data->GetCurrentTime(), 1'700'000'000);
+}
+
 TEST_F(DataControlTest, TheOfflineHeroIsThePlayersOwnCharacter) {
   data->LoadHero();
   ASSERT_EQ(data->GetHeros().size(), 1u);

@@ -98,7 +98,6 @@ void NetworkDataManager::LoadAccount(std::string_view action_v) {
   if (parsed._id < 0) return;
   Handle<DataControl> data = DataControl::Instance();
   data->_account.Copy(parsed);
-  data->SyncClockFromAccount();
   MyPlayerPrefs::SetUid(data->_account._id);
   MyPlayerPrefs::GlobalInstance().SetString("login_display_id", data->_account._name);
   MyPlayerPrefs::Save();
