@@ -204,6 +204,20 @@ TEST_F(NetworkDataManagerTest, UnitUpdatesAddNewHeroesAndKeepWhatRecordsDoNotCar
   log.Clear();
 }
 
+TEST_F(NetworkDataManagerTest, SuitActionsFillAndEmptyTheSlotsTheyName) {
+  SetSchema("id", "uid_lv_nm");
+  Apply({{101, "1000_3_Li"}});
+  Handle<UnitControl> hero = data->FindHeroById(1000);
+  Apply({{104, "1000_1|2|3|||_4|5"}});
+  using Slots = UnitState::EquipSlots;
+  EXPECT_EQ(hero->_state->_equiped_i0, (Slots{1, 2, 3, -1, -1, -1}));
+  EXPECT_EQ(hero->_state->_equiped_i1, (Slots{-1, -1, -1, -1, -1, -1}));  // two positions, not six
+  Apply({{105, "1000_4_1#9"}, {105, "1000_-1_0#5"}, {106, "1000_0|2"}});
+  EXPECT_EQ(hero->_state->_equiped_i0, (Slots{-1, 2, -1, -1, -1, -1}));
+  EXPECT_EQ(hero->_state->_equiped_i1, (Slots{-1, -1, -1, -1, 9, -1}));
+  log.Clear();  // the hero's techniques are not in this test's tables
+}
+
 TEST_F(NetworkDataManagerTest, SuitSlotsPastTheSixthAreRefused) {
   SetSchema("id", "uid_lv_nm");
   Apply({{101, "1000_3_Li"}});
