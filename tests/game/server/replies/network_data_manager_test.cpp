@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/my_player_prefs.hpp"
 #include "game/items/item_base.hpp"
+#include "game/map/areas/map_area_tip_manager.hpp"
+#include "game/map/enemies/enemy_manager.hpp"
 #include "game/server/replies/reply_fixture.hpp"
 #include "game/tables/progression/shengwang_table.hpp"
 
@@ -121,6 +124,36 @@ TEST_F(NetworkDataManagerTest, WrongTypesApplyNothingOrTheEmptyValue) {
   EXPECT_TRUE(log.Contains(eLogLevel::Error, "missing or not a list"));
   EXPECT_TRUE(log.Contains(eLogLevel::Error, "a reply action is not an object: 7"));
   log.Clear();
+}
+
+TEST_F(NetworkDataManagerTest, TheFirstHeroesAndBagReplyStartsPlayOnlyWithoutAnError) {
+  engine.CreateObject("tips")->AddComponent<MapAreaTipManager>();
+  engine.CreateObject("enemies")->AddComponent<EnemyManager>();
+  applier->OnLoadHeroAndBagOver(5);
+  EXPECT_TRUE(CallsOf("LoadingDlg").empty());
+  EXPECT_FALSE(data->_check_tili_coroutine);
+  applier->OnLoadHeroAndBagOver(0);
+  EXPECT_EQ(CallsOf("LoadingDlg"), std::vector<std::string>{"LoadingDlg.Close(false)"});
+  EXPECT_EQ(CallsOf("ActivityDlg"), std::vector<std::string>{"ActivityDlg.Setup()"});
+  EXPECT_TRUE(data->_check_tili_coroutine);
+}
+
+TEST_F(NetworkDataManagerTest, AnAccountEmptiesTheBagAndMirrorsItsSpiritEnergy) {
+  SetSchema("id_nm_hb", "uid");
+  DialogRecorder::Current().Clear();
+  Apply({{1, "7_Li_6^40|10^3"}});
+  std::vector<std::string> bag = CallsOf("EquipBag");
+  ASSERT_GE(bag.size(), 9u);
+  EXPECT_EQ(bag[1], "EquipBag.RemoveAllEquip()");
+  EXPECT_EQ(bag[2], "EquipBag.RemoveAllMat()");
+  EXPECT_EQ(bag[3], "EquipBag.LoadFilters()");
+  std::vector<std::string> mirrored = Added(DialogRecorder::Current().Calls(), "AddItem");
+  EXPECT_EQ(mirrored,
+            (std::vector<std::string>{"5@-1:true", "6@-1:true", "7@-1:true", "8@-1:true", "9@-1:true", "10@-1:true"}));
+  EXPECT_EQ(CallsOf("MailDlg"), (std::vector<std::string>{"MailDlg.LoadMails()", "MailDlg.StartCheckingNewMails()"}));
+  EXPECT_EQ(CallsOf("DockDlg"), std::vector<std::string>{"DockDlg.Initialize()"});
+  EXPECT_EQ(data->_account._lingqi_mu.Value(), 40);
+  EXPECT_EQ(MyPlayerPrefs::GlobalInstance().GetString("login_display_id"), "Li");
 }
 
 TEST_F(NetworkDataManagerTest, BagEntriesKeepTheirPositionsAndSkipWhatDoesNotParse) {
