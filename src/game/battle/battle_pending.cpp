@@ -58,8 +58,6 @@ void BattleManager::OnBattleUpdate(float delta_time) { Unfinished("BattleManager
 
 void BattleManager::OnBattleLateUpdate() { Unfinished("BattleManager.OnBattleLateUpdate"); }
 
-void BattleManager::DrainDamageQueue() { Unfinished("BattleManager.DrainDamageQueue"); }
-
 void BattleManager::RefreshUnitHudShow(const UnitList& units) { Unfinished("BattleManager.RefreshUnitHudShow"); }
 
 void BattleManager::RefreshDpsShow() { Unfinished("BattleManager.RefreshDpsShow"); }
@@ -118,26 +116,6 @@ bool BattleManager::SpawnEnemyWave(const Ref<EnemyWaveDefine>& enemy_wave) {
   Unfinished("BattleManager.SpawnEnemyWave");
   return {};
 }
-
-void BattleManager::AddDamageInfo(Ref<DamageInfoBase> damage_info) { Unfinished("BattleManager.AddDamageInfo"); }
-
-void BattleManager::AddDamageAction(Ref<DamageAction> action) { Unfinished("BattleManager.AddDamageAction"); }
-
-void BattleManager::AddStateDamageInfo(const BattleStateControl& state, Handle<UnitBattleControl> carrier) {
-  Unfinished("BattleManager.AddStateDamageInfo");
-}
-
-void BattleManager::AddStateHealInfo(const BattleStateControl& state, Handle<UnitBattleControl> carrier) {
-  Unfinished("BattleManager.AddStateHealInfo");
-}
-
-void BattleManager::DealWithDamage(const Ref<DamageInfo>& damage_info) { Unfinished("BattleManager.DealWithDamage"); }
-
-void BattleManager::DealWithHeal(const Ref<HealInfo>& heal_info) { Unfinished("BattleManager.DealWithHeal"); }
-
-void BattleManager::DealWithAction(const Ref<DamageAction>& action) { Unfinished("BattleManager.DealWithAction"); }
-
-void BattleManager::CorrectStateUseTimes(const UnitList& units) { Unfinished("BattleManager.CorrectStateUseTimes"); }
 
 void BattleManager::AddAura(Ref<AuraData> aura) { Unfinished("BattleManager.AddAura"); }
 
@@ -580,55 +558,6 @@ Vector3 BattleMapStateManager::GetPositionByIndex(int32_t index) {
 
 void BattleMapStateManager::Reposition() { Unfinished("BattleMapStateManager.Reposition"); }
 
-void BattleStateControl::Setup(Handle<UnitBattleControl> unit, Ref<StateData> state,
-                               Handle<Transform> effect_attach_point) {
-  Unfinished("BattleStateControl.Setup");
-}
-
-void BattleStateControl::RefreshValue() { Unfinished("BattleStateControl.RefreshValue"); }
-
-bool BattleStateControl::PassTime(float delta_time, const Handle<UnitBattleControl>& unit) {
-  Unfinished("BattleStateControl.PassTime");
-  return {};
-}
-
-bool BattleStateControl::TriggerState(const Handle<UnitBattleControl>& unit) {
-  Unfinished("BattleStateControl.TriggerState");
-  return {};
-}
-
-bool BattleStateControl::ReduceUseTime(float delay) {
-  Unfinished("BattleStateControl.ReduceUseTime");
-  return {};
-}
-
-void BattleStateControl::DestroyState() { Unfinished("BattleStateControl.DestroyState"); }
-
-void BattleStateControl::AutoChargeState(const Handle<UnitBattleControl>& unit) {
-  Unfinished("BattleStateControl.AutoChargeState");
-}
-
-void BattleStateControl::OnChargeState(const Handle<UnitBattleControl>& unit) {
-  Unfinished("BattleStateControl.OnChargeState");
-}
-
-void BattleStateControl::ApplyTriggerEffect(const Handle<UnitBattleControl>& unit) {
-  Unfinished("BattleStateControl.ApplyTriggerEffect");
-}
-
-void BattleStateControl::RefreshFill() { Unfinished("BattleStateControl.RefreshFill"); }
-
-void BattleStateEffectControl::DestroyEffect() { Unfinished("BattleStateEffectControl.DestroyEffect"); }
-
-void BattleStateEffectControl::DoDestroyGameObject() { Unfinished("BattleStateEffectControl.DoDestroyGameObject"); }
-
-void BattleStateEffectControl::DoStopParticleSystems() { Unfinished("BattleStateEffectControl.DoStopParticleSystems"); }
-
-int32_t StateData::GetMaxUseTimes(const UnitBattleControl& unit, eStateType type) {
-  Unfinished("StateData.GetMaxUseTimes");
-  return {};
-}
-
 void UnitHudInfoControl::Setup(Handle<Transform> follow_obj, const std::string& name, eHudType type) {
   Unfinished("UnitHudInfoControl.Setup");
 }
@@ -660,78 +589,9 @@ void UnitHudInfoControl::ChangeExp(int64_t got_exp, int32_t pre_lv, float pre_ex
   Unfinished("UnitHudInfoControl.ChangeExp");
 }
 
-bool UnitHudInfoControl::AddState(Handle<UnitBattleControl> unit, Ref<StateData> state,
-                                  Handle<Transform> effect_attach_point) {
-  Unfinished("UnitHudInfoControl.AddState");
-  return {};
-}
-
-void UnitHudInfoControl::BattleUpdate(float delta_time, const Handle<UnitBattleControl>& unit) {
-  Unfinished("UnitHudInfoControl.BattleUpdate");
-}
-
-void UnitHudInfoControl::TriggerState(const Handle<UnitBattleControl>& unit, eStateType state_type) {
-  Unfinished("UnitHudInfoControl.TriggerState");
-}
-
-void UnitHudInfoControl::ReduceStateUseTime(eStateType type, float delay) {
-  Unfinished("UnitHudInfoControl.ReduceStateUseTime");
-}
-
-void UnitHudInfoControl::CorrectStateUseTime(const Handle<UnitBattleControl>& unit) {
-  Unfinished("UnitHudInfoControl.CorrectStateUseTime");
-}
-
-bool UnitHudInfoControl::HaveState(eStateType type) const {
-  Unfinished("UnitHudInfoControl.HaveState");
-  return {};
-}
-
-float UnitHudInfoControl::GetStateValue(eStateType type) const {
-  Unfinished("UnitHudInfoControl.GetStateValue");
-  return {};
-}
-
-int32_t UnitHudInfoControl::GetStateUseTime(eStateType type) const {
-  Unfinished("UnitHudInfoControl.GetStateUseTime");
-  return {};
-}
-
-std::vector<Ref<StateData>> UnitHudInfoControl::GetTypeState(bool buff_or_debuff) const {
-  Unfinished("UnitHudInfoControl.GetTypeState");
-  return {};
-}
-
-int32_t UnitHudInfoControl::GetShowStateIconCount() const {
-  Unfinished("UnitHudInfoControl.GetShowStateIconCount");
-  return {};
-}
-
-void UnitHudInfoControl::RemoveState(const Ref<StateData>& state) { Unfinished("UnitHudInfoControl.RemoveState"); }
-
-void UnitHudInfoControl::RemoveStateByType(eStateType type) { Unfinished("UnitHudInfoControl.RemoveStateByType"); }
-
-void UnitHudInfoControl::RemoveAllState() { Unfinished("UnitHudInfoControl.RemoveAllState"); }
-
-void UnitHudInfoControl::RemoveStates(const std::vector<Handle<BattleStateControl>>& states) {
-  Unfinished("UnitHudInfoControl.RemoveStates");
-}
-
-void UnitHudInfoControl::RefreshStatePosition(float delay) { Unfinished("UnitHudInfoControl.RefreshStatePosition"); }
-
-void UnitHudInfoControl::TriggerOverMaxUseTimes(const Handle<UnitBattleControl>& unit, StateData& state,
-                                                int32_t max_use_times) {
-  Unfinished("UnitHudInfoControl.TriggerOverMaxUseTimes");
-}
-
 Routine UnitHudInfoControl::ChangeExpAsync(int64_t got_exp, int32_t pre_lv, float pre_exp_percent, int32_t cur_lv,
                                            float cur_exp_percent, float delay) {
   Unfinished("UnitHudInfoControl.ChangeExpAsync");
-  co_return;
-}
-
-Routine UnitHudInfoControl::RefreshStatePositionAsync(float delay) {
-  Unfinished("UnitHudInfoControl.RefreshStatePositionAsync");
   co_return;
 }
 
