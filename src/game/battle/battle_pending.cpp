@@ -90,10 +90,6 @@ void BattleManager::OnSelectedBattleSkillButtonChanged() {
   Unfinished("BattleManager.OnSelectedBattleSkillButtonChanged");
 }
 
-void BattleManager::NotifyRefreshSkillButtonShow(const UnitList& units) {
-  Unfinished("BattleManager.NotifyRefreshSkillButtonShow");
-}
-
 void BattleManager::FixBattleSkillButtonHeight() { Unfinished("BattleManager.FixBattleSkillButtonHeight"); }
 
 void BattleManager::ShowBattleSlow(Handle<UnitBattleControl> last_enemy) { Unfinished("BattleManager.ShowBattleSlow"); }
@@ -115,70 +111,6 @@ Vector3 BattleManager::FindZhenXingPositionOffset(const UnitBattleControl& unit)
 bool BattleManager::SpawnEnemyWave(const Ref<EnemyWaveDefine>& enemy_wave) {
   Unfinished("BattleManager.SpawnEnemyWave");
   return {};
-}
-
-void BattleManager::AddAura(Ref<AuraData> aura) { Unfinished("BattleManager.AddAura"); }
-
-void BattleManager::TryAddAuraByValue(Handle<UnitBattleControl> unit, eAuraType type, int32_t value) {
-  Unfinished("BattleManager.TryAddAuraByValue");
-}
-
-int32_t BattleManager::SumAuraValue(eAuraType aura_type, bool is_player_side) const {
-  Unfinished("BattleManager.SumAuraValue");
-  return {};
-}
-
-std::vector<Ref<AuraData>>& BattleManager::GetAuraListByAlignment(bool is_player_side) {
-  Unfinished("BattleManager.GetAuraListByAlignment");
-  static std::remove_cvref_t<std::vector<Ref<AuraData>>&> neutral;
-  return neutral;
-}
-
-void BattleManager::RemoveAuraBySource(const Handle<UnitBattleControl>& unit) {
-  Unfinished("BattleManager.RemoveAuraBySource");
-}
-
-void BattleManager::OnAuraUpdate(float delta_time, std::vector<Ref<AuraData>>& auras) {
-  Unfinished("BattleManager.OnAuraUpdate");
-}
-
-void BattleManager::OnAuraUpdate(float delta_time) { Unfinished("BattleManager.OnAuraUpdate"); }
-
-void BattleManager::CollectBattleMapStateFromMap(BattleMapStateList& states) {
-  Unfinished("BattleManager.CollectBattleMapStateFromMap");
-}
-
-void BattleManager::CollectBattleMapStateFromFuLu(BattleMapStateList& states) {
-  Unfinished("BattleManager.CollectBattleMapStateFromFuLu");
-}
-
-void BattleManager::CollectBattleMapStateFromEnemy(Handle<EnemyGroupDefine> enemy, BattleMapStateList& states) {
-  Unfinished("BattleManager.CollectBattleMapStateFromEnemy");
-}
-
-void BattleManager::CollectBattleMapState(BattleMapStateList& states,
-                                          const std::vector<BattleMapStateDataSource>& sources) {
-  Unfinished("BattleManager.CollectBattleMapState");
-}
-
-void BattleManager::FixBattleMapStateDuration(BattleMapStateList& states) {
-  Unfinished("BattleManager.FixBattleMapStateDuration");
-}
-
-void BattleManager::SetupUnitOnBattleBegin(Handle<UnitBattleControl> unit) {
-  Unfinished("BattleManager.SetupUnitOnBattleBegin");
-}
-
-void BattleManager::AddAutoRecoverState(eStateType state_type, int32_t value, Handle<UnitBattleControl> unit) {
-  Unfinished("BattleManager.AddAutoRecoverState");
-}
-
-void BattleManager::SetupMultiLevelHp(Handle<UnitBattleControl> unit, UnitState& unit_state) {
-  Unfinished("BattleManager.SetupMultiLevelHp");
-}
-
-void BattleManager::AddHuDunOnBattleBegin(Handle<UnitBattleControl> unit, eUnitWuXingType type, int64_t value) {
-  Unfinished("BattleManager.AddHuDunOnBattleBegin");
 }
 
 bool BattleManager::StartBattlePreCheck() {
@@ -222,8 +154,6 @@ void BattleManager::SetupHeroes() { Unfinished("BattleManager.SetupHeroes"); }
 void BattleManager::RestoreInput() { Unfinished("BattleManager.RestoreInput"); }
 
 void BattleManager::SwitchToMap() { Unfinished("BattleManager.SwitchToMap"); }
-
-void BattleManager::PulseAura(AuraData& aura) { Unfinished("BattleManager.PulseAura"); }
 
 void BattleMapDefine::SetGround(const std::string& battle_ground_name) { Unfinished("BattleMapDefine.SetGround"); }
 
@@ -516,47 +446,6 @@ void AoeWarningEffect::Setup(Handle<Collider> collider, Ref<SkillTarget> skill_t
 void AoeWarningEffect::UpdateProgress(float cur_time) { Unfinished("AoeWarningEffect.UpdateProgress"); }
 
 void AoeWarningEffect::Update() { Unfinished("AoeWarningEffect.Update"); }
-
-float AuraData::GetIntervalByType(eAuraType type) {
-  Unfinished("AuraData.GetIntervalByType");
-  return {};
-}
-
-void BattleMapStateControl::Setup(Ref<BattleMapStateData> data) { Unfinished("BattleMapStateControl.Setup"); }
-
-bool BattleMapStateControl::IsInfiniteDuration() const {
-  Unfinished("BattleMapStateControl.IsInfiniteDuration");
-  return {};
-}
-
-void BattleMapStateControl::RefreshShow() { Unfinished("BattleMapStateControl.RefreshShow"); }
-
-void BattleMapStateControl::Show(float duration, float delay) { Unfinished("BattleMapStateControl.Show"); }
-
-void BattleMapStateControl::Hide(float duration) { Unfinished("BattleMapStateControl.Hide"); }
-
-bool BattleMapStateControl::OnBattleUpdate(float delta_time) {
-  Unfinished("BattleMapStateControl.OnBattleUpdate");
-  return {};
-}
-
-void BattleMapStateManager::Setup(const BattleMapStateList& initial_states) {
-  Unfinished("BattleMapStateManager.Setup");
-}
-
-void BattleMapStateManager::OnBattleUpdate(float delta_time) { Unfinished("BattleMapStateManager.OnBattleUpdate"); }
-
-int32_t BattleMapStateManager::SumPropertyValue(eBattleMapStateType type, bool is_player_side) const {
-  Unfinished("BattleMapStateManager.SumPropertyValue");
-  return {};
-}
-
-Vector3 BattleMapStateManager::GetPositionByIndex(int32_t index) {
-  Unfinished("BattleMapStateManager.GetPositionByIndex");
-  return {};
-}
-
-void BattleMapStateManager::Reposition() { Unfinished("BattleMapStateManager.Reposition"); }
 
 void UnitHudInfoControl::Setup(Handle<Transform> follow_obj, const std::string& name, eHudType type) {
   Unfinished("UnitHudInfoControl.Setup");
