@@ -58,8 +58,6 @@ void BattleManager::OnBattleUpdate(float delta_time) { Unfinished("BattleManager
 
 void BattleManager::OnBattleLateUpdate() { Unfinished("BattleManager.OnBattleLateUpdate"); }
 
-void BattleManager::DrainDamageQueue() { Unfinished("BattleManager.DrainDamageQueue"); }
-
 void BattleManager::RefreshUnitHudShow(const UnitList& units) { Unfinished("BattleManager.RefreshUnitHudShow"); }
 
 void BattleManager::RefreshDpsShow() { Unfinished("BattleManager.RefreshDpsShow"); }
@@ -92,10 +90,6 @@ void BattleManager::OnSelectedBattleSkillButtonChanged() {
   Unfinished("BattleManager.OnSelectedBattleSkillButtonChanged");
 }
 
-void BattleManager::NotifyRefreshSkillButtonShow(const UnitList& units) {
-  Unfinished("BattleManager.NotifyRefreshSkillButtonShow");
-}
-
 void BattleManager::FixBattleSkillButtonHeight() { Unfinished("BattleManager.FixBattleSkillButtonHeight"); }
 
 void BattleManager::ShowBattleSlow(Handle<UnitBattleControl> last_enemy) { Unfinished("BattleManager.ShowBattleSlow"); }
@@ -117,90 +111,6 @@ Vector3 BattleManager::FindZhenXingPositionOffset(const UnitBattleControl& unit)
 bool BattleManager::SpawnEnemyWave(const Ref<EnemyWaveDefine>& enemy_wave) {
   Unfinished("BattleManager.SpawnEnemyWave");
   return {};
-}
-
-void BattleManager::AddDamageInfo(Ref<DamageInfoBase> damage_info) { Unfinished("BattleManager.AddDamageInfo"); }
-
-void BattleManager::AddDamageAction(Ref<DamageAction> action) { Unfinished("BattleManager.AddDamageAction"); }
-
-void BattleManager::AddStateDamageInfo(const BattleStateControl& state, Handle<UnitBattleControl> carrier) {
-  Unfinished("BattleManager.AddStateDamageInfo");
-}
-
-void BattleManager::AddStateHealInfo(const BattleStateControl& state, Handle<UnitBattleControl> carrier) {
-  Unfinished("BattleManager.AddStateHealInfo");
-}
-
-void BattleManager::DealWithDamage(const Ref<DamageInfo>& damage_info) { Unfinished("BattleManager.DealWithDamage"); }
-
-void BattleManager::DealWithHeal(const Ref<HealInfo>& heal_info) { Unfinished("BattleManager.DealWithHeal"); }
-
-void BattleManager::DealWithAction(const Ref<DamageAction>& action) { Unfinished("BattleManager.DealWithAction"); }
-
-void BattleManager::CorrectStateUseTimes(const UnitList& units) { Unfinished("BattleManager.CorrectStateUseTimes"); }
-
-void BattleManager::AddAura(Ref<AuraData> aura) { Unfinished("BattleManager.AddAura"); }
-
-void BattleManager::TryAddAuraByValue(Handle<UnitBattleControl> unit, eAuraType type, int32_t value) {
-  Unfinished("BattleManager.TryAddAuraByValue");
-}
-
-int32_t BattleManager::SumAuraValue(eAuraType aura_type, bool is_player_side) const {
-  Unfinished("BattleManager.SumAuraValue");
-  return {};
-}
-
-std::vector<Ref<AuraData>>& BattleManager::GetAuraListByAlignment(bool is_player_side) {
-  Unfinished("BattleManager.GetAuraListByAlignment");
-  static std::remove_cvref_t<std::vector<Ref<AuraData>>&> neutral;
-  return neutral;
-}
-
-void BattleManager::RemoveAuraBySource(const Handle<UnitBattleControl>& unit) {
-  Unfinished("BattleManager.RemoveAuraBySource");
-}
-
-void BattleManager::OnAuraUpdate(float delta_time, std::vector<Ref<AuraData>>& auras) {
-  Unfinished("BattleManager.OnAuraUpdate");
-}
-
-void BattleManager::OnAuraUpdate(float delta_time) { Unfinished("BattleManager.OnAuraUpdate"); }
-
-void BattleManager::CollectBattleMapStateFromMap(BattleMapStateList& states) {
-  Unfinished("BattleManager.CollectBattleMapStateFromMap");
-}
-
-void BattleManager::CollectBattleMapStateFromFuLu(BattleMapStateList& states) {
-  Unfinished("BattleManager.CollectBattleMapStateFromFuLu");
-}
-
-void BattleManager::CollectBattleMapStateFromEnemy(Handle<EnemyGroupDefine> enemy, BattleMapStateList& states) {
-  Unfinished("BattleManager.CollectBattleMapStateFromEnemy");
-}
-
-void BattleManager::CollectBattleMapState(BattleMapStateList& states,
-                                          const std::vector<BattleMapStateDataSource>& sources) {
-  Unfinished("BattleManager.CollectBattleMapState");
-}
-
-void BattleManager::FixBattleMapStateDuration(BattleMapStateList& states) {
-  Unfinished("BattleManager.FixBattleMapStateDuration");
-}
-
-void BattleManager::SetupUnitOnBattleBegin(Handle<UnitBattleControl> unit) {
-  Unfinished("BattleManager.SetupUnitOnBattleBegin");
-}
-
-void BattleManager::AddAutoRecoverState(eStateType state_type, int32_t value, Handle<UnitBattleControl> unit) {
-  Unfinished("BattleManager.AddAutoRecoverState");
-}
-
-void BattleManager::SetupMultiLevelHp(Handle<UnitBattleControl> unit, UnitState& unit_state) {
-  Unfinished("BattleManager.SetupMultiLevelHp");
-}
-
-void BattleManager::AddHuDunOnBattleBegin(Handle<UnitBattleControl> unit, eUnitWuXingType type, int64_t value) {
-  Unfinished("BattleManager.AddHuDunOnBattleBegin");
 }
 
 bool BattleManager::StartBattlePreCheck() {
@@ -244,8 +154,6 @@ void BattleManager::SetupHeroes() { Unfinished("BattleManager.SetupHeroes"); }
 void BattleManager::RestoreInput() { Unfinished("BattleManager.RestoreInput"); }
 
 void BattleManager::SwitchToMap() { Unfinished("BattleManager.SwitchToMap"); }
-
-void BattleManager::PulseAura(AuraData& aura) { Unfinished("BattleManager.PulseAura"); }
 
 void BattleMapDefine::SetGround(const std::string& battle_ground_name) { Unfinished("BattleMapDefine.SetGround"); }
 
@@ -539,96 +447,6 @@ void AoeWarningEffect::UpdateProgress(float cur_time) { Unfinished("AoeWarningEf
 
 void AoeWarningEffect::Update() { Unfinished("AoeWarningEffect.Update"); }
 
-float AuraData::GetIntervalByType(eAuraType type) {
-  Unfinished("AuraData.GetIntervalByType");
-  return {};
-}
-
-void BattleMapStateControl::Setup(Ref<BattleMapStateData> data) { Unfinished("BattleMapStateControl.Setup"); }
-
-bool BattleMapStateControl::IsInfiniteDuration() const {
-  Unfinished("BattleMapStateControl.IsInfiniteDuration");
-  return {};
-}
-
-void BattleMapStateControl::RefreshShow() { Unfinished("BattleMapStateControl.RefreshShow"); }
-
-void BattleMapStateControl::Show(float duration, float delay) { Unfinished("BattleMapStateControl.Show"); }
-
-void BattleMapStateControl::Hide(float duration) { Unfinished("BattleMapStateControl.Hide"); }
-
-bool BattleMapStateControl::OnBattleUpdate(float delta_time) {
-  Unfinished("BattleMapStateControl.OnBattleUpdate");
-  return {};
-}
-
-void BattleMapStateManager::Setup(const BattleMapStateList& initial_states) {
-  Unfinished("BattleMapStateManager.Setup");
-}
-
-void BattleMapStateManager::OnBattleUpdate(float delta_time) { Unfinished("BattleMapStateManager.OnBattleUpdate"); }
-
-int32_t BattleMapStateManager::SumPropertyValue(eBattleMapStateType type, bool is_player_side) const {
-  Unfinished("BattleMapStateManager.SumPropertyValue");
-  return {};
-}
-
-Vector3 BattleMapStateManager::GetPositionByIndex(int32_t index) {
-  Unfinished("BattleMapStateManager.GetPositionByIndex");
-  return {};
-}
-
-void BattleMapStateManager::Reposition() { Unfinished("BattleMapStateManager.Reposition"); }
-
-void BattleStateControl::Setup(Handle<UnitBattleControl> unit, Ref<StateData> state,
-                               Handle<Transform> effect_attach_point) {
-  Unfinished("BattleStateControl.Setup");
-}
-
-void BattleStateControl::RefreshValue() { Unfinished("BattleStateControl.RefreshValue"); }
-
-bool BattleStateControl::PassTime(float delta_time, const Handle<UnitBattleControl>& unit) {
-  Unfinished("BattleStateControl.PassTime");
-  return {};
-}
-
-bool BattleStateControl::TriggerState(const Handle<UnitBattleControl>& unit) {
-  Unfinished("BattleStateControl.TriggerState");
-  return {};
-}
-
-bool BattleStateControl::ReduceUseTime(float delay) {
-  Unfinished("BattleStateControl.ReduceUseTime");
-  return {};
-}
-
-void BattleStateControl::DestroyState() { Unfinished("BattleStateControl.DestroyState"); }
-
-void BattleStateControl::AutoChargeState(const Handle<UnitBattleControl>& unit) {
-  Unfinished("BattleStateControl.AutoChargeState");
-}
-
-void BattleStateControl::OnChargeState(const Handle<UnitBattleControl>& unit) {
-  Unfinished("BattleStateControl.OnChargeState");
-}
-
-void BattleStateControl::ApplyTriggerEffect(const Handle<UnitBattleControl>& unit) {
-  Unfinished("BattleStateControl.ApplyTriggerEffect");
-}
-
-void BattleStateControl::RefreshFill() { Unfinished("BattleStateControl.RefreshFill"); }
-
-void BattleStateEffectControl::DestroyEffect() { Unfinished("BattleStateEffectControl.DestroyEffect"); }
-
-void BattleStateEffectControl::DoDestroyGameObject() { Unfinished("BattleStateEffectControl.DoDestroyGameObject"); }
-
-void BattleStateEffectControl::DoStopParticleSystems() { Unfinished("BattleStateEffectControl.DoStopParticleSystems"); }
-
-int32_t StateData::GetMaxUseTimes(const UnitBattleControl& unit, eStateType type) {
-  Unfinished("StateData.GetMaxUseTimes");
-  return {};
-}
-
 void UnitHudInfoControl::Setup(Handle<Transform> follow_obj, const std::string& name, eHudType type) {
   Unfinished("UnitHudInfoControl.Setup");
 }
@@ -660,78 +478,9 @@ void UnitHudInfoControl::ChangeExp(int64_t got_exp, int32_t pre_lv, float pre_ex
   Unfinished("UnitHudInfoControl.ChangeExp");
 }
 
-bool UnitHudInfoControl::AddState(Handle<UnitBattleControl> unit, Ref<StateData> state,
-                                  Handle<Transform> effect_attach_point) {
-  Unfinished("UnitHudInfoControl.AddState");
-  return {};
-}
-
-void UnitHudInfoControl::BattleUpdate(float delta_time, const Handle<UnitBattleControl>& unit) {
-  Unfinished("UnitHudInfoControl.BattleUpdate");
-}
-
-void UnitHudInfoControl::TriggerState(const Handle<UnitBattleControl>& unit, eStateType state_type) {
-  Unfinished("UnitHudInfoControl.TriggerState");
-}
-
-void UnitHudInfoControl::ReduceStateUseTime(eStateType type, float delay) {
-  Unfinished("UnitHudInfoControl.ReduceStateUseTime");
-}
-
-void UnitHudInfoControl::CorrectStateUseTime(const Handle<UnitBattleControl>& unit) {
-  Unfinished("UnitHudInfoControl.CorrectStateUseTime");
-}
-
-bool UnitHudInfoControl::HaveState(eStateType type) const {
-  Unfinished("UnitHudInfoControl.HaveState");
-  return {};
-}
-
-float UnitHudInfoControl::GetStateValue(eStateType type) const {
-  Unfinished("UnitHudInfoControl.GetStateValue");
-  return {};
-}
-
-int32_t UnitHudInfoControl::GetStateUseTime(eStateType type) const {
-  Unfinished("UnitHudInfoControl.GetStateUseTime");
-  return {};
-}
-
-std::vector<Ref<StateData>> UnitHudInfoControl::GetTypeState(bool buff_or_debuff) const {
-  Unfinished("UnitHudInfoControl.GetTypeState");
-  return {};
-}
-
-int32_t UnitHudInfoControl::GetShowStateIconCount() const {
-  Unfinished("UnitHudInfoControl.GetShowStateIconCount");
-  return {};
-}
-
-void UnitHudInfoControl::RemoveState(const Ref<StateData>& state) { Unfinished("UnitHudInfoControl.RemoveState"); }
-
-void UnitHudInfoControl::RemoveStateByType(eStateType type) { Unfinished("UnitHudInfoControl.RemoveStateByType"); }
-
-void UnitHudInfoControl::RemoveAllState() { Unfinished("UnitHudInfoControl.RemoveAllState"); }
-
-void UnitHudInfoControl::RemoveStates(const std::vector<Handle<BattleStateControl>>& states) {
-  Unfinished("UnitHudInfoControl.RemoveStates");
-}
-
-void UnitHudInfoControl::RefreshStatePosition(float delay) { Unfinished("UnitHudInfoControl.RefreshStatePosition"); }
-
-void UnitHudInfoControl::TriggerOverMaxUseTimes(const Handle<UnitBattleControl>& unit, StateData& state,
-                                                int32_t max_use_times) {
-  Unfinished("UnitHudInfoControl.TriggerOverMaxUseTimes");
-}
-
 Routine UnitHudInfoControl::ChangeExpAsync(int64_t got_exp, int32_t pre_lv, float pre_exp_percent, int32_t cur_lv,
                                            float cur_exp_percent, float delay) {
   Unfinished("UnitHudInfoControl.ChangeExpAsync");
-  co_return;
-}
-
-Routine UnitHudInfoControl::RefreshStatePositionAsync(float delay) {
-  Unfinished("UnitHudInfoControl.RefreshStatePositionAsync");
   co_return;
 }
 
