@@ -6,6 +6,7 @@
 
 #include "battle_unit_fixture.hpp"
 #include "game/battle/damage/damage_action.hpp"
+#include "game/battle/damage/damage_info.hpp"
 #include "game/battle/hud/unit_hud_info_control.hpp"
 #include "game/battle/skills/skill_data.hpp"
 #include "game/battle/skills/time_line.hpp"
@@ -216,6 +217,49 @@ TEST_F(UnitBattleTest, JumpTeleportLandsShortOfTheTargetAndCallsBack) {
       MakeRef<SkillTargetPosition>(Vector3(0, 0, 10)), 4, [&done] { done = true; }, eSkillTeleportStyle::Jump));
   ASSERT_TRUE(StepUntil([&] { return done; }, 30));
   EXPECT_NEAR(Distance(unit->Position(), Vector3(0, 0, 8)), 0, 1e-3f);
+}
+
+TEST_F(UnitBattleTest, ShieldAbsorbsBeforeHealthIsLost) {
+  auto attacker = SetUpUnit(true, {0, 0, 0});
+  auto defender = SetUpUnit(false, {0, 0, 1});
+  defender->_unit_state->_hp = defender->_unit_state->_hp_max = 1000;
+  auto hit = [&] {
+    auto info = MakeRef<DamageInfo>();
+    info->_attacker = attacker;
+    info->_defender = defender;
+    auto component = MakeRef<Damage>();
+    component->_value = 300;
+    info->_damage.push_back(component);
+    return info;
+  };
+  defender->AddHuDun(eUnitWuXingType::Jin, 4000);
+  int64_t absorbed = defender->TakeDamage(hit());
+  EXPECT_GT(absorbed, 0);
+  EXPECT_EQ(defender->GetHuDunValue(), 4000 - absorbed);
+  EXPECT_EQ(defender->State()._hp, 1000);  // the whole hit went to the shield
+  // A shield smaller than the hit takes its all; the rest reaches HP, and the hit counts both parts.
+  defender->SetHuDunValue(10);
+  int64_t total = defender->TakeDamage(hit());
+  EXPECT_EQ(defender->GetHuDunValue(), 0);
+  EXPECT_GT(total, 10);
+  EXPECT_EQ(defender->State()._hp, 1000 - (total - 10));
+}
+
+TEST_F(UnitBattleTest, AHitLeavesNoTraceOnAnAttackerThatIsGone) {
+  auto attacker = SetUpUnit(true, {0, 0, 0});
+  auto defender = SetUpUnit(false, {0, 0, 1});
+  auto info = MakeRef<DamageInfo>();
+  info->_attacker = attacker;
+  info->_defender = defender;
+  info->_recover_hp_on_hit = 10000;
+  auto component = MakeRef<Damage>();
+  component->_value = 1000;
+  info->_damage.push_back(component);
+  Destroy(attacker->Object());
+  StepFrames(1);
+  defender->TakeDamage(info);
+  EXPECT_EQ(defender->CurrentState(), eUnitBattleState::Dead);
+  EXPECT_TRUE(battle->_damage_infos.empty());  // no kill reward or on-hit gain for a gone attacker
 }
 
 }  // namespace
