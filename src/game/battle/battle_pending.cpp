@@ -24,44 +24,6 @@
 
 namespace brevink {
 
-void BattleManager::Start() { Unfinished("BattleManager.Start"); }
-
-void BattleManager::Update() { Unfinished("BattleManager.Update"); }
-
-void BattleManager::StartNormalBattle(Handle<EnemyGroupDefine> enemy, NotifyBattleOver battle_over,
-                                      bool allow_retreat) {
-  Unfinished("BattleManager.StartNormalBattle");
-}
-
-void BattleManager::StartPresetBattle(int32_t preset_enemy_id, NotifyBattleOver battle_over, bool allow_retreat) {
-  Unfinished("BattleManager.StartPresetBattle");
-}
-
-void BattleManager::StartSuoYaoTaBattle(Handle<EnemyGroupDefine> enemy, int32_t enemy_lv, NotifyBattleOver battle_over,
-                                        bool allow_retreat) {
-  Unfinished("BattleManager.StartSuoYaoTaBattle");
-}
-
-void BattleManager::LeaveBattle(eBattleLoopResult battle_result) { Unfinished("BattleManager.LeaveBattle"); }
-
-void BattleManager::OnResetModule() { Unfinished("BattleManager.OnResetModule"); }
-
-void BattleManager::OnClickRetreat() { Unfinished("BattleManager.OnClickRetreat"); }
-
-void BattleManager::OnClickCloseWinDlg() { Unfinished("BattleManager.OnClickCloseWinDlg"); }
-
-void BattleManager::RemoveUnit(Handle<UnitBattleControl> unit) { Unfinished("BattleManager.RemoveUnit"); }
-
-void BattleManager::StopUnits(const UnitList& units) { Unfinished("BattleManager.StopUnits"); }
-
-void BattleManager::OnBattleUpdate(float delta_time) { Unfinished("BattleManager.OnBattleUpdate"); }
-
-void BattleManager::OnBattleLateUpdate() { Unfinished("BattleManager.OnBattleLateUpdate"); }
-
-void BattleManager::RefreshUnitHudShow(const UnitList& units) { Unfinished("BattleManager.RefreshUnitHudShow"); }
-
-void BattleManager::RefreshDpsShow() { Unfinished("BattleManager.RefreshDpsShow"); }
-
 void BattleManager::InitializeCheckBoxOnce() { Unfinished("BattleManager.InitializeCheckBoxOnce"); }
 
 void BattleManager::LoadSpeedUp() { Unfinished("BattleManager.LoadSpeedUp"); }
@@ -113,30 +75,6 @@ bool BattleManager::SpawnEnemyWave(const Ref<EnemyWaveDefine>& enemy_wave) {
   return {};
 }
 
-bool BattleManager::StartBattlePreCheck() {
-  Unfinished("BattleManager.StartBattlePreCheck");
-  return {};
-}
-
-void BattleManager::StartBattle(Handle<EnemyGroupDefine> enemy) { Unfinished("BattleManager.StartBattle"); }
-
-void BattleManager::FailStart(const std::string& reason) { Unfinished("BattleManager.FailStart"); }
-
-Routine BattleManager::StartBattleAsync() {
-  Unfinished("BattleManager.StartBattleAsync");
-  co_return;
-}
-
-Routine BattleManager::LeaveBattleAsync(eBattleLoopResult battle_result) {
-  Unfinished("BattleManager.LeaveBattleAsync");
-  co_return;
-}
-
-Routine BattleManager::LeaveBattleUI() {
-  Unfinished("BattleManager.LeaveBattleUI");
-  co_return;
-}
-
 Routine BattleManager::SpawnEnemyAsync(Ref<EnemyWaveDefine> wave, Ref<EnemyDefine> enemy, float delay) {
   Unfinished("BattleManager.SpawnEnemyAsync");
   co_return;
@@ -146,12 +84,6 @@ Routine BattleManager::ShowBattleSlowAsync() {
   Unfinished("BattleManager.ShowBattleSlowAsync");
   co_return;
 }
-
-void BattleManager::SubmitBestDamageAchievements() { Unfinished("BattleManager.SubmitBestDamageAchievements"); }
-
-void BattleManager::SetupHeroes() { Unfinished("BattleManager.SetupHeroes"); }
-
-void BattleManager::RestoreInput() { Unfinished("BattleManager.RestoreInput"); }
 
 void BattleManager::SwitchToMap() { Unfinished("BattleManager.SwitchToMap"); }
 
@@ -255,21 +187,6 @@ Routine BattleProgressControl::GetMapAssetAsync(Cancellation cancellation, int32
   co_return;
 }
 
-Handle<GameObject> EnemyDefine::GetEnemyObj() {
-  Unfinished("EnemyDefine.GetEnemyObj");
-  return {};
-}
-
-Ref<EnemyDefine> EnemyDefine::Clone() const {
-  Unfinished("EnemyDefine.Clone");
-  return {};
-}
-
-Handle<GameObject> RandomEnemys::GetRandomEnemy() const {
-  Unfinished("RandomEnemys.GetRandomEnemy");
-  return {};
-}
-
 void EnemyGroupDefine::Start() { Unfinished("EnemyGroupDefine.Start"); }
 
 ePlayerMeetMapPointPostProcess EnemyGroupDefine::OnPlayerMeetMapPoint() {
@@ -290,43 +207,6 @@ void EnemyGroupDefine::OnHudClicked() { Unfinished("EnemyGroupDefine.OnHudClicke
 
 void EnemyGroupDefine::Setup() { Unfinished("EnemyGroupDefine.Setup"); }
 
-void EnemyGroupDefine::SetLevel(int32_t target_lv) { Unfinished("EnemyGroupDefine.SetLevel"); }
-
-void EnemyGroupDefine::SetLevel(EnemyWaveDefine& wave, int32_t target_lv) { Unfinished("EnemyGroupDefine.SetLevel"); }
-
-void EnemyGroupDefine::SetLv(int32_t lv) { Unfinished("EnemyGroupDefine.SetLv"); }
-
-void EnemyGroupDefine::SetFuBenLevel(Ref<FuBenDataStatic> level) { Unfinished("EnemyGroupDefine.SetFuBenLevel"); }
-
-int32_t EnemyGroupDefine::GetMaxLevel() const {
-  Unfinished("EnemyGroupDefine.GetMaxLevel");
-  return {};
-}
-
-int32_t EnemyGroupDefine::GetMaxLevel(const EnemyWaveDefine& wave) {
-  Unfinished("EnemyGroupDefine.GetMaxLevel");
-  return {};
-}
-
-std::vector<int32_t> EnemyGroupDefine::GetUniqueEnemyIds() {
-  Unfinished("EnemyGroupDefine.GetUniqueEnemyIds");
-  return {};
-}
-
-int32_t EnemyGroupDefine::GetRewardID() const {
-  Unfinished("EnemyGroupDefine.GetRewardID");
-  return {};
-}
-
-Color EnemyGroupDefine::GetTintColor() const {
-  Unfinished("EnemyGroupDefine.GetTintColor");
-  return {};
-}
-
-void EnemyGroupDefine::SetExtraBattleMapStates(std::vector<BattleMapStateDataSource> states) {
-  Unfinished("EnemyGroupDefine.SetExtraBattleMapStates");
-}
-
 void EnemyGroupDefine::SetBelongIsland(Handle<MapEnemyDefine> island) {
   Unfinished("EnemyGroupDefine.SetBelongIsland");
 }
@@ -336,28 +216,8 @@ bool EnemyGroupDefine::IsAutoAliveMapEnemy() const {
   return {};
 }
 
-void EnemyGroupDefine::SetAutoGetAlive(bool auto_get_alive) { Unfinished("EnemyGroupDefine.SetAutoGetAlive"); }
-
 Handle<VillageDefine> EnemyGroupDefine::FindBelongVillage() const {
   Unfinished("EnemyGroupDefine.FindBelongVillage");
-  return {};
-}
-
-bool EnemyGroupDefine::IsLocked() const {
-  Unfinished("EnemyGroupDefine.IsLocked");
-  return {};
-}
-
-void EnemyGroupDefine::SetColliderEnabled(bool enabled) { Unfinished("EnemyGroupDefine.SetColliderEnabled"); }
-
-void EnemyGroupDefine::TestSetAnimDead() { Unfinished("EnemyGroupDefine.TestSetAnimDead"); }
-
-void EnemyGroupDefine::ContextMenu_UpgradeFromWavesToSegments() {
-  Unfinished("EnemyGroupDefine.ContextMenu_UpgradeFromWavesToSegments");
-}
-
-std::vector<Ref<EnemyWaveDefine>> EnemyGroupDefine::AllWaves(bool with_loose_waves) const {
-  Unfinished("EnemyGroupDefine.AllWaves");
   return {};
 }
 
