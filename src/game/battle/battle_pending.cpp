@@ -70,16 +70,6 @@ Vector3 BattleManager::FindZhenXingPositionOffset(const UnitBattleControl& unit)
   return {};
 }
 
-bool BattleManager::SpawnEnemyWave(const Ref<EnemyWaveDefine>& enemy_wave) {
-  Unfinished("BattleManager.SpawnEnemyWave");
-  return {};
-}
-
-Routine BattleManager::SpawnEnemyAsync(Ref<EnemyWaveDefine> wave, Ref<EnemyDefine> enemy, float delay) {
-  Unfinished("BattleManager.SpawnEnemyAsync");
-  co_return;
-}
-
 Routine BattleManager::ShowBattleSlowAsync() {
   Unfinished("BattleManager.ShowBattleSlowAsync");
   co_return;
@@ -128,65 +118,6 @@ Vector3 BattleFixedFollow::CalculateCenter(const std::vector<Handle<UnitBattleCo
   return {};
 }
 
-void BattleProgressControl::Start() { Unfinished("BattleProgressControl.Start"); }
-
-void BattleProgressControl::Init(Handle<EnemyGroupDefine> enemy_group) { Unfinished("BattleProgressControl.Init"); }
-
-void BattleProgressControl::Stop() { Unfinished("BattleProgressControl.Stop"); }
-
-eBattleLoopResult BattleProgressControl::OnBattleLoopUpdate(float delta_time) {
-  Unfinished("BattleProgressControl.OnBattleLoopUpdate");
-  return {};
-}
-
-void BattleProgressControl::OnUpdateBattleTimeout(float delta_time) {
-  Unfinished("BattleProgressControl.OnUpdateBattleTimeout");
-}
-
-eBattleLoopResult BattleProgressControl::CheckBattleEnd() const {
-  Unfinished("BattleProgressControl.CheckBattleEnd");
-  return {};
-}
-
-float BattleProgressControl::GetElapsedSeconds() const {
-  Unfinished("BattleProgressControl.GetElapsedSeconds");
-  return {};
-}
-
-void BattleProgressControl::RefreshProgressShow() { Unfinished("BattleProgressControl.RefreshProgressShow"); }
-
-Routine BattleProgressControl::MainAsync(Cancellation cancellation) {
-  Unfinished("BattleProgressControl.MainAsync");
-  co_return;
-}
-
-Routine BattleProgressControl::ExecuteSegmentAsync(Cancellation cancellation, Ref<EnemySegmentDefine> segment) {
-  Unfinished("BattleProgressControl.ExecuteSegmentAsync");
-  co_return;
-}
-
-Routine BattleProgressControl::ExecuteEnemyWaves(Cancellation cancellation, std::vector<Ref<EnemyWaveDefine>> waves,
-                                                 bool disable_progress) {
-  Unfinished("BattleProgressControl.ExecuteEnemyWaves");
-  co_return;
-}
-
-Routine BattleProgressControl::ExecuteRewardChestAsync(Cancellation cancellation,
-                                                       Ref<EnemySegmentRewardDefine> reward) {
-  Unfinished("BattleProgressControl.ExecuteRewardChestAsync");
-  co_return;
-}
-
-Routine BattleProgressControl::ExecuteRewardBossAsync(Cancellation cancellation, Ref<EnemySegmentRewardDefine> reward) {
-  Unfinished("BattleProgressControl.ExecuteRewardBossAsync");
-  co_return;
-}
-
-Routine BattleProgressControl::GetMapAssetAsync(Cancellation cancellation, int32_t reward_id) {
-  Unfinished("BattleProgressControl.GetMapAssetAsync");
-  co_return;
-}
-
 void EnemyGroupDefine::Start() { Unfinished("EnemyGroupDefine.Start"); }
 
 ePlayerMeetMapPointPostProcess EnemyGroupDefine::OnPlayerMeetMapPoint() {
@@ -220,23 +151,6 @@ Handle<VillageDefine> EnemyGroupDefine::FindBelongVillage() const {
   Unfinished("EnemyGroupDefine.FindBelongVillage");
   return {};
 }
-
-void EnemyWaveControl::InitWaves(std::vector<Ref<EnemyWaveDefine>> waves, bool flag) {
-  Unfinished("EnemyWaveControl.InitWaves");
-}
-
-void EnemyWaveControl::InitWaves(const EnemyGroupDefine& enemy_group, bool flag) {
-  Unfinished("EnemyWaveControl.InitWaves");
-}
-
-bool EnemyWaveControl::SpawnEnemyWave(int32_t wave_index) {
-  Unfinished("EnemyWaveControl.SpawnEnemyWave");
-  return {};
-}
-
-void EnemyWaveControl::OnUpdate(float delta_time) { Unfinished("EnemyWaveControl.OnUpdate"); }
-
-void EnemyWaveControl::RefreshCountdownInt() { Unfinished("EnemyWaveControl.RefreshCountdownInt"); }
 
 void ZhenxingControl::LateUpdate() { Unfinished("ZhenxingControl.LateUpdate"); }
 
