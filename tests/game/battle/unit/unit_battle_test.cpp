@@ -90,6 +90,35 @@ TEST_F(UnitBattleTest, BasicAttackInRangeCastsItsTimelineAndStunBreaksIt) {
   EXPECT_EQ(hero->_next_skill_index, 0);  // the one-entry sequence wrapped
 }
 
+TEST_F(UnitBattleTest, RequestedUltimateDashesToAFarTargetThenCastsAndIsCounted) {
+  auto hero = SetUpUnit(true, {0, 0, 0});
+  SetUpUnit(false, {0, 0, 10});
+  auto jueji = MakeRef<SkillData>();
+  jueji->_type = eSkillMainType::Anger;
+  jueji->_range = 1;
+  jueji->_cast_cd = 6;
+  jueji->_facing_type = eSkillFacingType::KeepCurrent;
+  jueji->_timeLine = MakeRef<TimeLine>();
+  jueji->_timeLine->AddNode(0.1f, MakeRef<FireBulletAction>());
+  jueji->_timeLine->Init(*jueji, false, 0);
+  hero->_unit_state->_skills = {jueji};
+  hero->_unit_state->_jueji_cast_sequence = {0};
+  hero->OnRequestCastJueJi(nullptr, false);
+  ASSERT_EQ(hero->CurrentState(), eUnitBattleState::CastingAngerSkill);
+  EXPECT_EQ(battle->CastingAngerSkillUnitCount(), 1);
+  EXPECT_FLOAT_EQ(jueji->_current_cd, 6);
+  hero->OnRequestCastJueJi(nullptr, false);  // on cool-down: ignored
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        hero->BattleUpdate(1.0f / 30);
+        return hero->CurrentState() == eUnitBattleState::Idle;
+      },
+      60));
+  StepFrames(10);  // without a model to fade, the dash tween may outlast the cast
+  EXPECT_NEAR(Distance(hero->Position(), Vector3(0, 0, 9.5f)), 0, 1e-3f);
+  EXPECT_EQ(battle->CastingAngerSkillUnitCount(), 0);
+}
+
 TEST_F(UnitBattleTest, AnOutOfRangeSequenceEntryOrASkillOfAnotherKindHoldsTheUnitIdle) {
   auto unit = SetUpUnit(false, {0, 0, 0});
   EXPECT_EQ(unit->PeekPuGong(), nullptr);
