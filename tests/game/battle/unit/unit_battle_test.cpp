@@ -274,6 +274,24 @@ TEST_F(UnitBattleTest, ShieldAbsorbsBeforeHealthIsLost) {
   EXPECT_EQ(defender->State()._hp, 1000 - (total - 10));
 }
 
+TEST_F(UnitBattleTest, ElementMarksNeverLandOnTheSameElementAndRepeatPerFullRate) {
+  auto defender = SetUpUnit(false, {0, 0, 0});
+  auto info = MakeRef<DamageInfo>();
+  info->_defender = defender;
+  info->_attach_jin = 20000;
+  Damage jin;
+  jin._type = eDamageType::Jin;
+  defender->_unit_state->_body_wuxing = static_cast<int32_t>(eUnitWuXingType::Jin);
+  UnitBattleControl::DoAddAttachState(info, jin);
+  EXPECT_TRUE(Queued<DA_AddState>().empty());
+  defender->_unit_state->_body_wuxing = static_cast<int32_t>(eUnitWuXingType::Shui);
+  UnitBattleControl::DoAddAttachState(info, jin);
+  auto marks = Queued<DA_AddState>();
+  ASSERT_EQ(marks.size(), 2u);  // two sure rolls
+  EXPECT_EQ(marks[0]->_state_type, eStateType::AttachJin);
+  EXPECT_EQ(marks[0]->_unit, defender);
+}
+
 TEST_F(UnitBattleTest, AHitLeavesNoTraceOnAnAttackerThatIsGone) {
   auto attacker = SetUpUnit(true, {0, 0, 0});
   auto defender = SetUpUnit(false, {0, 0, 1});
