@@ -59,6 +59,13 @@ std::vector<Ref<EnemyWaveDefine>> EnemyGroupDefine::AllWaves(bool with_loose_wav
   return waves;
 }
 
+void EnemyGroupDefine::Setup() {
+  if (_cur_state == eMapAssetState::Disable && _spawn_type == eEnemySpawnType::AutoAlive) {
+    Unfinished("reviving a killed group whose village HUD is not valid");
+  }
+  SetLevel(_lv);
+}
+
 void EnemyGroupDefine::SetLevel(int32_t target_lv) {
   for (const Ref<EnemyWaveDefine>& wave : AllWaves(true)) SetLevel(*wave, target_lv);
 }
