@@ -129,7 +129,7 @@ int32_t EnemyGroupDefine::GetRewardID() const {
 }
 
 Color EnemyGroupDefine::GetTintColor() const {
-  Handle<GlobalThings> things = GlobalThings::Instance();
+  Handle<GlobalThings> things = battle_links::Things();
   const auto index = static_cast<int32_t>(_type);
   if (things && index >= 0 && index < static_cast<int32_t>(things->_enemy_colors.size())) {
     return things->_enemy_colors[static_cast<size_t>(index)];
