@@ -6,6 +6,7 @@
 #include "game/battle/enemy_group_define.hpp"
 #include "game/battle/enemy_wave_control.hpp"
 #include "game/battle/states/battle_map_state.hpp"
+#include "game/battle/unit/unit_battle_control.hpp"
 #include "game/tables/table_fixture.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
@@ -69,6 +70,29 @@ TEST_F(BattleFlowTest, WithoutHeroesTheBattleStartsLosesAndHandsBackToTheMap) {
   EXPECT_TRUE(manager->_map_scene->ActiveSelf());
   EXPECT_FALSE(manager->_battle_scene->ActiveSelf());
   EXPECT_TRUE(log.Contains(eLogLevel::Info, "leave battle async complete."));
+  log.Clear();
+}
+
+TEST_F(BattleFlowTest, AHeroStandingWhenTheLastSegmentEndsWinsOverSeveralWaves) {
+  group->_enemy_segments[0]->_waves = {MakeRef<EnemyWaveDefine>(), MakeRef<EnemyWaveDefine>(),
+                                       MakeRef<EnemyWaveDefine>()};
+  group->_enemy_segments.push_back(MakeRef<EnemySegmentDefine>());
+  Start();
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        return manager->GetBattleState() == BattleManager::eState::PrepareOrCleanUp && progress->_segments.size() == 2;
+      },
+      50));
+  auto hero = engine.CreateObject("hero")->AddComponent<UnitBattleControl>();
+  hero->_unit_state = MakeRef<UnitState>();
+  hero->_unit_state->_hp = hero->_unit_state->_hp_max = 100;
+  hero->_in_global_map = false;
+  hero->SetPlayerSide(true);
+  hero->SetEnabled(false);
+  manager->_hero_list.push_back(hero);
+  ASSERT_TRUE(StepUntilState(BattleManager::eState::OutOfBattle)) << log.Errors();
+  EXPECT_EQ(results, std::vector<bool>{true});
+  EXPECT_EQ(progress->_total_segment_count, 2);
   log.Clear();
 }
 
