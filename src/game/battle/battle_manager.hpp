@@ -255,7 +255,6 @@ class BattleManager : public Singleton<BattleManager> {
   void SubmitBestDamageAchievements();
   void SetupHeroes();
   void RestoreInput();
-  void SwitchToMap();
   void PulseAura(AuraData& aura);
 };
 

@@ -24,8 +24,6 @@
 
 namespace brevink {
 
-void BattleManager::SwitchToMap() { Unfinished("BattleManager.SwitchToMap"); }
-
 void EnemyGroupDefine::Start() { Unfinished("EnemyGroupDefine.Start"); }
 
 ePlayerMeetMapPointPostProcess EnemyGroupDefine::OnPlayerMeetMapPoint() {
@@ -44,8 +42,6 @@ Handle<Component> EnemyGroupDefine::SetupHud() {
 
 void EnemyGroupDefine::OnHudClicked() { Unfinished("EnemyGroupDefine.OnHudClicked"); }
 
-void EnemyGroupDefine::Setup() { Unfinished("EnemyGroupDefine.Setup"); }
-
 void EnemyGroupDefine::SetBelongIsland(Handle<MapEnemyDefine> island) {
   Unfinished("EnemyGroupDefine.SetBelongIsland");
 }
@@ -57,35 +53,6 @@ bool EnemyGroupDefine::IsAutoAliveMapEnemy() const {
 
 Handle<VillageDefine> EnemyGroupDefine::FindBelongVillage() const {
   Unfinished("EnemyGroupDefine.FindBelongVillage");
-  return {};
-}
-
-void AreaOfEffect::Setup(Handle<UnitBattleControl> caster, Ref<DamageInfoBase> damage_info) {
-  Unfinished("AreaOfEffect.Setup");
-}
-
-void AreaOfEffect::SetupExplode(Handle<UnitBattleControl> caster, bool caster_is_player_side,
-                                Ref<DamageInfoBase> damage_info) {
-  Unfinished("AreaOfEffect.SetupExplode");
-}
-
-void AreaOfEffect::OnHitUnit(const Handle<UnitBattleControl>& unit) { Unfinished("AreaOfEffect.OnHitUnit"); }
-
-void AreaOfEffect::FixedUpdate() { Unfinished("AreaOfEffect.FixedUpdate"); }
-
-void AreaOfEffect::OnTriggerEnter(Collider& other) { Unfinished("AreaOfEffect.OnTriggerEnter"); }
-
-void AoeWarningEffect::Setup(Handle<Collider> collider, Ref<SkillTarget> skill_target, float fire_aoe_time,
-                             bool follow_target) {
-  Unfinished("AoeWarningEffect.Setup");
-}
-
-void AoeWarningEffect::UpdateProgress(float cur_time) { Unfinished("AoeWarningEffect.UpdateProgress"); }
-
-void AoeWarningEffect::Update() { Unfinished("AoeWarningEffect.Update"); }
-
-Vector3 AreaOfEffect::EffectPosition() const {
-  Unfinished("AreaOfEffect.EffectPosition");
   return {};
 }
 

@@ -59,6 +59,13 @@ std::vector<Ref<EnemyWaveDefine>> EnemyGroupDefine::AllWaves(bool with_loose_wav
   return waves;
 }
 
+void EnemyGroupDefine::Setup() {
+  if (_cur_state == eMapAssetState::Disable && _spawn_type == eEnemySpawnType::AutoAlive) {
+    Unfinished("reviving a killed group whose village HUD is not valid");
+  }
+  SetLevel(_lv);
+}
+
 void EnemyGroupDefine::SetLevel(int32_t target_lv) {
   for (const Ref<EnemyWaveDefine>& wave : AllWaves(true)) SetLevel(*wave, target_lv);
 }
@@ -122,7 +129,7 @@ int32_t EnemyGroupDefine::GetRewardID() const {
 }
 
 Color EnemyGroupDefine::GetTintColor() const {
-  Handle<GlobalThings> things = GlobalThings::Instance();
+  Handle<GlobalThings> things = battle_links::Things();
   const auto index = static_cast<int32_t>(_type);
   if (things && index >= 0 && index < static_cast<int32_t>(things->_enemy_colors.size())) {
     return things->_enemy_colors[static_cast<size_t>(index)];
