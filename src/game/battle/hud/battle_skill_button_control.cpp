@@ -235,7 +235,7 @@ void BattleSkillButtonControl::RefreshAutoCastShow() {
 }
 
 std::string BattleSkillButtonControl::FormatCdString(float cd) {
-  if (cd >= 1) return std::to_string(static_cast<int64_t>(std::ceil(cd)));
+  if (cd >= 1) return std::to_string(FloatToInt64(std::ceil(cd)));
   return ToText(cd, "F1");
 }
 
