@@ -7,6 +7,7 @@
 #include "game/items/faqi.hpp"
 #include "game/items/mat.hpp"
 #include "game/player/data_control.hpp"
+#include "item_fixture.hpp"
 #include "platform/engine/quaternion.hpp"
 #include "platform/engine/texture.hpp"
 #include "platform/engine/transform.hpp"
@@ -21,13 +22,11 @@ namespace {
 class ItemCellTest : public EngineFixture {
  protected:
   ItemCellTest() {
-    engine.CreateObject("utils")->AddComponent<Utils>();
-    engine.CreateObject("data")->AddComponent<DataControl>();
-    auto things = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
-    things->_equip_type_texes.assign(10, MakeRef<Texture>(2, 2));
-    engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = things;
+    AddItemServices(engine);
     cell = AddFilled<EquipItem>(*engine.CreateObject("cell"));
     FillUnsetReferences(*cell->_icon);
+    GiveOwnParent(engine, *cell->_quality_lb);
+    GiveOwnParent(engine, *cell->_equip_type_icon);
   }
   std::string Count() const { return cell->_count_lb->Text(); }
 

@@ -8,8 +8,11 @@
 #include "game/items/mat.hpp"
 #include "game/player/data_control.hpp"
 #include "game/ui/items/item_cells.hpp"
+#include "item_fixture.hpp"
 #include "platform/engine/texture.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/widgets/fill_widget.hpp"
+#include "platform/widgets/label.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/fill.hpp"
 
@@ -34,16 +37,15 @@ Ref<Mat> Material(eItemType type, int32_t level, int32_t uni_id, int32_t count, 
 class ItemGridTest : public EngineFixture {
  protected:
   ItemGridTest() {
-    engine.CreateObject("utils")->AddComponent<Utils>();
-    engine.CreateObject("data")->AddComponent<DataControl>();
-    auto things = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
-    things->_equip_type_texes.assign(10, MakeRef<Texture>(2, 2));
-    engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = things;
+    AddItemServices(engine);
     auto holder = engine.CreateObject("grid");
     grid = holder->AddComponent<ItemContainerShow>();
     grid->_item_parent = HandleTo(&engine.CreateObject("cells", &holder->Transform())->Transform());
     auto cell = engine.CreateObject("cell");
-    FillUnsetReferences(*AddFilled<EquipItem>(*cell)->_icon);
+    auto filled = AddFilled<EquipItem>(*cell);
+    FillUnsetReferences(*filled->_icon);
+    GiveOwnParent(engine, *filled->_quality_lb);
+    GiveOwnParent(engine, *filled->_equip_type_icon);
     grid->_item_obj = HandleTo(cell.Get());
     grid->_empty_show = HandleTo(engine.CreateObject("empty").Get());
   }
