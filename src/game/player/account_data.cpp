@@ -1,6 +1,6 @@
 #include "game/player/account_data.hpp"
 
-#include "game/server/replies/reply_links.hpp"
+#include "game/server/replies/player_links.hpp"
 #include "game/tables/progression/shengwang_table.hpp"
 #include "platform/base/enum.hpp"
 #include "platform/base/log.hpp"
@@ -114,7 +114,7 @@ ObservableIntValue* AccountData::HuoBi(eItemType type) {
 
 void AccountData::SetHuoBi(eItemType type, int32_t total, int32_t) {
   if (ObservableIntValue* huobi = HuoBi(type)) huobi->SetValue(total);
-  reply_links::CheckSubmitItemQuest();
+  player_links::CheckSubmitItemQuest();
 }
 
 bool AccountData::HuoBiEnough(eItemType type, int32_t count) const {
