@@ -10,7 +10,6 @@
 #include "game/server/cloud_save.hpp"
 #include "game/server/game_config.hpp"
 #include "game/server/network_block.hpp"
-#include "game/server/replies/network_data_manager.hpp"
 #include "platform/base/json.hpp"
 #include "platform/net/web_socket.hpp"
 #include "platform/widgets/panel.hpp"
@@ -30,6 +29,7 @@ sample::ChannelConfig Channel() {
   for (int i = 0; i < 16; ++i) config.key_offset[i] = static_cast<uint8_t>(31 * i + 5);
   config.lose_reply_once = {23};
   config.lose_request_once = {1110};
+  config.empty_heroes_and_bag = true;  // what the applier makes of it is not these tests' subject
   return config;
 }
 
@@ -88,7 +88,6 @@ class CloudSaveLiveTest : public EngineFixture {
   sample::SampleServer server{0, Channel(), std::nullopt};
   CloudSave& cloud = CloudSave::Instance();
   Handle<DataControl> data = AddFilled<DataControl>(*engine.CreateObject("DataControl"));
-  Handle<NetworkDataManager> replies = AddFilled<NetworkDataManager>(*engine.CreateObject("NetworkDataManager"));
   Handle<NetworkBlock> block = AddFilled<NetworkBlock>(*engine.CreateObject("NetworkBlock"));
 };
 
