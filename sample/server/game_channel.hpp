@@ -77,6 +77,9 @@ class GameWorld {
  private:
   struct Player {
     int64_t registered = 0;
+    /// Spirit stones (currency 1) and the material bag by position: item id and count.
+    int64_t lingshi = 500;
+    std::map<int, std::pair<int, int>> mats{{0, {19, 5}}};
     std::string last_reply;
     int64_t last_session = -1;
     bool dropped = false;
