@@ -122,6 +122,17 @@ TEST_F(CloudSaveErrorsTest, CodeEighteenResendsTheWaitingRequestWithItsOwnSessio
   EXPECT_FALSE(log.Contains(eLogLevel::Info, "resend message"));
 }
 
+TEST_F(CloudSaveErrorsTest, WithoutAStoredTokenTheLoginDialogShowsInsteadOfConnecting) {
+  MyPlayerPrefs::GlobalInstance().DeleteKey("login_token");
+  cloud.ConnectToSvr(false);
+  EXPECT_FALSE(cloud._webSocket);
+  EXPECT_EQ(DialogRecorder::Current().Texts(), std::vector<std::string>{"LoginDlg.ShowUp()"});
+  // A token that would break the upgrade request counts as none.
+  MyPlayerPrefs::GlobalInstance().SetString("login_token", "a\nb");
+  cloud.ConnectToSvr(false);
+  EXPECT_FALSE(cloud._webSocket);
+}
+
 TEST_F(CloudSaveErrorsTest, HeartbeatsFollowRealTimeAndQueueBehindASlowRequest) {
   // The echo route answers no envelope, so the schema request waits for good.
   cloud._settings._websocket = server.Url("ws", "/ws/echo");
