@@ -21,7 +21,6 @@
 
 namespace brevink {
 
-void MapEnemyLock::Describe(Type<MapEnemyLock>& /*type*/) {}
 void DynamicObjectTime::Describe(Type<DynamicObjectTime>& /*type*/) {}
 void DynamicObjectActionParameter::Describe(Type<DynamicObjectActionParameter>& /*type*/) {}
 DynamicObjectActionParameter::Value DynamicObjectActionParameter::ParseValue() const {
@@ -33,62 +32,6 @@ bool DynamicObjectActionRule::Matches(float /*t*/) const {
   Unfinished("DynamicObjectActionRule.Matches");
   return false;
 }
-eMapAssetState MapEnemyDefine::CurState() const {
-  Unfinished("MapEnemyDefine.CurState");
-  return MapAssetDefine::CurState();
-}
-void MapEnemyDefine::CurState(eMapAssetState /*state*/) { Unfinished("MapEnemyDefine.CurState"); }
-ePlayerMeetMapPointPostProcess MapEnemyDefine::OnPlayerMeetMapPoint() {
-  Unfinished("MapEnemyDefine.OnPlayerMeetMapPoint");
-  return ePlayerMeetMapPointPostProcess::ContinueWalk;
-}
-void MapEnemyDefine::SetState(eMapAssetState /*state*/, bool /*skip_animation*/) {
-  Unfinished("MapEnemyDefine.SetState");
-}
-void MapEnemyDefine::RefreshState(bool /*skip_animation*/) { Unfinished("MapEnemyDefine.RefreshState"); }
-Handle<GlobalMapEventHud> MapEnemyDefine::SetupHud() {
-  Unfinished("MapEnemyDefine.SetupHud");
-  return {};
-}
-bool MapEnemyDefine::IsLockByOthers() const {
-  Unfinished("MapEnemyDefine.IsLockByOthers");
-  return false;
-}
-void MapEnemyDefine::SetHuanQingMiJingLevel(const Ref<HuanQingMiJingLevelDataStatic>& /*level_data_static*/) {
-  Unfinished("MapEnemyDefine.SetHuanQingMiJingLevel");
-}
-void MapEnemyDefine::OnBattleOver(bool /*win_or_loss*/) { Unfinished("MapEnemyDefine.OnBattleOver"); }
-void MapEnemyDefine::OnDirectKillEnemyOver(int32_t /*error_code*/) {
-  Unfinished("MapEnemyDefine.OnDirectKillEnemyOver");
-}
-void MapEnemyDefine::OnTuMoLingKillEnemyOver(int32_t /*error_code*/) {
-  Unfinished("MapEnemyDefine.OnTuMoLingKillEnemyOver");
-}
-void MapEnemyDefine::AddStateChangeListener(Handle<MapEnemyDefine> /*listener*/) {
-  Unfinished("MapEnemyDefine.AddStateChangeListener");
-}
-Ref<Texture> MapEnemyDefine::GetIcon() const {
-  Unfinished("MapEnemyDefine.GetIcon");
-  return {};
-}
-std::string MapEnemyDefine::GetName() const {
-  Unfinished("MapEnemyDefine.GetName");
-  return {};
-}
-std::string MapEnemyDefine::GetIslandBattleGround() const {
-  Unfinished("MapEnemyDefine.GetIslandBattleGround");
-  return {};
-}
-void MapEnemyDefine::NotifyKillCount() { Unfinished("MapEnemyDefine.NotifyKillCount"); }
-void MapEnemyDefine::CreateInEnemy() { Unfinished("MapEnemyDefine.CreateInEnemy"); }
-void MapEnemyDefine::RollLevel() { Unfinished("MapEnemyDefine.RollLevel"); }
-void MapEnemyDefine::PlaceKillEffect() { Unfinished("MapEnemyDefine.PlaceKillEffect"); }
-void MapEnemyDefine::KillByTuMoLing() { Unfinished("MapEnemyDefine.KillByTuMoLing"); }
-ePlayerMeetMapPointPostProcess MapEnemyDefine::AfterKill() {
-  Unfinished("MapEnemyDefine.AfterKill");
-  return ePlayerMeetMapPointPostProcess::ContinueWalk;
-}
-void MapEnemyDefine::Describe(Type<MapEnemyDefine>& type) { type.Base<MapAssetDefine>(); }
 ePlayerMeetMapPointPostProcess DynamicObjectDefine::OnPlayerMeetMapPoint() {
   Unfinished("DynamicObjectDefine.OnPlayerMeetMapPoint");
   return ePlayerMeetMapPointPostProcess::ContinueWalk;
@@ -405,8 +348,6 @@ void TimeRewardDefine::Describe(Type<TimeRewardDefine>& type) { type.Base<MapAss
 
 }  // namespace brevink
 
-BREVINK_TYPE(brevink::MapEnemyLock)
-BREVINK_TYPE(brevink::MapEnemyDefine)
 BREVINK_TYPE(brevink::DynamicObjectTime)
 BREVINK_TYPE(brevink::DynamicObjectActionParameter)
 BREVINK_TYPE(brevink::DynamicObjectActionRule)
