@@ -109,38 +109,6 @@ void VillageDefine::EnterStep() { Unfinished("VillageDefine.EnterStep"); }
 void VillageDefine::Describe(Type<VillageDefine>& type) { type.Base<MapAssetDefine>(); }
 void VillageState::InitAllSubAsset() { Unfinished("VillageState.InitAllSubAsset"); }
 void VillageState::Describe(Type<VillageState>& type) { type.Base<Component>(); }
-eMapAssetState FuBenDefine::CurState() const {
-  Unfinished("FuBenDefine.CurState");
-  return MapAssetDefine::CurState();
-}
-void FuBenDefine::OnPlayerEnterDetectorRange(const Vector3& /*player_pos*/,
-                                             Handle<PlayerInRangeDetector> /*detector*/) {
-  Unfinished("FuBenDefine.OnPlayerEnterDetectorRange");
-}
-void FuBenDefine::OnPlayerExitDetectorRange(const Vector3& /*player_pos*/, Handle<PlayerInRangeDetector> /*detector*/) {
-  Unfinished("FuBenDefine.OnPlayerExitDetectorRange");
-}
-void FuBenDefine::Start() { Unfinished("FuBenDefine.Start"); }
-ePlayerMeetMapPointPostProcess FuBenDefine::OnPlayerMeetMapPoint() {
-  Unfinished("FuBenDefine.OnPlayerMeetMapPoint");
-  return ePlayerMeetMapPointPostProcess::ContinueWalk;
-}
-void FuBenDefine::SetState(eMapAssetState /*state*/, bool /*skip_animation*/) { Unfinished("FuBenDefine.SetState"); }
-void FuBenDefine::RefreshState(bool /*skip_animation*/) { Unfinished("FuBenDefine.RefreshState"); }
-Handle<GlobalMapEventHud> FuBenDefine::SetupHud() {
-  Unfinished("FuBenDefine.SetupHud");
-  return {};
-}
-int32_t FuBenDefine::GetKillCountToUnlock() const {
-  Unfinished("FuBenDefine.GetKillCountToUnlock");
-  return 0;
-}
-void FuBenDefine::AddKillCount() { Unfinished("FuBenDefine.AddKillCount"); }
-void FuBenDefine::ShowTrackWidget() { Unfinished("FuBenDefine.ShowTrackWidget"); }
-void FuBenDefine::HideTrackWidget() { Unfinished("FuBenDefine.HideTrackWidget"); }
-void FuBenDefine::RefreshProgress() { Unfinished("FuBenDefine.RefreshProgress"); }
-void FuBenDefine::PlayStory(const std::string& /*story_id*/) { Unfinished("FuBenDefine.PlayStory"); }
-void FuBenDefine::Describe(Type<FuBenDefine>& type) { type.Base<MapAssetDefine>(); }
 void TransportObjDefine::Describe(Type<TransportObjDefine>& type) { type.Base<Component>(); }
 void TransportDefine::OnPlayerEnterDetectorRange(const Vector3& /*player_pos*/,
                                                  Handle<PlayerInRangeDetector> /*detector*/) {
@@ -211,75 +179,6 @@ Routine MapObstacleDefine::OnRemoveTalkOverAsync() {
   co_return;
 }
 void MapObstacleDefine::Describe(Type<MapObstacleDefine>& type) { type.Base<MapAssetDefine>(); }
-void ChestObj::Open(bool /*skip_animation*/) { Unfinished("ChestObj.Open"); }
-void ChestObj::Close(bool /*skip_animation*/) { Unfinished("ChestObj.Close"); }
-void ChestObj::Describe(Type<ChestObj>& type) { type.Base<Component>(); }
-ePlayerMeetMapPointPostProcess ChestDefine::OnPlayerMeetMapPoint() {
-  Unfinished("ChestDefine.OnPlayerMeetMapPoint");
-  return ePlayerMeetMapPointPostProcess::ContinueWalk;
-}
-Handle<GlobalMapEventHud> ChestDefine::SetupHud() {
-  Unfinished("ChestDefine.SetupHud");
-  return {};
-}
-void ChestDefine::Describe(Type<ChestDefine>& type) { type.Base<MapAssetDefine>(); }
-void ChestInVillageDefine::SetState(eMapAssetState /*state*/, bool /*skip_animation*/) {
-  Unfinished("ChestInVillageDefine.SetState");
-}
-void ChestInVillageDefine::RefreshState(bool /*skip_animation*/) { Unfinished("ChestInVillageDefine.RefreshState"); }
-Handle<GlobalMapEventHud> ChestInVillageDefine::SetupHud() {
-  Unfinished("ChestInVillageDefine.SetupHud");
-  return {};
-}
-void ChestInVillageDefine::OnHudClicked() { Unfinished("ChestInVillageDefine.OnHudClicked"); }
-void ChestInVillageDefine::InitId(int32_t /*village_id*/) { Unfinished("ChestInVillageDefine.InitId"); }
-void ChestInVillageDefine::SetInVillage(bool /*is_in_village*/) { Unfinished("ChestInVillageDefine.SetInVillage"); }
-bool ChestInVillageDefine::IsLocked() const {
-  Unfinished("ChestInVillageDefine.IsLocked");
-  return false;
-}
-Handle<VillageDefine> ChestInVillageDefine::FindBelongVillage() const {
-  Unfinished("ChestInVillageDefine.FindBelongVillage");
-  return {};
-}
-void ChestInVillageDefine::Describe(Type<ChestInVillageDefine>& type) { type.Base<MapAssetDefine>(); }
-void PlantDefineContent::RefreshState(PlantDefine& /*define*/, bool /*skip_animation*/) {
-  Unfinished("PlantDefineContent.RefreshState");
-}
-void PlantDefineContent::Collect(Handle<Transform> /*follow_target*/) { Unfinished("PlantDefineContent.Collect"); }
-void PlantDefineContent::Describe(Type<PlantDefineContent>& type) { type.Base<Component>(); }
-ePlayerMeetMapPointPostProcess PlantDefine::OnPlayerMeetMapPoint() {
-  Unfinished("PlantDefine.OnPlayerMeetMapPoint");
-  return ePlayerMeetMapPointPostProcess::ContinueWalk;
-}
-void PlantDefine::OnShenShiMeetMapPoint(Handle<ShenShiTanChaEffect> /*effect*/) {
-  Unfinished("PlantDefine.OnShenShiMeetMapPoint");
-}
-void PlantDefine::SetState(eMapAssetState /*state*/, bool /*skip_animation*/) { Unfinished("PlantDefine.SetState"); }
-void PlantDefine::RefreshState(bool /*skip_animation*/) { Unfinished("PlantDefine.RefreshState"); }
-Handle<GlobalMapEventHud> PlantDefine::SetupHud() {
-  Unfinished("PlantDefine.SetupHud");
-  return {};
-}
-void PlantDefine::OnHudClicked() { Unfinished("PlantDefine.OnHudClicked"); }
-eMapPlantExtraState PlantDefine::CurExtraState() const {
-  Unfinished("PlantDefine.CurExtraState");
-  return _original_extra_state;
-}
-void PlantDefine::SetCurExtraState(eMapPlantExtraState /*state*/) { Unfinished("PlantDefine.SetCurExtraState"); }
-bool PlantDefine::HandleMeetMapPointEvent(eMapPlantStateTransitCondition /*sender*/,
-                                          Handle<ShenShiTanChaEffect> /*effect*/) {
-  Unfinished("PlantDefine.HandleMeetMapPointEvent");
-  return false;
-}
-void PlantDefine::Collect() { Unfinished("PlantDefine.Collect"); }
-bool PlantDefine::ConditionAccepts(int32_t /*condition_set*/, eMapPlantStateTransitCondition /*sender*/) {
-  Unfinished("PlantDefine.ConditionAccepts");
-  return false;
-}
-void PlantDefine::Describe(Type<PlantDefine>& type) { type.Base<MapAssetDefine>(); }
-void MineDefine::OnHudClicked() { Unfinished("MineDefine.OnHudClicked"); }
-void MineDefine::Describe(Type<MineDefine>& type) { type.Base<MapAssetDefine>(); }
 eMapAssetState BuildingDefine::CurState() const {
   Unfinished("BuildingDefine.CurState");
   return MapAssetDefine::CurState();
@@ -354,16 +253,9 @@ BREVINK_TYPE(brevink::DynamicObjectActionRule)
 BREVINK_TYPE(brevink::DynamicObjectDefine)
 BREVINK_TYPE(brevink::VillageDefine)
 BREVINK_TYPE(brevink::VillageState)
-BREVINK_TYPE(brevink::FuBenDefine)
 BREVINK_TYPE(brevink::TransportObjDefine)
 BREVINK_TYPE(brevink::TransportDefine)
 BREVINK_TYPE(brevink::MapObstacleDefine)
-BREVINK_TYPE(brevink::ChestObj)
-BREVINK_TYPE(brevink::ChestDefine)
-BREVINK_TYPE(brevink::ChestInVillageDefine)
-BREVINK_TYPE(brevink::PlantDefineContent)
-BREVINK_TYPE(brevink::PlantDefine)
-BREVINK_TYPE(brevink::MineDefine)
 BREVINK_TYPE(brevink::BuildingDefine)
 BREVINK_TYPE(brevink::NpcDefine)
 BREVINK_TYPE(brevink::MapEventDefine)

@@ -129,24 +129,6 @@ void BuildingShouHuo::Setup(int32_t building_id, OnClicked_ on_clicked) {
 void BuildingShouHuo::OnClicked() { Unfinished("BuildingShouHuo.OnClicked"); }
 void BuildingShouHuo::SetVisible(bool /*is_visible*/) { Unfinished("BuildingShouHuo.SetVisible"); }
 
-// Spirit-sense sweep.
-void ShenShiTanChaEffect::Describe(Type<ShenShiTanChaEffect>& type) {
-  type.Base<Component>()
-      .Field("_visual_effect", &ShenShiTanChaEffect::_visual_effect)
-      .Field("_detect_collider", &ShenShiTanChaEffect::_detect_collider)
-      .Field("_expand_duration", &ShenShiTanChaEffect::_expand_duration)
-      .Field("_start_radius", &ShenShiTanChaEffect::_start_radius)
-      .Field("_max_radius", &ShenShiTanChaEffect::_max_radius);
-}
-void ShenShiTanChaEffect::Setup(float /*max_radius*/, Handle<UnitModelControl> /*caster*/) {
-  Unfinished("ShenShiTanChaEffect.Setup");
-}
-void ShenShiTanChaEffect::Start() {}
-void ShenShiTanChaEffect::OnTriggerEnter(Collider& /*other*/) {}
-void ShenShiTanChaEffect::OnUpdateRadius(float /*radius*/) { Unfinished("ShenShiTanChaEffect.OnUpdateRadius"); }
-void ShenShiTanChaEffect::OnUpdateRadiusComplete() { Unfinished("ShenShiTanChaEffect.OnUpdateRadiusComplete"); }
-void ShenShiTanChaEffect::RecordMapLingQi(int32_t /*id*/) { Unfinished("ShenShiTanChaEffect.RecordMapLingQi"); }
-
 // Area and list items.
 void AreaItem::Describe(Type<AreaItem>& type) { type.Base<Component>(); }
 void AreaItem::Setup(Ref<AreaData> /*area*/) { Unfinished("AreaItem.Setup"); }
@@ -195,7 +177,6 @@ void BuGaoItem::OnClicked() { Unfinished("BuGaoItem.OnClicked"); }
 
 BREVINK_TYPE(brevink::VillageUIManager)
 BREVINK_TYPE(brevink::BuildingShouHuo)
-BREVINK_TYPE(brevink::ShenShiTanChaEffect)
 BREVINK_TYPE(brevink::AreaItem)
 BREVINK_TYPE(brevink::AreaPointItem)
 BREVINK_TYPE(brevink::AreaProfitCountDownShow::TypeTransformPair)
