@@ -53,62 +53,6 @@ Handle<UnitModelControl> DynamicObjectDefine::GetModel() const {
   return {};
 }
 void DynamicObjectDefine::Describe(Type<DynamicObjectDefine>& type) { type.Base<MapAssetDefine>(); }
-ePlayerMeetMapPointPostProcess VillageDefine::OnPlayerMeetMapPoint() {
-  Unfinished("VillageDefine.OnPlayerMeetMapPoint");
-  return ePlayerMeetMapPointPostProcess::ContinueWalk;
-}
-void VillageDefine::SetState(eMapAssetState /*state*/, bool /*skip_animation*/) {
-  Unfinished("VillageDefine.SetState");
-}
-void VillageDefine::RefreshState(bool /*skip_animation*/) { Unfinished("VillageDefine.RefreshState"); }
-Handle<GlobalMapEventHud> VillageDefine::SetupHud() {
-  Unfinished("VillageDefine.SetupHud");
-  return {};
-}
-void VillageDefine::Setup() { Unfinished("VillageDefine.Setup"); }
-void VillageDefine::SetupIsland() { Unfinished("VillageDefine.SetupIsland"); }
-Handle<VillageState> VillageDefine::GetCurState() const {
-  Unfinished("VillageDefine.GetCurState");
-  return {};
-}
-std::vector<Handle<MapAssetDefine>> VillageDefine::GetSubAssets() const {
-  Unfinished("VillageDefine.GetSubAssets");
-  return {};
-}
-std::string VillageDefine::GetStateName() const {
-  Unfinished("VillageDefine.GetStateName");
-  return {};
-}
-std::vector<Ref<TalkContent>> VillageDefine::GetStateTalk() const {
-  Unfinished("VillageDefine.GetStateTalk");
-  return {};
-}
-bool VillageDefine::GetVillageHudValid() const {
-  Unfinished("VillageDefine.GetVillageHudValid");
-  return false;
-}
-void VillageDefine::NotifyVillageAssetStateChanged(Handle<MapAssetDefine> /*sender*/, bool /*skip_animation*/) {
-  Unfinished("VillageDefine.NotifyVillageAssetStateChanged");
-}
-bool VillageDefine::IsAllEnemyDead(bool /*only_normal*/) const {
-  Unfinished("VillageDefine.IsAllEnemyDead");
-  return false;
-}
-bool VillageDefine::IsTransportAvailable() const {
-  Unfinished("VillageDefine.IsTransportAvailable");
-  return false;
-}
-void VillageDefine::SetMapWidget(Handle<MapWidget> /*large_map_widget*/, Handle<MapWidget> /*small_map_widget*/) {
-  Unfinished("VillageDefine.SetMapWidget");
-}
-int32_t VillageDefine::LevelOfPositionZ(float /*z*/) {
-  Unfinished("VillageDefine.LevelOfPositionZ");
-  return 0;
-}
-void VillageDefine::EnterStep() { Unfinished("VillageDefine.EnterStep"); }
-void VillageDefine::Describe(Type<VillageDefine>& type) { type.Base<MapAssetDefine>(); }
-void VillageState::InitAllSubAsset() { Unfinished("VillageState.InitAllSubAsset"); }
-void VillageState::Describe(Type<VillageState>& type) { type.Base<Component>(); }
 void TransportObjDefine::Describe(Type<TransportObjDefine>& type) { type.Base<Component>(); }
 void TransportDefine::OnPlayerEnterDetectorRange(const Vector3& /*player_pos*/,
                                                  Handle<PlayerInRangeDetector> /*detector*/) {
@@ -251,8 +195,6 @@ BREVINK_TYPE(brevink::DynamicObjectTime)
 BREVINK_TYPE(brevink::DynamicObjectActionParameter)
 BREVINK_TYPE(brevink::DynamicObjectActionRule)
 BREVINK_TYPE(brevink::DynamicObjectDefine)
-BREVINK_TYPE(brevink::VillageDefine)
-BREVINK_TYPE(brevink::VillageState)
 BREVINK_TYPE(brevink::TransportObjDefine)
 BREVINK_TYPE(brevink::TransportDefine)
 BREVINK_TYPE(brevink::MapObstacleDefine)

@@ -15,6 +15,7 @@
 #include "game/ui/dialogs/quest.hpp"
 #include "game/ui/dialogs/shop.hpp"
 #include "game/ui/reward_tips.hpp"
+#include "platform/engine/game_object.hpp"
 
 namespace brevink::map_links {
 
@@ -28,6 +29,14 @@ void ShowTip(const std::string& key) { ShowTipText(LocalizationService::Get(key)
 
 void ShowTipText(const std::string& text) {
   if (Handle<Utils> utils = FindQuietly<Utils>()) utils->ShowTip(text);
+}
+
+void PopupDialog(Handle<GameObject> dialog) {
+  if (Handle<Utils> utils = FindQuietly<Utils>()) {
+    utils->PopupDialog(std::move(dialog), false, false, false);
+  } else if (dialog) {
+    dialog->SetActive(true);
+  }
 }
 
 bool IsBagAlmostFull() { return EquipBag::HasInstance() && EquipBag::Instance()->IsBagAlmostFull(); }
@@ -86,6 +95,15 @@ void ShowTalk(const std::string& talk_text, Delegate<void()> on_talk_over) {
   Handle<TalkManager> talks = FindQuietly<TalkManager>();
   if (talks) {
     talks->ShowTalk(talk_text, std::move(on_talk_over), false);
+  } else if (on_talk_over) {
+    on_talk_over();
+  }
+}
+
+void ShowTalkLines(std::vector<Ref<TalkContent>> talks, Delegate<void()> on_talk_over) {
+  Handle<TalkManager> talk_manager = FindQuietly<TalkManager>();
+  if (talk_manager) {
+    talk_manager->ShowTalk(std::move(talks), std::move(on_talk_over), false);
   } else if (on_talk_over) {
     on_talk_over();
   }

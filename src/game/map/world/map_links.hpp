@@ -21,6 +21,7 @@ class GameObject;
 class ItemBase;
 class MapAssetDefine;
 class StoryAssetDefine;
+class TalkContent;
 
 namespace map_links {
 
@@ -29,6 +30,8 @@ void ShowTip(const std::string& key);
 /// Shows a text as it stands.
 void ShowTipText(const std::string& text);
 bool IsBagAlmostFull();
+/// Opens an object as a popup dialog.
+void PopupDialog(Handle<GameObject> dialog);
 void OpenBag();
 int32_t PlayerUnitMaxLv();
 /// The bag position of the demon-slaying token's material while the token is held and used on touch.
@@ -46,6 +49,7 @@ bool StoryExists(const std::string& story_id);
 bool TryQuestStory(int32_t asset_id, Handle<MapAssetDefine> map_asset, Delegate<void()> on_story_over = nullptr);
 /// Shows talk lines; an empty list ends at once.
 void ShowTalk(const std::string& talk_text, Delegate<void()> on_talk_over);
+void ShowTalkLines(std::vector<Ref<TalkContent>> talks, Delegate<void()> on_talk_over = nullptr);
 
 // The hot-update dialogs that map objects open.
 void ShowFuBenDlg(Handle<FuBenDefine> fuben, bool is_from_yunhaitu);

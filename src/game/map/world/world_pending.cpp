@@ -93,42 +93,6 @@ void FeiXingEnergyShow::SetForceInvisible(bool /*force_invisible*/) {
   Unfinished("FeiXingEnergyShow.SetForceInvisible: the HUD follower");
 }
 
-// Village overlay.
-void VillageUIManager::Describe(Type<VillageUIManager>& type) {
-  type.Base<Component>()
-      .Field("_village_ui", &VillageUIManager::_village_ui)
-      .Field("_title_lb", &VillageUIManager::_title_lb)
-      .Field("_top_part", &VillageUIManager::_top_part)
-      .Field("_unit_p", &VillageUIManager::_unit_p)
-      .Field("_unit_obj", &VillageUIManager::_unit_obj)
-      .Method("OnClickExitVillage", &VillageUIManager::OnClickExitVillage);
-}
-void VillageUIManager::ShowVillige(Handle<VillageDefine> /*village*/, bool /*is_init*/) {
-  Unfinished("VillageUIManager.ShowVillige");
-}
-void VillageUIManager::OnClickExitVillage() { Unfinished("VillageUIManager.OnClickExitVillage"); }
-void VillageUIManager::OnResetModule() { Unfinished("VillageUIManager.OnResetModule"); }
-void VillageUIManager::DoExitVillage(bool /*is_reset_module*/) { Unfinished("VillageUIManager.DoExitVillage"); }
-void VillageUIManager::AddBuildingShouHuo(Handle<BuildingShouHuo> /*shou_huo*/) {
-  Unfinished("VillageUIManager.AddBuildingShouHuo");
-}
-void VillageUIManager::RefreshBuildingShouHuoIcons(const Ref<MenPaiBuildingData>& /*building_data*/) {
-  Unfinished("VillageUIManager.RefreshBuildingShouHuoIcons");
-}
-void VillageUIManager::OnClickBuildingShouHuo(Handle<BuildingShouHuo> /*sender*/) {
-  Unfinished("VillageUIManager.OnClickBuildingShouHuo");
-}
-void VillageUIManager::OnClickUnitHead(Handle<UnitHead> /*sender*/) { Unfinished("VillageUIManager.OnClickUnitHead"); }
-void BuildingShouHuo::Describe(Type<BuildingShouHuo>& type) {
-  type.Base<Component>().Field("_icon", &BuildingShouHuo::_icon).Method("OnClicked", &BuildingShouHuo::OnClicked);
-}
-void BuildingShouHuo::Setup(int32_t building_id, OnClicked_ on_clicked) {
-  _building_id = building_id;
-  _on_clicked = std::move(on_clicked);
-}
-void BuildingShouHuo::OnClicked() { Unfinished("BuildingShouHuo.OnClicked"); }
-void BuildingShouHuo::SetVisible(bool /*is_visible*/) { Unfinished("BuildingShouHuo.SetVisible"); }
-
 // Area and list items.
 void AreaItem::Describe(Type<AreaItem>& type) { type.Base<Component>(); }
 void AreaItem::Setup(Ref<AreaData> /*area*/) { Unfinished("AreaItem.Setup"); }
@@ -175,8 +139,6 @@ void BuGaoItem::RefreshState() { Unfinished("BuGaoItem.RefreshState"); }
 void BuGaoItem::OnClicked() { Unfinished("BuGaoItem.OnClicked"); }
 }  // namespace brevink
 
-BREVINK_TYPE(brevink::VillageUIManager)
-BREVINK_TYPE(brevink::BuildingShouHuo)
 BREVINK_TYPE(brevink::AreaItem)
 BREVINK_TYPE(brevink::AreaPointItem)
 BREVINK_TYPE(brevink::AreaProfitCountDownShow::TypeTransformPair)
