@@ -21,38 +21,6 @@
 
 namespace brevink {
 
-void DynamicObjectTime::Describe(Type<DynamicObjectTime>& /*type*/) {}
-void DynamicObjectActionParameter::Describe(Type<DynamicObjectActionParameter>& /*type*/) {}
-DynamicObjectActionParameter::Value DynamicObjectActionParameter::ParseValue() const {
-  Unfinished("DynamicObjectActionParameter.ParseValue");
-  return {};
-}
-void DynamicObjectActionRule::Describe(Type<DynamicObjectActionRule>& /*type*/) {}
-bool DynamicObjectActionRule::Matches(float /*t*/) const {
-  Unfinished("DynamicObjectActionRule.Matches");
-  return false;
-}
-ePlayerMeetMapPointPostProcess DynamicObjectDefine::OnPlayerMeetMapPoint() {
-  Unfinished("DynamicObjectDefine.OnPlayerMeetMapPoint");
-  return ePlayerMeetMapPointPostProcess::ContinueWalk;
-}
-void DynamicObjectDefine::SetState(eMapAssetState /*state*/, bool /*skip_animation*/) {
-  Unfinished("DynamicObjectDefine.SetState");
-}
-void DynamicObjectDefine::RefreshState(bool /*skip_animation*/) { Unfinished("DynamicObjectDefine.RefreshState"); }
-Handle<GlobalMapEventHud> DynamicObjectDefine::SetupHud() {
-  Unfinished("DynamicObjectDefine.SetupHud");
-  return {};
-}
-void DynamicObjectDefine::RefreshQuestState() { Unfinished("DynamicObjectDefine.RefreshQuestState"); }
-void DynamicObjectDefine::SetStateByReset(eMapAssetState /*state*/) {
-  Unfinished("DynamicObjectDefine.SetStateByReset");
-}
-Handle<UnitModelControl> DynamicObjectDefine::GetModel() const {
-  Unfinished("DynamicObjectDefine.GetModel");
-  return {};
-}
-void DynamicObjectDefine::Describe(Type<DynamicObjectDefine>& type) { type.Base<MapAssetDefine>(); }
 void TransportObjDefine::Describe(Type<TransportObjDefine>& type) { type.Base<Component>(); }
 void TransportDefine::OnPlayerEnterDetectorRange(const Vector3& /*player_pos*/,
                                                  Handle<PlayerInRangeDetector> /*detector*/) {
@@ -191,10 +159,6 @@ void TimeRewardDefine::Describe(Type<TimeRewardDefine>& type) { type.Base<MapAss
 
 }  // namespace brevink
 
-BREVINK_TYPE(brevink::DynamicObjectTime)
-BREVINK_TYPE(brevink::DynamicObjectActionParameter)
-BREVINK_TYPE(brevink::DynamicObjectActionRule)
-BREVINK_TYPE(brevink::DynamicObjectDefine)
 BREVINK_TYPE(brevink::TransportObjDefine)
 BREVINK_TYPE(brevink::TransportDefine)
 BREVINK_TYPE(brevink::MapObstacleDefine)

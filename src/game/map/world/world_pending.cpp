@@ -16,67 +16,6 @@
 
 namespace brevink {
 
-// Day clock.
-bool DynamicObjectManager::IsColorCorrectionByTimeEnabled() const {
-  Unfinished("DynamicObjectManager.IsColorCorrectionByTimeEnabled: the app settings and the current grid map");
-  return false;
-}
-bool DynamicObjectManager::IsStoryPlaying() const {
-  Unfinished("DynamicObjectManager.IsStoryPlaying: StoryManager.IsPlaying");
-  return false;
-}
-bool DynamicObjectManager::IsBattleRunning() const {
-  Unfinished("DynamicObjectManager.IsBattleRunning: BattleManager's state");
-  return false;
-}
-void DynamicObjectManager::AddDynamicObject(Handle<DynamicObjectDefine> /*obj*/) {
-  Unfinished("DynamicObjectManager.AddDynamicObject");
-}
-void DynamicObjectManager::RemoveDynamicObject(Handle<DynamicObjectDefine> /*obj*/) {
-  Unfinished("DynamicObjectManager.RemoveDynamicObject");
-}
-std::vector<Handle<DynamicObjectDefine>> DynamicObjectManager::GetDynamicObjectInVillage(int32_t /*village_id*/) const {
-  Unfinished("DynamicObjectManager.GetDynamicObjectInVillage");
-  return {};
-}
-bool DynamicObjectManager::IsBusyDoingAction(const DynamicObjectDefine& /*obj*/) const {
-  Unfinished("DynamicObjectManager.IsBusyDoingAction");
-  return false;
-}
-void DynamicObjectManager::MarkActionCompleted(DynamicObjectDefine& /*obj*/) {
-  Unfinished("DynamicObjectManager.MarkActionCompleted");
-}
-void DynamicObjectManager::UpdateDynamicObjects(float /*t*/) {
-  Unfinished("DynamicObjectManager.UpdateDynamicObjects");
-}
-const DynamicObjectActionRule* DynamicObjectManager::FindMatchAction(const DynamicObjectDefine& /*obj*/,
-                                                                     float /*t*/) const {
-  Unfinished("DynamicObjectManager.FindMatchAction");
-  return nullptr;
-}
-void DynamicObjectManager::DoAction(Handle<DynamicObjectDefine> /*obj*/, const DynamicObjectActionRule& /*rule*/) {
-  Unfinished("DynamicObjectManager.DoAction");
-}
-int32_t DynamicObjectManager::GetActionParameterInt(const DynamicObjectDefine& /*obj*/,
-                                                    const DynamicObjectActionRule& /*rule*/,
-                                                    std::string_view /*name*/) const {
-  Unfinished("DynamicObjectManager.GetActionParameterInt");
-  return 0;
-}
-float DynamicObjectManager::GetActionParameterFloat(const DynamicObjectDefine& /*obj*/,
-                                                    const DynamicObjectActionRule& /*rule*/,
-                                                    std::string_view /*name*/) const {
-  Unfinished("DynamicObjectManager.GetActionParameterFloat");
-  return 0;
-}
-Vector3 DynamicObjectManager::GetActionParameterVector3(const DynamicObjectDefine& /*obj*/,
-                                                        const DynamicObjectActionRule& /*rule*/,
-                                                        std::string_view /*name*/) const {
-  Unfinished("DynamicObjectManager.GetActionParameterVector3");
-  return Vector3(0.0f);
-}
-void DynamicObjectManager::OnResetModule() { Unfinished("DynamicObjectManager.OnResetModule"); }
-
 // Flying.
 bool FeiXingControl::IsClickMapInput() {
   Unfinished("FeiXingControl: the map's move input type");
