@@ -41,6 +41,11 @@ void PopupDialog(Handle<GameObject> dialog) {
 
 bool IsBagAlmostFull() { return EquipBag::HasInstance() && EquipBag::Instance()->IsBagAlmostFull(); }
 
+int32_t BagItemCount(int32_t item_type, int32_t level, int32_t uni_id) {
+  if (!EquipBag::HasInstance()) return 0;
+  return EquipBag::Instance()->GetItemCount(static_cast<eItemType>(item_type), level, uni_id);
+}
+
 void OpenBag() {
   if (EquipBag::HasInstance()) EquipBag::Instance()->ShowUp();
 }

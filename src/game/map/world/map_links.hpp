@@ -30,6 +30,8 @@ void ShowTip(const std::string& key);
 /// Shows a text as it stands.
 void ShowTipText(const std::string& text);
 bool IsBagAlmostFull();
+/// How many of an item the bag holds.
+int32_t BagItemCount(int32_t item_type, int32_t level, int32_t uni_id);
 /// Opens an object as a popup dialog.
 void PopupDialog(Handle<GameObject> dialog);
 void OpenBag();

@@ -16,22 +16,6 @@
 
 namespace brevink {
 
-// Flying.
-bool FeiXingControl::IsClickMapInput() {
-  Unfinished("FeiXingControl: the map's move input type");
-  return false;
-}
-std::optional<Vector3> FeiXingControl::VisibleTapMarker() {
-  Unfinished("FeiXingControl: the map's tap marker");
-  return std::nullopt;
-}
-void FeiXingEnergyShow::Setup(const Handle<UnitModelControl>& /*player*/) {
-  Unfinished("FeiXingEnergyShow.Setup: the HUD follower");
-}
-void FeiXingEnergyShow::SetForceInvisible(bool /*force_invisible*/) {
-  Unfinished("FeiXingEnergyShow.SetForceInvisible: the HUD follower");
-}
-
 // Area and list items.
 void AreaItem::Describe(Type<AreaItem>& type) { type.Base<Component>(); }
 void AreaItem::Setup(Ref<AreaData> /*area*/) { Unfinished("AreaItem.Setup"); }
