@@ -38,7 +38,7 @@ int32_t RealmProgress() {
   return achievements ? achievements->GetAchievementProgressById(EnemyManager::kHuanQingMiJingAchievement) : 0;
 }
 
-/// The lower bound wins when the bounds cross, as the level rules expect.
+/// Below the lower bound gives it, else above the upper bound gives that (crossed bounds give the upper).
 int32_t ClampLowerFirst(int32_t value, int32_t lower, int32_t upper) {
   if (value < lower) return lower;
   if (value > upper) return upper;
@@ -209,10 +209,13 @@ void EnemyManager::InitHuanQingMiJingEnemyCollection() {
 }
 
 void EnemyManager::LoadHuanQingMiJingLevel() {
-  int32_t level = MyPlayerPrefs::UserInstance().GetInt(kHuanQingMiJingLevelKey, 1);
-  level = ClampLowerFirst(level, 1, RealmProgress() + 1);
-  level = ClampLowerFirst(level, 1, GlobalHuanQingMiJingTable::Instance().MaxLevel());
-  SetHuanQingMiJingLevel(level, true);
+  const int32_t stored = MyPlayerPrefs::UserInstance().GetInt(kHuanQingMiJingLevelKey, 1);
+  SetHuanQingMiJingLevel(ClampRealmLevel(stored, RealmProgress(), GlobalHuanQingMiJingTable::Instance().MaxLevel()),
+                         true);
+}
+
+int32_t EnemyManager::ClampRealmLevel(int32_t stored, int32_t progress, int32_t max_level) {
+  return ClampLowerFirst(ClampLowerFirst(stored, 1, progress + 1), 1, max_level);
 }
 
 void EnemyManager::SetHuanQingMiJingLevel(int32_t level, bool skip_save_level) {

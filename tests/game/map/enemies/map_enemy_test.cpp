@@ -163,3 +163,19 @@ TEST_F(MapEnemyTest, AnAutoAliveEnemyRespawnsWithANewGroupTenSecondsAfterItsDeat
 
 }  // namespace
 }  // namespace brevink
+
+namespace brevink {
+namespace {
+
+TEST(HuanQingMiJingLevelTest, TheStoredLevelNeverPassesTheFirstUnclearedOrTheLast) {
+  struct Case {
+    int32_t stored, progress, max_level, level;
+  };
+  for (Case c : {Case{0, 3, 5, 1}, Case{-4, 0, 5, 1}, Case{9, 3, 10, 4}, Case{3, 10, 5, 3}, Case{9, 10, 5, 5},
+                 Case{2, 0, 0, 0}}) {
+    EXPECT_EQ(EnemyManager::ClampRealmLevel(c.stored, c.progress, c.max_level), c.level) << c.stored;
+  }
+}
+
+}  // namespace
+}  // namespace brevink
