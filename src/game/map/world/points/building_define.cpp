@@ -11,6 +11,7 @@
 #include "game/map/world/quiet_instance.hpp"
 #include "game/map/world/village/village_define.hpp"
 #include "game/map/world/village/village_ui_manager.hpp"
+#include "game/progression/menpai_building_manager.hpp"
 #include "game/story/story_manager.hpp"
 #include "game/tables/units/unit_table.hpp"
 #include "game/units/model/unit_model_control.hpp"
@@ -73,7 +74,17 @@ Handle<GlobalMapEventHud> BuildingDefine::SetupHud() {
 
 void BuildingDefine::Setup() {
   if (_type != eMapBuildingType::LianDanLu) return;
-  Unfinished("BuildingDefine.Setup: the alchemy harvest icon needs MenPaiBuildingManager's sect building 100");
+  Handle<MenPaiBuildingManager> buildings = FindQuietly<MenPaiBuildingManager>();
+  Ref<MenPaiBuildingData> alchemy = buildings ? buildings->GetMenPaiBuilding(kAlchemySectBuilding) : nullptr;
+  Handle<GameObject> icon_template = UiTemplate(&GlobalMapUIControl::_building_shouhuo_icon);
+  if (!alchemy || !icon_template || !_map_hud) return;
+  Handle<GameObject> icon_object = GetEngine().Instantiate(*icon_template, &_map_hud->GetTransform());
+  Handle<BuildingShouHuo> icon = icon_object->GetComponent<BuildingShouHuo>();
+  Handle<VillageUIManager> overlay = FindQuietly<VillageUIManager>();
+  if (!icon || !overlay) return;
+  icon->Setup(alchemy->_id, BuildingShouHuo::OnClicked_::Bind(overlay, &VillageUIManager::OnClickBuildingShouHuo));
+  icon->SetVisible(alchemy->CalculateProductCount() > 0);
+  overlay->AddBuildingShouHuo(icon);
 }
 
 Handle<VillageDefine> BuildingDefine::FindBelongVillage() const { return GrandparentVillage(*this); }
