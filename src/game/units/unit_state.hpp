@@ -14,7 +14,7 @@
 namespace brevink {
 
 class FaQi;
-struct SkillData;
+class SkillData;
 
 struct UnitState {
   static constexpr int32_t SlotCount = 6;

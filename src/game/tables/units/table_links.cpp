@@ -7,6 +7,7 @@
 #include "game/player/data_control.hpp"
 #include "game/player/lingshou_data.hpp"
 #include "game/player/zhenfa_slot.hpp"
+#include "game/units/unit_control.hpp"
 #include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
@@ -41,25 +42,15 @@ std::string MainPlayerName() {
   return data ? data->GetMainPlayerName() : std::string();
 }
 
-int32_t UnitLingGenValue(const Handle<UnitControl>&, eLingGen) {
-  Unfinished("UnitControl.GetLingGenValue");
-  return 0;
+int32_t UnitLingGenValue(const Handle<UnitControl>& unit, eLingGen type) { return unit->GetLingGenValue(type); }
+
+int32_t UnitGongFaJingTongValue(const Handle<UnitControl>& unit, eGongFaJingTong type) {
+  return unit->GetGongFaJingTongValue(type);
 }
 
-int32_t UnitGongFaJingTongValue(const Handle<UnitControl>&, eGongFaJingTong) {
-  Unfinished("UnitControl.GetGongFaJingTongValue");
-  return 0;
-}
+int32_t UnitTotalLingGenValue(const Handle<UnitControl>& unit) { return unit->GetTotalLingGenValue(); }
 
-int32_t UnitTotalLingGenValue(const Handle<UnitControl>&) {
-  Unfinished("UnitControl.GetTotalLingGenValue");
-  return 0;
-}
-
-eUnitWuXingType CalcUnitWuXing(const LingGenList&) {
-  Unfinished("UnitControl.CalcUnitWuXing");
-  return eUnitWuXingType::HunYuan;
-}
+eUnitWuXingType CalcUnitWuXing(const LingGenList& linggens) { return UnitControl::CalcUnitWuXing(linggens); }
 
 bool BeastHasTianFu(const LingShouData& beast, eLingShouTianFu tianfu) { return beast.HaveTianFu(tianfu); }
 
