@@ -43,14 +43,14 @@ class GameObject;
 class HealInfo;
 class IMainAction;
 class Label;
-class SkillTimeLineActionContext;
+class TimeLineActionContext;
 class Transform;
 class UnitBattleControl;
 class UnitControl;
 class ZhenFaData;
 struct Damage;
 struct SkillData;
-struct StateData;
+class StateData;
 struct UnitState;
 
 /// The result callback of a battle: true when it was won.
@@ -153,13 +153,11 @@ class BattleManager : public Singleton<BattleManager> {
   static void CorrectStateUseTimes(const UnitList& units);
 
   // Building the attacker's records.
-  Ref<DamageInfoBase> CreateAttackerDamageInfoBase(const Ref<SkillTimeLineActionContext>& ctx,
-                                                   const Ref<IMainAction>& action);
-  Ref<DamageInfo> CreateAttackerDamageInfo(const Ref<SkillTimeLineActionContext>& ctx, const Ref<IMainAction>& action);
-  Ref<HealInfo> CreateAttackerHealInfo(const Ref<SkillTimeLineActionContext>& ctx, const Ref<IMainAction>& action);
+  Ref<DamageInfoBase> CreateAttackerDamageInfoBase(TimeLineActionContext& ctx, const IMainAction& action);
+  Ref<DamageInfo> CreateAttackerDamageInfo(TimeLineActionContext& ctx, const IMainAction& action);
+  Ref<HealInfo> CreateAttackerHealInfo(TimeLineActionContext& ctx, const IMainAction& action);
   static int64_t CalculateFinalPower(const UnitBattleControl& attacker, const UnitState& attacker_state,
-                                     const SkillData& skill, int64_t mana_cost,
-                                     const Ref<SkillTimeLineActionContext>& ctx);
+                                     const SkillData& skill, int64_t mana_cost, TimeLineActionContext& ctx);
   static eDamageType CalculateAlwaysKeZhiTarget(const DamageInfo& damage_info, const Damage& damage,
                                                 const UnitBattleControl& defender);
   static int32_t ClampDamageValueToIntMax(int64_t value);

@@ -139,42 +139,6 @@ void BattleManager::DealWithAction(const Ref<DamageAction>& action) { Unfinished
 
 void BattleManager::CorrectStateUseTimes(const UnitList& units) { Unfinished("BattleManager.CorrectStateUseTimes"); }
 
-Ref<DamageInfoBase> BattleManager::CreateAttackerDamageInfoBase(const Ref<SkillTimeLineActionContext>& ctx,
-                                                                const Ref<IMainAction>& action) {
-  Unfinished("BattleManager.CreateAttackerDamageInfoBase");
-  return {};
-}
-
-Ref<DamageInfo> BattleManager::CreateAttackerDamageInfo(const Ref<SkillTimeLineActionContext>& ctx,
-                                                        const Ref<IMainAction>& action) {
-  Unfinished("BattleManager.CreateAttackerDamageInfo");
-  return {};
-}
-
-Ref<HealInfo> BattleManager::CreateAttackerHealInfo(const Ref<SkillTimeLineActionContext>& ctx,
-                                                    const Ref<IMainAction>& action) {
-  Unfinished("BattleManager.CreateAttackerHealInfo");
-  return {};
-}
-
-int64_t BattleManager::CalculateFinalPower(const UnitBattleControl& attacker, const UnitState& attacker_state,
-                                           const SkillData& skill, int64_t mana_cost,
-                                           const Ref<SkillTimeLineActionContext>& ctx) {
-  Unfinished("BattleManager.CalculateFinalPower");
-  return {};
-}
-
-eDamageType BattleManager::CalculateAlwaysKeZhiTarget(const DamageInfo& damage_info, const Damage& damage,
-                                                      const UnitBattleControl& defender) {
-  Unfinished("BattleManager.CalculateAlwaysKeZhiTarget");
-  return {};
-}
-
-int32_t BattleManager::ClampDamageValueToIntMax(int64_t value) {
-  Unfinished("BattleManager.ClampDamageValueToIntMax");
-  return {};
-}
-
 void BattleManager::AddAura(Ref<AuraData> aura) { Unfinished("BattleManager.AddAura"); }
 
 void BattleManager::TryAddAuraByValue(Handle<UnitBattleControl> unit, eAuraType type, int32_t value) {
@@ -551,88 +515,6 @@ Routine ZhenxingControl::ShowSignForSecondsAsync(float seconds, Vector3 target_p
   co_return;
 }
 
-DamageTotalValue Damage::CalculateTotalValueVersusHudun(const Ref<DamageInfo>& damage_info, const Ref<Damage>& damage) {
-  Unfinished("Damage.CalculateTotalValueVersusHudun");
-  return {};
-}
-
-DamageTotalValue Damage::CalculateTotalValueVersusUnit(const Ref<DamageInfo>& damage_info, const Ref<Damage>& damage,
-                                                       float reserve_rate) {
-  Unfinished("Damage.CalculateTotalValueVersusUnit");
-  return {};
-}
-
-int64_t Damage::ApplyMakeDamageMulti(int64_t total, const DamageInfo& damage_info) {
-  Unfinished("Damage.ApplyMakeDamageMulti");
-  return {};
-}
-
-float Damage::GetResistScaleFactor(int32_t resist) {
-  Unfinished("Damage.GetResistScaleFactor");
-  return {};
-}
-
-DamageTotalValue Damage::CalculateTotalValue(const DamageTotalArgument& args) {
-  Unfinished("Damage.CalculateTotalValue");
-  return {};
-}
-
-int64_t DamagePower::CalculateValue(int64_t power, int32_t power_fahui) {
-  Unfinished("DamagePower.CalculateValue");
-  return {};
-}
-
-void DamageInfoBase::AddState(eStateType state_type, int32_t chance, float interval_offset, int64_t value,
-                              int32_t use_time) {
-  Unfinished("DamageInfoBase.AddState");
-}
-
-void DamageInfoBase::AddStateLikeRanShao(eStateType state_type, int32_t chance, int64_t base_damage,
-                                         int32_t add_base_damage, int32_t damage_enhance) {
-  Unfinished("DamageInfoBase.AddStateLikeRanShao");
-}
-
-Ref<AddStateInfo> DamageInfoBase::FindAddStateInfo(eStateType state_type) const {
-  Unfinished("DamageInfoBase.FindAddStateInfo");
-  return {};
-}
-
-bool DamageInfoBase::ContainsTag(eDamageInfoTag tag) const {
-  Unfinished("DamageInfoBase.ContainsTag");
-  return {};
-}
-
-Ref<DamageInfoBase> DamageInfo::Clone() const {
-  Unfinished("DamageInfo.Clone");
-  return {};
-}
-
-Ref<DamageInfo> DamageInfo::CloneDamageInfo() const {
-  Unfinished("DamageInfo.CloneDamageInfo");
-  return {};
-}
-
-Ref<DamageInfoBase> HealInfo::Clone() const {
-  Unfinished("HealInfo.Clone");
-  return {};
-}
-
-void HealInfo::SetValue(int64_t caster_max_hp, int32_t heal_percent, int32_t active_heal_enhance) {
-  Unfinished("HealInfo.SetValue");
-}
-
-void HealInfo::SetValue(int64_t base_value, int32_t active_heal_enhance) { Unfinished("HealInfo.SetValue"); }
-
-int64_t HealInfo::CalculateValue(int64_t base_value, int32_t heal_percent, int32_t active_heal_enhance) {
-  Unfinished("HealInfo.CalculateValue");
-  return {};
-}
-
-int64_t HealInfo::CalculateTotalValue() {
-  Unfinished("HealInfo.CalculateTotalValue");
-  return {};
-}
-
 void AreaOfEffect::Setup(Handle<UnitBattleControl> caster, Ref<DamageInfoBase> damage_info) {
   Unfinished("AreaOfEffect.Setup");
 }
@@ -659,11 +541,6 @@ void AoeWarningEffect::Update() { Unfinished("AoeWarningEffect.Update"); }
 
 float AuraData::GetIntervalByType(eAuraType type) {
   Unfinished("AuraData.GetIntervalByType");
-  return {};
-}
-
-bool BattleMapStateData::CountsFor(bool is_player_side) const {
-  Unfinished("BattleMapStateData.CountsFor");
   return {};
 }
 
@@ -747,108 +624,8 @@ void BattleStateEffectControl::DoDestroyGameObject() { Unfinished("BattleStateEf
 
 void BattleStateEffectControl::DoStopParticleSystems() { Unfinished("BattleStateEffectControl.DoStopParticleSystems"); }
 
-std::string StateData::GetName(eStateType type) {
-  Unfinished("StateData.GetName");
-  return {};
-}
-
-std::string StateData::GetDesc(eStateType type) {
-  Unfinished("StateData.GetDesc");
-  return {};
-}
-
-std::string StateData::GetEffect(eStateType type) {
-  Unfinished("StateData.GetEffect");
-  return {};
-}
-
-std::string StateData::GetHuDunEffect(eUnitWuXingType wx_type) {
-  Unfinished("StateData.GetHuDunEffect");
-  return {};
-}
-
-Ref<Texture> StateData::GetIcon(eStateType type) {
-  Unfinished("StateData.GetIcon");
-  return {};
-}
-
-bool StateData::IsShowIcon(eStateType type) {
-  Unfinished("StateData.IsShowIcon");
-  return {};
-}
-
-bool StateData::IsAutoCharge(eStateType type) {
-  Unfinished("StateData.IsAutoCharge");
-  return {};
-}
-
-float StateData::GetInterval(eStateType type) {
-  Unfinished("StateData.GetInterval");
-  return {};
-}
-
-int32_t StateData::GetMaxUseTimes(eStateType type) {
-  Unfinished("StateData.GetMaxUseTimes");
-  return {};
-}
-
 int32_t StateData::GetMaxUseTimes(const UnitBattleControl& unit, eStateType type) {
   Unfinished("StateData.GetMaxUseTimes");
-  return {};
-}
-
-int32_t StateData::GetDefaultUseTimes(eStateType type) {
-  Unfinished("StateData.GetDefaultUseTimes");
-  return {};
-}
-
-eStateDurationUpdateMode StateData::GetStateDurationUpdateMode(eStateType type) {
-  Unfinished("StateData.GetStateDurationUpdateMode");
-  return {};
-}
-
-eStateValueUpdateMode StateData::GetStateValueUpdateMode(eStateType type) {
-  Unfinished("StateData.GetStateValueUpdateMode");
-  return {};
-}
-
-eStateUseTimeReduceMode StateData::GetStateUseTimeReduceMode(eStateType type) {
-  Unfinished("StateData.GetStateUseTimeReduceMode");
-  return {};
-}
-
-bool StateData::IsInfiniteUseTime(eStateType type) {
-  Unfinished("StateData.IsInfiniteUseTime");
-  return {};
-}
-
-bool StateData::IsHuDunType(eStateType type) {
-  Unfinished("StateData.IsHuDunType");
-  return {};
-}
-
-eUnitWuXingType StateData::ConvertHuDunType(eStateType type) {
-  Unfinished("StateData.ConvertHuDunType");
-  return {};
-}
-
-bool StateData::IsWuXingAttach(eStateType type) {
-  Unfinished("StateData.IsWuXingAttach");
-  return {};
-}
-
-bool StateData::BuffOrDebuff(eStateType type) {
-  Unfinished("StateData.BuffOrDebuff");
-  return {};
-}
-
-bool StateData::IsSpecial() const {
-  Unfinished("StateData.IsSpecial");
-  return {};
-}
-
-bool StateData::IsDuration() const {
-  Unfinished("StateData.IsDuration");
   return {};
 }
 
@@ -962,6 +739,11 @@ void UnitHudInfoControl::FadeTo(float alpha, float duration) { Unfinished("UnitH
 
 void ReadyBattleUnitShowItem::Setup(Ref<Texture> icon, const std::string& title, const std::string& level) {
   Unfinished("ReadyBattleUnitShowItem.Setup");
+}
+
+Vector3 AreaOfEffect::EffectPosition() const {
+  Unfinished("AreaOfEffect.EffectPosition");
+  return {};
 }
 
 }  // namespace brevink

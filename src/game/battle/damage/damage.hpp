@@ -16,7 +16,8 @@ class UnitBattleControl;
 struct Damage;
 
 /// The trace of one calculation, kept by the target.
-struct DebugDamageInfo {
+class DebugDamageInfo {
+ public:
   Handle<UnitBattleControl> _attacker;
   Handle<UnitBattleControl> _defender;
   eDamageType _damage_wuxing = eDamageType::None;

@@ -24,7 +24,7 @@ class TextureWidget;
 class Transform;
 class UIFollowTarget;
 class UnitBattleControl;
-struct StateData;
+class StateData;
 
 class UnitHudInfoControl : public Component {
  public:

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/battle/damage/damage_effect.hpp"
+#include "game/battle/unit/i_damage_effect.hpp"
 #include "platform/base/ref.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/type.hpp"
@@ -28,7 +28,7 @@ class AreaOfEffect : public Component, public IDamageEffect {
   void OnHitUnit(const Handle<UnitBattleControl>& unit);
 
   Ref<DamageInfoBase> GetDamageInfo() const override { return _damage_info; }
-  Transform& transform() const override { return GetTransform(); }
+  Vector3 EffectPosition() const override;
   Vector3 FixedKnockBackDir() const override { return _fixed_knock_back_dir; }
 
   void FixedUpdate() override;

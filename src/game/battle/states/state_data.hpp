@@ -18,7 +18,8 @@ class Texture;
 class UnitBattleControl;
 struct SkillData;
 
-struct StateData {
+class StateData {
+ public:
   static constexpr int32_t infinite_use_time = 99999;
   static constexpr std::array<eStateType, 5> WuXingAttachTypes{
       eStateType::AttachJin, eStateType::AttachMu, eStateType::AttachShui, eStateType::AttachHuo, eStateType::AttachTu};
