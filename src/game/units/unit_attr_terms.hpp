@@ -30,12 +30,16 @@ inline int64_t Scaled64(int32_t percent_sum, int32_t flat_sum) {
 
 class UnitControl::AttrTerms {
  public:
-  explicit AttrTerms(const UnitControl& unit) : _unit(unit), _equips(unit.FetchEquips()) {}
+  /// Fetches the six tools of the current suit.
+  explicit AttrTerms(const UnitControl& unit);
+  /// Sums the tools and the extra properties by kind; called once the extra properties are set.
+  void SumEquipment();
   AttrTerms(const AttrTerms&) = delete;
   AttrTerms& operator=(const AttrTerms&) = delete;
 
-  int32_t Equip(eFaQiPropertyType p) const { return _unit.SumPropertyValueFromEquips(_equips, p); }
-  int32_t Unique(eFaQiPropertyType p) const { return _unit.GetUniquePropertyValueFromEquips(_equips, p); }
+  /// Equip sum and unique equip value of a property kind, as the unit's queries give them.
+  int32_t Equip(eFaQiPropertyType p) const;
+  int32_t Unique(eFaQiPropertyType p) const;
   bool Has(eFaQiPropertyType p) const { return Unique(p) > 0; }
   int32_t Heart(eXinFaAttr a) const { return _unit.SumPropertyValueFromEquipedXinFa(a); }
   int32_t Passive(eGongFaAttr a) const { return _unit.SumPropertyValueFromSkillBeiDong(a); }
@@ -63,8 +67,19 @@ class UnitControl::AttrTerms {
   int32_t& tu = roots[4];
 
  private:
+  /// Property kinds below this are summed once, up front, instead of walking the tools for each term.
+  static constexpr int32_t kTabledKinds = 400;
+  struct KindValues {
+    int32_t sum = 0;
+    int32_t unique = 0;
+  };
+  static bool IsTabled(eFaQiPropertyType p) {
+    return static_cast<int32_t>(p) >= 0 && static_cast<int32_t>(p) < kTabledKinds;
+  }
+
   const UnitControl& _unit;
   Equips _equips;
+  std::array<KindValues, kTabledKinds> _kinds{};
 };
 
 }  // namespace brevink

@@ -33,7 +33,7 @@ class GongFaItem;
 class UnitBattleControl;
 class UnitModelControl;
 class Texture;
-class ZhenFaHud;
+class UnitHudInfoControl;
 class ICommonGongFaDataStatic;
 struct BenMingAttr;
 struct CharacterDataStatic;
@@ -59,7 +59,8 @@ class UnitControl : public Component, public IUnitBenMingDataSource {
   void SetLevel(int32_t lv);
 
   // Battle and world map.
-  Handle<UnitBattleControl> AddToBattle(bool gen_new_unit_battle, bool player_side, Handle<ZhenFaHud> customized_hud);
+  Handle<UnitBattleControl> AddToBattle(bool gen_new_unit_battle, bool player_side,
+                                        const Handle<UnitHudInfoControl>& customized_hud);
   std::string GetObjectName(bool is_player_side) const;
   Handle<UnitModelControl> AddToGlobalMap(Vector3 pos, bool interactive);
   void RefreshMapModel();

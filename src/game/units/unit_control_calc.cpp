@@ -62,6 +62,7 @@ std::optional<RankBonus> RankBonusOf(eUnitType type) {
 void UnitControl::CalcUnitState() {
   AttrTerms terms(*this);
   if (!CalcRowAndEnemyTemplate(terms)) return;
+  terms.SumEquipment();
   CalcBaseValues(terms);
   CalcDamageValues(terms);
   CalcSpecialValues(terms);

@@ -1,21 +1,29 @@
 // The unit component's attribute sources: what equipment, heart methods, passives, natal treasure, pills,
 // spirit beast and roots contribute to one attribute kind. Every query walks its list afresh.
+#include <algorithm>
 #include <numeric>
 
 #include "game/core/scaled_integer.hpp"
 #include "game/items/faqi.hpp"
 #include "game/items/faqi_property.hpp"
+#include "game/player/lingshou_data.hpp"
 #include "game/tables/units/battle_tables.hpp"
 #include "game/tables/units/character_table.hpp"
 #include "game/tables/units/common_gongfa.hpp"
 #include "game/tables/units/danyao_table.hpp"
 #include "game/tables/units/gongfa_table.hpp"
+#include "game/tables/units/lingshou_table.hpp"
 #include "game/tables/units/xinfa_table.hpp"
 #include "game/units/gongfa_attr.hpp"
 #include "game/units/unit_control.hpp"
 #include "game/units/xinfa_attr.hpp"
 #include "platform/base/number.hpp"
-#include "platform/base/unfinished.hpp"
+
+// The dialog contract declares some records as classes that are structs here.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wmismatched-tags"
+#include "game/ui/dialogs/hero.hpp"
+#pragma clang diagnostic pop
 
 namespace brevink {
 
@@ -202,10 +210,25 @@ std::vector<Ref<GongFaAttr>> UnitControl::GetPassiveSkillGongFaAttrs() const {
   return attrs;
 }
 
-int32_t UnitControl::SumValueFromEquipedLingShou(eLingShouAttr) const {
+int32_t UnitControl::SumValueFromEquipedLingShou(eLingShouAttr type) const {
   if (_data->_lingshou_index < 0) return 0;
-  Unfinished("the equipped spirit beast's attributes (ShenBaoDlg.FindLingShou, LingShouData)");
-  return 0;
+  auto dialog = HotFixSingleton<ShenBaoDlg>::Instance();
+  Ref<LingShouData> beast = dialog ? dialog->FindLingShou(_data->_lingshou_index) : nullptr;
+  if (!beast) return 0;
+  auto row = GlobalLingShouAttrTable::Instance().SeekData(type);
+  if (!row) return 0;
+  if (!row->is_fixed) {
+    auto attr = std::ranges::find_if(beast->_attrs, [type](const LingShouAttrData& a) { return a._type == type; });
+    if (attr == beast->_attrs.end()) return 0;
+    int32_t per_level = 0;
+    int32_t final_value = 0;
+    row->CalculateGrowAttrValue(*attr, beast, per_level, final_value);
+    return final_value;
+  }
+  if (std::ranges::find(beast->_tezhis, type) == beast->_tezhis.end()) return 0;
+  const Handle<UnitControl> self(const_cast<UnitControl*>(this));
+  const float rate = LingShouAttrDataStatic::GetQiHeRateFromGrade(row->CalculateQiHeGrade(self, beast));
+  return FloatToInt(static_cast<float>(row->base_value) * rate);
 }
 
 }  // namespace brevink

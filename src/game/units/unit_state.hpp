@@ -14,7 +14,7 @@
 namespace brevink {
 
 class FaQi;
-class SkillData;
+struct SkillData;
 
 struct UnitState {
   static constexpr int32_t SlotCount = 6;
