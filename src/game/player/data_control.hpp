@@ -108,6 +108,8 @@ class DataControl : public Singleton<DataControl> {
   /// Sets the clock from a server time in milliseconds since 2022-01-01 in the server's zone.
   void UpdateCurrentTime(int64_t p);
   void UpdateCurrentTimeByServerTimestamp(int64_t tms);
+  /// Sets the server clock to the account's last clock update (an account record carries one).
+  void SyncClockFromAccount();
 
   // Local store on the global saved settings; `has_prefix` has no effect.
   static std::string ReadString(const std::string& key, const std::string& default_value, bool has_prefix);

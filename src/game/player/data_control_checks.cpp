@@ -6,6 +6,7 @@
 #include "game/core/test_bed.hpp"
 #include "game/player/data_control.hpp"
 #include "game/server/replies/reply_links.hpp"
+#include "game/server/server_clock.hpp"
 #include "game/tables/items/economy_tables.hpp"
 #include "game/tables/progression/calendar_tables.hpp"
 #include "game/ui/dialogs/all_dialogs.hpp"
@@ -21,8 +22,6 @@ constexpr float kTiLiCheckMargin = 3.0f;  // seconds after the tick, so that the
 constexpr float kPollSeconds = 1.0f;
 constexpr int32_t kMinorsFromHour = 20;
 constexpr int32_t kMinorsToHour = 21;
-/// The game channel counts time from midnight of 2022-01-01 in the server's zone.
-constexpr int64_t kEpoch2022 = 1640995200;
 
 float UnscaledNow() { return Engine::Current().Time().UnscaledTime(); }
 
@@ -33,28 +32,25 @@ bool IsMinor(eRealNameIdentityState state) {
 
 }  // namespace
 
-int64_t DataControl::GetCurrentTime() const {
-  double elapsed = static_cast<double>(UnscaledNow()) - static_cast<double>(_account._local_time);
-  Handle<TestBed> test_bed = TestBed::Instance();
-  if (test_bed && test_bed->_test_server_time_offset_enabled) {
-    elapsed += static_cast<double>(test_bed->ServerTimeOffsetSeconds());
-  } else if (elapsed < 0) {
-    LogError("fatal error: unscaledTime goes back.");
-    elapsed = 0;
-  }
-  return _account._remote_timestamp.Value + static_cast<int64_t>(std::trunc(elapsed));
-}
+int64_t DataControl::GetCurrentTime() const { return ServerClock::Instance().GetCurrentTime(); }
 
 void DataControl::UpdateCurrentTime(int64_t p) {
-  constexpr int64_t kSecondsPerHour = 3600;
-  _account._remote_timestamp =
-      UnixTimeStamp(kEpoch2022 + p / 1000 - kSecondsPerHour * reply_links::ServerOffsetHours());
-  _account._local_time = UnscaledNow();
+  ServerClock& clock = ServerClock::Instance();
+  clock.UpdateCurrentTime(p);
+  _account._remote_timestamp = UnixTimeStamp(clock._remote_timestamp);
+  _account._local_time = clock._local_time;
 }
 
 void DataControl::UpdateCurrentTimeByServerTimestamp(int64_t tms) {
   _account._remote_timestamp = UnixTimeStamp(tms / 1000);
   _account._local_time = UnscaledNow();
+  SyncClockFromAccount();
+}
+
+void DataControl::SyncClockFromAccount() {
+  ServerClock& clock = ServerClock::Instance();
+  clock._remote_timestamp = _account._remote_timestamp.Value;
+  clock._local_time = _account._local_time;
 }
 
 void DataControl::SetTiLi(const TiLiData& tili) {

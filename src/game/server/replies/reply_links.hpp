@@ -69,6 +69,7 @@ void SetGongFaList(const Handle<UnitControl>& hero, const std::vector<Ref<GongFa
 void SetGongFa(const Handle<UnitControl>& hero, const Ref<GongFaData>& gongfa, int32_t type);
 void RemoveGongFa(const Handle<UnitControl>& hero, int32_t gongfa_type, int32_t type);
 void RefreshXinFaValidity(const Handle<UnitControl>& hero);
+void RefreshMapModel(const Handle<UnitControl>& hero);
 void SetSkillSequenceSettingList(const Handle<UnitControl>& hero, int32_t active_id,
                                  const std::vector<Ref<SkillSequenceSetting>>& settings);
 void SetSkillSequenceSetting(const Handle<UnitControl>& hero, const Ref<SkillSequenceSetting>& setting);
