@@ -27,30 +27,6 @@ eQuestState MapAssetDefine::GetQuestStateByUnit(int32_t) {
 void MapAssetDefine::RefreshQuestState() { Unfinished("MapAssetDefine.RefreshQuestState"); }
 
 // ---- GlobalMapControl ----
-void GlobalMapControl::InitMapAsset() { Unfinished("GlobalMapControl.InitMapAsset"); }
-void GlobalMapControl::OnAssetInitDone() { Unfinished("GlobalMapControl.OnAssetInitDone"); }
-void GlobalMapControl::OnResetModule() { Unfinished("GlobalMapControl.OnResetModule"); }
-void GlobalMapControl::Start() {}
-void GlobalMapControl::FixedUpdate() {}
-Handle<VillageDefine> GlobalMapControl::FindVillage(int32_t) const { return {}; }
-Handle<FuBenDefine> GlobalMapControl::FindFuBen(int32_t) const { return {}; }
-Handle<TransportDefine> GlobalMapControl::FindTransport(int32_t) const { return {}; }
-Handle<PlantDefine> GlobalMapControl::FindPlant(int32_t) const { return {}; }
-Handle<MapEventDefine> GlobalMapControl::FindMapEvent(int32_t) const { return {}; }
-Handle<MapEnemyDefine> GlobalMapControl::FindMapEnemy(int32_t) const { return {}; }
-Handle<TimeRewardDefine> GlobalMapControl::FindTimeReward(int32_t) const { return {}; }
-Handle<TimeRewardDefine> GlobalMapControl::FindTimeRewardByAreaPointId(int32_t) const { return {}; }
-Handle<DynamicObjectDefine> GlobalMapControl::FindDynamicObject(int32_t) const { return {}; }
-Handle<MapAssetDefine> GlobalMapControl::FindBuilding(int32_t) const { return {}; }
-Handle<MapAssetDefine> GlobalMapControl::FindTrackableMapAsset(int32_t) const {
-  Unfinished("GlobalMapControl.FindTrackableMapAsset");
-  return {};
-}
-Handle<UnitModelControl> GlobalMapControl::GetMainHero() const {
-  return _player_units.empty() ? Handle<UnitModelControl>() : _player_units.front();
-}
-eMapAssetState GlobalMapControl::GetRecordChestState(int32_t) const { return eMapAssetState::Normal; }
-void GlobalMapControl::UpdateInRangeDetectors(const Vector3&) {}
 void GlobalMapControl::AddPlayerUnit(const std::vector<Handle<UnitControl>>&) {
   Unfinished("GlobalMapControl.AddPlayerUnit");
 }
@@ -91,7 +67,6 @@ void GlobalMapControl::SetMapAssetState(int32_t, const std::string&, bool) {
   Unfinished("GlobalMapControl.SetMapAssetState");
 }
 void GlobalMapControl::SetDailyChestUsed(int32_t) { Unfinished("GlobalMapControl.SetDailyChestUsed"); }
-void GlobalMapControl::Describe(Type<GlobalMapControl>&) {}
 
 // ---- MapUnitManager ----
 void MapUnitManager::LoadMapUnit() { Unfinished("MapUnitManager.LoadMapUnit"); }
