@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/battle/battle_manager.hpp"
 #include "game/core/behaviours/auto_camera_size.hpp"
 #include "game/core/behaviours/followers.hpp"
 #include "game/core/test_bed.hpp"
@@ -19,6 +20,7 @@
 #include "game/map/world/places/transport_define.hpp"
 #include "game/map/world/points/building_define.hpp"
 #include "game/map/world/points/plant_define.hpp"
+#include "game/map/world/quiet_instance.hpp"
 #include "game/map/world/village/village_define.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "platform/base/format.hpp"
@@ -190,6 +192,12 @@ Handle<MapAssetDefine> GlobalMapControl::FindTrackableMapAsset(int32_t map_asset
 
 Handle<UnitModelControl> GlobalMapControl::GetMainHero() const {
   return _player_units.empty() ? Handle<UnitModelControl>() : _player_units.front();
+}
+
+bool GlobalMapControl::IsMainPlayer(const UnitModelControl& unit_model) const {
+  Handle<BattleManager> battle = FindQuietly<BattleManager>();
+  if (battle && battle->GetBattleState() != BattleManager::eState::OutOfBattle) return false;
+  return !_player_units.empty() && _player_units.front().Get() == &unit_model;
 }
 
 eMapAssetState GlobalMapControl::GetRecordChestState(int32_t asset_id) const {

@@ -27,26 +27,6 @@ eQuestState MapAssetDefine::GetQuestStateByUnit(int32_t) {
 void MapAssetDefine::RefreshQuestState() { Unfinished("MapAssetDefine.RefreshQuestState"); }
 
 // ---- GlobalMapControl ----
-void GlobalMapControl::AddPlayerUnit(const std::vector<Handle<UnitControl>>&) {
-  Unfinished("GlobalMapControl.AddPlayerUnit");
-}
-void GlobalMapControl::ReloadAllUnit() { Unfinished("GlobalMapControl.ReloadAllUnit"); }
-std::vector<Handle<UnitControl>> GlobalMapControl::GetActiveZhenXingHeros() const { return {}; }
-Vector3 GlobalMapControl::LoadPlayerPosition() const { return _player_orig_position; }
-void GlobalMapControl::SavePlayerPosition(int32_t) { Unfinished("GlobalMapControl.SavePlayerPosition"); }
-void GlobalMapControl::SetPlayerPosition(const Vector3&, const Vector3&) {
-  Unfinished("GlobalMapControl.SetPlayerPosition");
-}
-void GlobalMapControl::EnterMapPoint(Handle<Transform>, const Vector3&, float, float) {
-  Unfinished("GlobalMapControl.EnterMapPoint");
-}
-void GlobalMapControl::ExitMapPoint(Handle<Transform>, const Vector3&) { Unfinished("GlobalMapControl.ExitMapPoint"); }
-void GlobalMapControl::ShowHideMapPlayerUnit(bool, bool) { Unfinished("GlobalMapControl.ShowHideMapPlayerUnit"); }
-void GlobalMapControl::MapHeroHitBack() { Unfinished("GlobalMapControl.MapHeroHitBack"); }
-void GlobalMapControl::BlockPlayer(const Vector3&, const std::string&) { Unfinished("GlobalMapControl.BlockPlayer"); }
-bool GlobalMapControl::IsMainPlayer(const UnitModelControl&) const { return false; }
-void GlobalMapControl::UpdatePlayerMovementCounter(Handle<UnitModelControl>) {}
-void GlobalMapControl::RecordPlayerPositionLocally(const Vector3&) {}
 void GlobalMapControl::GoToTransport(Handle<MapAssetDefine>, const Vector3&) {
   Unfinished("GlobalMapControl.GoToTransport");
 }
@@ -63,10 +43,6 @@ void GlobalMapControl::OnClickTransportToHuanQingMiJing() {
 void GlobalMapControl::OnClickTransportToYouMing() { Unfinished("GlobalMapControl.OnClickTransportToYouMing"); }
 void GlobalMapControl::QuickTransportTo(Handle<MapAssetDefine>) { Unfinished("GlobalMapControl.QuickTransportTo"); }
 std::optional<Vector3> GlobalMapControl::GetQuickTransportTargetPos(Handle<MapAssetDefine>) { return std::nullopt; }
-void GlobalMapControl::SetMapAssetState(int32_t, const std::string&, bool) {
-  Unfinished("GlobalMapControl.SetMapAssetState");
-}
-void GlobalMapControl::SetDailyChestUsed(int32_t) { Unfinished("GlobalMapControl.SetDailyChestUsed"); }
 
 // ---- MapUnitManager ----
 void MapUnitManager::LoadMapUnit() { Unfinished("MapUnitManager.LoadMapUnit"); }
@@ -133,45 +109,6 @@ float GlobalMapUIControl::MinCamScaleSize() const { return 1; }
 float GlobalMapUIControl::MaxCamScaleSize() const { return 1; }
 int32_t GlobalMapUIControl::ScaleLevel() const { return 0; }
 void GlobalMapUIControl::Describe(Type<GlobalMapUIControl>&) {}
-
-// ---- grid ----
-void GridMap::ObjVisitor::Reset(const Grids&, const std::vector<Vector2Int>&) {}
-void GridMap::ObjVisitor::ProcessAsInvisible(Grids&, std::vector<Vector2Int>&) {}
-void GridMap::ObjVisitor::ProcessAsVisible(Grids&, const std::vector<Vector2Int>&, const Vector3&, float) {}
-void GridMap::Initialize() { Unfinished("GridMap.Initialize"); }
-void GridMap::AddObject(Handle<GameObject>) { Unfinished("GridMap.AddObject"); }
-void GridMap::UpdateVisibility(const Vector3&, bool) {}
-void GridMap::UpdateBelongingGrid() {}
-void GridMap::UpdateAssetMover(float, bool) {}
-void GridMap::ResetAllGrids(bool) {}
-void GridMap::SetVisibilityForGrid(const Vector2Int&, bool) {}
-bool GridMap::IsOutOfGrids(const Vector2Int&) const { return true; }
-Vector2Int GridMap::ConvertPositionToGridCoord(const Vector3&) const { return {0, 0}; }
-Vector3 GridMap::ConvertGridCoordToPosition(const Vector2Int&) const { return Vector3(0.0f); }
-GridMap::ObjectUnit GridMap::CreateObjectUnit(Handle<GameObject>) { return {}; }
-bool GridMap::IsInMap(const Transform&) const { return false; }
-bool GridMap::IsInMap(const Vector3&) const { return false; }
-bool GridMap::TryGetLastPlayerPosition(Vector3& pos) const {
-  pos = Vector3(0.0f);
-  return false;
-}
-void GridMap::ForgetLastPlayerPosition() {}
-void GridMap::Describe(Type<GridMap>&) {}
-void GridMapConnectionEndPoint::Describe(Type<GridMapConnectionEndPoint>&) {}
-void GridMapConnectionPath::Describe(Type<GridMapConnectionPath>&) {}
-void GridMapManager::UpdateVisibility(const Vector3&) {}
-void GridMapManager::AddObject(Handle<GameObject>) { Unfinished("GridMapManager.AddObject"); }
-void GridMapManager::ResetAllMaps(bool) { Unfinished("GridMapManager.ResetAllMaps"); }
-Handle<GridMap> GridMapManager::FindBelongMap(const Vector3&) const { return {}; }
-int32_t GridMapManager::GetCurrentMapId() const { return -1; }
-Handle<MapAssetDefine> GridMapManager::FindNearestConnectionEndPoint(Handle<GridMap>) const { return {}; }
-Handle<MapAssetDefine> GridMapManager::FindNearestConnectionEndPoint(Handle<GridMap>, Handle<GridMap>) const {
-  return {};
-}
-void GridMapManager::InitializeMaps() {}
-void GridMapManager::Describe(Type<GridMapManager>&) {}
-void MapMultiWidget::InitSubWidget() {}
-void MapMultiWidget::Describe(Type<MapMultiWidget>&) {}
 
 // ---- minimap ----
 std::optional<float> MaskByteToAlpha(uint8_t) { return std::nullopt; }
