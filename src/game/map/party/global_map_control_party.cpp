@@ -1,6 +1,7 @@
 // The party on the map: built from the active formation, placed after a login, its walk recorded
 // locally and its entries on the server, set down in a line, hidden inside map points, pushed back
 // when refused and knocked back after a lost battle.
+#include <algorithm>
 #include <cmath>
 
 // First, since it declares MapEnemyDefine for the enemy header.
@@ -68,8 +69,12 @@ void SetPanelsShown(bool shown) {
 // ---- building the party ----
 
 void GlobalMapControl::AddPlayerUnit(const std::vector<Handle<UnitControl>>& player_units) {
-  Vector3 anchor;
-  if (_player_units.empty() || !GetMainHero()) {
+  const bool any_unit = std::any_of(player_units.begin(), player_units.end(),
+                                    [](const Handle<UnitControl>& unit) { return static_cast<bool>(unit); });
+  Vector3 anchor(0.0f);
+  if (!any_unit) {
+    // Nothing to place: the record is not read, and the party and the camera are emptied below.
+  } else if (_player_units.empty() || !GetMainHero()) {
     anchor = LoadPlayerPosition();
     _last_record_position = anchor;
     _last_position = Vector3(0.0f);
