@@ -69,47 +69,6 @@ bool PolygonalMapAreaDefine::IsPointInPolygon(const Vector3&) const { return fal
 void PolygonalMapAreaDefine::Describe(Type<PolygonalMapAreaDefine>&) {}
 bool IsPointInPolygonXZ(const std::vector<Vector3>&, const Vector3&) { return false; }
 
-// ---- GlobalMapUIControl ----
-GlobalMapUIControl::~GlobalMapUIControl() = default;
-void GlobalMapUIControl::StopMoveInput(bool) { Unfinished("GlobalMapUIControl.StopMoveInput"); }
-void GlobalMapUIControl::SetMoveInputType(eMoveInputType type) { _move_input_type = type; }
-void GlobalMapUIControl::HideMoveSign() { Unfinished("GlobalMapUIControl.HideMoveSign"); }
-bool GlobalMapUIControl::IsMoveSignActive() const { return false; }
-float GlobalMapUIControl::GetDistanceBetweenMoveSignAndPlayer() const { return 0; }
-void GlobalMapUIControl::SetMoveSignPosition(const Vector3&) { Unfinished("GlobalMapUIControl.SetMoveSignPosition"); }
-void GlobalMapUIControl::OnClickMapScaleBig() { Unfinished("GlobalMapUIControl.OnClickMapScaleBig"); }
-void GlobalMapUIControl::OnClickMapScaleSmall() { Unfinished("GlobalMapUIControl.OnClickMapScaleSmall"); }
-void GlobalMapUIControl::SetCameraOffset(const Vector3&) { Unfinished("GlobalMapUIControl.SetCameraOffset"); }
-void GlobalMapUIControl::ResetCameraOffset() { Unfinished("GlobalMapUIControl.ResetCameraOffset"); }
-void GlobalMapUIControl::SetCameraRotate(float) { Unfinished("GlobalMapUIControl.SetCameraRotate"); }
-void GlobalMapUIControl::ResetCameraRotate() { Unfinished("GlobalMapUIControl.ResetCameraRotate"); }
-void GlobalMapUIControl::SetCameraSizeAdd(float) { Unfinished("GlobalMapUIControl.SetCameraSizeAdd"); }
-Vector3 GlobalMapUIControl::GetCameraTargetByScaleLv(int32_t) const { return Vector3(0.0f); }
-int32_t GlobalMapUIControl::OnPlayerMeetMapPoint(Handle<MapAssetDefine>, const Collision*, Handle<Collider>) {
-  Unfinished("GlobalMapUIControl.OnPlayerMeetMapPoint");
-  return 1;
-}
-void GlobalMapUIControl::ShowOrHideTop(bool, float) { Unfinished("GlobalMapUIControl.ShowOrHideTop"); }
-void GlobalMapUIControl::ShowOrHideMapStates(bool, float) { Unfinished("GlobalMapUIControl.ShowOrHideMapStates"); }
-void GlobalMapUIControl::ShowOrHideBottomButtons(bool, float) {
-  Unfinished("GlobalMapUIControl.ShowOrHideBottomButtons");
-}
-void GlobalMapUIControl::ShowOrHideTopButtons(bool, float) {}
-void GlobalMapUIControl::ShowOrHideAllHuds(bool) { Unfinished("GlobalMapUIControl.ShowOrHideAllHuds"); }
-void GlobalMapUIControl::OnUIButtonMessage(std::string) { Unfinished("GlobalMapUIControl.OnUIButtonMessage"); }
-void GlobalMapUIControl::AccountInfo() { Unfinished("GlobalMapUIControl.AccountInfo"); }
-void GlobalMapUIControl::UpdateCalendar() { Unfinished("GlobalMapUIControl.UpdateCalendar"); }
-void GlobalMapUIControl::SetYunHaiZhouShengWang(int32_t) { Unfinished("GlobalMapUIControl.SetYunHaiZhouShengWang"); }
-void GlobalMapUIControl::OnChestOpened(std::vector<Ref<ItemBase>>) { Unfinished("GlobalMapUIControl.OnChestOpened"); }
-void GlobalMapUIControl::OnGetMapAssetOver(std::vector<Ref<ItemBase>>) {}
-void GlobalMapUIControl::Start() {}
-void GlobalMapUIControl::LateUpdate() {}
-void GlobalMapUIControl::OnResetModule() { Unfinished("GlobalMapUIControl.OnResetModule"); }
-float GlobalMapUIControl::MinCamScaleSize() const { return 1; }
-float GlobalMapUIControl::MaxCamScaleSize() const { return 1; }
-int32_t GlobalMapUIControl::ScaleLevel() const { return 0; }
-void GlobalMapUIControl::Describe(Type<GlobalMapUIControl>&) {}
-
 // ---- minimap ----
 std::optional<float> MaskByteToAlpha(uint8_t) { return std::nullopt; }
 void MiniMap::LoadMiniMap(const std::string&) { Unfinished("MiniMap.LoadMiniMap"); }
