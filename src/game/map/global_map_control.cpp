@@ -88,7 +88,7 @@ void GlobalMapControl::UpdateCameraOffset(const Vector3& player_pos) {
   SortByDistance(_map_camera_offset_points, player_pos);
   const Handle<CameraOffsetPoint>& nearest = _map_camera_offset_points.front();
   if (!nearest || !nearest->IsInRange(player_pos)) return;
-  if (Handle<GlobalMapUIControl> ui = GlobalMapUIControl::Instance())
+  if (Handle<GlobalMapUIControl> ui = FindQuietly<GlobalMapUIControl>())
     ui->SetCameraSizeAdd(nearest->GetSize(player_pos));
 }
 
@@ -145,7 +145,7 @@ Handle<MapAssetDefine> GlobalMapControl::FindTrackableMapAsset(int32_t map_asset
     case eMapAssetType::Enemy:
     case eMapAssetType::MapEnemy:
     case eMapAssetType::EnemyInFuBen: {
-      Handle<EnemyManager> enemies = EnemyManager::Instance();
+      Handle<EnemyManager> enemies = FindQuietly<EnemyManager>();
       if (!enemies) return {};
       for (const Handle<MapAssetDefine>& enemy : enemies->FindEnemy(map_asset_id)) {
         if (!enemy) continue;
@@ -159,7 +159,7 @@ Handle<MapAssetDefine> GlobalMapControl::FindTrackableMapAsset(int32_t map_asset
       return {};
     }
     case eMapAssetType::NPC: {
-      Handle<MapUnitManager> units = MapUnitManager::Instance();
+      Handle<MapUnitManager> units = FindQuietly<MapUnitManager>();
       Handle<NpcDefine> npc = units ? units->FindUnit(map_asset_id) : Handle<NpcDefine>();
       if (!npc) return {};
       if (npc->_belong_village != 0) return FindVillage(npc->_belong_village);

@@ -22,6 +22,7 @@
 #include "game/map/world/places/transport_define.hpp"
 #include "game/map/world/points/building_define.hpp"
 #include "game/map/world/points/plant_define.hpp"
+#include "game/map/world/quiet_instance.hpp"
 #include "game/map/world/village/village_define.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "platform/base/format.hpp"
@@ -105,7 +106,7 @@ std::vector<Handle<GameObject>> GlobalMapControl::InstantiateAssets(const std::s
 void GlobalMapControl::RegisterAsset(const Handle<MapAssetDefine>& asset, bool add_to_grid, bool add_to_minimap) {
   if (add_to_grid && _grid_map_manager) _grid_map_manager->AddObject(asset->Object().Self());
   if (add_to_minimap) {
-    if (Handle<MiniMap> minimap = MiniMap::Instance()) minimap->AddMapAsset(asset, {});
+    if (Handle<MiniMap> minimap = FindQuietly<MiniMap>()) minimap->AddMapAsset(asset, {});
   }
   if (asset->_player_in_range_detector) _map_player_in_range_detectors.push_back(asset->_player_in_range_detector);
 }
@@ -271,7 +272,7 @@ void GlobalMapControl::OnAssetInitDone() {
       camera.SetLocalScale(rig.LocalScale());
     }
   }
-  if (Handle<DynamicObjectManager> clock = DynamicObjectManager::Instance()) {
+  if (Handle<DynamicObjectManager> clock = FindQuietly<DynamicObjectManager>()) {
     clock->SetupClock();
     clock->_is_clock_paused = false;
   }
@@ -311,12 +312,12 @@ void GlobalMapControl::OnResetModule() {
   ForEachLive<ChestDefine>(_map_chests, [](ChestDefine& chest) { ResetToEditorState(chest, true); });
   // The server only ever names used daily chests, so the next account would inherit them.
   ForEachLive<PlantDefine>(_map_daily_chests, [](PlantDefine& chest) { ResetToEditorState(chest, false); });
-  if (Handle<DynamicObjectManager> clock = DynamicObjectManager::Instance()) clock->OnResetModule();
+  if (Handle<DynamicObjectManager> clock = FindQuietly<DynamicObjectManager>()) clock->OnResetModule();
   ForEachLive<DynamicObjectDefine>(_map_dynamic_objects, [](DynamicObjectDefine& dynamic_object) {
     dynamic_object.SetStateByReset(dynamic_object._state);
     dynamic_object.SetMapHudQuestState(eQuestState::None);
   });
-  if (Handle<TrackingObjectMap> tracking = TrackingObjectMap::Instance()) {
+  if (Handle<TrackingObjectMap> tracking = FindQuietly<TrackingObjectMap>()) {
     tracking->ClearAllTrackObjects({eTrackingObjectType::Quest_Main, eTrackingObjectType::Quest_Sub,
                                     eTrackingObjectType::Quest_Sub_Other, eTrackingObjectType::PlayerInRange});
   }

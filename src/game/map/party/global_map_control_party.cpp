@@ -55,13 +55,13 @@ Vector3 NormalizedOrZero(const Vector3& v) {
 std::string FloatText(float value) { return fmt::format("{}", value); }
 
 void SetPanelsShown(bool shown) {
-  if (Handle<GlobalMapUIControl> ui = GlobalMapUIControl::Instance()) {
+  if (Handle<GlobalMapUIControl> ui = FindQuietly<GlobalMapUIControl>()) {
     ui->ShowOrHideTop(shown, kPanelSlideSeconds);
     ui->ShowOrHideMapStates(shown, kPanelSlideSeconds);
     ui->StopMoveInput(!shown);
   }
-  if (Handle<QuestDataManager> quests = QuestDataManager::Instance()) quests->ShowOrHideQuestTrace(shown);
-  if (Handle<TrackingObjectMap> tracking = TrackingObjectMap::Instance()) tracking->ShowOrHide(shown);
+  if (Handle<QuestDataManager> quests = FindQuietly<QuestDataManager>()) quests->ShowOrHideQuestTrace(shown);
+  if (Handle<TrackingObjectMap> tracking = FindQuietly<TrackingObjectMap>()) tracking->ShowOrHide(shown);
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ void GlobalMapControl::AddPlayerUnit(const std::vector<Handle<UnitControl>>& pla
   if (!_player_units.empty()) {
     if (_is_in_sea && _map_cam_follow)
       _map_cam_follow->_target = Handle<Transform>(&_player_units.front()->GetTransform());
-    if (Handle<FeiXingControl> flying = FeiXingControl::Instance()) flying->SetMainPlayer(_player_units, units);
+    if (Handle<FeiXingControl> flying = FindQuietly<FeiXingControl>()) flying->SetMainPlayer(_player_units, units);
   } else if (_is_in_sea && _map_cam_follow) {
     _map_cam_follow->_target = {};
   }
@@ -214,10 +214,10 @@ void GlobalMapControl::ShowHideMapPlayerUnit(bool is_show, bool enable_collider)
 void GlobalMapControl::EnterMapPoint(Handle<Transform> enter_point, const Vector3& cam_offset, float cam_rotate,
                                      float cam_size) {
   ShowHideMapPlayerUnit(false, false);
-  if (Handle<FeiXingControl> flying = FeiXingControl::Instance()) flying->ShowOrHide(false);
+  if (Handle<FeiXingControl> flying = FindQuietly<FeiXingControl>()) flying->ShowOrHide(false);
   _is_in_sea = false;
   if (_map_cam_follow) _map_cam_follow->_target = enter_point;
-  if (Handle<GlobalMapUIControl> ui = GlobalMapUIControl::Instance()) {
+  if (Handle<GlobalMapUIControl> ui = FindQuietly<GlobalMapUIControl>()) {
     ui->SetCameraOffset(cam_offset);
     ui->SetCameraRotate(cam_rotate);
   }
@@ -240,10 +240,10 @@ void GlobalMapControl::ExitMapPoint(Handle<Transform> exit_to, const Vector3& ex
       const Vector3 here = model->GetTransform().Position();
       model->MoveToTarget(here.x + kExitStepBack * direction.x, here.y, here.z + kExitStepBack * direction.z);
     }
-    if (Handle<FeiXingControl> flying = FeiXingControl::Instance()) flying->ShowOrHide(true);
+    if (Handle<FeiXingControl> flying = FindQuietly<FeiXingControl>()) flying->ShowOrHide(true);
   }
   _is_in_sea = true;
-  if (Handle<GlobalMapUIControl> ui = GlobalMapUIControl::Instance()) {
+  if (Handle<GlobalMapUIControl> ui = FindQuietly<GlobalMapUIControl>()) {
     ui->ResetCameraOffset();
     ui->ResetCameraRotate();
   }
@@ -264,10 +264,10 @@ void GlobalMapControl::BlockPlayer(const Vector3& block_direction, const std::st
   _block_dir = block_direction;
   _enemy_block = true;
   leader->StopWalk();
-  if (Handle<GlobalMapUIControl> ui = GlobalMapUIControl::Instance()) ui->StopMoveInput(true);
+  if (Handle<GlobalMapUIControl> ui = FindQuietly<GlobalMapUIControl>()) ui->StopMoveInput(true);
   const std::string talk = block_talk.empty() ? LocalizationService::Get("tip_enemy_block") : block_talk;
   auto on_over = Delegate<void()>::Bind(HandleTo(this), &GlobalMapControl::OnBlockPlayerTalkOver);
-  if (Handle<TalkManager> talks = TalkManager::Instance()) {
+  if (Handle<TalkManager> talks = FindQuietly<TalkManager>()) {
     talks->ShowTalk(talk, on_over, false);
   } else {
     OnBlockPlayerTalkOver();
@@ -284,7 +284,7 @@ Routine GlobalMapControl::BlockPlayerTalkOverAsyc() {
   }
   co_await Seconds(1);
   if (!self) co_return;
-  if (Handle<GlobalMapUIControl> ui = GlobalMapUIControl::Instance()) ui->StopMoveInput(false);
+  if (Handle<GlobalMapUIControl> ui = FindQuietly<GlobalMapUIControl>()) ui->StopMoveInput(false);
   self->_enemy_block = false;
 }
 
