@@ -131,38 +131,6 @@ void MapWidget::OnClickChuanSong() { Unfinished("MapWidget.OnClickChuanSong"); }
 void MapWidget::FixedUpdate() {}
 void MapWidget::Describe(Type<MapWidget>&) {}
 
-// ---- HUDs ----
-void GlobalMapEventHud::Setup(Handle<Transform>, const std::string&, eMapAssetState, OnMapEventHudClicked, Ref<Texture>,
-                              int32_t) {
-  Unfinished("GlobalMapEventHud.Setup");
-}
-void GlobalMapEventHud::SetHudState(eMapAssetState, bool) {}
-void GlobalMapEventHud::SetQuestState(eQuestState) {}
-void GlobalMapEventHud::SetLv(int32_t) {}
-void GlobalMapEventHud::SetLvColor(const Color&) {}
-void GlobalMapEventHud::SetExpandShow(bool is_expand, bool) { _is_expand_show = is_expand; }
-void GlobalMapEventHud::SetForceInvisible(bool) {}
-void GlobalMapEventHud::SetHudName(const std::string&) {}
-void GlobalMapEventHud::OnClicked() {
-  if (_onclicked_func) _onclicked_func();
-}
-void GlobalMapEventHud::Describe(Type<GlobalMapEventHud>&) {}
-void MapVillageChestHud::SetHudState(eMapAssetState state, bool skip_animation) {
-  GlobalMapEventHud::SetHudState(state, skip_animation);
-}
-void MapVillageChestHud::SetLocked(bool is_locked) { _is_locked = is_locked; }
-void MapVillageChestHud::Describe(Type<MapVillageChestHud>&) {}
-void MapVillageEnemyHud::SetLevel(int32_t) {}
-void MapVillageEnemyHud::SetWuXingType(const std::vector<eUnitWuXingType>&) {}
-void MapVillageEnemyHud::Describe(Type<MapVillageEnemyHud>&) {}
-Vector3 FollowGlide(const Vector3&, const Vector3& target, float) { return target; }
-void UIFollowTarget::SetForceInvisible(bool force_invisible) { forceInvisible = force_invisible; }
-void UIFollowTarget::DoDisable(bool) {}
-void UIFollowTarget::Awake() {}
-void UIFollowTarget::Start() {}
-void UIFollowTarget::LateUpdate() {}
-void UIFollowTarget::Describe(Type<UIFollowTarget>&) {}
-
 // ---- tracking ----
 Vector3 TrackingCirclePlace(const Vector3& p, float, float) { return p; }
 Quaternion RotationFromUp(const Vector3&) { return quaternion::Identity; }
