@@ -27,22 +27,6 @@ eQuestState MapAssetDefine::GetQuestStateByUnit(int32_t) {
 void MapAssetDefine::RefreshQuestState() { Unfinished("MapAssetDefine.RefreshQuestState"); }
 
 // ---- GlobalMapControl ----
-void GlobalMapControl::GoToTransport(Handle<MapAssetDefine>, const Vector3&) {
-  Unfinished("GlobalMapControl.GoToTransport");
-}
-void GlobalMapControl::OnClickTransport(Handle<TransportDefine>, bool) {
-  Unfinished("GlobalMapControl.OnClickTransport");
-}
-void GlobalMapControl::OnClickTransportToYunHaiZhou(bool, int32_t) {
-  Unfinished("GlobalMapControl.OnClickTransportToYunHaiZhou");
-}
-void GlobalMapControl::OnClickTransportToMengJing(bool) { Unfinished("GlobalMapControl.OnClickTransportToMengJing"); }
-void GlobalMapControl::OnClickTransportToHuanQingMiJing() {
-  Unfinished("GlobalMapControl.OnClickTransportToHuanQingMiJing");
-}
-void GlobalMapControl::OnClickTransportToYouMing() { Unfinished("GlobalMapControl.OnClickTransportToYouMing"); }
-void GlobalMapControl::QuickTransportTo(Handle<MapAssetDefine>) { Unfinished("GlobalMapControl.QuickTransportTo"); }
-std::optional<Vector3> GlobalMapControl::GetQuickTransportTargetPos(Handle<MapAssetDefine>) { return std::nullopt; }
 
 // ---- MapUnitManager ----
 void MapUnitManager::LoadMapUnit() { Unfinished("MapUnitManager.LoadMapUnit"); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/my_player_prefs.hpp"
+#include "game/map/assets/map_asset_define.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "platform/engine/game_object.hpp"
@@ -74,6 +75,18 @@ TEST_F(PartyTest, TickWithoutAPartyChangesNothing) {
   map->_map_player_in_range_detectors.clear();
   StepFrames(3);
   EXPECT_FALSE(map->_is_last_position_valid);
+}
+
+TEST_F(PartyTest, ASecondQuickTransportDuringTheFirstIsDroppedAndLaterOnesAreAccepted) {
+  AddModels(2);
+  Handle<MapAssetDefine> none;
+  map->QuickTransportTo(none);
+  map->QuickTransportTo(none);
+  EXPECT_TRUE(log.Contains(eLogLevel::Warning, "duplicated transport. skip this quick transport."));
+  EXPECT_TRUE(map->_is_transporting);
+  StepSeconds(1.0f);
+  EXPECT_FALSE(map->_is_transporting);
+  EXPECT_EQ(At(0), Vector3(0.0f));  // no asset: the party stays where it was
 }
 
 }  // namespace
