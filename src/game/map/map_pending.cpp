@@ -15,44 +15,6 @@
 
 namespace brevink {
 
-// ---- MapAssetDefine ----
-std::string MapAssetDefine::GetName() const {
-  Unfinished("MapAssetDefine.GetName");
-  return _name;
-}
-eQuestState MapAssetDefine::GetQuestStateByUnit(int32_t) {
-  Unfinished("MapAssetDefine.GetQuestStateByUnit");
-  return eQuestState::None;
-}
-void MapAssetDefine::RefreshQuestState() { Unfinished("MapAssetDefine.RefreshQuestState"); }
-
-// ---- GlobalMapControl ----
-
-// ---- MapUnitManager ----
-void MapUnitManager::LoadMapUnit() { Unfinished("MapUnitManager.LoadMapUnit"); }
-void MapUnitManager::RefreshMapNPC(int32_t, eMapAssetState) { Unfinished("MapUnitManager.RefreshMapNPC"); }
-Handle<NpcDefine> MapUnitManager::FindUnit(int32_t) const { return {}; }
-Handle<NpcDefine> MapUnitManager::FindUnitByDynamicObjectId(int32_t) const { return {}; }
-Handle<NpcDefine> MapUnitManager::FindUnitByQuest(int32_t) const { return {}; }
-std::vector<Handle<NpcDefine>> MapUnitManager::GetVillageUnits(int32_t) const { return {}; }
-void MapUnitManager::Describe(Type<MapUnitManager>&) {}
-
-// ---- area tips ----
-bool MapAreaTipData::ContainsAsset(int32_t) const { return false; }
-int32_t MapAreaTipData::CountValidAsset() const { return 0; }
-void MapAreaTip::Setup(const Ref<MapAreaTipData>&) { Unfinished("MapAreaTip.Setup"); }
-void MapAreaTip::RefreshShow() { Unfinished("MapAreaTip.RefreshShow"); }
-void MapAreaTip::Describe(Type<MapAreaTip>&) {}
-void MapAreaTipManager::Initialize() { Unfinished("MapAreaTipManager.Initialize"); }
-void MapAreaTipManager::RefreshAllTip() { Unfinished("MapAreaTipManager.RefreshAllTip"); }
-void MapAreaTipManager::RefreshTip(int32_t) { Unfinished("MapAreaTipManager.RefreshTip"); }
-void MapAreaTipManager::Describe(Type<MapAreaTipManager>&) {}
-void PolygonalMapAreaDefine::CalculateBounds() { Unfinished("PolygonalMapAreaDefine.CalculateBounds"); }
-bool PolygonalMapAreaDefine::IsPointInBounds(const Vector3&) const { return false; }
-bool PolygonalMapAreaDefine::IsPointInPolygon(const Vector3&) const { return false; }
-void PolygonalMapAreaDefine::Describe(Type<PolygonalMapAreaDefine>&) {}
-bool IsPointInPolygonXZ(const std::vector<Vector3>&, const Vector3&) { return false; }
-
 // ---- minimap ----
 std::optional<float> MaskByteToAlpha(uint8_t) { return std::nullopt; }
 void MiniMap::LoadMiniMap(const std::string&) { Unfinished("MiniMap.LoadMiniMap"); }
