@@ -15,68 +15,6 @@
 
 namespace brevink {
 
-// ---- minimap ----
-std::optional<float> MaskByteToAlpha(uint8_t) { return std::nullopt; }
-void MiniMap::LoadMiniMap(const std::string&) { Unfinished("MiniMap.LoadMiniMap"); }
-void MiniMap::ShowOrHide(bool, int32_t) { Unfinished("MiniMap.ShowOrHide"); }
-Vector3 MiniMap::PositionWorldToMap(const Vector3& world_pos) const {
-  return Vector3(world_pos.x * -_scale, world_pos.z * -_scale, 0);
-}
-void MiniMap::LightMapMask(const Vector3&, float) { Unfinished("MiniMap.LightMapMask"); }
-void MiniMap::SaveMaskInfo() { Unfinished("MiniMap.SaveMaskInfo"); }
-void MiniMap::ClearMaskInfo() { Unfinished("MiniMap.ClearMaskInfo"); }
-void MiniMap::ResetMapSaveCD() {}
-void MiniMap::OnClickOpenLargeMap() { Unfinished("MiniMap.OnClickOpenLargeMap"); }
-void MiniMap::OnClickCloseLargeMap() { Unfinished("MiniMap.OnClickCloseLargeMap"); }
-void MiniMap::OnClickScaleBigMap() {}
-void MiniMap::OnClickScaleSmallMap() {}
-void MiniMap::SetAreaMaskState(int32_t, bool, float) { Unfinished("MiniMap.SetAreaMaskState"); }
-void MiniMap::OnClickMapShengWang() { Unfinished("MiniMap.OnClickMapShengWang"); }
-void MiniMap::OnClickGoToMengJing() { Unfinished("MiniMap.OnClickGoToMengJing"); }
-void MiniMap::OnClickExitMengJing() { Unfinished("MiniMap.OnClickExitMengJing"); }
-void MiniMap::OnClickExitHuanQingMiJing() { Unfinished("MiniMap.OnClickExitHuanQingMiJing"); }
-void MiniMap::OnClickExitYouMing() { Unfinished("MiniMap.OnClickExitYouMing"); }
-void MiniMap::OnResetModule() { Unfinished("MiniMap.OnResetModule"); }
-std::string MiniMap::GetMaskFilePath() const { return {}; }
-void MiniMap::AddMapAsset(Handle<MapAssetDefine>, Handle<Transform>) { Unfinished("MiniMap.AddMapAsset"); }
-void MiniMap::RefreshWidget(int32_t, bool) { Unfinished("MiniMap.RefreshWidget"); }
-void MiniMap::UpdateWidgetState(int32_t, bool) { Unfinished("MiniMap.UpdateWidgetState"); }
-void MiniMap::UpdateQuestWidgetState(int32_t, eQuestState, Handle<Transform>) {
-  Unfinished("MiniMap.UpdateQuestWidgetState");
-}
-Handle<MapWidget> MiniMap::AddTrackQuestWidget(Handle<Transform>, int32_t) {
-  Unfinished("MiniMap.AddTrackQuestWidget");
-  return {};
-}
-void MiniMap::RemoveTrackQuestWidget(Handle<MapWidget>) {}
-void MiniMap::ClearTrackQuestWidgets() {}
-void MiniMap::RefreshTrackTarget() {}
-bool MiniMap::TrackMapEdge(const Transform&, Vector3& position, Quaternion& rotation) const {
-  position = Vector3(0.0f);
-  rotation = quaternion::Identity;
-  return false;
-}
-Vector3 MiniMap::GetEdgePos(const Vector3&, const Vector3&, const Vector3&, int32_t) { return Vector3(0.0f); }
-void MiniMap::Start() {}
-void MiniMap::FixedUpdate() {}
-void MiniMap::Describe(Type<MiniMap>&) {}
-void MapWidget::SetTarget(Handle<Transform>) { Unfinished("MapWidget.SetTarget"); }
-Handle<Transform> MapWidget::GetTarget() const { return _use_indirect_target ? _indirect_target : _target; }
-Handle<MapAssetDefine> MapWidget::GetTargetMapAsset() const { return {}; }
-void MapWidget::SetTitle(const std::string&) {}
-void MapWidget::RefreshState(bool) {}
-void MapWidget::SetQuestState(eQuestState) {}
-void MapWidget::SetVisible(int32_t, bool) {}
-void MapWidget::ResetVisible() {}
-void MapWidget::RefreshTrackTarget() {}
-void MapWidget::SetCurrentTransport(bool) {}
-void MapWidget::SetBlockRange(float) {}
-void MapWidget::OnClickActive() {}
-void MapWidget::OnClickDisactive() {}
-void MapWidget::OnClickChuanSong() { Unfinished("MapWidget.OnClickChuanSong"); }
-void MapWidget::FixedUpdate() {}
-void MapWidget::Describe(Type<MapWidget>&) {}
-
 // ---- tracking ----
 Vector3 TrackingCirclePlace(const Vector3& p, float, float) { return p; }
 Quaternion RotationFromUp(const Vector3&) { return quaternion::Identity; }
