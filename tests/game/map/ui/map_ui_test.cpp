@@ -6,7 +6,12 @@
 #include "game/map/tracking/tracking_object_map.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
 #include "game/units/model/unit_model_control.hpp"
+#include "platform/engine/application.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/collider.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/input.hpp"
+#include "platform/engine/quaternion.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
@@ -104,6 +109,49 @@ TEST_F(MapUiTest, TrackingWidgetsPlaceOnTheCircleAndFillSafely) {
   EXPECT_EQ(bar->FillAmount(), 0);
   widget->SetProgress(1, 4);
   EXPECT_FLOAT_EQ(bar->FillAmount(), 0.25f);
+}
+
+}  // namespace
+}  // namespace brevink
+
+namespace brevink {
+namespace {
+
+// A tap on the ground through a camera looking straight down sends the leader there, on the real
+// engine's ray casts and input.
+TEST_F(MapUiTest, TapOnTheGroundWalksTheLeaderThere) {
+  MyPlayerPrefs::SetUid(3);  // the walk is recorded in the player's store
+  engine.App().SetScreenSize(800, 600);
+  engine.App().SetEditor(true);
+  auto camera_object = engine.CreateObject("Camera");
+  camera_object->Transform().SetPosition({0, 50, 0});
+  camera_object->Transform().SetRotation(Euler(90, 0, 0));
+  auto camera = camera_object->AddComponent<Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(30);
+  ui->_main_cam = camera;
+  auto ground = engine.CreateObject("Ground");
+  ground->SetTag("Ground");
+  ground->AddComponent<BoxCollider>()->SetSize({200, 1, 200});
+  auto sign = engine.CreateObject("Sign");
+  ui->_move_sign = Handle<Transform>(&sign->Transform());
+  auto map = engine.CreateObject("Map")->AddComponent<GlobalMapControl>();
+  auto hero = engine.CreateObject("Hero");
+  auto body = engine.CreateObject("Body", &hero->Transform());
+  auto leader = hero->AddComponent<UnitModelControl>();
+  leader->_unit_total = Handle<Transform>(&body->Transform());
+  map->_player_units.push_back(leader);
+  StepFrames(1);
+  Input& input = engine.Service<Input>();
+  input.QueueMouseMove({600, 300});  // right of the centre: +x in the world
+  input.QueueMouseButton(kPrimaryButton, true);
+  StepFrames(1);
+  EXPECT_TRUE(ui->IsMoveSignActive());
+  EXPECT_NEAR(sign->Transform().Position().x, 20, 0.01f);
+  input.QueueMouseButton(kPrimaryButton, false);
+  StepSeconds(3);
+  EXPECT_NEAR(leader->GetTransform().Position().x, 20, 1.01f);
+  MyPlayerPrefs::ClearUid();
 }
 
 }  // namespace
