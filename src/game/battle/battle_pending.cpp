@@ -31,8 +31,6 @@ Handle<GlobalMapEventHud> EnemyGroupDefine::SetupHud() {
   return {};
 }
 
-void EnemyGroupDefine::OnHudClicked() { Unfinished("EnemyGroupDefine.OnHudClicked"); }
-
 void EnemyGroupDefine::SetBelongIsland(Handle<MapEnemyDefine> island) {
   Unfinished("EnemyGroupDefine.SetBelongIsland");
 }

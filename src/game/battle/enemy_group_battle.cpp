@@ -2,9 +2,12 @@
 #include <algorithm>
 
 #include "game/battle/battle_links.hpp"
+#include "game/battle/battle_manager.hpp"
 #include "game/battle/enemy_group_define.hpp"
 #include "game/core/global_things.hpp"
+#include "game/core/localization_service.hpp"
 #include "game/core/test_bed.hpp"
+#include "game/core/utils.hpp"
 #include "game/tables/map/dungeon_tables.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/base/enum.hpp"
@@ -194,6 +197,26 @@ void EnemyGroupDefine::Start() {
 ePlayerMeetMapPointPostProcess EnemyGroupDefine::OnPlayerMeetMapPoint() {
   if (_belong_island) Unfinished("the roaming enemy's answer to a touch");
   return ePlayerMeetMapPointPostProcess::ContinueWalk;
+}
+
+void EnemyGroupDefine::OnHudClicked() {
+  if (_belong_island) {
+    MovePlayerToMeetPoint();
+    return;
+  }
+  Handle<Utils> utils = Utils::CachedInstance();
+  if (!utils) utils = GetEngine().FindObjectOfType<Utils>();
+  if (CurState() == eMapAssetState::Disable) {
+    if (utils) utils->ShowTip(LocalizationService::Get("tip_enemy_already_killed"));
+    return;
+  }
+  if (IsLocked()) {
+    if (utils) utils->ShowTip(LocalizationService::Get("tip_kill_other_first"));
+    return;
+  }
+  if (Handle<BattleManager> battle = BattleManager::Instance()) {
+    battle->StartNormalBattle(Handle<MapAssetDefine>(this), nullptr, true);
+  }
 }
 
 void EnemyGroupDefine::ContextMenu_UpgradeFromWavesToSegments() {
