@@ -6,6 +6,7 @@
 
 #include "game/core/behaviours/auto_camera_size.hpp"
 #include "game/core/behaviours/followers.hpp"
+#include "game/story/safe_resource_path.hpp"
 #include "game/story/story_camera_rig.hpp"
 #include "game/story/story_manager.hpp"
 #include "game/story/story_map_links.hpp"
@@ -115,18 +116,6 @@ constexpr float kAnimateSizeSeconds = 1;
 Routine WaitSeconds(float seconds) { co_await Seconds(seconds); }
 
 bool Has(int32_t flags, UnitModelSaveFlags flag) { return (flags & static_cast<int32_t>(flag)) != 0; }
-
-/// Paths from scripts stay inside the resource root.
-bool IsSafeResourcePath(std::string_view path) {
-  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
-      path.find(':') != std::string_view::npos) {
-    return false;
-  }
-  for (const std::string& part : Split(path, '/')) {
-    if (part == "..") return false;
-  }
-  return true;
-}
 
 Tweens& TweenService() { return Engine::Current().Service<Tweens>(); }
 
