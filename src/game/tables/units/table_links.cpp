@@ -4,6 +4,8 @@
 #include "game/items/item_base.hpp"
 #include "game/items/item_links.hpp"
 #include "game/items/mat.hpp"
+#include "game/player/data_control.hpp"
+#include "game/player/lingshou_data.hpp"
 #include "game/player/zhenfa_slot.hpp"
 #include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
@@ -35,8 +37,8 @@ Ref<ItemBase> CreateHuoBi(eItemType type, int32_t count) { return ItemBase::Crea
 Ref<Mat> AsMat(const Ref<ItemBase>& item) { return item.As<Mat>(); }
 
 std::string MainPlayerName() {
-  Unfinished("DataControl.GetMainPlayerName");
-  return {};
+  Handle<DataControl> data = DataControl::Instance();
+  return data ? data->GetMainPlayerName() : std::string();
 }
 
 int32_t UnitLingGenValue(const Handle<UnitControl>&, eLingGen) {
@@ -59,25 +61,13 @@ eUnitWuXingType CalcUnitWuXing(const LingGenList&) {
   return eUnitWuXingType::HunYuan;
 }
 
-bool BeastHasTianFu(const LingShouData&, eLingShouTianFu) {
-  Unfinished("LingShouData.HaveTianFu");
-  return false;
-}
+bool BeastHasTianFu(const LingShouData& beast, eLingShouTianFu tianfu) { return beast.HaveTianFu(tianfu); }
 
-int32_t BeastLevel(const LingShouData&) {
-  Unfinished("LingShouData._lv");
-  return 0;
-}
+int32_t BeastLevel(const LingShouData& beast) { return beast._lv; }
 
-eLingShouAttr BeastAttrType(const LingShouAttrData&) {
-  Unfinished("LingShouAttrData._type");
-  return {};
-}
+eLingShouAttr BeastAttrType(const LingShouAttrData& attr) { return attr._type; }
 
-int32_t BeastAttrValue(const LingShouAttrData&) {
-  Unfinished("LingShouAttrData._value");
-  return 0;
-}
+int32_t BeastAttrValue(const LingShouAttrData& attr) { return attr._value; }
 
 Ref<ZhenFaSlot> LoadZhenFaSlot(std::string_view text) { return ZhenFaSlot::Load(text); }
 
