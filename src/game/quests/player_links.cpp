@@ -1,46 +1,51 @@
 #include "game/quests/player_links.hpp"
 
 #include "game/items/item_base.hpp"
+#include "game/player/data_control.hpp"
+#include "game/server/cloud_save.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/base/unfinished.hpp"
 #include "platform/engine/texture.hpp"
 
 namespace brevink::player_links {
 
-std::set<int32_t> HeroIds() {
-  Unfinished("DataControl hero list");
-  return {};
+std::vector<Handle<UnitControl>> Heroes() {
+  Handle<DataControl> data = DataControl::Instance();
+  return data ? data->GetClonedHeros() : std::vector<Handle<UnitControl>>{};
 }
 
-std::vector<Handle<UnitControl>> Heroes() {
-  Unfinished("DataControl hero list");
-  return {};
+std::set<int32_t> HeroIds() {
+  std::set<int32_t> ids;
+  for (const Handle<UnitControl>& hero : Heroes()) {
+    if (hero) ids.insert(hero->GetUnitId());
+  }
+  return ids;
 }
 
 std::string MainPlayerName() {
-  Unfinished("DataControl.GetMainPlayerName");
-  return {};
+  Handle<DataControl> data = DataControl::Instance();
+  return data ? data->GetMainPlayerName() : std::string();
 }
 
-Ref<Texture> HeroFullIcon(int32_t) {
-  Unfinished("DataControl.FindHero");
-  return {};
+Ref<Texture> HeroFullIcon(int32_t unit_id) {
+  Handle<DataControl> data = DataControl::Instance();
+  Handle<UnitControl> hero = data ? data->FindHeroById(unit_id) : Handle<UnitControl>();
+  if (!hero) return nullptr;
+  Unfinished("UnitControl.GetFullIcon");
+  return nullptr;
 }
 
 int32_t MaxHeroLevel() {
-  Unfinished("DataControl.GetPlayerUnitMaxLv");
-  return 0;
+  Handle<DataControl> data = DataControl::Instance();
+  return data ? data->GetPlayerUnitMaxLv() : 0;
 }
 
 int64_t CurrentTime() {
-  Unfinished("DataControl.GetCurrentTime");
-  return 0;
+  Handle<DataControl> data = DataControl::Instance();
+  return data ? data->GetCurrentTime() : 0;
 }
 
-bool IsChannelOpen() {
-  Unfinished("CloudSave.IsWebSocketOpen");
-  return false;
-}
+bool IsChannelOpen() { return CloudSave::Instance().IsWebSocketOpen(); }
 
 void SubmitQuest(int32_t, bool, bool, int32_t, int32_t, OnItems, OnOver) { Unfinished("CloudSave.SubmitQuest"); }
 

@@ -11,6 +11,7 @@
 #include "game/core/sound_manager.hpp"
 #include "game/core/utils.hpp"
 #include "game/hotfix/hot_fix_runtime_manager.hpp"
+#include "game/player/data_control.hpp"
 #include "game/quests/talk.hpp"
 #include "game/startup/game_engine.hpp"
 #include "game/story/stage_apis.hpp"
@@ -42,6 +43,7 @@ class StoryFixture : public EngineFixture {
     game->SetEnabled(false);  // its start-up is not what these tests are about
     managers->AddComponent<Utils>();
     managers->AddComponent<SoundManager>();
+    managers->AddComponent<DataControl>();
     runner = managers->AddComponent<StoryManager>();
     runner->_stage_p = Handle<Transform>(&engine.CreateObject("stage")->Transform());
     auto camera = engine.CreateObject("camera");
