@@ -47,6 +47,11 @@ int64_t CurrentTime() {
 
 bool IsChannelOpen() { return CloudSave::Instance().IsWebSocketOpen(); }
 
+bool IsInVillage() {
+  Unfinished("VillageUIManager._cur_village");
+  return false;
+}
+
 void SubmitQuest(int32_t, bool, bool, int32_t, int32_t, OnItems, OnOver) { Unfinished("CloudSave.SubmitQuest"); }
 
 void ActiveQuest(int32_t, OnOver) { Unfinished("CloudSave.ActiveQuest"); }

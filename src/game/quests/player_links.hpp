@@ -31,6 +31,8 @@ int32_t MaxHeroLevel();
 /// The server's current time in Unix seconds.
 int64_t CurrentTime();
 bool IsChannelOpen();
+/// Whether the party stands inside a village screen.
+bool IsInVillage();
 
 using OnOver = Delegate<void(int32_t)>;
 using OnItems = Delegate<void(std::vector<Ref<ItemBase>>)>;

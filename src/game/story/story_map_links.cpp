@@ -90,6 +90,11 @@ std::string MainPlayerName() {
 
 void RequestMapAsset(int32_t, int32_t, Delegate<void(int32_t)>) { Unfinished("CloudSave.GetMapAsset"); }
 
+bool IsBattleRunning() {
+  Handle<BattleManager> battle = Optional<BattleManager>();
+  return battle && battle->GetBattleState() != BattleManager::eState::OutOfBattle;
+}
+
 bool StartPresetBattle(int32_t preset_enemy_id, Delegate<void(bool)> battle_over, bool allow_retreat) {
   Handle<BattleManager> battle = Optional<BattleManager>();
   if (!battle || battle->_battle_state != BattleManager::eState::OutOfBattle) return false;

@@ -52,6 +52,8 @@ std::string MainPlayerName();
 /// Asks the server for a map asset ("bl" = id, or id^count when a count is given); `on_over` gets the
 /// error code when the request is over.
 void RequestMapAsset(int32_t asset_id, int32_t count, Delegate<void(int32_t)> on_over);
+/// Whether a battle is being prepared, fought or cleaned up.
+bool IsBattleRunning();
 /// Starts the preset battle; false when the battle manager refuses (a battle runs), which never calls
 /// back.
 bool StartPresetBattle(int32_t preset_enemy_id, Delegate<void(bool)> battle_over, bool allow_retreat);
