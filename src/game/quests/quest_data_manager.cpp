@@ -283,7 +283,8 @@ void QuestDataManager::CheckAutoSubmitQuest(const Ref<QuestData>& quest_data) {
   if (quest_data->GetState() != eQuestState::ProgressFull) return;
   Ref<QuestDataStatic> row = quest_data->Row();
   if (!row) return;
-  for (const Ref<QuestStatefulStoryData>& item : *row->FullProgressStory()) {
+  const auto held_list = row->FullProgressStory();  // held: the getter may make a new list
+  for (const Ref<QuestStatefulStoryData>& item : *held_list) {
     if (item->_map_asset_id != 0) continue;
     Handle<StoryManager> stories = StoryManager::Instance();
     if (stories && !stories->IsStoryPlayingOrInQueue(item->_story_id)) ShowStory(item, nullptr, nullptr);
@@ -393,7 +394,8 @@ void QuestDataManager::OnSubmitQuestOver(int32_t error_code) {
 void QuestDataManager::RefreshQuestUnitState(int32_t quest_id) {
   Ref<QuestDataStatic> row = GlobalQuest::Instance().SeekData(quest_id);
   if (!row) return;
-  for (int32_t id : *row->StateAffectedMapAssetIds()) {
+  const auto held_list = row->StateAffectedMapAssetIds();  // held: the getter may make a new list
+  for (int32_t id : *held_list) {
     for (const Handle<MapAssetDefine>& object : quest_map_links::QuestMarkerObjects(id)) {
       if (object) object->RefreshQuestState();
     }

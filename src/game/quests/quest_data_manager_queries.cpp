@@ -95,7 +95,8 @@ std::vector<eQuestState> QuestDataManager::GetQuestStatefulStateDataByMapAsset(i
       Ref<QuestDataStatic> row = quest->Row();
       if (!row) continue;
       const eQuestState state = quest->GetState();
-      for (int32_t id : *row->GetStatefulTrack(state)) {
+      const auto held_list = row->GetStatefulTrack(state);  // held: the getter may make a new list
+      for (int32_t id : *held_list) {
         if (id == map_asset_id) states.push_back(state);
       }
     }
@@ -110,7 +111,8 @@ std::vector<Ref<QuestStatefulStoryData>> QuestDataManager::GetQuestStatefulStory
     for (const Ref<QuestData>& quest : group->_sub_quests) {
       Ref<QuestDataStatic> row = quest->Row();
       if (!row) continue;
-      for (const Ref<QuestStatefulStoryData>& item : *row->GetStatefulStory(quest->GetState())) {
+      const auto held_list = row->GetStatefulStory(quest->GetState());  // held: the getter may make a new list
+      for (const Ref<QuestStatefulStoryData>& item : *held_list) {
         if (item->_map_asset_id == map_asset_id) items.push_back(item);
       }
     }

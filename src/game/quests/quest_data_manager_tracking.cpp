@@ -217,7 +217,8 @@ void QuestDataManager::GetTrackingTargets() {
       Ref<QuestDataStatic> row = quest->Row();
       const eQuestState state = quest->GetState();
       if (!row || (state == eQuestState::Valid && !tracked)) continue;
-      for (int32_t id : *row->GetStatefulTrack(state)) {
+      const auto held_list = row->GetStatefulTrack(state);  // held: the getter may make a new list
+      for (int32_t id : *held_list) {
         Handle<MapAssetDefine> object = quest_map_links::TrackableAsset(id);
         if (!object) continue;
         _tracking_targets.Set(ToTrackId(object->_uni_id, static_cast<int32_t>(kind)),

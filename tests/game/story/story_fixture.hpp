@@ -26,6 +26,7 @@
 #include "platform/widgets/panel.hpp"
 #include "platform/widgets/typewriter.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/fill.hpp"
 #include "support/recording_dialog.hpp"
 
 namespace brevink {
@@ -41,7 +42,7 @@ class StoryFixture : public EngineFixture {
     managers->AddComponent<HotFixRuntimeManager>();
     auto game = managers->AddComponent<GameEngine>();
     game->SetEnabled(false);  // its start-up is not what these tests are about
-    managers->AddComponent<Utils>();
+    AddFilled<Utils>(*managers);
     managers->AddComponent<SoundManager>();
     managers->AddComponent<DataControl>();
     runner = managers->AddComponent<StoryManager>();
