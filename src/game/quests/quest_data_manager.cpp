@@ -155,6 +155,7 @@ Ref<QuestGroupData> QuestDataManager::CreateNewQuestGroup(int32_t group_id) {
   auto group = MakeRef<QuestGroupData>();
   group->_id = group_id;
   _quest_groups.push_back(group);
+  _group_index.emplace(group_id, group);
   return group;
 }
 
@@ -414,10 +415,13 @@ void QuestDataManager::RefreshRedPoint() {
   }
 }
 
-void QuestDataManager::ClearAllQuest() { _quest_groups.clear(); }
+void QuestDataManager::ClearAllQuest() {
+  _quest_groups.clear();
+  _group_index.clear();
+}
 
 void QuestDataManager::OnResetModule() {
-  _quest_groups.clear();
+  ClearAllQuest();
   _quest_group_tracking_list[0] = nullptr;
   _quest_group_tracking_list[1] = nullptr;
   if (_quest_show_p) Utils::ClearChildren(*_quest_show_p);

@@ -8,10 +8,8 @@
 namespace brevink {
 
 Ref<QuestGroupData> QuestDataManager::FindQuestGroup(int32_t group_id) const {
-  for (const Ref<QuestGroupData>& group : _quest_groups) {
-    if (group->_id == group_id) return group;
-  }
-  return nullptr;
+  auto found = _group_index.find(group_id);
+  return found == _group_index.end() ? nullptr : found->second;
 }
 
 Ref<QuestData> QuestDataManager::FindQuestData(int32_t q_id) const {
