@@ -52,14 +52,28 @@ bool IsInVillage() {
   return false;
 }
 
-void SubmitQuest(int32_t, bool, bool, int32_t, int32_t, OnItems, OnOver) { Unfinished("CloudSave.SubmitQuest"); }
+namespace {
 
-void ActiveQuest(int32_t, OnOver) { Unfinished("CloudSave.ActiveQuest"); }
+constexpr int32_t kNotSent = -1;
 
-void GetMapAsset(int32_t, OnOver) { Unfinished("CloudSave.GetMapAsset"); }
+/// A request that cannot be sent yet ends at once as failed, so that nothing waits for it forever.
+void NotSent(std::string_view request, const OnOver& on_over) {
+  Unfinished(request);
+  if (on_over) on_over(kNotSent);
+}
 
-void GetAreaData(int32_t, OnOver) { Unfinished("CloudSave.GetAreaData"); }
+}  // namespace
 
-void GetFuLuState(OnOver) { Unfinished("CloudSave.GetFuLuState"); }
+void SubmitQuest(int32_t, bool, bool, int32_t, int32_t, OnItems, OnOver on_over) {
+  NotSent("CloudSave.SubmitQuest", on_over);
+}
+
+void ActiveQuest(int32_t, OnOver on_over) { NotSent("CloudSave.ActiveQuest", on_over); }
+
+void GetMapAsset(int32_t, OnOver on_over) { NotSent("CloudSave.GetMapAsset", on_over); }
+
+void GetAreaData(int32_t, OnOver on_over) { NotSent("CloudSave.GetAreaData", on_over); }
+
+void GetFuLuState(OnOver on_over) { NotSent("CloudSave.GetFuLuState", on_over); }
 
 }  // namespace brevink::player_links

@@ -17,6 +17,7 @@ namespace brevink::stories {
 namespace {
 
 constexpr int32_t kYunHaiZhouPoint = 4516;
+constexpr int32_t kNotSent = -1;
 
 /// The map's parts are optional here: a scene without them (a test, a bare stage) plays stories too.
 template <class T>
@@ -88,7 +89,10 @@ std::string MainPlayerName() {
   return {};
 }
 
-void RequestMapAsset(int32_t, int32_t, Delegate<void(int32_t)>) { Unfinished("CloudSave.GetMapAsset"); }
+void RequestMapAsset(int32_t, int32_t, Delegate<void(int32_t)> on_over) {
+  Unfinished("CloudSave.GetMapAsset");
+  if (on_over) on_over(kNotSent);  // reported as failed, so that a waiting story goes on
+}
 
 bool IsBattleRunning() {
   Handle<BattleManager> battle = Optional<BattleManager>();

@@ -43,7 +43,7 @@ class StoryFixture : public EngineFixture {
     auto game = managers->AddComponent<GameEngine>();
     game->SetEnabled(false);  // its start-up is not what these tests are about
     AddFilled<Utils>(*managers);
-    managers->AddComponent<SoundManager>();
+    AddFilled<SoundManager>(*managers);
     managers->AddComponent<DataControl>();
     runner = managers->AddComponent<StoryManager>();
     runner->_stage_p = Handle<Transform>(&engine.CreateObject("stage")->Transform());
