@@ -26,14 +26,13 @@ void QuestDataManager::CheckKillEnemyQuest() {
 }
 
 void QuestDataManager::CheckStoryQuest() {
-  Handle<StoryManager> stories = StoryManager::Instance();
-  if (!stories) return;
   for (const Ref<QuestGroupData>& group : std::vector(_quest_groups)) {
     for (const Ref<QuestData>& quest : std::vector(group->_sub_quests)) {
       if (quest->_state == eQuestState::Completed) continue;
       Ref<QuestDataStatic> row = quest->Row();
       if (row && row->quest_type == eQuestDetailType::Story && !row->talk_after_get.empty()) {
-        stories->Play(MakeRef<StoryContext>(row->talk_after_get));
+        if (Handle<StoryManager> stories = StoryManager::Instance())
+          stories->Play(MakeRef<StoryContext>(row->talk_after_get));
       }
     }
   }
