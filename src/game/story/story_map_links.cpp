@@ -6,6 +6,7 @@
 #include "game/map/global_map_control.hpp"
 #include "game/map/tracking/tracking_object_map.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
+#include "game/quests/player_links.hpp"
 #include "platform/base/enum.hpp"
 #include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
@@ -84,10 +85,7 @@ Handle<Transform> MapCameraFollowPoint() {
   return Handle<Transform>(&map->_map_cam_follow->GetTransform());
 }
 
-std::string MainPlayerName() {
-  Unfinished("DataControl.GetMainPlayerName");
-  return {};
-}
+std::string MainPlayerName() { return player_links::MainPlayerName(); }
 
 void RequestMapAsset(int32_t, int32_t, Delegate<void(int32_t)> on_over) {
   Unfinished("CloudSave.GetMapAsset");
