@@ -1,3 +1,4 @@
+#include "game/core/my_player_prefs.hpp"
 #include "game/map/enemies/map_enemy_define.hpp"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ namespace {
 class MapEnemyTest : public EngineFixture {
  protected:
   MapEnemyTest() {
+    MyPlayerPrefs::SetUid(1);
     engine.Service<Resources>().SetRoot(folder.Path());
     folder.Write("Enemy/Group.json",
                  R"({"name": "Group", "components": [{"type": "EnemyGroupDefine", "_name": "wolves"}]})");
@@ -129,6 +131,9 @@ TEST_F(MapEnemyTest, AStrongGroupAlwaysStartsABattle) {
   EXPECT_EQ(enemy->OnPlayerMeetMapPoint(), ePlayerMeetMapPointPostProcess::StopWalk);
   EXPECT_EQ(enemy->CurState(), eMapAssetState::Normal);
   EXPECT_FALSE(enemy->_is_wait_kill_enemy_response);
+  // The battle starts and refuses at once: this scene has no battle map.
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "can not find battle map for id: 0"));
+  log.Clear();
 }
 
 TEST_F(MapEnemyTest, ABattleResultArrivingAfterTheGroupIsGonePlacesTheKillEffectAtTheEnemy) {

@@ -6,6 +6,8 @@
 #include "game/map/world/places/map_obstacle_define.hpp"
 #include "game/map/world/places/transport_define.hpp"
 #include "game/map/world/points/building_define.hpp"
+#include "game/player/data_control.hpp"
+#include "game/server/game_config.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/transform.hpp"
@@ -23,6 +25,8 @@ class MapKindsTest : public EngineFixture {
     auto map = engine.CreateObject("map")->AddComponent<GlobalMapControl>();
     map->_map_asset_state_init_done = true;
     engine.CreateObject("map ui")->AddComponent<GlobalMapUIControl>();
+    engine.CreateObject("data")->AddComponent<DataControl>();
+    GameConfig::SetInstance(MakeRef<GameConfig>());
   }
 
   template <class T>
