@@ -3,17 +3,24 @@
 #pragma once
 
 #include "game/core/global_things.hpp"
+#include "game/core/sound_manager.hpp"
+#include "game/core/tip_control.hpp"
 #include "game/core/utils.hpp"
 #include "game/player/data_control.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/texture.hpp"
 #include "platform/engine/transform.hpp"
+#include "support/fill.hpp"
 
 namespace brevink {
 
 /// Utils, the player data and the shared art with ten kind marks.
 inline void AddItemServices(Engine& engine) {
-  engine.CreateObject("utils")->AddComponent<Utils>();
+  auto utils = AddFilled<Utils>(*engine.CreateObject("utils"));  // with a tip layer and templates
+  utils->Object().AddComponent<SoundManager>();                  // a tip plays its sound
+  // The filled tip template is the child named like its field.
+  if (Transform* tip = utils->GetTransform().Find("_tip_obj"))
+    FillUnsetReferences(*tip->Object().AddComponent<TipControl>());
   engine.CreateObject("data")->AddComponent<DataControl>();
   auto things = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
   things->_equip_type_texes.assign(10, MakeRef<Texture>(2, 2));
