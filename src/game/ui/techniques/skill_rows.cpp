@@ -178,6 +178,7 @@ void GongFaAttrShow::Setup(Handle<UnitControl> unit, Ref<GongFaAttr> attr, int32
 }
 
 void GongFaAttrShow::Setup(eGongFaAttr attr_type, int32_t value, int32_t unlock_lv, bool is_unlocked) {
+  _attr = nullptr;  // a level-effect row keeps no attribute for its click
   const std::string argument = GongFaAttr::IsPercent(attr_type)
                                    ? Format("{0:F0}", ScaledInteger::ConvertToPercent(value)) + "%"
                                    : std::to_string(value);
@@ -187,7 +188,6 @@ void GongFaAttrShow::Setup(eGongFaAttr attr_type, int32_t value, int32_t unlock_
 }
 
 void GongFaAttrShow::OnClickLvNeed() {
-  // A level-effect row keeps no attribute: the click means nothing there.
   if (!_attr || _attr->_unlock_type != eGongFaUnlockType::GongFaLevel || _lv >= _attr->_unlock_lv) return;
   if (Ref<GeneralTipDlg> dialog = HotFixSingleton<GeneralTipDlg>::Instance()) {
     dialog->ShowUp(LocalizationService::Get("ui_explain"),

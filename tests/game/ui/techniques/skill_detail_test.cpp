@@ -233,5 +233,33 @@ TEST_F(SkillDetailTest, ALoadoutSlotShowsAddOrItsTechniqueRedWhenNotLearned) {
   EXPECT_EQ(slot->GetGongFaType(), 3001);
 }
 
+TEST_F(SkillDetailTest, ALockedLevelEffectExplainsWhatOpensItAndOtherRowsDoNot) {
+  InstallRecordingDialog<GeneralTipDlg>();
+  Handle<GongFaAttrShow> row = AddFilled<GongFaAttrShow>(*engine.CreateObject("row"));
+  row->Setup({}, GongFaAttr::Load("6:40-3", eGongFaUnlockType::GongFaLevel), 1, 1, 1, 0);
+  EXPECT_EQ(row->_unlock_lv->Text(), "Realm 3");
+  EXPECT_FLOAT_EQ(row->_value->Alpha(), 0.5f);
+  row->OnClickLvNeed();
+  row->Setup({}, GongFaAttr::Load("6:40-3", eGongFaUnlockType::GongFaLevel), 3, 1, 1, 0);
+  EXPECT_FALSE(row->_unlock_lv->Object().ActiveSelf());
+  row->OnClickLvNeed();
+  row->Setup(eGongFaAttr::AddHPMax, 40, 3, false);
+  row->OnClickLvNeed();
+  std::vector<std::string> calls;
+  for (const auto& call : DialogRecorder::Current().Calls()) calls.push_back(call.Text());
+  EXPECT_EQ(calls, std::vector<std::string>{R"(GeneralTipDlg.ShowUp("ui_explain", "ui_need_gongfa_lv_detail"))"});
+}
+
+TEST_F(SkillDetailTest, AUnitSkillIconNamesItsTechniqueAndReportsItsClick) {
+  Handle<UnitSkill> skill = AddFilled<UnitSkill>(*engine.CreateObject("skill"));
+  skill->Setup(GongFaData::Load("0#701^2^3001"));
+  EXPECT_EQ(skill->_title->Text(), "Slash");
+  EXPECT_EQ(skill->_lv->Text(), "ui_2ui_chong");
+  Handle<UnitSkill> clicked;
+  skill->SetOnClicked(OnClickSkillCallBack::Keyed([&](Handle<UnitSkill> from) { clicked = from; }));
+  skill->OnClicked();
+  EXPECT_EQ(clicked, skill);
+}
+
 }  // namespace
 }  // namespace brevink

@@ -15,10 +15,13 @@
 #include "game/tables/units/gongfa_kind_tables.hpp"
 #include "game/tables/units/gongfa_table.hpp"
 #include "game/tables/units/xinfa_table.hpp"
+#include "game/ui/reward_tips.hpp"
 #include "game/ui/techniques/book_views.hpp"
 #include "game/ui/techniques/gongfa_lvup.hpp"
 #include "game/ui/techniques/skill_rows.hpp"
 #include "game/units/gongfa_attr.hpp"
+#include "game/units/tezhi_values.hpp"
+#include "game/units/unit_records.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
@@ -166,6 +169,52 @@ TEST_F(TechniqueBooksTest, ABookIconTakesTheBackgroundOfItsKindAndSkillType) {
   log.Clear();
   info->Setup(MakeRef<Mat>(eItemType::JueJi, 1, 9999, 1));  // no row: nothing
   EXPECT_EQ(info->_book_bg->Picture(), art->_book_canye_bg);
+}
+
+TEST_F(TechniqueBooksTest, ABookToastFillsItsTitleWithTheBook) {
+  art->_book_jueji_bgs = {MakeRef<Texture>(), MakeRef<Texture>(), MakeRef<Texture>()};
+  Handle<GetRewardTip> tip = AddFilled<GetRewardTip>(*engine.CreateObject("toast"));
+  GameObject& title = engine.CreatePrototype("book title");
+  AddFilled<BookInfo>(title);
+  tip->_book_name_obj = title.Self();
+  tip->SetUp(MakeRef<Mat>(eItemType::JueJi, 1, 5001, 1));
+  log.Clear();  // the sample has no item icon for the book
+  auto filled = tip->Object().GetComponentsInChildren<BookInfo>(true);
+  ASSERT_EQ(filled.size(), 1u);
+  EXPECT_EQ(filled[0]->_book_bg->Picture(), art->_book_jueji_bgs[2]);
+  EXPECT_FALSE(tip->_icon->Object().ActiveSelf());
+}
+
+TEST_F(TechniqueBooksTest, ATraitPopUpShowsItsPropertiesAndHidesAnEmptyRequirementList) {
+  GameObject& holder = *engine.CreateObject("trait");
+  Handle<GongFaTiXiTeZhiDetailShow> detail = holder.AddComponent<GongFaTiXiTeZhiDetailShow>();
+  for (const char* name : {"p1", "p2", "p3"})
+    AddFilled<TeZhiPropertyItem>(*engine.CreateObject(name, &holder.Transform()));
+  for (const char* name : {"r1", "r2"})
+    AddFilled<TeZhiUnlockRequirementItem>(*engine.CreateObject(name, &holder.Transform()));
+  FillUnsetReferences(*detail);
+  detail->BindItems();
+  ASSERT_EQ(detail->_property_items.size(), 3u);
+  ASSERT_EQ(detail->_requirement_items.size(), 2u);
+
+  auto data = MakeRef<GongFaTiXiTeZhiData>();
+  for (const char* text : {"faster", "stronger"}) {
+    auto property = MakeRef<TeZhiPropertyData>(TeZhiProperty::Load("1^5"));
+    property->_description = text;
+    data->_properties.push_back(property);
+  }
+  log.Clear();  // the property kind has no row here
+  detail->_dlg->SetActive(false);
+  detail->ShowUp(data);
+  StepFrames(1);
+  EXPECT_TRUE(detail->_dlg->ActiveSelf());
+  EXPECT_EQ(detail->_property_items[1]->_property_lb->Text(), "stronger");
+  EXPECT_TRUE(detail->_property_items[1]->Object().ActiveSelf());
+  EXPECT_FALSE(detail->_property_items[2]->Object().ActiveSelf());
+  EXPECT_FALSE(detail->_requirement_title->ActiveSelf());
+  for (const auto& item : detail->_requirement_items) EXPECT_FALSE(item->Object().ActiveSelf());
+  detail->Close();
+  EXPECT_FALSE(detail->_dlg->ActiveSelf());
 }
 
 }  // namespace
