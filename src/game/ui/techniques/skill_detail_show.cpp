@@ -171,7 +171,7 @@ void SkillDetailShow::Refresh() {
   } else {
     shown = row->Attr();
   }
-  FillAttrRows(*row, shown);
+  FillAttrRows(shown);
   FillLevelEffectRows(*row);
   FillTags(*row);
   _fahui_value->SetText(cell_text::FormatCell(LocalizationService::Get("ui_fahuidu"),
@@ -193,8 +193,7 @@ void SkillDetailShow::Refresh() {
   FillCoolDown(*row);
 }
 
-void SkillDetailShow::FillAttrRows(GongFaDataStatic& row, const std::vector<Ref<GongFaAttr>>& shown) {
-  (void)row;
+void SkillDetailShow::FillAttrRows(const std::vector<Ref<GongFaAttr>>& shown) {
   Utils::ClearChildren(*_attr_p);
   const Handle<GameObject>& prototype =
       IsBasicOrUltimate(_gongfa->_main_type) ? _attr_obj_key_value : _attr_obj_single_line;

@@ -93,7 +93,7 @@ class SkillDetailShow : public Component {
 
  private:
   void ClearTexts();
-  void FillAttrRows(GongFaDataStatic& row, const std::vector<Ref<GongFaAttr>>& shown);
+  void FillAttrRows(const std::vector<Ref<GongFaAttr>>& shown);
   void FillLevelEffectRows(GongFaDataStatic& row);
   void FillTags(GongFaDataStatic& row);
   void FillRequirements(GongFaDataStatic& row);

@@ -233,6 +233,26 @@ TEST_F(SkillDetailTest, ALoadoutSlotShowsAddOrItsTechniqueRedWhenNotLearned) {
   EXPECT_EQ(slot->GetGongFaType(), 3001);
 }
 
+TEST_F(SkillDetailTest, TheFlagStacksTheDetailLabelsOnceTheFrameHasMeasuredThem) {
+  view->_damage_key_margin_top = 10;
+  view->_base_desc_lb->GetTransform().SetLocalPosition({7, 100, 2});
+  int height = 20;
+  for (const Handle<Label>* label :
+       {&view->_base_desc_lb, &view->_damage_key_lb, &view->_damage_value_lb, &view->_range_key_lb}) {
+    (*label)->SetOverflow(eLabelOverflow::ClampContent);
+    (*label)->SetHeight(height);
+    height += 10;
+  }
+  view->_range_value_lb->GetTransform().SetLocalPosition({5, 0, 3});
+  view->_need_refresh_label_positions = true;
+  StepFrames(1);
+  EXPECT_FALSE(view->_need_refresh_label_positions);
+  EXPECT_FLOAT_EQ(view->_damage_key_lb->GetTransform().LocalPosition().y, 70);           // 100 - 20 - 10
+  EXPECT_FLOAT_EQ(view->_damage_value_lb->GetTransform().LocalPosition().y, 40);         // - 30
+  EXPECT_FLOAT_EQ(view->_range_key_lb->GetTransform().LocalPosition().y, -10);           // - 40 - 10
+  EXPECT_EQ(view->_range_value_lb->GetTransform().LocalPosition(), Vector3(5, -60, 3));  // - 50
+}
+
 TEST_F(SkillDetailTest, ALockedLevelEffectExplainsWhatOpensItAndOtherRowsDoNot) {
   InstallRecordingDialog<GeneralTipDlg>();
   Handle<GongFaAttrShow> row = AddFilled<GongFaAttrShow>(*engine.CreateObject("row"));
