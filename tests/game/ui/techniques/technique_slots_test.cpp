@@ -10,6 +10,7 @@
 
 #include "game/core/global_things.hpp"
 #include "game/core/utils.hpp"
+#include "game/items/item_base.hpp"
 #include "game/tables/table_fixture.hpp"
 #include "game/tables/units/benming_table.hpp"
 #include "game/tables/units/character_table.hpp"
@@ -279,6 +280,30 @@ TEST_F(HeartMethodSlotValidityTest, AHeartMethodInAnOpenFlaggedSlotIsValid) {
   slot->_benming_unlock_slot_id = 1;  // no natal treasure opens it
   unit->RefreshXinFaValidity(xinfa);
   EXPECT_EQ(xinfa->_validity, eXinFaValidity::Invalid);
+}
+
+TEST_F(HeartMethodSlotValidityTest, ALearnedSlotTakesItsGradeColourAndLevelZeroTurnsGrey) {
+  Handle<GlobalThings> art = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
+  engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = art;
+  art->_item_skill_icon_bgs = {MakeRef<Texture>()};
+  Handle<GongFaItem> drawn = AddFilled<GongFaItem>(*engine.CreateObject("drawn"));
+  drawn->_main_type = static_cast<int32_t>(eItemType::XinFa);
+  drawn->Setup(GongFaData::Load("0#801^3^6001"), 0, 0, true, {});
+  EXPECT_EQ(drawn->_title->Text(), "Calm");
+  EXPECT_EQ(drawn->_lv->Text(), "3");
+  EXPECT_TRUE(drawn->_lv->Object().ActiveSelf());
+  EXPECT_EQ(drawn->_icon_bg->Picture(), art->_item_skill_icon_bgs[0]);
+  EXPECT_EQ(drawn->_icon_bg->GetColor(), ItemBase::GetGradeColor(1));
+  EXPECT_EQ(drawn->_title->GetColor(), color::White);
+  EXPECT_TRUE(drawn->_active_sign->ActiveSelf());
+
+  drawn->GetGongFaData()->_lv = 0;
+  drawn->Refresh();
+  const Color grey(200 / 255.0f, 200 / 255.0f, 200 / 255.0f);
+  EXPECT_EQ(drawn->_icon_bg->GetColor(), grey);
+  EXPECT_EQ(drawn->_title->GetColor(), grey);
+  EXPECT_EQ(drawn->_title->EffectColor(), Color(0.5f, 0.5f, 0.5f));
+  EXPECT_FALSE(drawn->_lv->Object().ActiveSelf());
 }
 
 }  // namespace
