@@ -9,8 +9,9 @@
 #include "game/core/utils.hpp"
 #include "game/items/faqi.hpp"
 #include "game/items/item_base.hpp"
+#include "game/ui/techniques/book_views.hpp"
 #include "platform/base/format.hpp"
-#include "platform/base/unfinished.hpp"
+#include "platform/base/log.hpp"
 #include "platform/tween/tweens.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
@@ -169,7 +170,10 @@ void GetRewardTip::SetUp(const Ref<ItemBase>& item) {
         constexpr float kBookTitleScale = 0.6f;
         Handle<GameObject> title = Utils::Instance()->QuickInstantiate(_book_name_obj, _icon->GetTransform().Parent());
         title->Transform().SetLocalScale({kBookTitleScale, kBookTitleScale, 1});
-        Unfinished("filling a book toast's title (BookInfo.Setup)");
+        if (Handle<BookInfo> info = title->GetComponent<BookInfo>())
+          info->Setup(item);
+        else
+          LogError("book title template without BookInfo: " + title->Name());
       }
     }
   }

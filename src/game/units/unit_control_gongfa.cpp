@@ -10,7 +10,6 @@
 #include "game/units/unit_control.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/application.hpp"
 #include "platform/engine/engine.hpp"
 
@@ -18,6 +17,7 @@
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "game/ui/dialogs/hero.hpp"
+#include "game/ui/techniques/gongfa_slots.hpp"
 #pragma clang diagnostic pop
 
 namespace brevink {
@@ -166,9 +166,10 @@ void UnitControl::RefreshXinFaValidity(const Ref<GongFaData>& xinfa) {
   xinfa->_validity = XinFaSlotValidity(*slot, _data->GetJingJieIndex(), natal, requirement_met);
 }
 
-std::optional<UnitControl::XinFaSlotState> UnitControl::ReadXinFaSlot(const Handle<GongFaItem>&) {
-  Unfinished("the heart-method slot item's lock fields (GongFaItem)");
-  return std::nullopt;
+std::optional<UnitControl::XinFaSlotState> UnitControl::ReadXinFaSlot(const Handle<GongFaItem>& slot_item) {
+  if (!slot_item) return std::nullopt;
+  return XinFaSlotState{slot_item->_is_lock_by_jingjie, slot_item->_unlock_tixi_lv, slot_item->_is_lock_by_benming,
+                        slot_item->_benming_unlock_slot_id};
 }
 
 bool UnitControl::CheckLearnBookRequire(const Handle<UnitControl>& unit, eItemType gongfa_main_type,
