@@ -15,6 +15,7 @@
 #include "game/units/unit_records.hpp"
 #include "game/units/unit_types.hpp"
 #include "platform/base/ref.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -23,10 +24,14 @@ struct UnitState;
 
 struct UnitData {
   static constexpr int32_t PlayerId = 1000;
+
+  /// What the hot-update side reads and calls by name.
+  static void Describe(Type<UnitData>& type);
   static constexpr int32_t linggen_add_count_per_jingchun = 10;
 
   /// The server's '_'-separated unit text, read in the order of `keys`; also looks up the character
-  /// row and initialises the record. Returns the record with a new state.
+  /// row and initialises the record. Returns the record with a new state, or two nulls (logged) when no
+  /// character row has the id. A key whose number does not parse raises ParseError.
   static std::pair<Ref<UnitData>, Ref<UnitState>> Parse(std::string_view text, const std::vector<std::string>& keys);
 
   /// Rebuilds the final roots and the mastery from the character row and the added roots.
