@@ -1,6 +1,6 @@
 #include "game/player/account_data.hpp"
 
-#include "game/server/replies/reply_links.hpp"
+#include "game/server/replies/player_links.hpp"
 #include "game/tables/progression/shengwang_table.hpp"
 #include "platform/base/enum.hpp"
 #include "platform/base/log.hpp"
@@ -114,7 +114,7 @@ ObservableIntValue* AccountData::HuoBi(eItemType type) {
 
 void AccountData::SetHuoBi(eItemType type, int32_t total, int32_t) {
   if (ObservableIntValue* huobi = HuoBi(type)) huobi->SetValue(total);
-  reply_links::CheckSubmitItemQuest();
+  player_links::CheckSubmitItemQuest();
 }
 
 bool AccountData::HuoBiEnough(eItemType type, int32_t count) const {
@@ -130,5 +130,34 @@ int32_t AccountData::GetCombineUsedCount(int32_t id) const {
   auto found = _combine_states.find(id);
   return found == _combine_states.end() ? 0 : found->second;
 }
+
+void ShengWangData::Describe(Type<ShengWangData>& type) {
+  type.Field("_id", &ShengWangData::_id)
+      .Field("_value", &ShengWangData::_value)
+      .Field("_reward_state", &ShengWangData::_reward_state);
+}
+BREVINK_TYPE(ShengWangData)
+
+void TiLiProduceData::Describe(Type<TiLiProduceData>& type) { type.Field("_buy_times", &TiLiProduceData::_buy_times); }
+BREVINK_TYPE(TiLiProduceData)
+
+void PlayerPosition::Describe(Type<PlayerPosition>& type) {
+  type.Field("_id", &PlayerPosition::_id).Field("_is_in", &PlayerPosition::_is_in);
+}
+BREVINK_TYPE(PlayerPosition)
+
+void AccountData::Describe(Type<AccountData>& type) {
+  type.Field("_id", &AccountData::_id)
+      .Field("_login_type", &AccountData::_login_type)
+      .Field("_name", &AccountData::_name)
+      .Field("_real_name_state", &AccountData::_real_name_state)
+      .Field("_shengwangs", &AccountData::_shengwangs)
+      .Field("_tili", &AccountData::_tili)
+      .Field("_youming_jiejing_limit", &AccountData::_youming_jiejing_limit)
+      .Field("_zhenfa_id", &AccountData::_zhenfa_id)
+      .Method("GetCombineUsedCount", &AccountData::GetCombineUsedCount)
+      .Method("HuoBiEnough", &AccountData::HuoBiEnough);
+}
+BREVINK_TYPE(AccountData)
 
 }  // namespace brevink

@@ -14,12 +14,14 @@
 #include "game/server/server_types.hpp"
 #include "game/ui/observable_int_value.hpp"
 #include "platform/base/ref.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
 /// Reputation (ShengWang) with one faction.
 class ShengWangData {
  public:
+  static void Describe(Type<ShengWangData>& type);
   ShengWangData() = default;
   ShengWangData(int32_t id, int32_t value) : _id(id), _value(value) {}
   ShengWangData(int32_t id, int32_t value, int32_t state) : _id(id), _value(value), _reward_state(state) {}
@@ -51,6 +53,7 @@ class TiLiData {
 /// What the account keeps of the stamina production.
 class TiLiProduceData {
  public:
+  static void Describe(Type<TiLiProduceData>& type);
   void CopyFrom(const TiLiData& tili);
 
   UnixTimeStamp _next_update_timestamp;
@@ -60,6 +63,7 @@ class TiLiProduceData {
 /// The map asset where the party was last saved.
 class PlayerPosition {
  public:
+  static void Describe(Type<PlayerPosition>& type);
   /// "id^is_in"; null for an empty text.
   static Ref<PlayerPosition> LoadFromString(std::string_view str);
 
@@ -77,6 +81,7 @@ class FuBenStateSave {
 
 class AccountData {
  public:
+  static void Describe(Type<AccountData>& type);
   /// Takes over everything but the item limits, the combine states and the forge wear; observable
   /// values are set, so that their listeners stay and run where a value changes.
   void Copy(const AccountData& data);

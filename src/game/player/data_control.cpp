@@ -9,7 +9,7 @@
 #include "game/items/faqi.hpp"
 #include "game/player/zhenfa_data.hpp"
 #include "game/server/game_config.hpp"
-#include "game/server/replies/reply_links.hpp"
+#include "game/server/replies/player_links.hpp"
 #include "game/tables/units/battle_tables.hpp"
 #include "game/tables/units/character_table.hpp"
 #include "game/tables/units/unit_table.hpp"
@@ -93,14 +93,14 @@ void DataControl::LoadHero() {
   record->_level = 11;
   if (Ref<CharacterDataStatic> row = GlobalCharacterTable::Instance().SeekData(record->_id)) record->Init(*row, {}, {});
   Handle<UnitControl> hero = MakeHero(record, {});
-  reply_links::AddPlayerUnit({hero});
+  player_links::AddPlayerUnit({hero});
   _heros.push_back(hero);
 }
 
 Handle<UnitControl> DataControl::AddUnit(Ref<UnitData> unit_data, Ref<UnitState> unit_state) {
   Handle<UnitControl> hero = MakeHero(std::move(unit_data), std::move(unit_state));
   _heros.push_back(hero);
-  if (UnitData::IsPlayer(hero->GetUnitId())) reply_links::AccountInfo();
+  if (UnitData::IsPlayer(hero->GetUnitId())) player_links::AccountInfo();
   _new_units.push_back(hero);
   return hero;
 }
@@ -160,7 +160,7 @@ Handle<UnitControl> DataControl::FindHeroByEquipBagIdWithoutCache(int32_t bag_id
   slot_index_of_suit_0 = slot_index_of_suit_1 = -1;
   if (bag_id == -1) return {};
   for (const Handle<UnitControl>& hero : _heros) {
-    if (hero && reply_links::IsBagIdEquiped(hero, bag_id, slot_index_of_suit_0, slot_index_of_suit_1)) return hero;
+    if (hero && player_links::IsBagIdEquiped(hero, bag_id, slot_index_of_suit_0, slot_index_of_suit_1)) return hero;
   }
   slot_index_of_suit_0 = slot_index_of_suit_1 = -1;
   return {};
@@ -169,7 +169,7 @@ Handle<UnitControl> DataControl::FindHeroByEquipBagIdWithoutCache(int32_t bag_id
 Handle<UnitControl> DataControl::FindHeroByLingShouBagId(int32_t bag_id) const {
   if (bag_id < 0) return {};
   for (const Handle<UnitControl>& hero : _heros)
-    if (hero && reply_links::IsLingShouEquiped(hero, bag_id)) return hero;
+    if (hero && player_links::IsLingShouEquiped(hero, bag_id)) return hero;
   return {};
 }
 
@@ -201,10 +201,10 @@ void DataControl::EndAddNewUnitCheck() {
     slot = *next++;
     placed = true;
   }
-  if (placed) reply_links::SetupZhenXing(zhenfa->_id, slots);
+  if (placed) player_links::SetupZhenXing(zhenfa->_id, slots);
 }
 
-void DataControl::RefreshAccount() { reply_links::AccountInfo(); }
+void DataControl::RefreshAccount() { player_links::AccountInfo(); }
 
 void DataControl::SetHuoBi(eItemType type, int32_t total, int32_t added) {
   _account.SetHuoBi(type, total, added);
@@ -231,7 +231,7 @@ bool DataControl::GetSkinUnlocked(int32_t skin_id) const {
 
 int32_t DataControl::GetUnitUnlockedSkinCount(int32_t unit_id) const {
   if (!FindHeroById(unit_id)) return 0;
-  std::vector<int32_t> skins = reply_links::UnitSkinIds(unit_id);
+  std::vector<int32_t> skins = player_links::UnitSkinIds(unit_id);
   return static_cast<int32_t>(
       std::count_if(skins.begin(), skins.end(), [this](int32_t id) { return GetSkinUnlocked(id); }));
 }
@@ -251,7 +251,7 @@ void DataControl::SetSkinState(int32_t id, int32_t state) {
     if (Ref<HeroInfoDlg> dialog = HeroInfoDlg::Instance()) dialog->RefreshUnitSkin(hero->GetUnitId());
     party_touched = party_touched || (zhenfa && zhenfa->ContainsUnit(hero->GetUnitId()));
   }
-  if (party_touched) reply_links::ReloadAllUnit();
+  if (party_touched) player_links::ReloadAllUnit();
 }
 
 void DataControl::ClearTianShuXinFa() {
@@ -298,8 +298,8 @@ void DataControl::AddCounterChangedListener(CounterListener notify_callback) {
 
 void DataControl::RefreshUnitAchievement() {
   auto submit = [](int32_t achievement_id, int32_t count) {
-    std::optional<int32_t> progress = reply_links::AchievementProgress(achievement_id);
-    if (!progress || *progress < count) reply_links::SubmitAchievement(achievement_id, count);
+    std::optional<int32_t> progress = player_links::AchievementProgress(achievement_id);
+    if (!progress || *progress < count) player_links::SubmitAchievement(achievement_id, count);
   };
   int32_t high_level = 0;
   int32_t high_benming = 0;
@@ -316,7 +316,7 @@ void DataControl::OnResetModule() {
   for (const Handle<UnitControl>& hero : _heros)
     if (hero) Destroy(hero->Object());
   _heros.clear();
-  reply_links::MapOnResetModule();
+  player_links::MapOnResetModule();
   if (_check_tili_coroutine) StopRoutine(_check_tili_coroutine);
   _check_tili_coroutine = {};
   StopFangChenMiCheck();

@@ -5,7 +5,7 @@
 #include "game/core/my_player_prefs.hpp"
 #include "game/core/test_bed.hpp"
 #include "game/player/data_control.hpp"
-#include "game/server/replies/reply_links.hpp"
+#include "game/server/replies/player_links.hpp"
 #include "game/tables/items/economy_tables.hpp"
 #include "game/tables/progression/calendar_tables.hpp"
 #include "game/ui/dialogs/all_dialogs.hpp"
@@ -21,7 +21,8 @@ constexpr float kTiLiCheckMargin = 3.0f;  // seconds after the tick, so that the
 constexpr float kPollSeconds = 1.0f;
 constexpr int32_t kMinorsFromHour = 20;
 constexpr int32_t kMinorsToHour = 21;
-/// The game channel counts time from midnight of 2022-01-01 in the server's zone.
+
+/// Midnight of 2022-01-01 UTC, from which the game channel counts its time.
 constexpr int64_t kEpoch2022 = 1640995200;
 
 float UnscaledNow() { return Engine::Current().Time().UnscaledTime(); }
@@ -47,8 +48,9 @@ int64_t DataControl::GetCurrentTime() const {
 
 void DataControl::UpdateCurrentTime(int64_t p) {
   constexpr int64_t kSecondsPerHour = 3600;
+  // Milliseconds since midnight of 2022-01-01 in the server's zone, so the zone's offset comes off.
   _account._remote_timestamp =
-      UnixTimeStamp(kEpoch2022 + p / 1000 - kSecondsPerHour * reply_links::ServerOffsetHours());
+      UnixTimeStamp(kEpoch2022 + p / 1000 - kSecondsPerHour * player_links::ServerOffsetHours());
   _account._local_time = UnscaledNow();
 }
 
@@ -84,9 +86,9 @@ void DataControl::CheckTiLiData(int32_t error_code) {
 
 Routine DataControl::CheckTiLiAsync(float delay_seconds) {
   co_await RealSeconds(delay_seconds);
-  while (!reply_links::IsWebSocketOpen()) co_await RealSeconds(kPollSeconds);
+  while (!player_links::IsWebSocketOpen()) co_await RealSeconds(kPollSeconds);
   _check_tili_coroutine = {};
-  reply_links::GetTiLiData(OnActionOver::Bind(Handle<DataControl>(this), &DataControl::CheckTiLiData));
+  player_links::GetTiLiData(OnActionOver::Bind(Handle<DataControl>(this), &DataControl::CheckTiLiData));
 }
 
 void DataControl::StartFangChenMiCheck() {
@@ -112,12 +114,12 @@ Routine DataControl::FangChenMiCheckLoop() {
   } while (CheckUnderAgeFangChenMiGameTimeLimit());
   LogInfo("client FangChenMi check result: not pass.");
   _check_fang_chen_mi_coroutine = {};
-  reply_links::HandleError_UnderAgeGameTimeLimit();
+  player_links::HandleError_UnderAgeGameTimeLimit();
 }
 
 bool DataControl::CheckUnderAgeFangChenMiGameTimeLimit() const {
   if (_account._id < 1 || !IsMinor(_account._real_name_state)) return true;
-  return IsUnderAgeGameTime(UnixTimeStamp(GetCurrentTime()).ToLocalDateTime(reply_links::ServerOffsetHours()));
+  return IsUnderAgeGameTime(UnixTimeStamp(GetCurrentTime()).ToLocalDateTime(player_links::ServerOffsetHours()));
 }
 
 bool DataControl::IsUnderAgeGameTime(const DateTime& t) {

@@ -69,4 +69,13 @@ bool LingShouData::HaveTianFu(eLingShouTianFu tianfu) const {
   return std::find(_tianfus.begin(), _tianfus.end(), tianfu) != _tianfus.end();
 }
 
+void LingShouData::Describe(Type<LingShouData>& type) {
+  type.Field("_pos", &LingShouData::_pos)
+      .Field("_id", &LingShouData::_id)
+      .Field("_lv", &LingShouData::_lv)
+      .Field("_grade", &LingShouData::_grade)
+      .Field("_is_locked", &LingShouData::_is_locked);
+}
+BREVINK_TYPE(LingShouData)
+
 }  // namespace brevink

@@ -9,6 +9,7 @@
 
 #include "game/tables/attribute_types.hpp"
 #include "platform/base/ref.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -21,6 +22,7 @@ struct LingShouAttrData {
 
 class LingShouData {
  public:
+  static void Describe(Type<LingShouData>& type);
   /// A beast from its text already split at "^": id, lv, grade, attrs, traits, talents and optional
   /// "key:value&..." fields. Null with six fields or fewer, or when a number does not parse.
   static Ref<LingShouData> Load(int32_t pos_index, const std::vector<std::string>& info_strs);

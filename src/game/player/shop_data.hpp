@@ -18,6 +18,7 @@ class Mat;
 
 class ShopItemData {
  public:
+  static void Describe(Type<ShopItemData>& type);
   /// "product$price", both item texts; null for an empty text, another form, or an item the hook rejects.
   static Ref<ShopItemData> Load(std::string_view item_str, int32_t pos, eShopItemPriceType price_type);
   bool IsSellOut() const;
@@ -30,6 +31,7 @@ class ShopItemData {
 
 class ShopData {
  public:
+  static void Describe(Type<ShopData>& type);
   /// A shop from the five "_" fields id, arg2, refresh_time, refresh_cost, items; null unless there are
   /// five. Raises ParseError for a number that does not parse.
   static Ref<ShopData> Load(const std::vector<std::string>& info_strs);

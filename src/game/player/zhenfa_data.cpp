@@ -47,4 +47,15 @@ int32_t ZhenFaData::GetActiveUnitCount() const {
 
 Ref<ZhenFaData> ZhenFaData::Clone() const { return MakeRef<ZhenFaData>(*this); }
 
+void ZhenFaData::Describe(Type<ZhenFaData>& type) {
+  type.Field("_id", &ZhenFaData::_id)
+      .Field("_lv", &ZhenFaData::_lv)
+      .Field("_units", &ZhenFaData::_units)
+      .Method("ContainsUnit", &ZhenFaData::ContainsUnit)
+      .Method("GetSlotIndex", &ZhenFaData::GetSlotIndex)
+      .Method("GetActiveUnitCount", &ZhenFaData::GetActiveUnitCount)
+      .Method("Clone", &ZhenFaData::Clone);
+}
+BREVINK_TYPE(ZhenFaData)
+
 }  // namespace brevink

@@ -8,11 +8,13 @@
 
 #include "game/core/wrapper.hpp"
 #include "platform/base/ref.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
 class ZhenFaData {
  public:
+  static void Describe(Type<ZhenFaData>& type);
   /// "id^lv^unit|unit|..."; null for an empty text or one without exactly three fields.
   static Ref<ZhenFaData> Load(std::string_view zhenfa_str);
   /// The same record, or both present with equal id, level and units in the same order.

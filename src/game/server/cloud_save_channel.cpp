@@ -11,7 +11,6 @@
 #include "game/server/cloud_save.hpp"
 #include "game/server/network_block.hpp"
 #include "game/server/reply_links.hpp"
-#include "game/server/server_clock.hpp"
 #include "game/ui/dialogs/account.hpp"
 #include "platform/base/base64.hpp"
 #include "platform/base/cipher.hpp"
@@ -160,7 +159,7 @@ void CloudSave::DisconnectToServer(bool is_initiated_by_user) {
 bool CloudSave::IsWebSocketOpen() const { return _webSocket && _webSocket->IsOpen(); }
 
 int64_t CloudSave::AllocateCallTimestamp() {
-  const int64_t base = SessionBaseOf(ServerClock::Instance().GetCurrentTime(), _settings._server_offset_hours);
+  const int64_t base = SessionBaseOf(reply_links::GetCurrentTime(), _settings._server_offset_hours);
   _call_timestamp = _call_timestamp < base ? base : _call_timestamp + 1;
   return _call_timestamp;
 }
@@ -238,7 +237,7 @@ void CloudSave::OnOpened(const std::shared_ptr<WebSocket>& ws) {
     if (!tms || tms->empty()) {
       LogWarning("server timestamp is empty.");
     } else if (TryParseInt64(*tms, server_time)) {
-      ServerClock::Instance().UpdateCurrentTime(server_time);
+      reply_links::UpdateCurrentTime(server_time);
     }
   } catch (const std::exception& error) {
     LogError("fail to find server time:");
@@ -354,7 +353,7 @@ void CloudSave::HandleReceivedMessage(const std::string& text) {
     if (!HasField(reply, "c")) return;
     if (const boost::json::value* p = FindField(reply, "p"); p && p->is_number()) {
       const int64_t server_time = GetInt(reply, "p", kNotAWholeNumber);
-      if (server_time != kNotAWholeNumber) ServerClock::Instance().UpdateCurrentTime(server_time);
+      if (server_time != kNotAWholeNumber) reply_links::UpdateCurrentTime(server_time);
     }
     const int64_t raw_code = GetInt(reply, "c", kNotAWholeNumber);
     int32_t code = static_cast<int32_t>(raw_code);

@@ -1,6 +1,6 @@
 // What the game channel hands to the reply applier and the player data manager: callbacks by
 // session id, reply bodies, the end of an action, the start of play after the first heroes-and-bag
-// reply, and the minors' play-time check. One small seam, so that the channel's sources name those
+// reply, the minors' play-time check and the server clock. One small seam, so that the channel's sources name those
 // managers in one place.
 #pragma once
 
@@ -22,5 +22,9 @@ void InvokeActionOver(int64_t w, int32_t code);
 /// The action-over callback of "LoadHeroAndBag".
 OnActionOver LoadHeroAndBagOver();
 void StopFangChenMiCheck();
+/// The server's now in Unix seconds, kept by the player data manager; 0 in a scene without one.
+int64_t GetCurrentTime();
+/// Sets the server clock from a server time in milliseconds since 2022-01-01 in the server's zone.
+void UpdateCurrentTime(int64_t p);
 
 }  // namespace brevink::reply_links

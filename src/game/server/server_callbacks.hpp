@@ -5,12 +5,8 @@
 
 #include <cstdint>
 
+#include "game/server/replies/reply_callbacks.hpp"
 #include "game/ui/dialogs/contract_types.hpp"
-#include "platform/base/delegate.hpp"
 
-namespace brevink {
-
-using OnActionOver = Delegate<void(int32_t error_code)>;
-// OnGetItemList (the added items) is the dialog contract's, in contract_types.hpp.
-
-}  // namespace brevink
+// OnActionOver is declared with the reply applier (reply_callbacks.hpp), OnGetItemList with the
+// dialog contract (contract_types.hpp).

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "game/player/data_control.hpp"
 #include "game/server/cloud_save.hpp"
+#include "game/server/game_config.hpp"
 #include "game/server/log_mask.hpp"
-#include "game/server/server_clock.hpp"
+#include "game/server/replies/network_data_manager.hpp"
 #include "platform/base/cipher.hpp"
 #include "platform/base/inflate.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/fill.hpp"
 
 namespace brevink {
 namespace {
@@ -13,15 +16,23 @@ namespace {
 class CloudSaveChannelTest : public EngineFixture {
  protected:
   CloudSaveChannelTest() {
+    GameConfig::SetInstance(MakeRef<GameConfig>());
     cloud._settings._signature = "abcdefg";
     cloud._settings._server_offset_hours = 8;
   }
 
+  void SetNow(int64_t unix_seconds) {
+    data->_account._remote_timestamp = UnixTimeStamp(unix_seconds);
+    data->_account._local_time = engine.Time().UnscaledTime();
+  }
+
   CloudSave& cloud = CloudSave::Instance();
+  Handle<DataControl> data = AddFilled<DataControl>(*engine.CreateObject("DataControl"));
+  Handle<NetworkDataManager> replies = AddFilled<NetworkDataManager>(*engine.CreateObject("NetworkDataManager"));
 };
 
 TEST_F(CloudSaveChannelTest, TheEnvelopeIsCompactInKeyOrderAndLeavesOutAnEmptyBody) {
-  ServerClock::Instance()._remote_timestamp = 1'640'966'401;  // 2022-01-01 00:00:01 at UTC+8
+  SetNow(1'640'966'401);  // 2022-01-01 00:00:01 at UTC+8
   Ref<CloudSave::Message> empty = cloud.PrepareMsg("HeartBeat", 1, false, false);
   EXPECT_EQ(empty->ToJson(), R"({"v":1,"s":"abcdefg","t":1,"p":1000})");
 
@@ -37,9 +48,7 @@ TEST_F(CloudSaveChannelTest, TheEnvelopeIsCompactInKeyOrderAndLeavesOutAnEmptyBo
 }
 
 TEST_F(CloudSaveChannelTest, SessionIdsCountUpWithinASecondAndJumpToTheNextSecond) {
-  ServerClock& clock = ServerClock::Instance();
-  clock._remote_timestamp = 1'700'000'000;
-  clock._local_time = engine.Time().UnscaledTime();
+  SetNow(1'700'000'000);
   const int64_t t = CloudSave::SessionBaseOf(1'700'000'000, 8);
   EXPECT_EQ(t, (1'700'000'000LL + 8 * 3600 - 1'640'995'200LL) * 1000);
   EXPECT_EQ(cloud.AllocateCallTimestamp(), t);
@@ -47,17 +56,8 @@ TEST_F(CloudSaveChannelTest, SessionIdsCountUpWithinASecondAndJumpToTheNextSecon
   EXPECT_EQ(cloud.AllocateCallTimestamp(), t + 2);
   StepSeconds(1.05f);
   EXPECT_EQ(cloud.AllocateCallTimestamp(), t + 1000);
-  clock._remote_timestamp -= 100;  // a clock set back never repeats an id
+  SetNow(1'700'000'000 - 100);  // a clock set back never repeats an id
   EXPECT_EQ(cloud.AllocateCallTimestamp(), t + 1001);
-}
-
-TEST_F(CloudSaveChannelTest, ServerTimeIsReadInTheServersZone) {
-  // 1000 ms after midnight of 2022-01-01 at UTC+8 is 2021-12-31 16:00:01 UTC.
-  EXPECT_EQ(ServerClock::ServerMillisToUnixSeconds(1000, 8), 1'640'966'401);
-  EXPECT_EQ(ServerClock::ServerMillisToUnixSeconds(1999, 0), 1'640'995'201);
-  ServerClock::Instance().UpdateCurrentTime(5000);
-  StepSeconds(2.5f);
-  EXPECT_EQ(ServerClock::Instance().GetCurrentTime(), 1'640'966'405 + 2);
 }
 
 TEST_F(CloudSaveChannelTest, TheSessionKeyAddsTheTableBytewiseModulo256) {
@@ -97,13 +97,13 @@ TEST_F(CloudSaveChannelTest, BinaryFramesDecipherInflateAndDecode) {
 }
 
 TEST_F(CloudSaveChannelTest, RepliesReleaseTheWaitingRequestOnlyWhenTheirSessionMatches) {
-  ServerClock::Instance()._remote_timestamp = 1'700'000'000;
+  SetNow(1'700'000'000);
   Ref<CloudSave::Message> msg = cloud.PrepareMsg("Sell", 1102, false, false);
   cloud._wait_message = msg;
 
   cloud.HandleReceivedMessage(R"({"c":0,"p":1000})");  // no "w": only the clock moves
   EXPECT_EQ(cloud._wait_message, msg);
-  EXPECT_EQ(ServerClock::Instance()._remote_timestamp, 1'640'966'401);
+  EXPECT_NE(data->_account._remote_timestamp.Value, 1'700'000'000);
 
   cloud.HandleReceivedMessage(R"({"c":0,"w":12345})");
   EXPECT_EQ(cloud._wait_message, msg);

@@ -18,24 +18,6 @@ Vector3 MapEnemyMover::StartPosition() const {
   return GetTransform().Position();
 }
 
-EnemyDissolveEffectRendererData::EnemyDissolveEffectRendererData(Handle<Renderer> renderer,
-                                                                 const Ref<Material>& /*dissolve_material*/)
-    : _renderer(std::move(renderer)) {
-  Unfinished("EnemyDissolveEffectRendererData");
-}
-bool EnemyDissolveEffectRendererData::CanApplyDissolveEffect(Renderer& /*renderer*/) {
-  Unfinished("EnemyDissolveEffectRendererData.CanApplyDissolveEffect");
-  return false;
-}
-void EnemyDissolveEffectRendererData::CopyMaterialMainProperties(const Material& /*from*/, Material& /*to*/) {
-  Unfinished("EnemyDissolveEffectRendererData.CopyMaterialMainProperties");
-}
-void EnemyDissolveEffectRendererData::BeginTween() { Unfinished("EnemyDissolveEffectRendererData.BeginTween"); }
-void EnemyDissolveEffectRendererData::SetDissolveProgress(float /*t*/) {
-  Unfinished("EnemyDissolveEffectRendererData.SetDissolveProgress");
-}
-void EnemyDissolveEffectRendererData::EndTween() { Unfinished("EnemyDissolveEffectRendererData.EndTween"); }
-
 void HuanQingMiJingEnemyCollection::Describe(Type<HuanQingMiJingEnemyCollection>& type) {
   type.Field("_cur_level", &HuanQingMiJingEnemyCollection::_cur_level);
 }
@@ -64,13 +46,6 @@ void EnemyManager::RefreshEnemyState(int32_t /*uni_id*/, eMapAssetState /*state*
 Handle<EnemyGroupDefine> EnemyManager::FindRegistered(int32_t /*id*/) const {
   Unfinished("EnemyManager.FindRegistered");
   return {};
-}
-void EnemyManager::DeathAnimate(Handle<EnemyGroupDefine> /*enemy*/, bool /*skip_animation*/) {
-  Unfinished("EnemyManager.DeathAnimate");
-}
-void EnemyManager::GetAliveDelayed(Handle<EnemyGroupDefine> /*enemy*/) { Unfinished("EnemyManager.GetAliveDelayed"); }
-void EnemyManager::GetAliveAnimate(Handle<EnemyGroupDefine> /*enemy*/, bool /*skip_animation*/) {
-  Unfinished("EnemyManager.GetAliveAnimate");
 }
 void EnemyManager::AutoAliveMapEnemyKillAnimate(Handle<MapEnemyDefine> /*target*/) {
   Unfinished("EnemyManager.AutoAliveMapEnemyKillAnimate");
@@ -112,6 +87,9 @@ void EnemyManager::OnSubmitHuanQingMiJingAchievementOver(int32_t /*error_code*/)
   Unfinished("EnemyManager.OnSubmitHuanQingMiJingAchievementOver");
 }
 void EnemyManager::OnResetModule() { Unfinished("EnemyManager.OnResetModule"); }
+void EnemyManager::ExpandRevivedHud(const Handle<EnemyGroupDefine>& /*enemy*/) {
+  Unfinished("EnemyManager: the revived group's HUD and the village overlay");
+}
 
 }  // namespace brevink
 

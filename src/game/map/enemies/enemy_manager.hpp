@@ -134,6 +134,8 @@ class EnemyManager : public Singleton<EnemyManager> {
   Ref<Material> _dissolve_effect_material;
   HuanQingMiJingEnemyCollection _huanqing_mijing_enemys;
   Handle<Label> _huanqing_mijing_level_lb;
+  /// The records of each group's running dissolve (kept here: the group's own field holds objects).
+  std::unordered_map<Handle<EnemyGroupDefine>, std::vector<EnemyDissolveEffectRendererData>> _dissolve_effects;
 
  private:
   Routine DeathAnimateAsync(Handle<EnemyGroupDefine> enemy);
@@ -142,6 +144,7 @@ class EnemyManager : public Singleton<EnemyManager> {
   Routine GetAliveAnimateAsync(Handle<EnemyGroupDefine> enemy);
   Routine AutoAliveMapEnemyKillAnimateAsync(Handle<MapEnemyDefine> target);
   void PlaceAppearEffect(GameObject& model);
+  void ExpandRevivedHud(const Handle<EnemyGroupDefine>& enemy);
 };
 
 }  // namespace brevink

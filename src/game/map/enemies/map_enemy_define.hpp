@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "game/battle/battle_types.hpp"
+#include "game/battle/states/battle_map_state.hpp"
 #include "game/map/assets/map_asset_define.hpp"
 #include "platform/base/ref.hpp"
 
 namespace brevink {
 
-class BattleMapStateDataSource;
 class EnemyGroupDefine;
 class HuanQingMiJingLevelDataStatic;
 class IslandDefine;
@@ -38,7 +38,7 @@ class MapEnemyDefine : public MapAssetDefine {
   static constexpr int32_t kDynamicLevelGap = 5;
 
   eMapAssetState CurState() const override;
-  void SetCurState(eMapAssetState state) override;
+  void CurState(eMapAssetState state) override;
   eMapAssetType MapAssetType() const override { return eMapAssetType::MapEnemy; }
   ePlayerMeetMapPointPostProcess OnPlayerMeetMapPoint() override;
   void SetState(eMapAssetState state, bool skip_animation) override;
@@ -65,7 +65,7 @@ class MapEnemyDefine : public MapAssetDefine {
   bool _dynamic_lv = false;
   int32_t _lv_min = 0;
   int32_t _lv_max = 0;
-  std::vector<Ref<BattleMapStateDataSource>> _battle_map_states;
+  std::vector<BattleMapStateDataSource> _battle_map_states;
   bool _is_wait_kill_enemy_response = false;
   bool _direct_kill = false;
   std::vector<MapEnemyLock> _locks;

@@ -191,24 +191,6 @@ void BuGaoItem::Describe(Type<BuGaoItem>& type) { type.Base<Component>(); }
 void BuGaoItem::Setup(int32_t /*quest_id*/) { Unfinished("BuGaoItem.Setup"); }
 void BuGaoItem::RefreshState() { Unfinished("BuGaoItem.RefreshState"); }
 void BuGaoItem::OnClicked() { Unfinished("BuGaoItem.OnClicked"); }
-void BuildingLevelUpCostItem::Describe(Type<BuildingLevelUpCostItem>& type) { type.Base<Component>(); }
-void BuildingLevelUpCostItem::Setup(Ref<BuildingLevelUpCostData> /*data*/) {
-  Unfinished("BuildingLevelUpCostItem.Setup");
-}
-void BuildingLevelUpCostItem::SetIcon(Ref<Texture> /*icon*/) { Unfinished("BuildingLevelUpCostItem.SetIcon"); }
-void BuildingLevelUpCostItem::SetName(const std::string& /*name*/) { Unfinished("BuildingLevelUpCostItem.SetName"); }
-void BuildingLevelUpCostItem::SetCount(int32_t /*count*/) { Unfinished("BuildingLevelUpCostItem.SetCount"); }
-void BuildingLevelUpCostItem::SetIsEnough(bool /*is_enough*/) { Unfinished("BuildingLevelUpCostItem.SetIsEnough"); }
-void BuildingLevelUpCostItem::OnClicked() { Unfinished("BuildingLevelUpCostItem.OnClicked"); }
-void MapResourceStateItem::Describe(Type<MapResourceStateItem>& type) { type.Base<Component>(); }
-void MapResourceStateItem::RefreshShow(const Ref<DailyLimitFuLuData>& /*data*/) {
-  Unfinished("MapResourceStateItem.RefreshShow");
-}
-float MapResourceStateItem::RemainingFill(int32_t /*available*/, int32_t /*limit*/) {
-  Unfinished("MapResourceStateItem.RemainingFill");
-  return 0;
-}
-
 }  // namespace brevink
 
 BREVINK_TYPE(brevink::VillageUIManager)
@@ -219,5 +201,3 @@ BREVINK_TYPE(brevink::AreaPointItem)
 BREVINK_TYPE(brevink::AreaProfitCountDownShow::TypeTransformPair)
 BREVINK_TYPE(brevink::AreaProfitCountDownShow)
 BREVINK_TYPE(brevink::BuGaoItem)
-BREVINK_TYPE(brevink::BuildingLevelUpCostItem)
-BREVINK_TYPE(brevink::MapResourceStateItem)

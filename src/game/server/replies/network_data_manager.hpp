@@ -93,6 +93,7 @@ class NetworkDataManager : public Singleton<NetworkDataManager> {
 
   // Handlers of the unit actions.
   void LoadUnit(const std::vector<std::string>& action_v);
+  void UpdateUnits(const std::vector<std::string>& action_v);
   void UpdateUnit(const std::string& unit_v);
   void SetUnitEquip(const std::vector<std::string>& action_v, eOpType op_type);
   void SetUnitGongFa(const std::vector<std::string>& action_v, eOpType op_type, int32_t type);

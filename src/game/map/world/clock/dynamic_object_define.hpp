@@ -15,6 +15,8 @@
 
 namespace brevink {
 
+class UnitModelControl;
+
 class DynamicObjectTime {
  public:
   static void Describe(Type<DynamicObjectTime>& type);

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/states/battle_map_state.hpp"
 #include "game/map/assets/map_asset_define.hpp"
 #include "game/map/map_object_types.hpp"
 #include "platform/base/ref.hpp"
 
 namespace brevink {
 
-class BattleMapStateDataSource;
 class SeaColorPoint;
 class Texture;
 class TrackingObjectWidget;
@@ -23,9 +23,10 @@ class FuBenDefine : public MapAssetDefine {
   static void Describe(Type<FuBenDefine>& type);
 
   /// The stored state, reading Disable while Normal and every group is dead (an empty list counts as all).
+  using MapAssetDefine::CurState;
   eMapAssetState CurState() const override;
-  void OnPlayerEnterDetectorRange(Vector3 player_pos, Handle<PlayerInRangeDetector> detector) override;
-  void OnPlayerExitDetectorRange(Vector3 player_pos, Handle<PlayerInRangeDetector> detector) override;
+  void OnPlayerEnterDetectorRange(const Vector3& player_pos, Handle<PlayerInRangeDetector> detector) override;
+  void OnPlayerExitDetectorRange(const Vector3& player_pos, Handle<PlayerInRangeDetector> detector) override;
   eMapAssetType MapAssetType() const override { return eMapAssetType::FuBen; }
   void Start() override;
   ePlayerMeetMapPointPostProcess OnPlayerMeetMapPoint() override;
@@ -55,7 +56,7 @@ class FuBenDefine : public MapAssetDefine {
   Handle<GameObject> _block_xieqi;
   Handle<TrackingObjectWidget> _track_widget;
   int32_t _kill_count = 0;
-  std::vector<Ref<BattleMapStateDataSource>> _battle_map_states;
+  std::vector<BattleMapStateDataSource> _battle_map_states;
 
  private:
   void PlayStory(const std::string& story_id);

@@ -29,8 +29,8 @@ class TransportDefine : public MapAssetDefine {
  public:
   static void Describe(Type<TransportDefine>& type);
 
-  void OnPlayerEnterDetectorRange(Vector3 player_pos, Handle<PlayerInRangeDetector> detector) override;
-  void OnPlayerExitDetectorRange(Vector3 player_pos, Handle<PlayerInRangeDetector> detector) override;
+  void OnPlayerEnterDetectorRange(const Vector3& player_pos, Handle<PlayerInRangeDetector> detector) override;
+  void OnPlayerExitDetectorRange(const Vector3& player_pos, Handle<PlayerInRangeDetector> detector) override;
   eMapAssetType MapAssetType() const override { return eMapAssetType::Transport; }
   ePlayerMeetMapPointPostProcess OnPlayerMeetMapPoint() override;
   void SetState(eMapAssetState state, bool skip_animation) override;

@@ -14,6 +14,8 @@
 
 namespace brevink {
 
+class UnitModelControl;
+
 class EnemyGroupDefine;
 class UnitDataStatic;
 class UnitHead;
@@ -26,6 +28,7 @@ class BuildingDefine : public MapAssetDefine {
   static constexpr int32_t kAlchemySectBuilding = 100;
 
   /// The stored state; a practice hall stored Normal reads Disable while none of its chests is open.
+  using MapAssetDefine::CurState;
   eMapAssetState CurState() const override;
   eMapAssetType MapAssetType() const override { return eMapAssetType::Building; }
   void SetState(eMapAssetState state, bool skip_animation) override;

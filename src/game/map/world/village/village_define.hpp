@@ -15,7 +15,6 @@ namespace brevink {
 class IslandDefine;
 class MapWidget;
 class SeaColorPoint;
-class SubAssetDefine;
 class VillageState;
 
 class VillageDefine : public MapAssetDefine {
@@ -59,7 +58,7 @@ class VillageDefine : public MapAssetDefine {
   std::string _battle_ground;
   std::string _island_name;
   Handle<IslandDefine> _island;
-  std::vector<Handle<SubAssetDefine>> _normal_subs;
+  std::vector<SubAssetDefine> _normal_subs;
   int32_t _level_min = 1;
   int32_t _level_max = 10;
   int32_t _cur_level = 1;

@@ -19,7 +19,7 @@ struct GongFaData;
 struct SkillSequenceSetting;
 class UnitControl;
 
-namespace reply_links {
+namespace player_links {
 
 // Quests, achievements and the other progression managers.
 void CheckSubmitItemQuest();
@@ -69,6 +69,7 @@ void SetGongFaList(const Handle<UnitControl>& hero, const std::vector<Ref<GongFa
 void SetGongFa(const Handle<UnitControl>& hero, const Ref<GongFaData>& gongfa, int32_t type);
 void RemoveGongFa(const Handle<UnitControl>& hero, int32_t gongfa_type, int32_t type);
 void RefreshXinFaValidity(const Handle<UnitControl>& hero);
+void RefreshMapModel(const Handle<UnitControl>& hero);
 void SetSkillSequenceSettingList(const Handle<UnitControl>& hero, int32_t active_id,
                                  const std::vector<Ref<SkillSequenceSetting>>& settings);
 void SetSkillSequenceSetting(const Handle<UnitControl>& hero, const Ref<SkillSequenceSetting>& setting);
@@ -85,6 +86,6 @@ void GetTiLiData(OnActionOver on_action_over);
 void SubmitAchievement(int32_t achievement_id, int32_t value);
 void SetupZhenXing(int32_t zhenfa_id, const std::vector<int32_t>& units);
 
-}  // namespace reply_links
+}  // namespace player_links
 
 }  // namespace brevink
