@@ -81,13 +81,12 @@ void BattleManager::FailStart(const std::string& reason) {
   if (callback) callback(false);
 }
 
-void BattleManager::StartNormalBattle(Handle<EnemyGroupDefine> enemy, NotifyBattleOver battle_over,
-                                      bool allow_retreat) {
+void BattleManager::StartNormalBattle(Handle<MapAssetDefine> enemy, NotifyBattleOver battle_over, bool allow_retreat) {
   if (!StartBattlePreCheck()) return;
   _battle_type = eBattleType::Normal;
   _notify_battle_over = std::move(battle_over);
   _allow_retreat = allow_retreat;
-  StartBattle(std::move(enemy));
+  StartBattle(enemy.As<EnemyGroupDefine>());
 }
 
 void BattleManager::StartPresetBattle(int32_t preset_enemy_id, NotifyBattleOver battle_over, bool allow_retreat) {
@@ -105,14 +104,15 @@ void BattleManager::StartPresetBattle(int32_t preset_enemy_id, NotifyBattleOver 
   StartBattle(group);
 }
 
-void BattleManager::StartSuoYaoTaBattle(Handle<EnemyGroupDefine> enemy, int32_t enemy_lv, NotifyBattleOver battle_over,
+void BattleManager::StartSuoYaoTaBattle(Handle<MapAssetDefine> asset, int32_t enemy_lv, NotifyBattleOver battle_over,
                                         bool allow_retreat) {
   if (!StartBattlePreCheck()) return;
   _battle_type = eBattleType::SuoYaoTa;
   _notify_battle_over = std::move(battle_over);
   _allow_retreat = allow_retreat;
+  Handle<EnemyGroupDefine> enemy = asset.As<EnemyGroupDefine>();
   if (enemy) enemy->SetLevel(enemy_lv);
-  StartBattle(std::move(enemy));
+  StartBattle(enemy);
 }
 
 void BattleManager::StartBattle(Handle<EnemyGroupDefine> enemy) {
