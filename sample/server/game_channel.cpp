@@ -41,7 +41,8 @@ std::string Refusal(int64_t code, int64_t w, std::string_view text) {
 }
 
 /// The first reply of a session: the account, the bag, the hero and its party, the states.
-std::string HeroesAndBag(const std::string& account, int64_t registered, int64_t w, int offset_hours) {
+std::string HeroesAndBag(const std::string& account, int64_t registered, int64_t w, int offset_hours,
+                         const std::set<int>& only) {
   const int64_t now = UnixNow();
   boost::json::array actions;
   actions.push_back(Action(
@@ -54,6 +55,13 @@ std::string HeroesAndBag(const std::string& account, int64_t registered, int64_t
   actions.push_back(Action(341, "100,0," + std::to_string(now + 300) + ",0"));
   actions.push_back(Action(301, ""));
   actions.push_back(Action(401, "12_1_0_0^1"));
+  if (!only.empty()) {
+    boost::json::array kept;
+    for (boost::json::value& action : actions) {
+      if (only.contains(static_cast<int>(GetInt(action, "a", 0)))) kept.push_back(std::move(action));
+    }
+    actions = std::move(kept);
+  }
   return Actions(w, offset_hours, std::move(actions));
 }
 
@@ -106,7 +114,7 @@ Bytes ChannelCipher::SealReply(std::string_view text) const {
   return *AesEncrypt(packed, _key, {}, eCipherMode::Ecb, ePaddingMode::Zeros);
 }
 
-std::string GameWorld::Handle(const std::string& account, std::string_view request) {
+std::optional<std::string> GameWorld::Handle(const std::string& account, std::string_view request) {
   JsonParseResult parsed = ParseJson(request);
   if (!parsed || !parsed.value->is_object()) return Refusal(kNoRuleCode, 0, "the request is not a JSON object");
   const boost::json::value& envelope = *parsed.value;
@@ -126,10 +134,19 @@ std::string GameWorld::Handle(const std::string& account, std::string_view reque
     if (lost == player.last_session && !player.last_reply.empty()) return player.last_reply;
     return Refusal(kResendCode, w, "resend");
   }
+  if (_config.lose_request_once.contains(t) && _lost.insert(-t).second) return std::nullopt;
   std::string reply = Reply(account, player, t, w, request);
+  ++_applied[t];
   player.last_reply = reply;
   player.last_session = w;
+  if (_config.lose_reply_once.contains(t) && _lost.insert(t).second) return std::nullopt;
   return reply;
+}
+
+int GameWorld::Applied(int64_t t) const {
+  std::lock_guard lock(_mutex);
+  auto found = _applied.find(t);
+  return found == _applied.end() ? 0 : found->second;
 }
 
 std::string GameWorld::Reply(const std::string& account, Player& player, int64_t t, int64_t w, std::string_view) {
@@ -150,7 +167,8 @@ std::string GameWorld::Reply(const std::string& account, Player& player, int64_t
         player.dropped = true;
         player.drop_now = true;
       }
-      return HeroesAndBag(account, player.registered, w, hours);
+      if (_config.empty_heroes_and_bag) return Actions(w, hours, {});
+      return HeroesAndBag(account, player.registered, w, hours, _config.load_actions);
     case 22: {
       const int64_t now = UnixNow();
       boost::json::array actions;
