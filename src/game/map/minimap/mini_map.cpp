@@ -11,7 +11,6 @@
 #include "game/map/minimap/map_widget.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
 #include "game/map/world/quiet_instance.hpp"
-#include "game/ui/dialog_popup.hpp"
 #include "game/ui/dialogs/map.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "platform/base/files.hpp"
