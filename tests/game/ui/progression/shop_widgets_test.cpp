@@ -6,12 +6,12 @@
 #include "game/player/account_data.hpp"
 #include "game/tables/progression/shengwang_table.hpp"
 #include "game/ui/items/item_cells.hpp"
+#include "game/ui/items/item_fixture.hpp"
 #include "game/ui/progression/quest_widgets.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 #include "progression_fixture.hpp"
-#include "game/ui/items/item_fixture.hpp"
 
 namespace brevink {
 namespace {
@@ -52,9 +52,7 @@ TEST_F(ShopItemTest, APerItemPriceIsMultipliedByTheBatchAndATotalIsNot) {
     BagHolds(c.owned);
     cell->OnClickBuy(nullptr);
     if (c.sent) {
-      ASSERT_EQ(Sent().size(), 1u) << c.price;
-      EXPECT_EQ(Sent()[0].substr(0, 4), "3003");
-      EXPECT_NE(Sent()[0].find("7"), std::string::npos);
+      EXPECT_EQ(Sent(), (std::vector<std::string>{R"(3003 BuyShopItem {"s":7,"b":4,"c":3})"})) << c.price;
     } else {
       EXPECT_TRUE(Sent().empty());
       EXPECT_EQ(Tips().back(), "tip_not_enough_item");
@@ -153,8 +151,7 @@ TEST_F(ShengWangItemTest, AnUnknownFactionShowsAFullBarWithoutDividingByZero) {
 TEST_F(ShengWangItemTest, ClaimingSendsTheFactionAndTheReplyShowsTheRewards) {
   row->Setup(MakeRef<ShengWangData>(1, 150, 1));
   row->OnClickGetReward();
-  ASSERT_EQ(Sent().size(), 1u);
-  EXPECT_EQ(Sent()[0].substr(0, 3), "19 ");
+  EXPECT_EQ(Sent(), (std::vector<std::string>{R"(19 GetShengWangReward {"id":1})"}));
   row->OnGetShengWangRewardOver({});
   EXPECT_EQ(Dialogs(), (std::vector<std::string>{"GetRewardDlg.ShowUp([])"}));
 }
