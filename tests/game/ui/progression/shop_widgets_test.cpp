@@ -4,6 +4,7 @@
 
 #include "game/items/mat.hpp"
 #include "game/player/account_data.hpp"
+#include "game/tables/items/economy_tables.hpp"
 #include "game/tables/progression/shengwang_table.hpp"
 #include "game/ui/items/item_cells.hpp"
 #include "game/ui/items/item_fixture.hpp"
@@ -154,6 +155,51 @@ TEST_F(ShengWangItemTest, ClaimingSendsTheFactionAndTheReplyShowsTheRewards) {
   EXPECT_EQ(Sent(), (std::vector<std::string>{R"(19 GetShengWangReward {"id":1})"}));
   row->OnGetShengWangRewardOver({});
   EXPECT_EQ(Dialogs(), (std::vector<std::string>{"GetRewardDlg.ShowUp([])"}));
+}
+
+class ShopUnitItemTest : public ProgressionFixture {
+ protected:
+  ShopUnitItemTest() {
+    WriteTable("ShopUnitInfo.csv",
+               "asset_id,type,price,unit_id,skin_id,gongfas\n"
+               "501,0,300,2001,0,\n"
+               "502,0,800,2001,2101,\n");
+    EXPECT_TRUE(LoadTable<GlobalShopUnitInfoTable>("ShopUnitInfo.csv"));
+    cell = AddFilled<ShopUnitItem>(*engine.CreateObject("unit offer"));
+    GiveOwnParent(engine, *cell->_price);
+  }
+  Handle<ShopUnitItem> cell;
+};
+
+TEST_F(ShopUnitItemTest, ASkinOnSaleShowsItsPriceAndOpensTheSkinDetail) {
+  cell->Setup(502, 800);
+  log.Clear();  // the offer's unit is not in the test's tables
+  EXPECT_EQ(cell->_price->Text(), "800");
+  EXPECT_FALSE(cell->_sold_out_sign->ActiveSelf());
+  EXPECT_TRUE(cell->_price->GetTransform().Parent()->Object().ActiveSelf());
+  cell->OnClicked();
+  EXPECT_EQ(Dialogs(), (std::vector<std::string>{"ShowShopUnitSkinDetailDlg.ShowUp(502)"}));
+}
+
+TEST_F(ShopUnitItemTest, AnUnlockedSkinIsSoldOutAndAnswersWithATip) {
+  data->SetSkinState(2101, 1);
+  cell->Setup(502, 800);
+  log.Clear();
+  EXPECT_TRUE(cell->_sold_out_sign->ActiveSelf());
+  EXPECT_FALSE(cell->_price->GetTransform().Parent()->Object().ActiveSelf());
+  cell->OnClicked();
+  EXPECT_EQ(Tips(), (std::vector<std::string>{"tip_unitskin_already_unlocked"}));
+  EXPECT_TRUE(Dialogs().empty());
+}
+
+TEST_F(ShopUnitItemTest, AUnitNotOwnedOpensTheUnitDetailWithTheOffersAsset) {
+  cell->Setup(501, 300);
+  log.Clear();
+  cell->OnClicked();
+  EXPECT_EQ(Dialogs(), (std::vector<std::string>{"ShowShopUnitDetailDlg.ShowUp(501)"}));
+  cell->Setup(999, 1);
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "no unit offer 999"));
+  log.Clear();
 }
 
 }  // namespace
