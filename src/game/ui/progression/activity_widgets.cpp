@@ -180,6 +180,7 @@ void ActivityItem::Describe(Type<ActivityItem>& type) {
       .Field("_end_tip", &ActivityItem::_end_tip)
       .Field("_buy_skin_btn_alpha_group", &ActivityItem::_buy_skin_btn_alpha_group)
       .Field("_shop_button_binds", &ActivityItem::_shop_button_binds)
+      .Method("Setup", &ActivityItem::Setup)
       .Method("RefreshAssetStates", &ActivityItem::RefreshAssetStates)
       .Method("RefreshShopButtons", &ActivityItem::RefreshShopButtons)
       .Method("RefreshBuySkinBtnBg", &ActivityItem::RefreshBuySkinBtnBg)

@@ -101,7 +101,6 @@ void ShopItem::Setup(Ref<ItemBase> item, int32_t shop_pos, Ref<ItemBase> item_pr
   const int32_t count = item->_count;
   // A price that the item parser rejected leaves no price item: the cell shows no price.
   if (count != 0 && _item_price) {
-    SetParentActive(*_currency_icon, true);
     _currency_icon->Object().SetActive(true);
     _currency_icon->SetPicture(ItemBase::GetIcon(_item_price));
     _lb_price->SetText(
