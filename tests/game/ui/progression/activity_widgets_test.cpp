@@ -4,6 +4,7 @@
 
 #include "game/items/mat.hpp"
 #include "game/player/shop_data.hpp"
+#include "game/progression/achievement_manager.hpp"
 #include "game/tables/progression/calendar_tables.hpp"
 #include "game/ui/items/item_cells.hpp"
 #include "game/ui/items/item_fixture.hpp"
@@ -127,6 +128,19 @@ TEST_F(ActivityWidgetTest, AZeroLengthTrackShowsAnEmptyBar) {
   data->SetCounter(ActivityItem_YouMingRuQin::kKillCounterId, 3);
   card->RefreshProgress();
   EXPECT_FLOAT_EQ(card->_progress_fill->FillAmount(), 0.0f);
+}
+
+TEST_F(ActivityWidgetTest, AnAchievementClaimsOnlyAFullStage) {
+  auto achievement_row = AddFilled<AchieveItem>(*engine.CreateObject("achievement"));
+  auto record = MakeRef<AchievementData>();
+  record->_id = 5;
+  achievement_row->_data = record;
+  achievement_row->OnClickGetReward();
+  EXPECT_EQ(Tips(), (std::vector<std::string>{"tip_achieve_not_full"}));
+  EXPECT_TRUE(Sent().empty());
+  record->_cur_segment_state = eAchievementState::ProgressFull;
+  achievement_row->OnClickGetReward();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{R"(1111 GetAchievementAward {"c":5})"}));
 }
 
 }  // namespace

@@ -142,5 +142,21 @@ TEST_F(QuestWidgetTest, ASubQuestEntryStacksItsProgressAndHistoryDownwards) {
   EXPECT_EQ(entry->_drag_bg->Height(), static_cast<int>(total));
 }
 
+TEST_F(QuestWidgetTest, ACardWithoutAQuestRowOrAShowableSubQuestLogsAndStaysAsItWas) {
+  auto card = AddFilled<QuestItem>(*engine.CreateObject("card"));
+  card->_name_lb->SetText("kept");
+  auto quest = MakeRef<QuestData>();
+  quest->_id = 99;
+  auto group = MakeRef<QuestGroupData>();
+  group->_id = 9;
+  card->Setup(quest, group);
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "quest data static not found for id: 99"));
+  log.Clear();
+  card->Setup(group);
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "no valid sub quest"));
+  log.Clear();
+  EXPECT_EQ(card->_name_lb->Text(), "kept");
+}
+
 }  // namespace
 }  // namespace brevink
