@@ -17,8 +17,11 @@ trap stop_server EXIT
 
 config="$root/sample/content/Config"
 version="$(sed -n 's/^ *"_version": *"\([^"]*\)".*/\1/p' "$config/GameConfig.json")"
+# The game channel hangs up once after the first heroes-and-bag reply, so that the run shows the client
+# reconnecting.
 "$build/brevink-sample-server" --release "$root/sample/content/packaged" \
   --hotfix "$build/sample/hotfix_release" --version "$version" \
+  --channel "$config/ServerUrlConfig.json" --drop-once \
   --port-file "$run_dir/port" >"$run_dir/server.log" 2>&1 &
 server_pid=$!
 for _ in $(seq 100); do

@@ -5,6 +5,7 @@
 
 #include "game/hotfix/data_parse.hpp"
 #include "game/native/native_component.hpp"
+#include "game/server/cloud_save_scripts.hpp"
 #include "game/startup/game_engine.hpp"
 #include "game/ui/dialogs/account.hpp"
 #include "platform/base/format.hpp"
@@ -128,6 +129,7 @@ void HotFixRedirectionHelper::Register(ScriptHost& host) {
 
 void HotFixBindings::Register(ScriptHost& host) {
   host.Function("GameEngine.Instance", [] { return GameEngine::Instance(); });
+  RegisterCloudSaveScripts(host);
 }
 
 }  // namespace brevink

@@ -5,13 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/base/enum.hpp"
+#include "game/player/player_types.hpp"
 #include "platform/base/ref.hpp"
 #include "platform/engine/vector.hpp"
 
 namespace brevink {
-
-BREVINK_ENUM(eZhenFaSlotEnhance, None = 0, AddDamage = 1, AddHPMax = 2)
 
 class ZhenFaSlot {
  public:

@@ -3,9 +3,11 @@
 #include <boost/json.hpp>
 
 #include "game/core/my_encrpt.hpp"
+#include "game/core/utils.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/startup/game_engine.hpp"
 #include "platform/base/json.hpp"
+#include "platform/base/log.hpp"
 #include "platform/base/text.hpp"
 #include "platform/engine/engine.hpp"
 
@@ -33,6 +35,26 @@ void ApplySettings(const GameConfig& config) {
     settings._api_hotfix = urls->_api_hotfix;
     settings._hotfix_assets = urls->_hotfix_assets;
     settings._allow_plain_http = urls->_allow_plain_http;
+    settings._api_base = urls->_api_base;
+    settings._websocket = urls->_websocket;
+    settings._server_offset_hours = urls->_server_offset_hours;
+    settings._signature = urls->_channel_signature;
+    settings._sec_key_offset = Bytes(16, 0);
+    if (!urls->_channel_key_offset.empty()) {
+      std::optional<Bytes> table;
+      try {
+        table = Utils::GetBytesFromHexString(urls->_channel_key_offset);
+      } catch (const std::exception&) {
+      }
+      if (table && table->size() == 16) {
+        settings._sec_key_offset = std::move(*table);
+      } else {
+        LogError("_channel_key_offset must be 32 hexadecimal digits; the zero table is used.");
+      }
+    }
+    settings._compress_method = urls->_compress_method;
+    settings._enable_fast_reconnect = urls->_enable_fast_reconnect;
+    settings._silent_fast_reconnect = urls->_silent_fast_reconnect;
   }
 }
 
@@ -71,7 +93,12 @@ void ServerUrlConfig::Describe(Type<ServerUrlConfig>& type) {
       .Field("_native_config", &ServerUrlConfig::_native_config)
       .Field("_server_offset_hours", &ServerUrlConfig::_server_offset_hours)
       .Field("_time_page_host", &ServerUrlConfig::_time_page_host)
-      .Field("_allow_plain_http", &ServerUrlConfig::_allow_plain_http);
+      .Field("_allow_plain_http", &ServerUrlConfig::_allow_plain_http)
+      .Field("_channel_signature", &ServerUrlConfig::_channel_signature)
+      .Field("_channel_key_offset", &ServerUrlConfig::_channel_key_offset)
+      .Field("_compress_method", &ServerUrlConfig::_compress_method)
+      .Field("_enable_fast_reconnect", &ServerUrlConfig::_enable_fast_reconnect)
+      .Field("_silent_fast_reconnect", &ServerUrlConfig::_silent_fast_reconnect);
 }
 
 void GameConfig::Describe(Type<GameConfig>& type) {

@@ -51,6 +51,16 @@ class ServerUrlConfig : public Asset {
   /// Whether the hot-fix list and files may come over plain HTTP from a host that is not this
   /// machine; off, only loopback may serve them unenciphered.
   bool _allow_plain_http = false;
+  /// The game channel's shared values, agreed with the server: the 7-character signature of every
+  /// request, and the 16-byte table (32 hexadecimal digits) mixed into the session key material.
+  std::string _channel_signature;
+  std::string _channel_key_offset;
+  /// How reply frames are compressed; any other value means none.
+  eCustomMessageCompressionMethod _compress_method = eCustomMessageCompressionMethod::Deflate;
+  /// After the first heroes-and-bag reply, a lost connection is repaired by reconnecting, asking the
+  /// player first unless silent.
+  bool _enable_fast_reconnect = false;
+  bool _silent_fast_reconnect = false;
 };
 
 class GameConfig : public Asset {

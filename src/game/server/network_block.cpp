@@ -2,22 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/base/unfinished.hpp"
+#include "game/server/cloud_save.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/widgets/panel.hpp"
 #include "platform/widgets/widget.hpp"
 
 namespace brevink {
-namespace {
-
-/// Stamps of waits begun here, until the game channel hands out its call stamps.
-struct LocalStamps {
-  explicit LocalStamps(Engine&) {}
-  int64_t _last = 0;
-};
-
-}  // namespace
-
 void NetworkBlock::Describe(Type<NetworkBlock>& type) {
   type.Base<Component>()
       .Field("_waiting_panel", &NetworkBlock::_waiting_panel)
@@ -27,8 +17,7 @@ void NetworkBlock::Describe(Type<NetworkBlock>& type) {
 }
 
 int64_t NetworkBlock::WaitNet(bool immediate_show) {
-  Unfinished("the game channel's call stamps");
-  const int64_t stamp = ++GetEngine().Service<LocalStamps>()._last;
+  const int64_t stamp = CloudSave::Instance().AllocateCallTimestamp();
   WaitNet(stamp, immediate_show);
   return stamp;
 }

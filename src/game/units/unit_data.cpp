@@ -141,7 +141,11 @@ std::pair<Ref<UnitData>, Ref<UnitState>> UnitData::Parse(std::string_view text, 
     }
   }
   auto row = GlobalCharacterTable::Instance().SeekData(data->_id);
-  if (!row) throw ArgumentError(Format("no character row for unit {0}", data->_id));
+  if (!row) {
+    // A unit that no character describes cannot be initialised: the caller skips it.
+    LogError(Format("no character row for unit {0}; the unit is skipped", data->_id));
+    return {nullptr, nullptr};
+  }
   data->Init(*row, lga, {});
   return {data, MakeRef<UnitState>()};
 }

@@ -26,7 +26,8 @@ struct UnitData {
   static constexpr int32_t linggen_add_count_per_jingchun = 10;
 
   /// The server's '_'-separated unit text, read in the order of `keys`; also looks up the character
-  /// row and initialises the record. Returns the record with a new state.
+  /// row and initialises the record. Returns the record with a new state, or two nulls (logged) when no
+  /// character row has the id. A key whose number does not parse raises ParseError.
   static std::pair<Ref<UnitData>, Ref<UnitState>> Parse(std::string_view text, const std::vector<std::string>& keys);
 
   /// Rebuilds the final roots and the mastery from the character row and the added roots.

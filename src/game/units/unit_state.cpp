@@ -3,9 +3,15 @@
 
 #include <algorithm>
 
+#include "game/battle/skills/skill_data.hpp"
 #include "game/items/faqi.hpp"
 #include "platform/base/log.hpp"
-#include "platform/base/unfinished.hpp"
+
+// The dialog contract declares some records as classes that are structs here.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wmismatched-tags"
+#include "game/ui/dialogs/bag.hpp"
+#pragma clang diagnostic pop
 
 namespace brevink {
 
@@ -18,15 +24,19 @@ UnitState::EquipSlots& UnitState::_equiped_i(int32_t suit_index) {
 Ref<FaQi> UnitState::GetEquiped(int32_t suit_index, int32_t id) {
   int32_t bag_index = _equiped_i(suit_index).at(id);
   if (bag_index < 0) return nullptr;
-  Unfinished("the equipment bag's tool at a position");
-  return nullptr;
+  auto bag = HotFixSingleton<EquipBag>::Instance();
+  return bag ? bag->GetEquipItemAt(bag_index).As<FaQi>() : nullptr;
 }
 
 bool UnitState::IsImmuneToState(eStateType state_type) const {
   return std::ranges::find(_immune_states, state_type) != _immune_states.end();
 }
 
-Ref<UnitState> UnitState::Clone() const { return MakeRef<UnitState>(*this); }
+Ref<UnitState> UnitState::Clone() const {
+  auto copy = MakeRef<UnitState>(*this);
+  for (auto& skill : copy->_skills) skill = skill->Clone();
+  return copy;
+}
 
 int32_t UnitState::GetPreferWeaponDamage(eItemType weapon_type) const {
   switch (weapon_type) {

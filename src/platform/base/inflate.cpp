@@ -22,7 +22,7 @@ uInt SliceSize(std::size_t left) {
   return static_cast<uInt>(std::min<std::size_t>(left, std::numeric_limits<uInt>::max()));
 }
 
-std::optional<Bytes> Inflate(ByteSpan compressed, int window) {
+std::optional<Bytes> Inflate(ByteSpan compressed, int window, std::size_t max_size) {
   if (compressed.empty()) return std::nullopt;
   z_stream stream{};
   if (inflateInit2(&stream, window) != Z_OK) return std::nullopt;
@@ -39,6 +39,10 @@ std::optional<Bytes> Inflate(ByteSpan compressed, int window) {
     stream.next_out = chunk.data();
     stream.avail_out = static_cast<uInt>(chunk.size());
     status = inflate(&stream, Z_NO_FLUSH);
+    if (static_cast<std::size_t>(stream.next_out - chunk.data()) > max_size - plain.size()) {
+      status = Z_MEM_ERROR;
+      break;
+    }
     plain.insert(plain.end(), chunk.data(), stream.next_out);
     // No progress is possible: more input would help, unless the input has ended inside the stream.
     if (status == Z_BUF_ERROR && stream.avail_in == 0 && consumed < compressed.size()) status = Z_OK;
@@ -79,8 +83,16 @@ Bytes Deflate(ByteSpan bytes, int window) {
 
 }  // namespace
 
-std::optional<Bytes> InflateRaw(ByteSpan compressed) { return Inflate(compressed, kRawWindow); }
-std::optional<Bytes> InflateGzip(ByteSpan compressed) { return Inflate(compressed, kGzipWindow); }
+constexpr std::size_t kUnbounded = std::numeric_limits<std::size_t>::max();
+
+std::optional<Bytes> InflateRaw(ByteSpan compressed) { return Inflate(compressed, kRawWindow, kUnbounded); }
+std::optional<Bytes> InflateGzip(ByteSpan compressed) { return Inflate(compressed, kGzipWindow, kUnbounded); }
+std::optional<Bytes> InflateRaw(ByteSpan compressed, std::size_t max_size) {
+  return Inflate(compressed, kRawWindow, max_size);
+}
+std::optional<Bytes> InflateGzip(ByteSpan compressed, std::size_t max_size) {
+  return Inflate(compressed, kGzipWindow, max_size);
+}
 Bytes DeflateRaw(ByteSpan bytes) { return Deflate(bytes, kRawWindow); }
 Bytes DeflateGzip(ByteSpan bytes) { return Deflate(bytes, kGzipWindow); }
 

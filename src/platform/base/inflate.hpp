@@ -2,6 +2,7 @@
 // compressed frames use them.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "platform/base/bytes.hpp"
@@ -15,6 +16,11 @@ std::optional<Bytes> InflateRaw(ByteSpan compressed);
 /// The bytes of the first gzip member at the start of `compressed`, its CRC and length checked.
 /// Bytes after the member are ignored. A damaged or truncated member, or an empty input, gives nullopt.
 std::optional<Bytes> InflateGzip(ByteSpan compressed);
+
+/// The same, giving nullopt as soon as the output would pass `max_size` bytes, so that a small
+/// stream cannot make a huge buffer.
+std::optional<Bytes> InflateRaw(ByteSpan compressed, std::size_t max_size);
+std::optional<Bytes> InflateGzip(ByteSpan compressed, std::size_t max_size);
 
 /// `bytes` as one raw deflate stream.
 Bytes DeflateRaw(ByteSpan bytes);

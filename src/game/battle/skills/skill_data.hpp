@@ -38,7 +38,7 @@ class SkillBase {
   int32_t _level_lingli = 0;  // spirit-power level
 };
 
-class SkillData : public SkillBase {
+struct SkillData : public SkillBase {
  public:
   static void Describe(Type<SkillData>& type);
 

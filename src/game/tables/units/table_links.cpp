@@ -4,7 +4,10 @@
 #include "game/items/item_base.hpp"
 #include "game/items/item_links.hpp"
 #include "game/items/mat.hpp"
+#include "game/player/data_control.hpp"
+#include "game/player/lingshou_data.hpp"
 #include "game/player/zhenfa_slot.hpp"
+#include "game/units/unit_control.hpp"
 #include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
@@ -35,49 +38,27 @@ Ref<ItemBase> CreateHuoBi(eItemType type, int32_t count) { return ItemBase::Crea
 Ref<Mat> AsMat(const Ref<ItemBase>& item) { return item.As<Mat>(); }
 
 std::string MainPlayerName() {
-  Unfinished("DataControl.GetMainPlayerName");
-  return {};
+  Handle<DataControl> data = DataControl::Instance();
+  return data ? data->GetMainPlayerName() : std::string();
 }
 
-int32_t UnitLingGenValue(const Handle<UnitControl>&, eLingGen) {
-  Unfinished("UnitControl.GetLingGenValue");
-  return 0;
+int32_t UnitLingGenValue(const Handle<UnitControl>& unit, eLingGen type) { return unit->GetLingGenValue(type); }
+
+int32_t UnitGongFaJingTongValue(const Handle<UnitControl>& unit, eGongFaJingTong type) {
+  return unit->GetGongFaJingTongValue(type);
 }
 
-int32_t UnitGongFaJingTongValue(const Handle<UnitControl>&, eGongFaJingTong) {
-  Unfinished("UnitControl.GetGongFaJingTongValue");
-  return 0;
-}
+int32_t UnitTotalLingGenValue(const Handle<UnitControl>& unit) { return unit->GetTotalLingGenValue(); }
 
-int32_t UnitTotalLingGenValue(const Handle<UnitControl>&) {
-  Unfinished("UnitControl.GetTotalLingGenValue");
-  return 0;
-}
+eUnitWuXingType CalcUnitWuXing(const LingGenList& linggens) { return UnitControl::CalcUnitWuXing(linggens); }
 
-eUnitWuXingType CalcUnitWuXing(const LingGenList&) {
-  Unfinished("UnitControl.CalcUnitWuXing");
-  return eUnitWuXingType::HunYuan;
-}
+bool BeastHasTianFu(const LingShouData& beast, eLingShouTianFu tianfu) { return beast.HaveTianFu(tianfu); }
 
-bool BeastHasTianFu(const LingShouData&, eLingShouTianFu) {
-  Unfinished("LingShouData.HaveTianFu");
-  return false;
-}
+int32_t BeastLevel(const LingShouData& beast) { return beast._lv; }
 
-int32_t BeastLevel(const LingShouData&) {
-  Unfinished("LingShouData._lv");
-  return 0;
-}
+eLingShouAttr BeastAttrType(const LingShouAttrData& attr) { return attr._type; }
 
-eLingShouAttr BeastAttrType(const LingShouAttrData&) {
-  Unfinished("LingShouAttrData._type");
-  return {};
-}
-
-int32_t BeastAttrValue(const LingShouAttrData&) {
-  Unfinished("LingShouAttrData._value");
-  return 0;
-}
+int32_t BeastAttrValue(const LingShouAttrData& attr) { return attr._value; }
 
 Ref<ZhenFaSlot> LoadZhenFaSlot(std::string_view text) { return ZhenFaSlot::Load(text); }
 

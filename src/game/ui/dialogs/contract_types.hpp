@@ -32,7 +32,7 @@ class FaQi;
 class FuBenDataStatic;
 class FuLuData;
 class FullScreenStoryPageData;
-class GongFaData;
+struct GongFaData;
 class InputPlayerNameConfig;
 class ItemBase;
 class LingShouData;

@@ -5,9 +5,9 @@
 #include "game/core/sound_manager.hpp"
 #include "game/core/utils.hpp"
 #include "game/items/faqi.hpp"
+#include "game/map/world/flying/feixing_control.hpp"
 #include "game/units/model/model_info.hpp"
 #include "platform/base/log.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/animator.hpp"
 #include "platform/engine/collider.hpp"
 #include "platform/engine/engine.hpp"
@@ -98,9 +98,11 @@ void UnitModelControl::Setup(const std::string& model_info, const Ref<FaQi>& /*f
   } else {
     Handle<GameObject> model = GetEngine().Instantiate(*feixing_template, _feixing_p.Get());
     model->Transform().SetLocalRotation(Quaternion(1, 0, 0, 0));
-    // The flying tool's own shadow size lives on the world map's flying-tool component.
-    Unfinished("the flying tool's shadow size (FeiXingAttr)");
-    if (_shadow) _shadow->SetLocalScale(kNoFeiXingShadowScale);
+    // The flying tool's model carries the size of the shadow under it.
+    if (_shadow) {
+      Handle<FeiXingAttr> attr = model->GetComponent<FeiXingAttr>();
+      _shadow->SetLocalScale(attr ? Vector3(attr->_shadow_size.x, 1, attr->_shadow_size.y) : kNoFeiXingShadowScale);
+    }
     _feixing_mesh_renderer = model->GetComponentsInChildren<MeshRenderer>(true);
     _particle_system_renderers = model->GetComponentsInChildren<ParticleSystemRenderer>(true);
   }

@@ -26,6 +26,7 @@ class Animator;
 class Collider;
 struct Collision;
 class FaQi;
+class MapAssetDefine;
 class MeshRenderer;
 class ModelInfo;
 class ParticleSystemRenderer;
@@ -107,7 +108,7 @@ class UnitModelControl : public Component {
   void GenerateMapRunDashEffect();
   void GenerateFootStep() {}
   bool ShouldIgnoreMeetMapPointEvent();
-  static Handle<Component> FindParentMapAsset(Transform& transform);
+  static Handle<MapAssetDefine> FindParentMapAsset(Transform& transform);
 
   // ---- engine hooks ----
   void Start() override;
@@ -177,6 +178,12 @@ class UnitModelControl : public Component {
   std::vector<Vector3> _path_points;
 
  private:
+  /// The world map's speed factors outside a battle: the test bench's speed switch and the flying tool.
+  float GetMapSpeedScale();
+  /// Hides the world map's move sign when this model is the map's main player.
+  void HideMoveSignOfMainPlayer();
+  /// Tells the world map of a touched map point; stops walking when it says so.
+  void MeetMapPoint(Transform& marker_transform, const Collision* collision, const Handle<Collider>& collider);
   void SetRenderersColor(const Color& color);
   void MoveStep();
   void SlowLookAtAction();

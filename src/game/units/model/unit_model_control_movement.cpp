@@ -2,7 +2,6 @@
 #include "game/core/utils.hpp"
 #include "game/units/model/model_info.hpp"
 #include "game/units/model/unit_model_control.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/animator.hpp"
 #include "platform/engine/collider.hpp"
 #include "platform/engine/engine.hpp"
@@ -76,7 +75,7 @@ void UnitModelControl::StopWalk() {
   SetAnimState(ePlayerAnimState::Idle, 0);
   _move_speed_joy_scale = 1;
   _slow_lookat = false;
-  Unfinished("hiding the world map's move sign for the main player (GlobalMapControl)");
+  HideMoveSignOfMainPlayer();
 }
 
 Routine UnitModelControl::RunTo(Vector3 target) {
@@ -102,11 +101,6 @@ void UnitModelControl::EnableStoryMoveSpeed(float speed) {
 void UnitModelControl::DisableStoryMoveSpeed() {
   _use_story_move_speed = false;
   _story_move_speed = 0;
-}
-
-float UnitModelControl::GetBattleBuffSpeedScale() {
-  Unfinished("battle states slowing a unit (BattleManager, UnitBattleControl)");
-  return 1;
 }
 
 // ---- following ----
@@ -195,19 +189,6 @@ void UnitModelControl::SyncPositionToParent(const Vector3& pos) {
   GetTransform().SetPosition(pos);
 }
 
-void UnitModelControl::GenerateMapRunDashEffect() { Unfinished("the shared dash effect of the world map's art"); }
-
-bool UnitModelControl::ShouldIgnoreMeetMapPointEvent() {
-  if (!_is_interact || _no_reaction > 0) return true;
-  Unfinished("story, enemy-block and open-window checks (StoryManager, GlobalMapControl, UIManager)");
-  return false;
-}
-
-Handle<Component> UnitModelControl::FindParentMapAsset(Transform& /*transform*/) {
-  Unfinished("map assets (MapAssetDefine)");
-  return {};
-}
-
 // ---- engine hooks ----
 
 void UnitModelControl::Start() { _target_pos = GetTransform().Position(); }
@@ -241,15 +222,14 @@ void UnitModelControl::MoveStep() {
     _target_pos = target;
   }
 
-  const float s = _move_speed_scale;
-  Unfinished(
-      "the map's speed factors: the test bench's speed switch and the flying tool (BattleManager, FeiXingControl)");
+  const float s = _move_speed_scale * GetMapSpeedScale();
   const Vector3 r = target - p0;
   const float a = Magnitude(r);
   const float dt = GetEngine().Time().DeltaTime();
   if (is_direct && a <= _min_target_gap) {
     _is_busy_moving = false;
     SetAnimState(ePlayerAnimState::Idle, 0);
+    HideMoveSignOfMainPlayer();
   } else {
     const float v = _use_story_move_speed
                         ? _story_move_speed
@@ -284,18 +264,6 @@ void UnitModelControl::MoveStep() {
   if (_sync_position_to_parent && SqrMagnitude(transform.Position() - p0) >= 1e-10f) {
     SyncPositionToParent(transform.Position());
   }
-}
-
-void UnitModelControl::OnCollisionEnter(const Collision& collision) {
-  if (ShouldIgnoreMeetMapPointEvent()) return;
-  (void)collision;
-  Unfinished("map-point touches reaching the world map (MapPointCollider, GlobalMapUIControl)");
-}
-
-void UnitModelControl::OnTriggerEnter(Collider& other) {
-  if (ShouldIgnoreMeetMapPointEvent()) return;
-  (void)other;
-  Unfinished("map-point touches reaching the world map (MapPointCollider, GlobalMapUIControl)");
 }
 
 void UnitModelControl::Describe(Type<UnitModelControl>& type) {

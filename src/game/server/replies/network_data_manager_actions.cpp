@@ -1,0 +1,348 @@
+// The handlers of the reply actions for currencies, skins, counters, the bags, limits, map assets,
+// shops, reputation, stamina, quests and formations.
+#include <boost/json.hpp>
+
+#include "game/core/global_things.hpp"
+#include "game/core/localization_service.hpp"
+#include "game/core/my_player_prefs.hpp"
+#include "game/core/utils.hpp"
+#include "game/items/item_base.hpp"
+#include "game/items/item_links.hpp"
+#include "game/items/mat.hpp"
+#include "game/player/data_control.hpp"
+#include "game/player/shop_data.hpp"
+#include "game/server/replies/network_data_manager.hpp"
+#include "game/server/replies/player_links.hpp"
+#include "game/server/replies/reply_parsing.hpp"
+#include "game/tables/progression/shengwang_table.hpp"
+#include "game/tables/units/unit_table.hpp"
+#include "game/ui/dialogs/all_dialogs.hpp"
+#include "game/ui/reward_tips.hpp"
+#include "game/units/unit_control.hpp"
+#include "platform/base/format.hpp"
+#include "platform/base/text.hpp"
+
+namespace brevink {
+
+using replies::Guarded;
+using replies::TolerantInt;
+using replies::WithDialog;
+
+namespace {
+
+constexpr int32_t kYouMingJieJingUniId = 1019;
+const Color kShengWangRewardBg{101 / 255.0f, 200 / 255.0f, 200 / 255.0f, 1.0f};
+
+Handle<DataControl> Data() { return DataControl::Instance(); }
+
+bool IsMirroredHuoBi(int32_t type) {
+  return type >= static_cast<int32_t>(eItemType::LingQi_Jin) && type <= static_cast<int32_t>(eItemType::XinFaXiuWei);
+}
+
+/// An item of the server's text; null, with an error, when the hot-update parser rejects it.
+Ref<ItemBase> ParseServerItem(const std::string& text) {
+  Ref<ItemBase> item = item_links::ParseItem(text);
+  if (!item) LogError("an item text of the server does not parse: " + text);
+  return item;
+}
+
+/// "pos#rest" with a position of 0 or more; none otherwise.
+std::optional<std::pair<int32_t, std::string>> PositionAndText(const std::string& entry) {
+  std::vector<std::string> parts = Split(entry, '#');
+  if (parts.size() != 2) return std::nullopt;
+  int32_t pos = TolerantInt(parts[0], -1);
+  if (pos < 0) return std::nullopt;
+  return std::pair{pos, parts[1]};
+}
+
+}  // namespace
+
+void NetworkDataManager::SetHuoBi(const std::string& action_v) {
+  for (const std::string& entry : Split(action_v, ',')) {
+    std::vector<std::string> fields = Split(entry, '^');
+    if (fields.size() != 3) continue;
+    int32_t type = TolerantInt(fields[0]);
+    int32_t total = TolerantInt(fields[1]);
+    int32_t added = TolerantInt(fields[2]);
+    Data()->SetHuoBi(static_cast<eItemType>(type), total, added);
+    if (added > 0)
+      WithDialog<EquipBag>([&](EquipBag& bag) { bag.RecordAddedHuoBi(static_cast<eItemType>(type), added); });
+    if (IsMirroredHuoBi(type)) {
+      auto mirror = MakeRef<Mat>(static_cast<eItemType>(type), 0, 0, total);
+      WithDialog<EquipBag>([&](EquipBag& bag) { bag.AddItem(mirror, -1, true); });
+    }
+  }
+  WithDialog<HeroInfoDlg>([](HeroInfoDlg& hero) { hero.CheckLevelUpRedPoint(); });
+}
+
+void NetworkDataManager::UpdateRongLianLeftQuality(const std::string& action_v) {
+  Data()->UpdateRongLianLeftQuality(TolerantInt(action_v));
+}
+
+void NetworkDataManager::SetShenBao(const std::string& action_v, eOpType op_type) {
+  LogInfo("load shenbao:" + action_v);
+  player_links::SetShenBao(action_v, op_type == eOpType::Load);
+}
+
+void NetworkDataManager::SetSkin(const std::string& action_v, eOpType) {
+  LogInfo("load Skin:" + action_v);
+  for (const std::string& entry : Split(action_v, '|')) {
+    if (entry.empty()) continue;
+    std::vector<std::string> fields = Split(entry, '^');
+    if (fields.size() != 2) continue;
+    Data()->SetSkinState(ParseInt32(fields[0]), ParseInt32(fields[1]));
+  }
+  WithDialog<ActivityDlg>([](ActivityDlg& activity) { activity.RefreshBuySkinBtn(); });
+}
+
+void NetworkDataManager::UnlockSkin(const std::string& action_v) {
+  if (action_v.empty()) return;
+  LogWarning("unlock Skin:" + action_v);
+  int32_t skin_id = ParseInt32(action_v);
+  Data()->SetSkinState(skin_id, 0);
+  Ref<SkinDataStatic> skin = GlobalSkinTable::Instance().SeekData(skin_id);
+  if (!skin) return;
+  Ref<UnitDataStatic> unit = GlobalUnit::Instance().SeekData(skin->unit_id);
+  std::string unit_name = unit ? unit->GetName() : std::string();
+  Utils::Instance()->ShowTip(Format(LocalizationService::Get("tip_unlock_skin"), unit_name, skin->name));
+  MyPlayerPrefs::UserInstance().SetInt(Format("skin_red_point_{0}_{1}", skin->unit_id, skin_id), 1);
+  WithDialog<HeroInfoDlg>([](HeroInfoDlg& hero) { hero.RefreshUnit(); });
+  WithDialog<ActivityDlg>([](ActivityDlg& activity) { activity.RefreshBuySkinBtn(); });
+}
+
+void NetworkDataManager::SetForgeWearout(const std::string& action_v, bool) {
+  Data()->SetForgeWearout(TolerantInt(action_v));
+}
+
+void NetworkDataManager::SetKillReward(const std::string& action_v, bool) {
+  std::vector<std::string> fields = Split(action_v, '^');
+  if (fields.size() != 2) return;
+  player_links::RefreshKillProgress(TolerantInt(fields[1]), TolerantInt(fields[0]));
+}
+
+void NetworkDataManager::SetCounter(const std::string& action_v, eOpType op_type) {
+  Handle<DataControl> data = Data();
+  if (op_type == eOpType::Load) data->ClearAllCounter();
+  for (const std::string& entry : Split(action_v, '|')) {
+    if (entry.empty()) continue;
+    std::vector<std::string> fields = Split(entry, '^');
+    if (fields.size() < 2) {
+      LogError("a counter entry without its value is skipped: " + entry);
+      continue;
+    }
+    data->SetCounter(TolerantInt(fields[0]), TolerantInt(fields[1]));
+  }
+}
+
+void NetworkDataManager::SetEquipBag(const std::string& action_v, eOpType op_type) {
+  std::vector<std::string> entries = Split(action_v, ',');
+  for (std::size_t index = 0; index < entries.size(); ++index) {
+    const std::string& entry = entries[index];
+    if (entry.empty()) continue;
+    if (op_type == eOpType::Load) {
+      if (Ref<ItemBase> item = ParseServerItem(entry))
+        WithDialog<EquipBag>([&](EquipBag& bag) { bag.AddItem(item, static_cast<int32_t>(index), true); });
+    } else if (op_type == eOpType::Update) {
+      auto update = PositionAndText(entry);
+      if (!update) continue;
+      Ref<ItemBase> item = ParseServerItem(update->second);
+      if (!item) continue;
+      WithDialog<EquipBag>([&](EquipBag& bag) { bag.AddItem(item, update->first, false); });
+      int32_t slot_0 = -1;
+      int32_t slot_1 = -1;
+      if (Handle<UnitControl> wearer = Data()->FindHeroByEquip(item, slot_0, slot_1)) wearer->CalcUnitState();
+      WithDialog<HeroInfoDlg>([&](HeroInfoDlg& hero) { hero.UpdateChooseEquipItem(item); });
+      WithDialog<ChooseEquipDlg>([&](ChooseEquipDlg& chooser) { chooser.UpdateChooseEquipItem(item); });
+      WithDialog<EquipBag>([](EquipBag& bag) { bag.SetSortFlag(eEquipBagSortFlags::Equip); });
+    } else {
+      int32_t pos = TolerantInt(entry, -1);
+      if (pos >= 0) WithDialog<EquipBag>([&](EquipBag& bag) { bag.RemoveItem(pos); });
+    }
+  }
+}
+
+void NetworkDataManager::LoadMatBag(const std::string& action_v, eOpType op_type) {
+  std::vector<std::string> entries = Split(action_v, ',');
+  for (std::size_t index = 0; index < entries.size(); ++index) {
+    const std::string& entry = entries[index];
+    if (entry.empty()) continue;
+    if (op_type == eOpType::Load) {
+      if (Ref<ItemBase> item = ParseServerItem(entry))
+        WithDialog<EquipBag>([&](EquipBag& bag) { bag.AddItem(item, static_cast<int32_t>(index), true); });
+    } else if (op_type == eOpType::Update) {
+      auto update = PositionAndText(entry);
+      if (!update) continue;
+      if (Ref<ItemBase> item = ParseServerItem(update->second))
+        WithDialog<EquipBag>([&](EquipBag& bag) { bag.AddItem(item, update->first, false); });
+    } else {
+      int32_t pos = TolerantInt(entry, -1);
+      if (pos >= 0) WithDialog<EquipBag>([&](EquipBag& bag) { bag.RemoveMat(pos); });
+    }
+  }
+  player_links::RefreshAutoUseShow();
+  WithDialog<HeroInfoDlg>([](HeroInfoDlg& hero) { hero.CheckLevelUpRedPoint(); });
+}
+
+void NetworkDataManager::LoadCombineState(const std::string& action_v, eOpType op_type) {
+  AccountData& account = Data()->_account;
+  if (op_type == eOpType::Load) account.ClearCombineState();
+  for (const std::string& entry : Split(action_v, '|')) {
+    if (entry.empty()) continue;
+    std::vector<std::string> fields = Split(entry, '^');
+    if (fields.size() == 2) account.SetCombineState(TolerantInt(fields[0]), TolerantInt(fields[1]));
+  }
+}
+
+void NetworkDataManager::NotifyGacha(const std::string& action_v) {
+  ItemList items;
+  for (const std::string& entry : Split(action_v, ','))
+    if (!entry.empty())
+      if (Ref<ItemBase> item = ParseServerItem(entry)) items.push_back(item);
+  WithDialog<DengXianTaiDlg>([&](DengXianTaiDlg& dialog) { dialog.NotifyGachaItems(items); });
+}
+
+void NetworkDataManager::SetItemLimit(const std::string& action_v) {
+  AccountData& account = Data()->_account;
+  for (const std::string& entry : Split(action_v, '|')) {
+    if (entry.empty()) continue;
+    Ref<ItemBase> item = ParseServerItem(entry);
+    if (!item) continue;
+    switch (item->_type) {
+      case eItemType::LingQi_Jin: account._lingqi_jin_limit = item->_count; break;
+      case eItemType::LingQi_Mu: account._lingqi_mu_limit = item->_count; break;
+      case eItemType::LingQi_Shui: account._lingqi_shui_limit = item->_count; break;
+      case eItemType::LingQi_Huo: account._lingqi_huo_limit = item->_count; break;
+      case eItemType::LingQi_Tu: account._lingqi_tu_limit = item->_count; break;
+      case eItemType::XinFaXiuWei: account._xiuwei_limit = item->_count; break;
+      case eItemType::QuestItem:
+        if (item->_uni_id == kYouMingJieJingUniId) account._youming_jiejing_limit = item->_count;
+        break;
+      default: break;
+    }
+  }
+  player_links::RefreshDailyLimitShow();
+}
+
+void NetworkDataManager::LoadMapAssetInfo(const std::string& action_v, eOpType op_type) {
+  for (const std::string& entry : Split(action_v, '|')) {
+    if (entry.empty()) continue;
+    if (op_type == eOpType::Remove) {
+      player_links::SetMapAssetState(ParseInt32(entry), "-1", true);
+      continue;
+    }
+    std::vector<std::string> fields = Split(entry, '^');
+    if (fields.size() != 2) continue;
+    player_links::SetMapAssetState(ParseInt32(fields[0]), fields[1], op_type == eOpType::Load);
+  }
+}
+
+void NetworkDataManager::LoadDailyChestInfo(const std::string& action_v, eOpType) {
+  for (const std::string& entry : Split(action_v, ','))
+    if (!entry.empty()) player_links::SetDailyChestUsed(ParseInt32(entry));
+}
+
+void NetworkDataManager::LoadShopInfo(const std::string& action_v, eOpType op_type) {
+  std::vector<std::string> fields = Split(action_v, '_');
+  Handle<ShopManager> shops = ShopManager::Instance();
+  if (op_type == eOpType::Load) {
+    Ref<ShopData> shop = ShopData::Load(fields);
+    if (!shop) return;
+    shops->SetShop(shop->_id, shop);
+  } else {
+    if (fields.size() != 2) return;
+    int32_t shop_id = TolerantInt(fields[0]);
+    auto update = PositionAndText(fields[1]);
+    if (!update) return;
+    Ref<ShopItemData> item = ShopItemData::Load(update->second, update->first, eShopItemPriceType::Total);
+    if (!item) return;
+    WithDialog<ShopDlg>([&](ShopDlg& dialog) {
+      dialog.AddItem(item->_product, item->_price, item->_pos, item->_price_type);
+      dialog.Reposition();
+    });
+    shops->UpdateShopItem(shop_id, item);
+  }
+  WithDialog<ActivityDlg>([](ActivityDlg& activity) { activity.RefreshShopButtons(); });
+}
+
+void NetworkDataManager::LoadShengWangInfo(const std::string& action_v, eOpType op_type) {
+  Handle<DataControl> data = Data();
+  const bool is_update = op_type == eOpType::Update;
+  if (op_type == eOpType::Load) data->_account._shengwangs.clear();
+  const GlobalShengWangTable& table = GlobalShengWangTable::Instance();
+  for (const std::string& entry : Split(action_v, ',')) {
+    Ref<ShengWangData> parsed = ShengWangData::LoadFromStrStateful(entry);
+    if (!parsed) continue;
+    std::string name = ShengWangData::GetZhenYingName(parsed->_id);
+    int32_t gain = 0;
+    if (Ref<ShengWangData> known = data->SeekShengWang(parsed->_id)) {
+      int32_t old_lv = table.GetlvByValue(parsed->_id, known->_value);
+      int32_t new_lv = table.GetlvByValue(parsed->_id, parsed->_value);
+      gain = parsed->_value - known->_value;
+      known->_value = parsed->_value;
+      known->_reward_state = parsed->_reward_state;
+      if (new_lv > old_lv) {
+        WithDialog<ShengWangLvUpTipDlg>([&](ShengWangLvUpTipDlg& tip) {
+          tip.ShowUp(Format(LocalizationService::Get("ui_shengwang_lvup"), name),
+                     LocalizationService::Get("ui_shengwang" + std::to_string(old_lv)),
+                     LocalizationService::Get("ui_shengwang" + std::to_string(new_lv)));
+        });
+      }
+    } else {
+      data->_account._shengwangs.push_back(parsed);
+      if (is_update) {
+        Utils::Instance()->ShowTip(Format(LocalizationService::Get("tip_open_shengwang"), name));
+        gain = parsed->_value;
+      }
+    }
+    if (is_update && gain > 0) {
+      if (Handle<MapRewardManager> rewards = MapRewardManager::Instance()) {
+        Handle<GlobalThings> things = GlobalThings::Instance();
+        rewards->ShowReward(things ? things->_shengwang_icon : Ref<Texture>(), kShengWangRewardBg,
+                            Format(LocalizationService::Get("ui_get_shengwang_detail"), name, gain),
+                            LocalizationService::Get("ui_get_shengwang"), 0);
+      }
+    }
+    if (parsed->_id == GlobalShengWangTable::YunHaiZhouZhenYingId) player_links::SetYunHaiZhouShengWang(parsed->_value);
+  }
+  player_links::RefreshDailyLimitShow();
+}
+
+void NetworkDataManager::LoadFreeForge(const std::string& action_v, eOpType) {
+  Data()->_account._forge_lv = TolerantInt(action_v);
+}
+
+void NetworkDataManager::LoadForgeRecipe(const std::string&, eOpType) {}
+
+void NetworkDataManager::LoadTiLiData(const std::string& action_v) {
+  Ref<TiLiData> tili = TiLiData::LoadFromString(action_v);
+  if (!tili) return;
+  Data()->SetTiLi(*tili);
+  if (tili->_delta > 0)
+    WithDialog<EquipBag>([&](EquipBag& bag) { bag.RecordAddedHuoBi(eItemType::TiLi, tili->_delta); });
+}
+
+void NetworkDataManager::LoadQuest(const std::string& action_v, eOpType op_type) {
+  switch (op_type) {
+    case eOpType::Load: player_links::LoadAllQuest(action_v); break;
+    case eOpType::Update: player_links::UpdateQuest(action_v); break;
+    default: player_links::RemoveQuest(action_v); break;
+  }
+}
+
+void NetworkDataManager::LoadZhenXing(const std::string& action_v, eOpType op_type) {
+  LogInfo("load zhenxing:" + action_v);
+  WithDialog<ZhenXingDlg>([&](ZhenXingDlg& dialog) {
+    if (op_type == eOpType::Load)
+      dialog.LoadAllZhenXing(action_v);
+    else
+      dialog.UpdateZhenXing(action_v);
+  });
+  player_links::ReloadAllUnit();
+}
+
+void NetworkDataManager::ActivateZhenXing(const std::string& action_v) {
+  LogInfo("activate zhenxing:" + action_v);
+  Data()->_account._zhenfa_id = TolerantInt(action_v);
+}
+
+}  // namespace brevink
