@@ -10,12 +10,22 @@
 #include "game/units/linggen_data.hpp"
 #include "game/units/unit_types.hpp"
 #include "platform/base/ref.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
 class ICommonGongFaDataStatic;
 
 struct GongFaData {
+  /// What the hot-update side reads and writes by name.
+  static void Describe(Type<GongFaData>& type) {
+    type.Field("_main_type", &GongFaData::_main_type)
+        .Field("_type", &GongFaData::_type)
+        .Field("_lv", &GongFaData::_lv)
+        .Field("_lv_lingli", &GongFaData::_lv_lingli)
+        .Field("_validity", &GongFaData::_validity);
+  }
+
   static constexpr int32_t OneHundredPercentFaHuiDu = 10;
   static constexpr int32_t MaxFaHuiDuByLingGen = 12;
   static constexpr int32_t MinLingLiLevel = 1;

@@ -18,7 +18,18 @@
 namespace brevink {
 
 void UnitControl::Describe(Type<UnitControl>& type) {
-  type.Base<Component>().Field("_battle_obj", &UnitControl::_battle_obj);
+  using U = UnitControl;
+  int32_t (U::*sum_from_benming)(eBenMingAttrType) const = &U::SumValueFromBenMing;
+  type.Base<Component>()
+      .Field("_battle_obj", &U::_battle_obj)
+      .Field("_data", &U::_data)
+      .Method("IsPlayer", &U::IsPlayer)
+      .Method("MaleOrFemale", &U::MaleOrFemale)
+      .Method("GetUnitId", &U::GetUnitId)
+      .Method("HaveGongFa", &U::HaveGongFa)
+      .Method("GetGongFaJingTongValue", &U::GetGongFaJingTongValue)
+      .Method("SumValueFromBenMing", sum_from_benming)
+      .Method("SumValueFromDanYao", &U::SumValueFromDanYao);
 }
 
 void UnitControl::SetupUnit(Ref<UnitData> data, Ref<UnitState> state) {

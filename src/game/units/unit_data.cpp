@@ -17,6 +17,34 @@
 
 namespace brevink {
 
+void UnitData::Describe(Type<UnitData>& type) {
+  using U = UnitData;
+  std::string (U::*xiuwei_name)() const = &U::GetXiuWeiName;
+  int32_t (U::*jingjie_index)() const = &U::GetJingJieIndex;
+  type.Field("_id", &U::_id)
+      .Field("_name", &U::_name)
+      .Field("_level", &U::_level)
+      .Field("_area_id", &U::_area_id)
+      .Field("_area_point_id", &U::_area_point_id)
+      .Field("_suit_index", &U::_suit_index)
+      .Field("_tixi_id", &U::_tixi_id)
+      .Field("_tixi_lv", &U::_tixi_lv)
+      .Field("_benming_lv", &U::_benming_lv)
+      .Field("_gongfa_jichus", &U::_gongfa_jichus)
+      .Field("_gongfa_xinfas", &U::_gongfa_xinfas)
+      .Field("_gongfa_juejis", &U::_gongfa_juejis)
+      .Field("_gongfa_beidongs", &U::_gongfa_beidongs)
+      .Field("_active_skill_sequence_setting_id", &U::_active_skill_sequence_setting_id)
+      .Field("_skin_index", &U::_skin_index)
+      .Field("_lingshou_index", &U::_lingshou_index)
+      .Method("GetDanYaoUseCount", &U::GetDanYaoUseCount)
+      .Method("GetJingJieIndex", jingjie_index)
+      .Method("GetLingGenJingChunLevel", &U::GetLingGenJingChunLevel)
+      .Method("GetXiuWeiName", xiuwei_name)
+      .Method("CanUseWeapon", &U::CanUseWeapon)
+      .Method("UnitId", &U::UnitId);
+}
+
 void UnitData::Init(const CharacterDataStatic& unit_static, const LingGenList& lga,
                     const std::vector<Ref<GongFaJingTong>>&) {
   _linggens->clear();

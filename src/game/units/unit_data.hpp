@@ -15,6 +15,7 @@
 #include "game/units/unit_records.hpp"
 #include "game/units/unit_types.hpp"
 #include "platform/base/ref.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -23,6 +24,9 @@ struct UnitState;
 
 struct UnitData {
   static constexpr int32_t PlayerId = 1000;
+
+  /// What the hot-update side reads and calls by name.
+  static void Describe(Type<UnitData>& type);
   static constexpr int32_t linggen_add_count_per_jingchun = 10;
 
   /// The server's '_'-separated unit text, read in the order of `keys`; also looks up the character

@@ -10,12 +10,14 @@
 
 #include "game/items/faqi.hpp"
 #include "game/items/faqi_property.hpp"
+#include "game/player/lingshou_data.hpp"
 #include "game/tables/table_fixture.hpp"
 #include "game/tables/units/battle_tables.hpp"
 #include "game/tables/units/benming_table.hpp"
 #include "game/tables/units/character_table.hpp"
 #include "game/tables/units/danyao_table.hpp"
 #include "game/tables/units/gongfa_table.hpp"
+#include "game/tables/units/lingshou_table.hpp"
 #include "game/tables/units/xinfa_table.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/base/error.hpp"
@@ -232,6 +234,25 @@ TEST_F(UnitAttributesTest, EnemyRootStrengthGrowsByBands) {
     wolf->CalcUnitState();
     EXPECT_EQ(wolf->GetLingGenValue(eLingGen::Huo), strength) << "level " << level;
   }
+}
+
+TEST_F(UnitAttributesTest, SpiritBeastScalesTheWeaponMastery) {
+  WriteTable("LingShouAttr.csv", "id,base_value,is_fixed,desc,desc_key,is_percent,lg_require\n63,10,0,,,1,\n");
+  ASSERT_TRUE(LoadTable<GlobalLingShouAttrTable>("LingShouAttr.csv"));
+  auto beast = MakeRef<LingShouData>();
+  beast->_lv = 5;
+  beast->_attrs = {LingShouAttrData{eLingShouAttr::ZaoYiPercent, 50}};
+  InstallRecordingDialog<ShenBaoDlg>();
+  DialogRecorder::Current().SetResult("ShenBaoDlg", "FindLingShou", beast);
+  auto hero = Hero();
+  hero->_data->_lingshou_index = 2;
+  // ZaoYiPercent grows to 10 × 50 per level × level 5 = 2500: the Jian mastery 41 becomes 41 × 1.25.
+  EXPECT_EQ(hero->SumValueFromEquipedLingShou(eLingShouAttr::ZaoYiPercent), 2500);
+  EXPECT_EQ(hero->GetGongFaJingTongValue(eGongFaJingTong::Jian), 51);
+  EXPECT_EQ(hero->GetGongFaJingTongValue(eGongFaJingTong::Qiang), 0);
+  EXPECT_EQ(hero->SumValueFromEquipedLingShou(eLingShouAttr::ZaoYiPerTuLingGen), 0);  // no row
+  hero->CalcUnitState();
+  EXPECT_EQ(hero->_state->_jian_damage, 51);
 }
 
 TEST_F(UnitAttributesTest, UnitWithoutAnyRowKeepsItsState) {

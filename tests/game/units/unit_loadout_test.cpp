@@ -15,6 +15,7 @@
 #include "game/tables/units/gongfa_table.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/engine/resources.hpp"
+#include "platform/script/script_host.hpp"
 
 namespace brevink {
 namespace {
@@ -242,6 +243,46 @@ TEST_F(UnitLoadoutTest, BattleCopyOwnsItsSkills) {
   ASSERT_EQ(copy->_skills.size(), 1u);
   copy->_skills[0]->_current_cd = 3;
   EXPECT_EQ(unit->_state->_skills[0]->_current_cd, 0);
+}
+
+TEST_F(UnitLoadoutTest, PresentationNamesAndLevels) {
+  unit->_data->_name = "Me";
+  EXPECT_EQ(unit->GetObjectName(true), "Unit_1000_Me");
+  EXPECT_EQ(unit->GetObjectName(false), "Enemy_1000_");  // no enemy row
+  // Keys stand for their texts without a localisation table.
+  EXPECT_EQ(UnitControl::GetUnitLevelStr(25, true), "ui_jingjie25ui_jie");
+  EXPECT_EQ(UnitControl::GetUnitLevelStr(25, false), "ui_jingjie2");
+  EXPECT_TRUE(unit->IsPlayer());
+  EXPECT_TRUE(unit->MaleOrFemale());
+}
+
+TEST_F(UnitLoadoutTest, LearnRequirementReadsRootsAndMasteries) {
+  WriteTable("Skill.csv", std::string(kSkillHeader) +
+                              "3020,Easy,,,,,,,1,0,0,0,,,1\n3021,Metal,,,,,,,1,0,0,0,1:2,,1\n"
+                              "3022,Strong,,,,,,,1,0,0,0,1:3,,1\n3023,Sword,,,,,,,1,0,0,0,6:41|10:10,,1\n");
+  ASSERT_TRUE(LoadTable<GlobalGongFaTable>("Skill.csv"));
+  EXPECT_TRUE(UnitControl::CheckLearnBookRequire(unit, eItemType::GongFa, 3020));
+  EXPECT_TRUE(UnitControl::CheckLearnBookRequire(unit, eItemType::GongFa, 3021));   // metal root 2
+  EXPECT_FALSE(UnitControl::CheckLearnBookRequire(unit, eItemType::GongFa, 3022));  // needs 3
+  EXPECT_TRUE(UnitControl::CheckLearnBookRequire(unit, eItemType::GongFa, 3023));   // Jian mastery 41, roots 10
+  EXPECT_FALSE(UnitControl::CheckLearnBookRequire(unit, eItemType::GongFa, 3999));  // no row
+}
+
+TEST_F(UnitLoadoutTest, ScriptsReadTheRecordAndCallTheQueriesByName) {
+  unit->_data->_gongfa_xinfas = {Technique("0#801^3^6001")};
+  ScriptHost& host = engine.Service<ScriptHost>();
+  host.SetGlobal("unit", unit);
+  host.Run(R"(
+    local data = unit._data
+    data._name = "Renamed"
+    local xinfa = data._gongfa_xinfas[1]
+    xinfa._lv = xinfa._lv + data:GetJingJieIndex() + 4
+  )",
+           "unit");
+  EXPECT_EQ(unit->_data->_name, "Renamed");
+  EXPECT_EQ(unit->_data->_gongfa_xinfas[0]->_lv, 7);
+  WithScriptValue(host.Run("return unit:IsPlayer() and unit:GetGongFaJingTongValue('Jian')", "query"),
+                  [](ScriptStack& stack, int index) { EXPECT_EQ(FieldCodec<int32_t>::Pull(stack, index, "v"), 41); });
 }
 
 }  // namespace
