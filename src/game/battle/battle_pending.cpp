@@ -139,38 +139,6 @@ void BattleManager::DealWithAction(const Ref<DamageAction>& action) { Unfinished
 
 void BattleManager::CorrectStateUseTimes(const UnitList& units) { Unfinished("BattleManager.CorrectStateUseTimes"); }
 
-Ref<DamageInfoBase> BattleManager::CreateAttackerDamageInfoBase(TimeLineActionContext& ctx, const IMainAction& action) {
-  Unfinished("BattleManager.CreateAttackerDamageInfoBase");
-  return {};
-}
-
-Ref<DamageInfo> BattleManager::CreateAttackerDamageInfo(TimeLineActionContext& ctx, const IMainAction& action) {
-  Unfinished("BattleManager.CreateAttackerDamageInfo");
-  return {};
-}
-
-Ref<HealInfo> BattleManager::CreateAttackerHealInfo(TimeLineActionContext& ctx, const IMainAction& action) {
-  Unfinished("BattleManager.CreateAttackerHealInfo");
-  return {};
-}
-
-int64_t BattleManager::CalculateFinalPower(const UnitBattleControl& attacker, const UnitState& attacker_state,
-                                           const SkillData& skill, int64_t mana_cost, TimeLineActionContext& ctx) {
-  Unfinished("BattleManager.CalculateFinalPower");
-  return {};
-}
-
-eDamageType BattleManager::CalculateAlwaysKeZhiTarget(const DamageInfo& damage_info, const Damage& damage,
-                                                      const UnitBattleControl& defender) {
-  Unfinished("BattleManager.CalculateAlwaysKeZhiTarget");
-  return {};
-}
-
-int32_t BattleManager::ClampDamageValueToIntMax(int64_t value) {
-  Unfinished("BattleManager.ClampDamageValueToIntMax");
-  return {};
-}
-
 void BattleManager::AddAura(Ref<AuraData> aura) { Unfinished("BattleManager.AddAura"); }
 
 void BattleManager::TryAddAuraByValue(Handle<UnitBattleControl> unit, eAuraType type, int32_t value) {
@@ -545,37 +513,6 @@ bool ZhenxingControl::IsSignAnimating() const {
 Routine ZhenxingControl::ShowSignForSecondsAsync(float seconds, Vector3 target_pos) {
   Unfinished("ZhenxingControl.ShowSignForSecondsAsync");
   co_return;
-}
-
-DamageTotalValue Damage::CalculateTotalValueVersusHudun(const Ref<DamageInfo>& damage_info, const Ref<Damage>& damage) {
-  Unfinished("Damage.CalculateTotalValueVersusHudun");
-  return {};
-}
-
-DamageTotalValue Damage::CalculateTotalValueVersusUnit(const Ref<DamageInfo>& damage_info, const Ref<Damage>& damage,
-                                                       float reserve_rate) {
-  Unfinished("Damage.CalculateTotalValueVersusUnit");
-  return {};
-}
-
-int64_t Damage::ApplyMakeDamageMulti(int64_t total, const DamageInfo& damage_info) {
-  Unfinished("Damage.ApplyMakeDamageMulti");
-  return {};
-}
-
-float Damage::GetResistScaleFactor(int32_t resist) {
-  Unfinished("Damage.GetResistScaleFactor");
-  return {};
-}
-
-DamageTotalValue Damage::CalculateTotalValue(const DamageTotalArgument& args) {
-  Unfinished("Damage.CalculateTotalValue");
-  return {};
-}
-
-int64_t DamagePower::CalculateValue(int64_t power, int32_t power_fahui) {
-  Unfinished("DamagePower.CalculateValue");
-  return {};
 }
 
 void AreaOfEffect::Setup(Handle<UnitBattleControl> caster, Ref<DamageInfoBase> damage_info) {

@@ -27,50 +27,6 @@ eQuestState MapAssetDefine::GetQuestStateByUnit(int32_t) {
 void MapAssetDefine::RefreshQuestState() { Unfinished("MapAssetDefine.RefreshQuestState"); }
 
 // ---- GlobalMapControl ----
-void GlobalMapControl::InitMapAsset() { Unfinished("GlobalMapControl.InitMapAsset"); }
-void GlobalMapControl::OnAssetInitDone() { Unfinished("GlobalMapControl.OnAssetInitDone"); }
-void GlobalMapControl::OnResetModule() { Unfinished("GlobalMapControl.OnResetModule"); }
-void GlobalMapControl::Start() {}
-void GlobalMapControl::FixedUpdate() {}
-Handle<VillageDefine> GlobalMapControl::FindVillage(int32_t) const { return {}; }
-Handle<FuBenDefine> GlobalMapControl::FindFuBen(int32_t) const { return {}; }
-Handle<TransportDefine> GlobalMapControl::FindTransport(int32_t) const { return {}; }
-Handle<PlantDefine> GlobalMapControl::FindPlant(int32_t) const { return {}; }
-Handle<MapEventDefine> GlobalMapControl::FindMapEvent(int32_t) const { return {}; }
-Handle<MapEnemyDefine> GlobalMapControl::FindMapEnemy(int32_t) const { return {}; }
-Handle<TimeRewardDefine> GlobalMapControl::FindTimeReward(int32_t) const { return {}; }
-Handle<TimeRewardDefine> GlobalMapControl::FindTimeRewardByAreaPointId(int32_t) const { return {}; }
-Handle<DynamicObjectDefine> GlobalMapControl::FindDynamicObject(int32_t) const { return {}; }
-Handle<MapAssetDefine> GlobalMapControl::FindBuilding(int32_t) const { return {}; }
-Handle<MapAssetDefine> GlobalMapControl::FindTrackableMapAsset(int32_t) const {
-  Unfinished("GlobalMapControl.FindTrackableMapAsset");
-  return {};
-}
-Handle<UnitModelControl> GlobalMapControl::GetMainHero() const {
-  return _player_units.empty() ? Handle<UnitModelControl>() : _player_units.front();
-}
-eMapAssetState GlobalMapControl::GetRecordChestState(int32_t) const { return eMapAssetState::Normal; }
-void GlobalMapControl::UpdateInRangeDetectors(const Vector3&) {}
-void GlobalMapControl::AddPlayerUnit(const std::vector<Handle<UnitControl>>&) {
-  Unfinished("GlobalMapControl.AddPlayerUnit");
-}
-void GlobalMapControl::ReloadAllUnit() { Unfinished("GlobalMapControl.ReloadAllUnit"); }
-std::vector<Handle<UnitControl>> GlobalMapControl::GetActiveZhenXingHeros() const { return {}; }
-Vector3 GlobalMapControl::LoadPlayerPosition() const { return _player_orig_position; }
-void GlobalMapControl::SavePlayerPosition(int32_t) { Unfinished("GlobalMapControl.SavePlayerPosition"); }
-void GlobalMapControl::SetPlayerPosition(const Vector3&, const Vector3&) {
-  Unfinished("GlobalMapControl.SetPlayerPosition");
-}
-void GlobalMapControl::EnterMapPoint(Handle<Transform>, const Vector3&, float, float) {
-  Unfinished("GlobalMapControl.EnterMapPoint");
-}
-void GlobalMapControl::ExitMapPoint(Handle<Transform>, const Vector3&) { Unfinished("GlobalMapControl.ExitMapPoint"); }
-void GlobalMapControl::ShowHideMapPlayerUnit(bool, bool) { Unfinished("GlobalMapControl.ShowHideMapPlayerUnit"); }
-void GlobalMapControl::MapHeroHitBack() { Unfinished("GlobalMapControl.MapHeroHitBack"); }
-void GlobalMapControl::BlockPlayer(const Vector3&, const std::string&) { Unfinished("GlobalMapControl.BlockPlayer"); }
-bool GlobalMapControl::IsMainPlayer(const UnitModelControl&) const { return false; }
-void GlobalMapControl::UpdatePlayerMovementCounter(Handle<UnitModelControl>) {}
-void GlobalMapControl::RecordPlayerPositionLocally(const Vector3&) {}
 void GlobalMapControl::GoToTransport(Handle<MapAssetDefine>, const Vector3&) {
   Unfinished("GlobalMapControl.GoToTransport");
 }
@@ -87,11 +43,6 @@ void GlobalMapControl::OnClickTransportToHuanQingMiJing() {
 void GlobalMapControl::OnClickTransportToYouMing() { Unfinished("GlobalMapControl.OnClickTransportToYouMing"); }
 void GlobalMapControl::QuickTransportTo(Handle<MapAssetDefine>) { Unfinished("GlobalMapControl.QuickTransportTo"); }
 std::optional<Vector3> GlobalMapControl::GetQuickTransportTargetPos(Handle<MapAssetDefine>) { return std::nullopt; }
-void GlobalMapControl::SetMapAssetState(int32_t, const std::string&, bool) {
-  Unfinished("GlobalMapControl.SetMapAssetState");
-}
-void GlobalMapControl::SetDailyChestUsed(int32_t) { Unfinished("GlobalMapControl.SetDailyChestUsed"); }
-void GlobalMapControl::Describe(Type<GlobalMapControl>&) {}
 
 // ---- MapUnitManager ----
 void MapUnitManager::LoadMapUnit() { Unfinished("MapUnitManager.LoadMapUnit"); }
@@ -117,86 +68,6 @@ bool PolygonalMapAreaDefine::IsPointInBounds(const Vector3&) const { return fals
 bool PolygonalMapAreaDefine::IsPointInPolygon(const Vector3&) const { return false; }
 void PolygonalMapAreaDefine::Describe(Type<PolygonalMapAreaDefine>&) {}
 bool IsPointInPolygonXZ(const std::vector<Vector3>&, const Vector3&) { return false; }
-
-// ---- GlobalMapUIControl ----
-GlobalMapUIControl::~GlobalMapUIControl() = default;
-void GlobalMapUIControl::StopMoveInput(bool) { Unfinished("GlobalMapUIControl.StopMoveInput"); }
-void GlobalMapUIControl::SetMoveInputType(eMoveInputType type) { _move_input_type = type; }
-void GlobalMapUIControl::HideMoveSign() { Unfinished("GlobalMapUIControl.HideMoveSign"); }
-bool GlobalMapUIControl::IsMoveSignActive() const { return false; }
-float GlobalMapUIControl::GetDistanceBetweenMoveSignAndPlayer() const { return 0; }
-void GlobalMapUIControl::SetMoveSignPosition(const Vector3&) { Unfinished("GlobalMapUIControl.SetMoveSignPosition"); }
-void GlobalMapUIControl::OnClickMapScaleBig() { Unfinished("GlobalMapUIControl.OnClickMapScaleBig"); }
-void GlobalMapUIControl::OnClickMapScaleSmall() { Unfinished("GlobalMapUIControl.OnClickMapScaleSmall"); }
-void GlobalMapUIControl::SetCameraOffset(const Vector3&) { Unfinished("GlobalMapUIControl.SetCameraOffset"); }
-void GlobalMapUIControl::ResetCameraOffset() { Unfinished("GlobalMapUIControl.ResetCameraOffset"); }
-void GlobalMapUIControl::SetCameraRotate(float) { Unfinished("GlobalMapUIControl.SetCameraRotate"); }
-void GlobalMapUIControl::ResetCameraRotate() { Unfinished("GlobalMapUIControl.ResetCameraRotate"); }
-void GlobalMapUIControl::SetCameraSizeAdd(float) { Unfinished("GlobalMapUIControl.SetCameraSizeAdd"); }
-Vector3 GlobalMapUIControl::GetCameraTargetByScaleLv(int32_t) const { return Vector3(0.0f); }
-int32_t GlobalMapUIControl::OnPlayerMeetMapPoint(Handle<MapAssetDefine>, const Collision*, Handle<Collider>) {
-  Unfinished("GlobalMapUIControl.OnPlayerMeetMapPoint");
-  return 1;
-}
-void GlobalMapUIControl::ShowOrHideTop(bool, float) { Unfinished("GlobalMapUIControl.ShowOrHideTop"); }
-void GlobalMapUIControl::ShowOrHideMapStates(bool, float) { Unfinished("GlobalMapUIControl.ShowOrHideMapStates"); }
-void GlobalMapUIControl::ShowOrHideBottomButtons(bool, float) {
-  Unfinished("GlobalMapUIControl.ShowOrHideBottomButtons");
-}
-void GlobalMapUIControl::ShowOrHideTopButtons(bool, float) {}
-void GlobalMapUIControl::ShowOrHideAllHuds(bool) { Unfinished("GlobalMapUIControl.ShowOrHideAllHuds"); }
-void GlobalMapUIControl::OnUIButtonMessage(std::string) { Unfinished("GlobalMapUIControl.OnUIButtonMessage"); }
-void GlobalMapUIControl::AccountInfo() { Unfinished("GlobalMapUIControl.AccountInfo"); }
-void GlobalMapUIControl::UpdateCalendar() { Unfinished("GlobalMapUIControl.UpdateCalendar"); }
-void GlobalMapUIControl::SetYunHaiZhouShengWang(int32_t) { Unfinished("GlobalMapUIControl.SetYunHaiZhouShengWang"); }
-void GlobalMapUIControl::OnChestOpened(std::vector<Ref<ItemBase>>) { Unfinished("GlobalMapUIControl.OnChestOpened"); }
-void GlobalMapUIControl::OnGetMapAssetOver(std::vector<Ref<ItemBase>>) {}
-void GlobalMapUIControl::Start() {}
-void GlobalMapUIControl::LateUpdate() {}
-void GlobalMapUIControl::OnResetModule() { Unfinished("GlobalMapUIControl.OnResetModule"); }
-float GlobalMapUIControl::MinCamScaleSize() const { return 1; }
-float GlobalMapUIControl::MaxCamScaleSize() const { return 1; }
-int32_t GlobalMapUIControl::ScaleLevel() const { return 0; }
-void GlobalMapUIControl::Describe(Type<GlobalMapUIControl>&) {}
-
-// ---- grid ----
-void GridMap::ObjVisitor::Reset(const Grids&, const std::vector<Vector2Int>&) {}
-void GridMap::ObjVisitor::ProcessAsInvisible(Grids&, std::vector<Vector2Int>&) {}
-void GridMap::ObjVisitor::ProcessAsVisible(Grids&, const std::vector<Vector2Int>&, const Vector3&, float) {}
-void GridMap::Initialize() { Unfinished("GridMap.Initialize"); }
-void GridMap::AddObject(Handle<GameObject>) { Unfinished("GridMap.AddObject"); }
-void GridMap::UpdateVisibility(const Vector3&, bool) {}
-void GridMap::UpdateBelongingGrid() {}
-void GridMap::UpdateAssetMover(float, bool) {}
-void GridMap::ResetAllGrids(bool) {}
-void GridMap::SetVisibilityForGrid(const Vector2Int&, bool) {}
-bool GridMap::IsOutOfGrids(const Vector2Int&) const { return true; }
-Vector2Int GridMap::ConvertPositionToGridCoord(const Vector3&) const { return {0, 0}; }
-Vector3 GridMap::ConvertGridCoordToPosition(const Vector2Int&) const { return Vector3(0.0f); }
-GridMap::ObjectUnit GridMap::CreateObjectUnit(Handle<GameObject>) { return {}; }
-bool GridMap::IsInMap(const Transform&) const { return false; }
-bool GridMap::IsInMap(const Vector3&) const { return false; }
-bool GridMap::TryGetLastPlayerPosition(Vector3& pos) const {
-  pos = Vector3(0.0f);
-  return false;
-}
-void GridMap::ForgetLastPlayerPosition() {}
-void GridMap::Describe(Type<GridMap>&) {}
-void GridMapConnectionEndPoint::Describe(Type<GridMapConnectionEndPoint>&) {}
-void GridMapConnectionPath::Describe(Type<GridMapConnectionPath>&) {}
-void GridMapManager::UpdateVisibility(const Vector3&) {}
-void GridMapManager::AddObject(Handle<GameObject>) { Unfinished("GridMapManager.AddObject"); }
-void GridMapManager::ResetAllMaps(bool) { Unfinished("GridMapManager.ResetAllMaps"); }
-Handle<GridMap> GridMapManager::FindBelongMap(const Vector3&) const { return {}; }
-int32_t GridMapManager::GetCurrentMapId() const { return -1; }
-Handle<MapAssetDefine> GridMapManager::FindNearestConnectionEndPoint(Handle<GridMap>) const { return {}; }
-Handle<MapAssetDefine> GridMapManager::FindNearestConnectionEndPoint(Handle<GridMap>, Handle<GridMap>) const {
-  return {};
-}
-void GridMapManager::InitializeMaps() {}
-void GridMapManager::Describe(Type<GridMapManager>&) {}
-void MapMultiWidget::InitSubWidget() {}
-void MapMultiWidget::Describe(Type<MapMultiWidget>&) {}
 
 // ---- minimap ----
 std::optional<float> MaskByteToAlpha(uint8_t) { return std::nullopt; }
@@ -259,38 +130,6 @@ void MapWidget::OnClickDisactive() {}
 void MapWidget::OnClickChuanSong() { Unfinished("MapWidget.OnClickChuanSong"); }
 void MapWidget::FixedUpdate() {}
 void MapWidget::Describe(Type<MapWidget>&) {}
-
-// ---- HUDs ----
-void GlobalMapEventHud::Setup(Handle<Transform>, const std::string&, eMapAssetState, OnMapEventHudClicked, Ref<Texture>,
-                              int32_t) {
-  Unfinished("GlobalMapEventHud.Setup");
-}
-void GlobalMapEventHud::SetHudState(eMapAssetState, bool) {}
-void GlobalMapEventHud::SetQuestState(eQuestState) {}
-void GlobalMapEventHud::SetLv(int32_t) {}
-void GlobalMapEventHud::SetLvColor(const Color&) {}
-void GlobalMapEventHud::SetExpandShow(bool is_expand, bool) { _is_expand_show = is_expand; }
-void GlobalMapEventHud::SetForceInvisible(bool) {}
-void GlobalMapEventHud::SetHudName(const std::string&) {}
-void GlobalMapEventHud::OnClicked() {
-  if (_onclicked_func) _onclicked_func();
-}
-void GlobalMapEventHud::Describe(Type<GlobalMapEventHud>&) {}
-void MapVillageChestHud::SetHudState(eMapAssetState state, bool skip_animation) {
-  GlobalMapEventHud::SetHudState(state, skip_animation);
-}
-void MapVillageChestHud::SetLocked(bool is_locked) { _is_locked = is_locked; }
-void MapVillageChestHud::Describe(Type<MapVillageChestHud>&) {}
-void MapVillageEnemyHud::SetLevel(int32_t) {}
-void MapVillageEnemyHud::SetWuXingType(const std::vector<eUnitWuXingType>&) {}
-void MapVillageEnemyHud::Describe(Type<MapVillageEnemyHud>&) {}
-Vector3 FollowGlide(const Vector3&, const Vector3& target, float) { return target; }
-void UIFollowTarget::SetForceInvisible(bool force_invisible) { forceInvisible = force_invisible; }
-void UIFollowTarget::DoDisable(bool) {}
-void UIFollowTarget::Awake() {}
-void UIFollowTarget::Start() {}
-void UIFollowTarget::LateUpdate() {}
-void UIFollowTarget::Describe(Type<UIFollowTarget>&) {}
 
 // ---- tracking ----
 Vector3 TrackingCirclePlace(const Vector3& p, float, float) { return p; }

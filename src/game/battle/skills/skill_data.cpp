@@ -4,10 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "game/battle/skills/time_line.hpp"
+#include "game/battle/unit/battle_links.hpp"
+#include "game/battle/unit/unit_battle_control.hpp"
 #include "game/tables/units/benming_table.hpp"
 #include "game/tables/units/gongfa_kind_tables.hpp"
 #include "platform/base/log.hpp"
-#include "platform/base/unfinished.hpp"
 
 namespace brevink {
 
@@ -104,11 +106,7 @@ int32_t RunIndex(eGongFaAttr type, eGongFaAttr first, int32_t count) {
   return index >= 0 && index < count ? index : -1;
 }
 
-// The timeline belongs to the battle's action layer, which is not here yet.
-Ref<TimeLine> CloneTimeLine(const Ref<TimeLine>& timeline) {
-  if (timeline) Unfinished("cloning a skill's timeline");
-  return timeline;
-}
+Ref<TimeLine> CloneTimeLine(const Ref<TimeLine>& timeline) { return timeline ? timeline->Clone() : timeline; }
 
 }  // namespace
 
@@ -128,7 +126,8 @@ void SkillData::Describe(Type<SkillData>& type) {
       .Field("_gongfa_type", &SkillData::_gongfa_type)
       .Field("_jingtong_type", &SkillData::_jingtong_type)
       .Field("_jingtong_level", &SkillData::_jingtong_level)
-      .Field("_mana_cost_adjust", &SkillData::_mana_cost_adjust);
+      .Field("_mana_cost_adjust", &SkillData::_mana_cost_adjust)
+      .Field("_timeLine", &SkillData::_timeLine);
 }
 
 bool SkillData::IsUnlocked(const GongFaAttr& attr) const {
@@ -279,7 +278,7 @@ void SkillData::SetUpgrade(const std::vector<Ref<GongFaAttr>>* texiaos,
       if (attr) ApplyBenMing(*attr);
     }
   }
-  if (_timeLine) Unfinished("upgrading a skill's timeline");
+  if (_timeLine) _timeLine->Upgrade(_total_upgrade_info);
 }
 
 int64_t SkillData::GetManaCost(int64_t cur_mp) const {
@@ -297,9 +296,7 @@ int64_t SkillData::GetManaCost(int32_t mana_cost, int64_t cur_mp_max) {
 
 float SkillData::GetActionCd(const UnitBattleControl* unit) const {
   int64_t factor = _total_upgrade_info._add_attack_speed;
-  if (_gongfa_main_type == eItemType::GongFa && unit != nullptr) {
-    Unfinished("the caster's basic attack-speed bonus");
-  }
+  if (_gongfa_main_type == eItemType::GongFa && unit != nullptr) factor += unit->State()._faster_cast_pugong;
   float scale = std::max(0.0f, static_cast<float>(kFullRate + factor) / static_cast<float>(kFullRate));
   if (scale <= 0) return std::numeric_limits<float>::infinity();
   return _action_cd / scale;
@@ -307,17 +304,13 @@ float SkillData::GetActionCd(const UnitBattleControl* unit) const {
 
 float SkillData::GetCalculatedCastCd(int32_t reduce_jueji_cd_base, bool is_player_side) const {
   int64_t r = reduce_jueji_cd_base;
-  (void)is_player_side;
-  Unfinished("the battle's cool-down auras");
+  r += BattleLinks::SumAuraValue(eAuraType::ReduceJueJiCd, is_player_side);
   if (r <= 0) return _cast_cd;
   r = std::min<int64_t>(r, kMaxCastCdReduce);
   return std::max(0.0f, _cast_cd * (1.0f - static_cast<float>(r) / static_cast<float>(kFullRate)));
 }
 
-float SkillData::GetTimeLineDuration() const {
-  if (_timeLine) Unfinished("a skill timeline's duration");
-  return 0;
-}
+float SkillData::GetTimeLineDuration() const { return _timeLine ? _timeLine->GetDuration() : 0.0f; }
 
 Ref<SkillData> SkillData::Clone() const {
   auto copy = MakeRef<SkillData>(*this);

@@ -7,6 +7,7 @@
 
 #include "game/battle/battle_types.hpp"
 #include "game/core/singleton.hpp"
+#include "game/items/item_types.hpp"
 #include "platform/base/enum.hpp"
 #include "platform/base/ref.hpp"
 #include "platform/engine/component.hpp"
@@ -20,8 +21,6 @@ class Label;
 class TextureWidget;
 class Transform;
 class TweenAlpha;
-
-BREVINK_ENUM(eBattleMapStateTarget, PlayerSideAll = 0, EnemySideAll = 1, All = 2)
 
 /// A map state as the editor or a talisman bar cell names it.
 struct BattleMapStateDataSource {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,12 +37,10 @@ class DamageAction;
 class DamageInfo;
 class DamageInfoBase;
 class DamageShow;
-class DebugDamageInfo;
 class GameObject;
 class HealInfo;
 class IDamageEffect;
 struct SkillData;
-class StateData;
 class TimeLine;
 class UnitBattleStateManager;
 class UnitControl;
@@ -57,6 +56,8 @@ class DA_ReduceHpPercent;
 class DA_RemoveState;
 struct Damage;
 struct DamageTotalValue;
+class DebugDamageInfo;
+class StateData;
 
 class UnitBattleControl final : public Component {
  public:
@@ -207,8 +208,8 @@ class UnitBattleControl final : public Component {
   void DoAddState(const Ref<DamageInfoBase>& info);
 
   // ---- teleport ----
-  Routine TeleportToSkillTargetAsync(Ref<SkillTarget> target, float skill_range, Delegate<void()> on_complete_callback,
-                                     eSkillTeleportStyle tp_style);
+  Routine TeleportToSkillTargetAsync(Ref<SkillTarget> target, float skill_range,
+                                     std::function<void()> on_complete_callback, eSkillTeleportStyle tp_style);
   /// Where a teleport lands: half the skill range short of the target on the line it came from, on the ground.
   static Vector3 TeleportLandingPoint(const Vector3& target_pos, const Vector3& dir, float skill_range);
 
@@ -262,7 +263,8 @@ class UnitBattleControl final : public Component {
   void ShowDamagePart(const Ref<DamageInfo>& damage_info, int64_t value, const std::string& prefix,
                       const DamageTotalValue& result);
   void ShowTip(const std::string& text, std::optional<Vector3> hit_point, std::optional<Vector3> hit_dir);
-  void UpdateJueJiPause();
+  /// Freezes the unit while another unit casts an ultimate (development switch); true while frozen.
+  bool UpdateJueJiPause();
 
   bool _capsule_looked_up = false;
   bool _frozen_by_jueji_pause = false;

@@ -29,7 +29,6 @@ void TimeLine::CleanUpAoeWarnings() {
   if (!_aoe_warnings.empty()) Unfinished("destroying AoeWarningEffect objects");
   _aoe_warnings.clear();
 }
-void UnitBattleStateManager::NotifyCastingAngerSkill(int32_t) { Unfinished("BattleManager casting-ultimate count"); }
 
 // ---- actions ----
 void AddFireAoeStateAction::Describe(Type<AddFireAoeStateAction>&) {}
@@ -108,7 +107,6 @@ void EffectSingleTarget::Setup(const Handle<Transform>&, const Handle<UnitBattle
                                Handle<GameObject>) {
   Unfinished("EffectSingleTarget.Setup");
 }
-Vector3 EffectSingleTarget::EffectPosition() const { return Vector3(0.0f); }
 void EffectSingleTarget::Start() {}
 void EffectSingleTarget::FixedUpdate() {}
 Routine EffectSingleTarget::ShowUp() { co_return; }
@@ -178,57 +176,6 @@ Routine DamageShowPlayer::TweenEffectAsync(bool) { co_return; }
 void DamageShowPlayer::Move(float) {}
 
 // ---- the unit ----
-void U::Describe(Type<UnitBattleControl>&) {}
-U::UnitBattleControl() : _state_manager(std::make_unique<UnitBattleStateManager>()) {}
-U::~UnitBattleControl() = default;
-void U::Setup(const Handle<UnitControl>&, const Ref<UnitState>& state, const std::string&, bool, bool,
-              eUnitType unit_type, const Handle<UnitHudInfoControl>&) {
-  _original_unit_state = state;
-  _unit_state = state ? state->Clone() : MakeRef<UnitState>();
-  _unit_type = unit_type;
-  Unfinished("UnitBattleControl.Setup");
-}
-void U::SetPlayerSide(bool is_player_side) { _is_player_side = is_player_side; }
-void U::SetSkillButtonControl(const Handle<BattleSkillButtonControl>& button) { _skill_button_control = button; }
-eUnitBattleState U::CurrentState() const { return _state_manager->CurrentState(); }
-int32_t U::GetBodyWuXing() const { return _unit_state ? _unit_state->_body_wuxing : 0; }
-Handle<CapsuleCollider> U::CachedCapsuleCollider() { return _capsule_collider; }
-float U::CapsuleRadius() { return 0; }
-Vector3 U::Position() const { return Vector3(0.0f); }
-bool U::IsDead() const { return !_unit_state || _unit_state->_hp <= 0; }
-float U::GetHPPercent() const { return 0; }
-float U::GetMpPercent() const { return 0; }
-bool U::HasState(eStateType) const { return false; }
-int32_t U::StateUseTime(eStateType) const { return 0; }
-void U::BattleUpdate(float) { Unfinished("UnitBattleControl.BattleUpdate"); }
-void U::FixedUpdate() {}
-void U::UpdateAtkingEnergy(float) {}
-void U::UpdateSkillCd(float, const Ref<SkillData>&) {}
-void U::Tick(float, const Ref<SkillData>&) {}
-float U::GetAttackSpeed() const { return 0; }
-Ref<SkillData> U::PeekPuGong() const { return {}; }
-void U::MoveToNextPuGong() {}
-Ref<SkillData> U::PeekJueJi() const { return {}; }
-void U::MoveToNextJueJi() {}
-void U::BattleBeginSetCd() { Unfinished("UnitBattleControl.BattleBeginSetCd"); }
-float U::GetSkillRangeDistance(const Handle<UnitBattleControl>&, const Handle<UnitBattleControl>&) { return 0; }
-float U::GetSkillRangeDistance(const Handle<UnitBattleControl>&, const Vector3&) { return 0; }
-bool U::WithinRange(const SkillData&, const Ref<SkillTarget>&) { return false; }
-bool U::WithinRange(const SkillData&, const Handle<UnitBattleControl>&) { return false; }
-void U::OnPreCastSkill(TimeLine&, const Ref<SkillData>&, eSkillMainType) {}
-void U::OnCastSkillCompletely(const Ref<SkillData>&, eSkillMainType) {}
-void U::OnRequestCastJueJi(const Handle<BattleSkillButtonControl>&, bool) {}
-void U::EnterEnemyUnitAppearState() { Unfinished("UnitBattleControl.EnterEnemyUnitAppearState"); }
-void U::EnterPlayerUnitAppearState() { Unfinished("UnitBattleControl.EnterPlayerUnitAppearState"); }
-void U::RefreshHudShow() {}
-int32_t U::GetHpLevelIndex(float& hp_level_progress) const {
-  hp_level_progress = 0;
-  return 0;
-}
-void U::RefreshSkillButtonShow() {}
-bool U::IsSkillButtonManual() const { return false; }
-void U::Test_SetIdle() {}
-float U::GetPreDuration(ePlayerAnimState) const { return 0.3f; }
 int64_t U::TakeDamage(const Ref<DamageInfo>&) {
   Unfinished("UnitBattleControl.TakeDamage");
   return 0;
@@ -277,7 +224,9 @@ void U::DoDamageAction_ReduceCd(const DA_ReduceCd&) {}
 void U::DoDamageAction_ConvertHpToHuDun(const DA_ConvertHpToHuDun&) {}
 void U::AddState(const Ref<StateData>&) { Unfinished("UnitBattleControl.AddState"); }
 void U::DoAddState(const Ref<DamageInfoBase>&) {}
-Routine U::TeleportToSkillTargetAsync(Ref<SkillTarget>, float, Delegate<void()>, eSkillTeleportStyle) { co_return; }
+Routine U::TeleportToSkillTargetAsync(Ref<SkillTarget>, float, std::function<void()>, eSkillTeleportStyle) {
+  co_return;
+}
 Vector3 U::TeleportLandingPoint(const Vector3& target_pos, const Vector3&, float) { return target_pos; }
 void U::AddHuDun(eUnitWuXingType, int64_t) { Unfinished("UnitBattleControl.AddHuDun"); }
 void U::SetHuDunValue(int64_t value) { _cur_hudun_value = value; }
@@ -296,48 +245,4 @@ void U::ShowGeneralTip(const std::string&, float, OptV, OptV) {}
 void U::ShowResistAttach(int32_t, OptV, OptV) {}
 void U::ShowDamagePart(const Ref<DamageInfo>&, int64_t, const std::string&, const DamageTotalValue&) {}
 void U::ShowTip(const std::string&, OptV, OptV) {}
-void U::UpdateJueJiPause() { _frozen_by_jueji_pause = _capsule_looked_up; }
-
-// ---- states ----
-void U::DeadState::OnEnter(U&, UnitBattleStateManager&) {}
-void U::IdleState::OnUpdate(U&, UnitBattleStateManager&, float) {}
-void U::YunXuanState::OnEnter(U&, UnitBattleStateManager&) {}
-void U::YunXuanState::OnUpdate(U&, UnitBattleStateManager&, float) {}
-void U::YunXuanState::OnExit(U&, UnitBattleStateManager&) {}
-void U::CastingSkillState::Setup(U&, Ref<SkillData> skill, SkillTargetList targets) {
-  _skill = std::move(skill);
-  _targets = std::move(targets);
-}
-void U::CastingSkillState::OnEnter(U&, UnitBattleStateManager&) {}
-void U::CastingSkillState::OnUpdate(U&, UnitBattleStateManager&, float) {}
-void U::CastingSkillState::OnExit(U&, UnitBattleStateManager&) {}
-void U::CastingSkillState::FireAoeWarningEffect(U&, const BoxCollider&, const Ref<SkillTarget>&, float, bool) {}
-void U::CastingSkillState::FireAoeWarningEffect(U&, const SphereCollider&, const Ref<SkillTarget>&, float, bool) {}
-void U::CastingSkillState::RestoreCd(U&) {}
-void U::CastingSkillState::FireWarning(U&, const Collider&, bool, const Ref<SkillTarget>&, float, bool) {}
-void U::CastingAngerSkillState::Setup(U&, Ref<SkillData> skill, SkillTargetList targets) {
-  _skill = std::move(skill);
-  _targets = std::move(targets);
-}
-void U::CastingAngerSkillState::OnEnter(U&, UnitBattleStateManager&) {}
-void U::CastingAngerSkillState::OnUpdate(U&, UnitBattleStateManager&, float) {}
-void U::CastingAngerSkillState::OnExit(U&, UnitBattleStateManager&) {}
-void U::CastingAngerSkillState::OnTeleportComplete() { _teleport_action_step = ActionStep::Finish; }
-void U::GoToZhenXingSlotState::OnUpdate(U&, UnitBattleStateManager&, float) {}
-void U::PlayerUnitAppearState::Setup(const Vector3& begin_pos, const Vector3& end_pos, float duration,
-                                     Handle<GameObject> appear_vfx_obj) {
-  _begin_pos = begin_pos;
-  _end_pos = end_pos;
-  _duration = duration;
-  _appear_vfx_obj = std::move(appear_vfx_obj);
-}
-void U::PlayerUnitAppearState::OnEnter(U&, UnitBattleStateManager&) {}
-void U::PlayerUnitAppearState::OnUpdate(U&, UnitBattleStateManager&, float) {}
-void U::PlayerUnitAppearState::OnExit(U&, UnitBattleStateManager&) {}
-void U::EnemyUnitAppearState::OnEnter(U&, UnitBattleStateManager&) {}
-void U::EnemyUnitAppearState::OnUpdate(U&, UnitBattleStateManager&, float) {}
-void U::EnemyUnitAppearState::OnExit(U&, UnitBattleStateManager&) {}
-void U::GoToJoystickDirState::OnUpdate(U&, UnitBattleStateManager&, float) {}
-bool U::GoToJoystickDirState::IsControlling(const U&) { return false; }
-
 }  // namespace brevink

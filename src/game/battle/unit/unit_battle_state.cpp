@@ -1,5 +1,6 @@
 #include "game/battle/unit/unit_battle_state.hpp"
 
+#include "game/battle/unit/battle_links.hpp"
 #include "game/battle/unit/unit_battle_control.hpp"
 #include "game/battle/unit/unit_battle_states.hpp"
 #include "platform/base/format.hpp"
@@ -26,6 +27,10 @@ std::unique_ptr<UnitBattleState> MakeState(eUnitBattleState state_type) {
 }
 
 }  // namespace
+
+void UnitBattleStateManager::NotifyCastingAngerSkill(int32_t change) {
+  BattleLinks::ChangeCastingAngerSkillUnitCount(change);
+}
 
 UnitBattleState* UnitBattleStateManager::AllocateState(eUnitBattleState state_type) {
   if (auto found = _state_cache.find(state_type); found != _state_cache.end()) return found->second.get();

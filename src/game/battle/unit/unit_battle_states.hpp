@@ -15,10 +15,8 @@
 
 namespace brevink {
 
-class BoxCollider;
 class Collider;
 struct SkillData;
-class SphereCollider;
 class TimeLine;
 
 class UnitBattleControl::DeadState final : public UnitBattleState {
@@ -50,9 +48,8 @@ class UnitBattleControl::CastingSkillState final : public UnitBattleState {
   void OnEnter(UnitBattleControl& unit, UnitBattleStateManager& manager) override;
   void OnUpdate(UnitBattleControl& unit, UnitBattleStateManager& manager, float delta_time) override;
   void OnExit(UnitBattleControl& unit, UnitBattleStateManager& manager) override;
-  void FireAoeWarningEffect(UnitBattleControl& unit, const BoxCollider& collider, const Ref<SkillTarget>& skill_target,
-                            float fire_aoe_time, bool fixed_launch_pos);
-  void FireAoeWarningEffect(UnitBattleControl& unit, const SphereCollider& collider,
+  /// A box or sphere warning marker where the area of `fire_aoe_time` will land.
+  void FireAoeWarningEffect(UnitBattleControl& unit, const Handle<Collider>& collider, bool box,
                             const Ref<SkillTarget>& skill_target, float fire_aoe_time, bool fixed_launch_pos);
   void RestoreCd(UnitBattleControl& unit);
 
@@ -60,10 +57,6 @@ class UnitBattleControl::CastingSkillState final : public UnitBattleState {
   SkillTargetList _targets;
   Ref<TimeLine> _time_line;
   float _original_atking_energy = 0;
-
- private:
-  void FireWarning(UnitBattleControl& unit, const Collider& collider, bool box, const Ref<SkillTarget>& skill_target,
-                   float fire_aoe_time, bool fixed_launch_pos);
 };
 
 class UnitBattleControl::CastingAngerSkillState final : public UnitBattleState {

@@ -7,6 +7,7 @@
 #include "game/map/hud/ui_follow_target.hpp"
 #include "game/map/points/map_points.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
+#include "game/map/world/quiet_instance.hpp"
 #include "game/tables/quests/quest_table.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "platform/engine/transform.hpp"
@@ -119,13 +120,13 @@ void MapAssetDefine::SetHudForceInvisible(bool force_invisible) {
 }
 
 void MapAssetDefine::MovePlayerToMeetPoint() {
-  Handle<GlobalMapControl> map = GlobalMapControl::Instance();
+  Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>();
   if (!map) return;
   Handle<UnitModelControl> leader = map->GetMainHero();
   if (!leader) return;
   const Vector3 point = _click_hud_meet_point ? _click_hud_meet_point->Position() : GetTransform().Position();
   leader->MoveToTarget(point.x, point.y, point.z);
-  if (Handle<GlobalMapUIControl> ui = GlobalMapUIControl::Instance()) ui->SetMoveSignPosition(point);
+  if (Handle<GlobalMapUIControl> ui = FindQuietly<GlobalMapUIControl>()) ui->SetMoveSignPosition(point);
 }
 
 void MapAssetDefine::SetOriginalTransform(const Transform& template_transform) {

@@ -4,6 +4,7 @@
 
 #include "game/map/assets/map_asset_define.hpp"
 #include "game/map/global_map_control.hpp"
+#include "game/map/world/quiet_instance.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/renderer.hpp"
 #include "platform/engine/transform.hpp"
@@ -20,7 +21,7 @@ float DistanceTo(const Component& point, const Vector3& pos) { return Distance(p
 
 Color DefaultSeaColor() {
   Handle<GlobalMapControl> map = GlobalMapControl::CachedInstance();
-  if (!map) map = GlobalMapControl::Instance();
+  if (!map) map = FindQuietly<GlobalMapControl>();
   return map ? map->_sea_default_color : Color();
 }
 

@@ -83,6 +83,7 @@ class GlobalMapUIControl : public Singleton<GlobalMapUIControl> {
   // ---- lifecycle ----
   void Start() override;
   void LateUpdate() override;
+  void OnDestroy() override;
   void OnResetModule();
 
   static void Describe(Type<GlobalMapUIControl>& type);

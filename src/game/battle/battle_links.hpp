@@ -1,0 +1,21 @@
+// What the battle reads of other subsystems that may be absent from a scene (a test bench, a benchmark):
+// looked up quietly, with a neutral answer when missing.
+#pragma once
+
+#include <cstdint>
+
+#include "game/battle/battle_types.hpp"
+#include "game/progression/talisman_types.hpp"
+
+namespace brevink::battle_links {
+
+/// The player's treasure value of that type (a whole percentage), 0 without the manager or the treasure.
+int32_t ShenBaoValue(eShenBaoType type);
+/// The summed battle map state for one side, 0 without the manager.
+int32_t MapStateSum(eBattleMapStateType type, bool is_player_side);
+/// A uniform number in [0, 1] from the engine's random source.
+float Random01();
+/// A uniform number in [min, max] from the engine's random source.
+float RandomRange(float min, float max);
+
+}  // namespace brevink::battle_links

@@ -1,0 +1,258 @@
+#include "game/map/global_map_control.hpp"
+
+#include <algorithm>
+
+#include "game/battle/battle_manager.hpp"
+#include "game/core/behaviours/auto_camera_size.hpp"
+#include "game/core/behaviours/followers.hpp"
+#include "game/core/test_bed.hpp"
+#include "game/map/assets/map_asset_define.hpp"
+#include "game/map/enemies/enemy_manager.hpp"
+#include "game/map/enemies/map_enemy_define.hpp"
+#include "game/map/grid/grid_map.hpp"
+#include "game/map/points/map_points.hpp"
+#include "game/map/ui/global_map_ui_control.hpp"
+#include "game/map/units/map_unit_manager.hpp"
+#include "game/map/world/clock/dynamic_object_define.hpp"
+#include "game/map/world/places/chest_define.hpp"
+#include "game/map/world/places/fuben_define.hpp"
+#include "game/map/world/places/map_obstacle_define.hpp"
+#include "game/map/world/places/transport_define.hpp"
+#include "game/map/world/points/building_define.hpp"
+#include "game/map/world/points/plant_define.hpp"
+#include "game/map/world/quiet_instance.hpp"
+#include "game/map/world/village/village_define.hpp"
+#include "game/units/model/unit_model_control.hpp"
+#include "platform/base/format.hpp"
+#include "platform/base/log.hpp"
+#include "platform/engine/material.hpp"
+#include "platform/engine/renderer.hpp"
+#include "platform/engine/transform.hpp"
+
+namespace brevink {
+
+namespace {
+
+constexpr const char* kSeaColorProperty = "_DeepColor";
+
+template <class T>
+Handle<T> FindById(const std::vector<Handle<T>>& registry, int32_t id) {
+  for (const Handle<T>& asset : registry) {
+    if (asset && asset->_uni_id == id) return asset;
+  }
+  return {};
+}
+
+/// Sorts in place by distance to `pos`, nearest first, so that the nearest point is always first.
+template <class T>
+void SortByDistance(std::vector<Handle<T>>& points, const Vector3& pos) {
+  std::sort(points.begin(), points.end(), [&pos](const Handle<T>& a, const Handle<T>& b) {
+    if (!a || !b) return static_cast<bool>(a) && !b;
+    return Distance(a->GetTransform().Position(), pos) < Distance(b->GetTransform().Position(), pos);
+  });
+}
+
+}  // namespace
+
+// ---- engine hooks ----
+
+void GlobalMapControl::Start() {
+  if (!_sea) return;
+  if (Ref<Material> material = _sea->GetMaterial()) _sea_default_color = material->GetColor(kSeaColorProperty);
+}
+
+void GlobalMapControl::FixedUpdate() {
+  Handle<UnitModelControl> leader = GetMainHero();
+  if (!leader) return;
+  const Vector3 player_pos = leader->GetTransform().Position();
+  UpdatePlayerMovementCounter(leader);
+  UpdateSeaColor(player_pos);
+  UpdateInRangeDetectors(player_pos);
+  UpdateCameraOffset(player_pos);
+  Handle<TestBed> bench = TestBed::Instance();
+  const bool far_hide_disabled = bench && bench->_disable_far_hide;
+  if (_grid_map_manager && !far_hide_disabled) _grid_map_manager->UpdateVisibility(player_pos);
+}
+
+void GlobalMapControl::UpdateSeaColor(const Vector3& player_pos) {
+  if (_map_SeaColorPoints.empty()) return;
+  SortByDistance(_map_SeaColorPoints, player_pos);
+  const Handle<SeaColorPoint>& nearest = _map_SeaColorPoints.front();
+  if (!nearest || !_sea) return;
+  if (Ref<Material> material = _sea->GetMaterial())
+    material->SetColor(kSeaColorProperty, nearest->GetColor(player_pos));
+}
+
+void GlobalMapControl::UpdateCameraOffset(const Vector3& player_pos) {
+  if (!_is_in_sea || _map_camera_offset_points.empty()) return;
+  SortByDistance(_map_camera_offset_points, player_pos);
+  const Handle<CameraOffsetPoint>& nearest = _map_camera_offset_points.front();
+  if (!nearest || !nearest->IsInRange(player_pos)) return;
+  if (Handle<GlobalMapUIControl> ui = FindQuietly<GlobalMapUIControl>())
+    ui->SetCameraSizeAdd(nearest->GetSize(player_pos));
+}
+
+void GlobalMapControl::UpdateInRangeDetectors(const Vector3& player_pos) {
+  _in_range_detectors.clear();
+  // A copy: a detector's target may register or move things while it is told.
+  const std::vector<Handle<PlayerInRangeDetector>> detectors = _map_player_in_range_detectors;
+  for (const Handle<PlayerInRangeDetector>& detector : detectors) {
+    if (!detector) continue;
+    if (detector->_range >= Distance(detector->GetTransform().Position(), player_pos)) {
+      detector->OnPlayerInRange(player_pos);
+      _in_range_detectors.push_back(detector);
+    } else {
+      detector->OnPlayerOutRange(player_pos);
+    }
+  }
+}
+
+// ---- look-ups ----
+
+Handle<VillageDefine> GlobalMapControl::FindVillage(int32_t village_id) const {
+  return FindById(_map_villages, village_id);
+}
+Handle<FuBenDefine> GlobalMapControl::FindFuBen(int32_t fuben_id) const { return FindById(_map_fubens, fuben_id); }
+Handle<TransportDefine> GlobalMapControl::FindTransport(int32_t id) const { return FindById(_map_transports, id); }
+Handle<PlantDefine> GlobalMapControl::FindPlant(int32_t id) const { return FindById(_map_plants, id); }
+Handle<MapEventDefine> GlobalMapControl::FindMapEvent(int32_t id) const { return FindById(_map_events, id); }
+Handle<MapEnemyDefine> GlobalMapControl::FindMapEnemy(int32_t id) const { return FindById(_map_enemys, id); }
+Handle<TimeRewardDefine> GlobalMapControl::FindTimeReward(int32_t id) const { return FindById(_map_timerewards, id); }
+Handle<DynamicObjectDefine> GlobalMapControl::FindDynamicObject(int32_t id) const {
+  return FindById(_map_dynamic_objects, id);
+}
+
+Handle<TimeRewardDefine> GlobalMapControl::FindTimeRewardByAreaPointId(int32_t area_point_id) const {
+  for (const Handle<TimeRewardDefine>& reward : _map_timerewards) {
+    if (reward && reward->_area_point_id == area_point_id) return reward;
+  }
+  return {};
+}
+
+Handle<MapAssetDefine> GlobalMapControl::FindBuilding(int32_t building_id) const {
+  for (const Handle<VillageDefine>& village : _map_villages) {
+    if (!village) continue;
+    for (const Handle<MapAssetDefine>& sub : village->GetSubAssets()) {
+      if (sub && sub->_uni_id == building_id) return sub;
+    }
+  }
+  return {};
+}
+
+Handle<MapAssetDefine> GlobalMapControl::FindTrackableMapAsset(int32_t map_asset_id) const {
+  const eMapAssetType kind = MapAssetDefine::GetMapAssetTypeById(map_asset_id);
+  switch (kind) {
+    case eMapAssetType::Enemy:
+    case eMapAssetType::MapEnemy:
+    case eMapAssetType::EnemyInFuBen: {
+      Handle<EnemyManager> enemies = FindQuietly<EnemyManager>();
+      if (!enemies) return {};
+      for (const Handle<MapAssetDefine>& enemy : enemies->FindEnemy(map_asset_id)) {
+        if (!enemy) continue;
+        const eMapAssetType own = enemy->MapAssetType();
+        if (own == eMapAssetType::MapEnemy || own == eMapAssetType::Enemy) return enemy;
+        if (own == eMapAssetType::EnemyInFuBen) {
+          Handle<VillageDefine> village = enemy->Object().GetComponentInParent<VillageDefine>(true);
+          if (village) return village;
+        }
+      }
+      return {};
+    }
+    case eMapAssetType::NPC: {
+      Handle<MapUnitManager> units = FindQuietly<MapUnitManager>();
+      Handle<NpcDefine> npc = units ? units->FindUnit(map_asset_id) : Handle<NpcDefine>();
+      if (!npc) return {};
+      if (npc->_belong_village != 0) return FindVillage(npc->_belong_village);
+      return npc;
+    }
+    case eMapAssetType::Building: {
+      Handle<MapAssetDefine> building = FindBuilding(map_asset_id);
+      if (!building) return {};
+      Handle<Transform> parent = building->GetTransform().Parent();
+      return parent ? MapAssetDefine::FindInParents(*parent) : Handle<MapAssetDefine>();
+    }
+    case eMapAssetType::FuBen: return FindMapFuBen(map_asset_id);
+    case eMapAssetType::Transport: return FindTransport(map_asset_id);
+    case eMapAssetType::MapEvent: return FindMapEvent(map_asset_id);
+    case eMapAssetType::TimeReward: return FindTimeReward(map_asset_id);
+    case eMapAssetType::DynamicObject: {
+      Handle<DynamicObjectDefine> dynamic_object = FindDynamicObject(map_asset_id);
+      if (dynamic_object && dynamic_object->_cur_village_id != 0) return FindVillage(dynamic_object->_cur_village_id);
+      return dynamic_object;
+    }
+    case eMapAssetType::Village:
+    case eMapAssetType::MenPai: return FindVillage(map_asset_id);
+    default:
+      LogInfo(Format("unsupported trackable map asset type: {0}, map_asset_id: {1}", EnumName(kind), map_asset_id));
+      return {};
+  }
+}
+
+// ---- queries ----
+
+Handle<UnitModelControl> GlobalMapControl::GetMainHero() const {
+  return _player_units.empty() ? Handle<UnitModelControl>() : _player_units.front();
+}
+
+bool GlobalMapControl::IsMainPlayer(const UnitModelControl& unit_model) const {
+  Handle<BattleManager> battle = FindQuietly<BattleManager>();
+  if (battle && battle->GetBattleState() != BattleManager::eState::OutOfBattle) return false;
+  return !_player_units.empty() && _player_units.front().Get() == &unit_model;
+}
+
+eMapAssetState GlobalMapControl::GetRecordChestState(int32_t asset_id) const {
+  auto found = _record_chest_states.find(asset_id);
+  return found == _record_chest_states.end() ? eMapAssetState::Normal : found->second;
+}
+
+void GlobalMapControl::Describe(Type<GlobalMapControl>& type) {
+  type.Base<Component>()
+      .Field("_unit_p", &GlobalMapControl::_unit_p)
+      .Field("_map_cam_follow", &GlobalMapControl::_map_cam_follow)
+      .Field("_map_static_events", &GlobalMapControl::_map_static_events)
+      .Field("_village_p", &GlobalMapControl::_village_p)
+      .Field("_transport_p", &GlobalMapControl::_transport_p)
+      .Field("_plant_p", &GlobalMapControl::_plant_p)
+      .Field("_fuben_p", &GlobalMapControl::_fuben_p)
+      .Field("_obstacles_p", &GlobalMapControl::_obstacles_p)
+      .Field("_map_event_p", &GlobalMapControl::_map_event_p)
+      .Field("_widget_p", &GlobalMapControl::_widget_p)
+      .Field("_map_enemy_p", &GlobalMapControl::_map_enemy_p)
+      .Field("_map_timereward_p", &GlobalMapControl::_map_timereward_p)
+      .Field("_dynamic_object_p", &GlobalMapControl::_dynamic_object_p)
+      .Field("_map_SeaColorPoints", &GlobalMapControl::_map_SeaColorPoints)
+      .Field("_map_plants", &GlobalMapControl::_map_plants)
+      .Field("_map_fubens", &GlobalMapControl::_map_fubens)
+      .Field("_map_daily_chests", &GlobalMapControl::_map_daily_chests)
+      .Field("_map_chests", &GlobalMapControl::_map_chests)
+      .Field("_grid_map_manager", &GlobalMapControl::_grid_map_manager)
+      .Field("_sea", &GlobalMapControl::_sea)
+      .Field("_player_orig_position", &GlobalMapControl::_player_orig_position)
+      .Field("_map_camera_offset_points", &GlobalMapControl::_map_camera_offset_points)
+      .Field("_village_far_distance", &GlobalMapControl::_village_far_distance)
+      .Field("_auto_cam_size", &GlobalMapControl::_auto_cam_size)
+      .Field("_record_distance", &GlobalMapControl::_record_distance)
+      .Field("_shenshi_tancha_obj", &GlobalMapControl::_shenshi_tancha_obj)
+      .Field("_is_in_sea", &GlobalMapControl::_is_in_sea)
+      .Field("_is_transporting", &GlobalMapControl::_is_transporting)
+      .Method("IsOnSea", &GlobalMapControl::IsOnSea)
+      .Method("IsMapStateInitDone", &GlobalMapControl::IsMapStateInitDone)
+      .Method("FindVillage", &GlobalMapControl::FindVillage)
+      .Method("FindBuilding", &GlobalMapControl::FindBuilding)
+      .Method("FindPlant", &GlobalMapControl::FindPlant)
+      .Method("FindMapEnemy", &GlobalMapControl::FindMapEnemy)
+      .Method("FindTimeRewardByAreaPointId", &GlobalMapControl::FindTimeRewardByAreaPointId)
+      .Method("FindTrackableMapAsset", &GlobalMapControl::FindTrackableMapAsset)
+      .Method("GetMainHero", &GlobalMapControl::GetMainHero)
+      .Method("ExitMapPoint", &GlobalMapControl::ExitMapPoint)
+      .Method("QuickTransportTo", &GlobalMapControl::QuickTransportTo)
+      .Method("OnClickTransportToYunHaiZhou", &GlobalMapControl::OnClickTransportToYunHaiZhou)
+      .Method("OnClickTransportToMengJing", &GlobalMapControl::OnClickTransportToMengJing)
+      .Method("OnClickTransportToHuanQingMiJing", &GlobalMapControl::OnClickTransportToHuanQingMiJing)
+      .Method("OnClickTransportToYouMing", &GlobalMapControl::OnClickTransportToYouMing)
+      .Method("GetRecordChestState", &GlobalMapControl::GetRecordChestState);
+}
+
+BREVINK_TYPE(GlobalMapControl)
+
+}  // namespace brevink

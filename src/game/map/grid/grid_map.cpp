@@ -1,0 +1,297 @@
+#include "game/map/grid/grid_map.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/map/assets/map_asset_define.hpp"
+#include "game/map/enemies/asset_mover.hpp"
+#include "game/map/global_map_control.hpp"
+#include "platform/base/format.hpp"
+#include "platform/base/log.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/time.hpp"
+#include "platform/engine/transform.hpp"
+
+namespace brevink {
+
+namespace {
+
+constexpr int32_t kStepsPerPass = 50;
+
+float FarDistance() {
+  Handle<GlobalMapControl> map = GlobalMapControl::CachedInstance();
+  if (!map) map = Engine::Current().FindObjectOfType<GlobalMapControl>();
+  return map ? map->_village_far_distance : 100.0f;
+}
+
+bool Contains(const std::vector<Vector2Int>& coords, const Vector2Int& coord) {
+  return std::find(coords.begin(), coords.end(), coord) != coords.end();
+}
+
+void SetActive(const GridMap::ObjectUnit& unit, bool active) {
+  if (unit._game_object && unit._game_object->ActiveSelf() != active) unit._game_object->SetActive(active);
+}
+
+}  // namespace
+
+// ---- visitors ----
+
+void GridMap::ObjVisitor::Reset(const Grids& grids, const std::vector<Vector2Int>& coords) {
+  _coord_index = 0;
+  _obj_index = 0;
+  std::size_t count = 0;
+  for (const Vector2Int& coord : coords) count += grids[coord.y][coord.x]._objs.size();
+  _segment_size = std::max<int32_t>(static_cast<int32_t>(count / kStepsPerPass), 1);
+}
+
+void GridMap::ObjVisitor::ProcessAsInvisible(Grids& grids, std::vector<Vector2Int>& coords) {
+  int32_t done = 0;
+  while (_coord_index < static_cast<int32_t>(coords.size())) {
+    const Vector2Int coord = coords[static_cast<std::size_t>(_coord_index)];
+    const std::vector<ObjectUnit>& objs = grids[coord.y][coord.x]._objs;
+    // Movers may have shrunk the cell since the last step.
+    if (_obj_index >= static_cast<int32_t>(objs.size())) {
+      ++_coord_index;
+      _obj_index = 0;
+      continue;
+    }
+    if (done >= _segment_size) return;
+    SetActive(objs[static_cast<std::size_t>(_obj_index)], false);
+    ++_obj_index;
+    ++done;
+  }
+  coords.clear();
+  _coord_index = 0;
+  _obj_index = 0;
+}
+
+void GridMap::ObjVisitor::ProcessAsVisible(Grids& grids, const std::vector<Vector2Int>& coords,
+                                           const Vector3& player_pos, float far_distance) {
+  const int32_t cell_count = static_cast<int32_t>(coords.size());
+  if (cell_count == 0) return;
+  int32_t done = 0;
+  int32_t cells_finished = 0;
+  while (done < _segment_size && cells_finished < cell_count) {
+    if (_coord_index >= cell_count) _coord_index = 0;
+    const Vector2Int coord = coords[static_cast<std::size_t>(_coord_index)];
+    const std::vector<ObjectUnit>& objs = grids[coord.y][coord.x]._objs;
+    if (_obj_index >= static_cast<int32_t>(objs.size())) {
+      _obj_index = 0;
+      ++_coord_index;
+      ++cells_finished;
+      continue;
+    }
+    const ObjectUnit& unit = objs[static_cast<std::size_t>(_obj_index)];
+    if (unit._game_object) {
+      SetActive(unit, Distance(unit._game_object->Transform().Position(), player_pos) < far_distance);
+    }
+    ++_obj_index;
+    ++done;
+  }
+}
+
+// ---- one map ----
+
+void GridMap::Initialize() {
+  _bottom_left_pos = _bottom_left_corner ? _bottom_left_corner->Position() : Vector3(0.0f);
+  _top_right_pos = _top_right_corner ? _top_right_corner->Position() : Vector3(0.0f);
+  const Vector2Int first = ConvertPositionToGridCoord(_bottom_left_pos);
+  const Vector2Int last = ConvertPositionToGridCoord(_top_right_pos);
+  const int32_t rows = std::max(last.y - first.y + 1, 0);
+  const int32_t columns = std::max(last.x - first.x + 1, 0);
+  _grids.assign(static_cast<std::size_t>(rows), std::vector<GridUnit>(static_cast<std::size_t>(columns)));
+  _player_grid_coord = {-1, -1};
+  _processing_invisible_visitor = ObjVisitor();
+  _processing_visible_visitor = ObjVisitor();
+}
+
+Vector2Int GridMap::ConvertPositionToGridCoord(const Vector3& position) const {
+  return {static_cast<int32_t>(std::floor((position.x - _bottom_left_pos.x) / _grid_size_x)),
+          static_cast<int32_t>(std::floor((position.z - _bottom_left_pos.z) / _grid_size_y))};
+}
+
+Vector3 GridMap::ConvertGridCoordToPosition(const Vector2Int& coord) const {
+  return {_bottom_left_pos.x + static_cast<float>(coord.x) * _grid_size_x, 0,
+          _bottom_left_pos.z + static_cast<float>(coord.y) * _grid_size_y};
+}
+
+bool GridMap::IsOutOfGrids(const Vector2Int& coord) const {
+  return coord.x < 0 || coord.y < 0 || coord.x >= Columns() || coord.y >= Rows();
+}
+
+bool GridMap::IsInMap(const Vector3& pos) const {
+  return _bottom_left_pos.x <= pos.x && pos.x <= _top_right_pos.x && _bottom_left_pos.z <= pos.z &&
+         pos.z <= _top_right_pos.z;
+}
+
+bool GridMap::IsInMap(const Transform& transform) const { return IsInMap(transform.Position()); }
+
+bool GridMap::TryGetLastPlayerPosition(Vector3& pos) const {
+  pos = _is_last_player_position_valid ? _last_player_position : Vector3(0.0f);
+  return _is_last_player_position_valid;
+}
+
+void GridMap::ForgetLastPlayerPosition() {
+  _last_player_position = Vector3(0.0f);
+  _is_last_player_position_valid = false;
+}
+
+GridMap::ObjectUnit GridMap::CreateObjectUnit(Handle<GameObject> obj) {
+  ObjectUnit unit;
+  unit._game_object = obj;
+  if (obj) unit._asset = obj->GetComponent<MapAssetDefine>();
+  if (unit._asset) {
+    unit._move_type = unit._asset->_move_type;
+    unit._mover = unit._asset->_mover;
+  }
+  return unit;
+}
+
+Vector2Int GridMap::CoordOrOrigin(const Vector3& position, const GameObject& obj) const {
+  const Vector2Int coord = ConvertPositionToGridCoord(position);
+  if (!IsOutOfGrids(coord)) return coord;
+  LogWarning(Format("obj {0} is out of GridMap ranges.", obj.Name()));
+  return {0, 0};
+}
+
+void GridMap::AddObject(Handle<GameObject> obj) {
+  if (!obj || _grids.empty() || _grids[0].empty()) return;
+  ObjectUnit unit = CreateObjectUnit(obj);
+  unit._coord = CoordOrOrigin(obj->Transform().Position(), *obj);
+  _grids[unit._coord.y][unit._coord.x]._objs.push_back(unit);
+  if (unit._move_type != eAssetMoveType::Static) _dynamic_objs.push_back(unit);
+}
+
+void GridMap::UpdateVisibility(const Vector3& player_pos, bool force_player_coord_changed) {
+  _last_player_position = player_pos;
+  _is_last_player_position_valid = true;
+  const Vector2Int coord = ConvertPositionToGridCoord(player_pos);
+  if (coord != _player_grid_coord || force_player_coord_changed) {
+    OnPlayerGridCoordChanged(coord);
+    _processing_invisible_visitor.Reset(_grids, _processing_invisible_grid_coords);
+    _processing_visible_visitor.Reset(_grids, _processing_visible_grid_coords);
+  }
+  ProcessInvisibleGridCoords();
+  ProcessVisibleGridCoords(player_pos);
+}
+
+void GridMap::ProcessInvisibleGridCoords() {
+  _processing_invisible_visitor.ProcessAsInvisible(_grids, _processing_invisible_grid_coords);
+}
+
+void GridMap::ProcessVisibleGridCoords(const Vector3& player_pos) {
+  _processing_visible_visitor.ProcessAsVisible(_grids, _processing_visible_grid_coords, player_pos, FarDistance());
+}
+
+void GridMap::OnPlayerGridCoordChanged(const Vector2Int& player_coord) {
+  _player_grid_coord = player_coord;
+  new_visible_grid_coords.clear();
+  const int32_t half_columns = _view_columns / 2;
+  const int32_t half_rows = _view_rows / 2;
+  for (int32_t i = -half_columns; i <= half_columns; ++i) {
+    for (int32_t j = -half_rows; j <= half_rows; ++j) {
+      const Vector2Int cell{player_coord.x + i, player_coord.y + j};
+      if (!IsOutOfGrids(cell)) new_visible_grid_coords.push_back(cell);
+    }
+  }
+  for (const Vector2Int& cell : _visible_grid_coords) {
+    if (!Contains(new_visible_grid_coords, cell)) SetVisibilityForGrid(cell, false);
+  }
+  for (const Vector2Int& cell : new_visible_grid_coords) {
+    if (!Contains(_visible_grid_coords, cell)) SetVisibilityForGrid(cell, true);
+  }
+  _visible_grid_coords = new_visible_grid_coords;
+}
+
+void GridMap::SetVisibilityForGrid(const Vector2Int& coord, bool visible) {
+  std::vector<Vector2Int>& add_to = visible ? _processing_visible_grid_coords : _processing_invisible_grid_coords;
+  std::vector<Vector2Int>& remove_from = visible ? _processing_invisible_grid_coords : _processing_visible_grid_coords;
+  if (!Contains(add_to, coord)) add_to.push_back(coord);
+  remove_from.erase(std::remove(remove_from.begin(), remove_from.end(), coord), remove_from.end());
+}
+
+void GridMap::UpdateBelongingGrid() {
+  for (ObjectUnit& unit : _dynamic_objs) {
+    if (!unit._game_object) continue;
+    const Vector2Int coord = CoordOrOrigin(unit._game_object->Transform().Position(), *unit._game_object);
+    if (coord == unit._coord) continue;
+    std::vector<ObjectUnit>& old_objs = _grids[unit._coord.y][unit._coord.x]._objs;
+    old_objs.erase(std::remove_if(old_objs.begin(), old_objs.end(),
+                                  [&unit](const ObjectUnit& other) { return other._game_object == unit._game_object; }),
+                   old_objs.end());
+    unit._coord = coord;
+    _grids[coord.y][coord.x]._objs.push_back(unit);
+    if (!Contains(_visible_grid_coords, coord)) SetActive(unit, false);
+  }
+}
+
+void GridMap::UpdateAssetMover(float dt, bool is_current_map) {
+  for (const ObjectUnit& unit : _dynamic_objs) {
+    if (!unit._mover || !unit._game_object) continue;
+    const bool runs =
+        unit._move_type == eAssetMoveType::AlwaysUpdate ||
+        (unit._move_type == eAssetMoveType::VisibleUpdate && is_current_map && unit._game_object->ActiveSelf());
+    if (runs) unit._mover->OnMoveUpdate(dt);
+  }
+}
+
+void GridMap::ResetAllGrids(bool visible) {
+  _player_grid_coord = {-1, -1};
+  _processing_visible_grid_coords.clear();
+  _processing_invisible_grid_coords.clear();
+  _processing_visible_visitor.Reset(_grids, _processing_visible_grid_coords);
+  _processing_invisible_visitor.Reset(_grids, _processing_invisible_grid_coords);
+  _visible_grid_coords.clear();
+  for (const std::vector<GridUnit>& row : _grids) {
+    for (const GridUnit& cell : row) {
+      for (const ObjectUnit& unit : cell._objs) SetActive(unit, visible);
+    }
+  }
+}
+
+void GridMap::Describe(Type<GridMap>& type) {
+  type.Base<Component>()
+      .Field("_id", &GridMap::_id)
+      .Field("_view_columns", &GridMap::_view_columns)
+      .Field("_view_rows", &GridMap::_view_rows)
+      .Field("_grid_size_x", &GridMap::_grid_size_x)
+      .Field("_grid_size_y", &GridMap::_grid_size_y)
+      .Field("_bottom_left_corner", &GridMap::_bottom_left_corner)
+      .Field("_top_right_corner", &GridMap::_top_right_corner)
+      .Field("_draw_grid_lines", &GridMap::_draw_grid_lines)
+      .Field("_draw_view_bounds", &GridMap::_draw_view_bounds)
+      .Method("IsInMap", static_cast<bool (GridMap::*)(const Vector3&) const>(&GridMap::IsInMap));
+}
+
+void GridMapConnectionEndPoint::Describe(Type<GridMapConnectionEndPoint>& type) {
+  type.Field("_map", &GridMapConnectionEndPoint::_map)
+      .Field("_map_asset_id", &GridMapConnectionEndPoint::_map_asset_id);
+}
+
+void GridMapConnectionPath::Describe(Type<GridMapConnectionPath>& type) {
+  type.Field("_start", &GridMapConnectionPath::_start).Field("_end", &GridMapConnectionPath::_end);
+}
+
+void MapMultiWidget::InitSubWidget() {
+  _far_hide_objects.clear();
+  std::function<void(Transform&)> walk = [&](Transform& node) {
+    for (int index = 0; index < node.ChildCount(); ++index) {
+      Transform& child = node.Child(index);
+      if (child.Object().ActiveSelf()) _far_hide_objects.push_back(child.Object().Self());
+      walk(child);
+    }
+  };
+  walk(GetTransform());
+}
+
+void MapMultiWidget::Describe(Type<MapMultiWidget>& type) {
+  type.Base<Component>()
+      .Field("_far_hide_objects", &MapMultiWidget::_far_hide_objects)
+      .Method("InitSubWidget", &MapMultiWidget::InitSubWidget);
+}
+
+BREVINK_TYPE(GridMap)
+BREVINK_TYPE(MapMultiWidget)
+
+}  // namespace brevink

@@ -1,0 +1,110 @@
+#include "game/map/grid/grid_map.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/transform.hpp"
+#include "support/engine_fixture.hpp"
+
+namespace brevink {
+namespace {
+
+// A map of 4 x 4 cells of 50 units from (0, 0) to (199, 199), with a 3 x 3 window.
+class GridMapTest : public EngineFixture {
+ protected:
+  Handle<GridMapManager> MakeManager(int map_count = 1) {
+    auto root = engine.CreateObject("Grid");
+    root->SetActive(false);  // the maps are set before the manager wakes
+    auto manager = root->AddComponent<GridMapManager>();
+    for (int index = 0; index < map_count; ++index) {
+      const float offset = 1000.0f * static_cast<float>(index);
+      auto map_object = engine.CreateObject("Map" + std::to_string(index), &root->Transform());
+      auto map = map_object->AddComponent<GridMap>();
+      map->_id = index;
+      auto bl = engine.CreateObject("BL", &map_object->Transform());
+      bl->Transform().SetPosition({offset, 0, 0});
+      auto tr = engine.CreateObject("TR", &map_object->Transform());
+      tr->Transform().SetPosition({offset + 199, 0, 199});
+      map->_bottom_left_corner = Handle<Transform>(&bl->Transform());
+      map->_top_right_corner = Handle<Transform>(&tr->Transform());
+      manager->_maps.push_back(map);
+    }
+    root->SetActive(true);
+    return manager;
+  }
+
+  Handle<GameObject> Place(GridMapManager& manager, const Vector3& position) {
+    auto object = engine.CreateObject("Obj");
+    object->Transform().SetPosition(position);
+    manager.AddObject(object);
+    return object;
+  }
+};
+
+TEST_F(GridMapTest, CellsFollowTheCornersAndFloor) {
+  auto manager = MakeManager();
+  const GridMap& map = *manager->_maps[0];
+  EXPECT_EQ(map.Rows(), 4);
+  EXPECT_EQ(map.Columns(), 4);
+  EXPECT_EQ(map.ConvertPositionToGridCoord({-0.5f, 0, 49.9f}), Vector2Int(-1, 0));
+  EXPECT_EQ(map.ConvertPositionToGridCoord({50, 0, 199}), Vector2Int(1, 3));
+}
+
+TEST_F(GridMapTest, CornerCellGivesFourLiveCells) {
+  auto manager = MakeManager();
+  manager->ResetAllMaps(false);
+  manager->UpdateVisibility({10, 0, 10});
+  EXPECT_EQ(manager->GetCurrentMapId(), 0);
+  EXPECT_EQ(manager->_maps[0]->VisibleGridCoords().size(), 4u);
+}
+
+TEST_F(GridMapTest, NearObjectsComeOnAndFarOnesStayOff) {
+  auto manager = MakeManager();
+  auto near = Place(*manager, {20, 0, 20});
+  auto edge = Place(*manager, {110, 0, 10});  // exactly 100 from the leader
+  auto far_cell = Place(*manager, {190, 0, 190});
+  manager->ResetAllMaps(false);
+  for (int step = 0; step < 5; ++step) manager->UpdateVisibility({10, 0, 10});
+  EXPECT_TRUE(near->ActiveSelf());
+  EXPECT_FALSE(edge->ActiveSelf());
+  EXPECT_FALSE(far_cell->ActiveSelf());
+}
+
+TEST_F(GridMapTest, SegmentSizeIsAFiftiethOfTheWindowsObjects) {
+  auto manager = MakeManager();
+  for (int index = 0; index < 120; ++index) Place(*manager, {5, 0, 5});
+  manager->ResetAllMaps(false);
+  manager->UpdateVisibility({10, 0, 10});
+  EXPECT_EQ(manager->_maps[0]->VisibleSegmentSize(), 2);
+}
+
+TEST_F(GridMapTest, ObjectOutsideTheCellsIsFiledAtTheOriginWithAWarning) {
+  auto manager = MakeManager();
+  auto object = engine.CreateObject("Stray");
+  object->Transform().SetPosition({10, 0, 10});
+  manager->_maps[0]->_bottom_left_pos = {50, 0, 50};  // the object now lies below the first cell
+  manager->_maps[0]->AddObject(object);
+  EXPECT_TRUE(log.Contains(eLogLevel::Warning, "is out of GridMap ranges."));
+  EXPECT_EQ(manager->_maps[0]->Cell({0, 0})._objs.size(), 1u);
+}
+
+TEST_F(GridMapTest, LeavingEveryMapSwitchesTheOldOneOff) {
+  auto manager = MakeManager(2);
+  auto object = Place(*manager, {20, 0, 20});
+  manager->ResetAllMaps(false);
+  manager->UpdateVisibility({10, 0, 10});
+  manager->UpdateVisibility({10, 0, 10});
+  ASSERT_TRUE(object->ActiveSelf());
+  manager->UpdateVisibility({500, 0, 10});
+  EXPECT_EQ(manager->GetCurrentMapId(), -1);
+  EXPECT_FALSE(object->ActiveSelf());
+  EXPECT_FALSE(manager->_maps[0]->Object().ActiveSelf());
+  manager->UpdateVisibility({1010, 0, 10});
+  EXPECT_EQ(manager->GetCurrentMapId(), 1);
+  Vector3 last;
+  EXPECT_TRUE(manager->_maps[0]->TryGetLastPlayerPosition(last));
+  EXPECT_EQ(last, Vector3(10, 0, 10));
+}
+
+}  // namespace
+}  // namespace brevink
