@@ -1,7 +1,11 @@
 #include "game/battle/battle_links.hpp"
 
 #include "game/battle/states/battle_map_state.hpp"
+#include "game/core/global_things.hpp"
+#include "game/core/localization_service.hpp"
+#include "game/player/data_control.hpp"
 #include "game/progression/shenbao_manager.hpp"
+#include "game/ui/reward_tips.hpp"
 #include "platform/engine/engine.hpp"
 
 namespace brevink::battle_links {
@@ -23,6 +27,21 @@ int32_t ShenBaoValue(eShenBaoType type) {
 int32_t MapStateSum(eBattleMapStateType type, bool is_player_side) {
   Handle<BattleMapStateManager> manager = Quiet<BattleMapStateManager>();
   return manager ? manager->SumPropertyValue(type, is_player_side) : 0;
+}
+
+int32_t Stamina() {
+  Handle<DataControl> data = Quiet<DataControl>();
+  return data ? data->_account._tili_value.Value() : 0;
+}
+
+void ShowEmptyStaminaNotice() {
+  constexpr float kNoticeDelay = 0.7f;
+  Handle<MapRewardManager> rewards = Quiet<MapRewardManager>();
+  Handle<GlobalThings> things = GlobalThings::Instance();
+  if (!rewards) return;
+  rewards->ShowReward(things ? things->_tili_empty_icon : nullptr, Color{0, 0, 0, 1},
+                      LocalizationService::Get("ui_tili_empty_reward"), LocalizationService::Get("ui_cur_state"),
+                      kNoticeDelay);
 }
 
 float Random01() { return Engine::Current().Random().Value(); }

@@ -13,6 +13,10 @@ namespace brevink::battle_links {
 int32_t ShenBaoValue(eShenBaoType type);
 /// The summed battle map state for one side, 0 without the manager.
 int32_t MapStateSum(eBattleMapStateType type, bool is_player_side);
+/// The player's stamina, 0 without player data.
+int32_t Stamina();
+/// The map notice that a stamina reward fell back for want of stamina.
+void ShowEmptyStaminaNotice();
 /// A uniform number in [0, 1] from the engine's random source.
 float Random01();
 /// A uniform number in [min, max] from the engine's random source.

@@ -230,9 +230,9 @@ class BattleManager : public Singleton<BattleManager> {
   Handle<GameObject> _retreat_btn;
   float _dps_refresh_cd = 1;
   float _dps_refresh_cur_cd = 0;
-  Delegate<void(Vector3, float)> _prev_on_move;
-  Delegate<void()> _prev_on_stop_move;
-  Delegate<void()> _prev_on_attack;
+  std::function<void(const Vector3&, float)> _prev_on_move;
+  std::function<void()> _prev_on_stop_move;
+  std::function<void()> _prev_on_attack;
   bool _prev_joystick_stop = false;
   int64_t _max_avg_damage = 0;
   int64_t _max_direct_damage = 0;
@@ -245,6 +245,8 @@ class BattleManager : public Singleton<BattleManager> {
   bool StartBattlePreCheck();
   void StartBattle(Handle<EnemyGroupDefine> enemy);
   void FailStart(const std::string& reason);
+  void ClearUnitsAndButtons();
+  void SetBattleRootsActive(bool battle);
   Routine StartBattleAsync();
   Routine LeaveBattleAsync(eBattleLoopResult battle_result);
   Routine LeaveBattleUI();
@@ -253,7 +255,6 @@ class BattleManager : public Singleton<BattleManager> {
   void SubmitBestDamageAchievements();
   void SetupHeroes();
   void RestoreInput();
-  void SwitchToMap();
   void PulseAura(AuraData& aura);
 };
 

@@ -45,6 +45,8 @@ class UnitHudInfoControl : public Component {
   void ChangeExp(int64_t got_exp, int32_t pre_lv, float pre_exp_percent, int32_t cur_lv, float cur_exp_percent,
                  float delay);
   void UpdateHpBarVisibility() {}
+  /// The receiver of the experience tween; a template that animates the bar supplies its own.
+  void OnExpValueChange(float value);
 
   // The unit's states.
   /// Adds or merges; true when a new entry was made.

@@ -23,7 +23,8 @@ class Transform;
 class TweenAlpha;
 
 /// A map state as the editor or a talisman bar cell names it.
-struct BattleMapStateDataSource {
+class BattleMapStateDataSource {
+ public:
   static void Describe(Type<BattleMapStateDataSource>& type);
 
   eBattleMapStateType _type = eBattleMapStateType::AddHpMax;

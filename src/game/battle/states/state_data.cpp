@@ -15,23 +15,24 @@ namespace {
 constexpr int32_t kFirstBuff = 200;
 constexpr int32_t kFirstSpecial = 500;
 
-Ref<StateStatic> Row(eStateType type) { return GlobalStateTable::Instance().SeekData(type); }
 }  // namespace
 
+static Ref<StateStatic> StateRow(eStateType type) { return GlobalStateTable::Instance().SeekData(type); }
+
 std::string StateData::GetName(eStateType type) {
-  Ref<StateStatic> row = Row(type);
+  Ref<StateStatic> row = StateRow(type);
   if (!row || row->name.empty()) return "";
   const char* colour = static_cast<int32_t>(type) >= kFirstBuff ? "[00ff00]" : "[ff0000]";
   return colour + row->name + "[ffffff]";
 }
 
 std::string StateData::GetDesc(eStateType type) {
-  Ref<StateStatic> row = Row(type);
+  Ref<StateStatic> row = StateRow(type);
   return row ? row->desc : "";
 }
 
 std::string StateData::GetEffect(eStateType type) {
-  Ref<StateStatic> row = Row(type);
+  Ref<StateStatic> row = StateRow(type);
   return row ? row->effect : "";
 }
 
@@ -43,48 +44,48 @@ std::string StateData::GetHuDunEffect(eUnitWuXingType wx_type) {
 }
 
 Ref<Texture> StateData::GetIcon(eStateType type) {
-  Ref<StateStatic> row = Row(type);
+  Ref<StateStatic> row = StateRow(type);
   if (!row) return nullptr;
   return Engine::Current().Service<Resources>().Load<Texture>("StateIcons/" + row->icon);
 }
 
 bool StateData::IsShowIcon(eStateType type) {
-  Ref<StateStatic> row = Row(type);
+  Ref<StateStatic> row = StateRow(type);
   return row && row->is_show_icon;
 }
 
 bool StateData::IsAutoCharge(eStateType type) {
-  Ref<StateStatic> row = Row(type);
+  Ref<StateStatic> row = StateRow(type);
   return row && row->is_auto_charge;
 }
 
 float StateData::GetInterval(eStateType type) {
-  Ref<StateStatic> row = Row(type);
+  Ref<StateStatic> row = StateRow(type);
   return row ? row->interval : 0.0f;
 }
 
 int32_t StateData::GetMaxUseTimes(eStateType type) {
-  Ref<StateStatic> row = Row(type);
+  Ref<StateStatic> row = StateRow(type);
   return row ? row->max_use_times : 0;
 }
 
 int32_t StateData::GetDefaultUseTimes(eStateType type) {
-  Ref<StateStatic> row = Row(type);
+  Ref<StateStatic> row = StateRow(type);
   return row ? row->default_use_times : 1;
 }
 
 eStateDurationUpdateMode StateData::GetStateDurationUpdateMode(eStateType type) {
-  Ref<StateStatic> row = Row(type);
+  Ref<StateStatic> row = StateRow(type);
   return row ? row->duration_update_mode : eStateDurationUpdateMode::Keep;
 }
 
 eStateValueUpdateMode StateData::GetStateValueUpdateMode(eStateType type) {
-  Ref<StateStatic> row = Row(type);
+  Ref<StateStatic> row = StateRow(type);
   return row ? row->value_update_mode : eStateValueUpdateMode::Keep;
 }
 
 eStateUseTimeReduceMode StateData::GetStateUseTimeReduceMode(eStateType type) {
-  Ref<StateStatic> row = Row(type);
+  Ref<StateStatic> row = StateRow(type);
   return row ? row->use_time_reduce_mode : eStateUseTimeReduceMode::One;
 }
 
@@ -120,6 +121,20 @@ bool StateData::IsDuration() const {
     case eStateType::HuiChun: return false;
     default: return true;
   }
+}
+
+}  // namespace brevink
+
+#include "game/battle/unit/unit_battle_control.hpp"
+
+namespace brevink {
+
+int32_t StateData::GetMaxUseTimes(const UnitBattleControl& unit, eStateType type) {
+  if (!StateRow(type)) return 0;
+  if (type == eStateType::BuXiZhiYan && unit.State()._buxi_zhiyan_max_use_times_override > 0) {
+    return unit.State()._buxi_zhiyan_max_use_times_override;
+  }
+  return GetMaxUseTimes(type);
 }
 
 }  // namespace brevink

@@ -1,0 +1,469 @@
+// The battle's start, its per-frame loop and its leave.
+#include <algorithm>
+#include <climits>
+
+#include "game/battle/battle_links.hpp"
+#include "game/battle/battle_manager.hpp"
+#include "game/battle/battle_map_define.hpp"
+#include "game/battle/battle_progress_control.hpp"
+#include "game/battle/enemy_group_define.hpp"
+#include "game/battle/enemy_wave_control.hpp"
+#include "game/battle/hud/battle_skill_button_control.hpp"
+#include "game/battle/hud/unit_hud_info_control.hpp"
+#include "game/battle/states/battle_map_state.hpp"
+#include "game/battle/unit/unit_battle_control.hpp"
+#include "game/battle/zhenxing_control.hpp"
+#include "game/core/localization_service.hpp"
+#include "game/core/my_time_scale.hpp"
+#include "game/core/sound_manager.hpp"
+#include "game/core/test_bed.hpp"
+#include "game/core/utils.hpp"
+#include "game/hotfix/hotfix_singleton.hpp"
+#include "game/map/global_map_control.hpp"
+#include "game/player/zhenfa_data.hpp"
+#include "game/server/app_data.hpp"
+#include "game/ui/dialogs/hero.hpp"
+#include "game/ui/joystick_control.hpp"
+#include "game/units/model/unit_model_control.hpp"
+#include "game/units/unit_control.hpp"
+#include "platform/base/log.hpp"
+#include "platform/base/unfinished.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/resources.hpp"
+#include "platform/engine/transform.hpp"
+
+namespace brevink {
+
+namespace {
+constexpr float kMaskSeconds = 0.3f;
+constexpr float kMaskAlpha = 0.8f;
+
+void SetActive(const Handle<GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void ClearChildren(const Handle<Transform>& node) {
+  if (node) Utils::ClearChildren(*node);
+}
+
+Handle<Utils> QuietUtils() {
+  Handle<Utils> utils = Utils::CachedInstance();
+  if (!utils) utils = Engine::Current().FindObjectOfType<Utils>();
+  return utils;
+}
+}  // namespace
+
+void BattleManager::Start() { FixBattleSkillButtonHeight(); }
+
+void BattleManager::Update() {
+  if (_battle_state != eState::InBattleLoop) return;
+  Handle<BattleProgressControl> progress = BattleProgressControl::Instance();
+  if (!progress) return;
+  const eBattleLoopResult result = progress->OnBattleLoopUpdate(GetEngine().Time().DeltaTime());
+  if (result != eBattleLoopResult::Pending) LeaveBattle(result);
+}
+
+bool BattleManager::StartBattlePreCheck() {
+  if (_battle_state != eState::OutOfBattle) {
+    LogError("duplicated start battle. skipped.");
+    return false;
+  }
+  _battle_state = eState::PrepareOrCleanUp;
+  return true;
+}
+
+void BattleManager::FailStart(const std::string& reason) {
+  LogError(reason);
+  _battle_state = eState::OutOfBattle;
+  NotifyBattleOver callback = std::move(_notify_battle_over);
+  _notify_battle_over = {};
+  if (callback) callback(false);
+}
+
+void BattleManager::StartNormalBattle(Handle<EnemyGroupDefine> enemy, NotifyBattleOver battle_over,
+                                      bool allow_retreat) {
+  if (!StartBattlePreCheck()) return;
+  _battle_type = eBattleType::Normal;
+  _notify_battle_over = std::move(battle_over);
+  _allow_retreat = allow_retreat;
+  StartBattle(std::move(enemy));
+}
+
+void BattleManager::StartPresetBattle(int32_t preset_enemy_id, NotifyBattleOver battle_over, bool allow_retreat) {
+  if (!StartBattlePreCheck()) return;
+  _battle_type = eBattleType::Preset;
+  _notify_battle_over = std::move(battle_over);
+  _allow_retreat = allow_retreat;
+  if (!_preset_enemys || preset_enemy_id < 0 || preset_enemy_id >= static_cast<int32_t>(_preset_enemys->_list.size()) ||
+      !_preset_enemys->_list[static_cast<size_t>(preset_enemy_id)]) {
+    FailStart("no preset enemy group for id: " + std::to_string(preset_enemy_id));
+    return;
+  }
+  Handle<EnemyGroupDefine> group = _preset_enemys->_list[static_cast<size_t>(preset_enemy_id)];
+  group->Setup();
+  StartBattle(group);
+}
+
+void BattleManager::StartSuoYaoTaBattle(Handle<EnemyGroupDefine> enemy, int32_t enemy_lv, NotifyBattleOver battle_over,
+                                        bool allow_retreat) {
+  if (!StartBattlePreCheck()) return;
+  _battle_type = eBattleType::SuoYaoTa;
+  _notify_battle_over = std::move(battle_over);
+  _allow_retreat = allow_retreat;
+  if (enemy) enemy->SetLevel(enemy_lv);
+  StartBattle(std::move(enemy));
+}
+
+void BattleManager::StartBattle(Handle<EnemyGroupDefine> enemy) {
+  InitializeCheckBoxOnce();
+  LogInfo("start battle.");
+  Handle<TestBed> bench = TestBed::Instance();
+  if (bench && bench->_is_test_enemy && _testenemys) {
+    _testenemys->Setup();
+    _cur_enemy_group = _testenemys;
+  } else {
+    _cur_enemy_group = std::move(enemy);
+  }
+  // Checked before anything changes, so that bad input never leaves a battle half started.
+  if (!_cur_enemy_group) {
+    FailStart("start battle without an enemy group.");
+    return;
+  }
+  if (!GetEngine().Service<Resources>().LoadTemplate("BattleMap/" +
+                                                     std::to_string(_cur_enemy_group->_battle_ground_index))) {
+    FailStart("can not find battle map for id: " + std::to_string(_cur_enemy_group->_battle_ground_index));
+    return;
+  }
+
+  BattleMapStateList states;
+  CollectBattleMapStateFromMap(states);
+  CollectBattleMapStateFromFuLu(states);
+  CollectBattleMapStateFromEnemy(_cur_enemy_group, states);
+  FixBattleMapStateDuration(states);
+  if (Handle<BattleMapStateManager> map_states = BattleMapStateManager::Instance()) map_states->Setup(states);
+
+  _battle_state = eState::PrepareOrCleanUp;
+  _is_retreat_requested = false;
+  if (Handle<SoundManager> sound = SoundManager::CachedInstance()) {
+    sound->PlayBackGround("battle");
+    sound->PlaySound("EnterBattle");
+    sound->StopMainTheme();
+  }
+  _max_avg_damage = _max_direct_damage = 0;
+  _start_routine = StartRoutine(StartBattleAsync());
+}
+
+void BattleManager::SetBattleRootsActive(bool battle) {
+  SetActive(_map_scene, !battle);
+  SetActive(_map_ui, !battle);
+  SetActive(_battle_scene, battle);
+  SetActive(_battle_ui, battle);
+}
+
+void BattleManager::ClearUnitsAndButtons() {
+  ClearChildren(_action_btns_p);
+  _skill_buttons.clear();
+  _cur_selected_button = nullptr;
+  ClearChildren(_unit_p);
+  ClearChildren(_dead_unit_p);
+  ClearChildren(_unit_hud_p);
+  _hero_list.clear();
+  _hero_auras.clear();
+}
+
+Routine BattleManager::StartBattleAsync() {
+  if (Handle<Utils> utils = QuietUtils()) utils->ShowBlackMask(kMaskSeconds, kMaskAlpha);
+  if (Handle<GlobalMapControl> map = GlobalMapControl::CachedInstance()) {
+    Unfinished("world-map camera zoom at battle start");
+  }
+  co_await Seconds(kMaskSeconds);
+
+  SetBattleRootsActive(true);
+  SetActive(_retreat_btn, _allow_retreat);
+  _dps_refresh_cur_cd = 0;
+  CorrectSpeedUp();
+  ApplySpeedUp();
+  SetupBattleMap(_cur_enemy_group->_battle_ground_index, _cur_enemy_group->_battle_ground);
+  ClearUnitsAndButtons();
+  co_await EndOfFrame();
+
+  SetupHeroes();
+  _enemy_list.clear();
+  _enemy_auras.clear();
+  _delay_spawn_enemy_list.clear();
+  if (Handle<BattleProgressControl> progress = BattleProgressControl::Instance()) progress->Init(_cur_enemy_group);
+  _casting_anger_skill_unit_count = 0;
+  if (Handle<Utils> utils = QuietUtils()) utils->ExitBlackMask(kMaskSeconds);
+  co_await Seconds(kMaskSeconds);
+
+  _battle_state = eState::InBattleLoop;
+  _start_routine = {};
+}
+
+void BattleManager::SetupHeroes() {
+  std::vector<Handle<UnitControl>> heroes;
+  if (Handle<GlobalMapControl> map = GlobalMapControl::CachedInstance()) heroes = map->GetActiveZhenXingHeros();
+  if (HotFixSingleton<ZhenXingDlg>::HasInstance()) _cur_zhenfa = ZhenXingDlg::Instance()->GetActivatedZhenXing();
+  Handle<ZhenxingControl> zhenxing = ZhenxingControl::CachedInstance();
+  if (!zhenxing) zhenxing = GetEngine().FindObjectOfType<ZhenxingControl>();
+  if (zhenxing) {
+    zhenxing->Setup(_cur_zhenfa);
+    if (_cur_map && _cur_map->_player_gen_p) zhenxing->SetSignPosition(_cur_map->_player_gen_p->Position());
+  }
+  Handle<JoyStickControl> joystick = JoyStickControl::CachedInstance();
+  if (joystick) _prev_joystick_stop = joystick->IsStopControl();
+  if (AppData::Instance()._battle_move_input_type == eMoveInputType::ClickMap) {
+    if (zhenxing) zhenxing->SetInputEnabled(true);
+    if (joystick) {
+      joystick->SetVisible(false);
+      joystick->StopControl(true);
+    }
+  } else if (joystick) {
+    _prev_on_move = joystick->ReplaceMoveNotify(nullptr);
+    _prev_on_stop_move = joystick->ReplaceStopMoveNotify(nullptr);
+    _prev_on_attack = joystick->ReplaceAttackNotify(nullptr);
+    joystick->StopControl(false);
+    joystick->SetVisible(true);
+  }
+
+  for (const Handle<UnitControl>& hero : heroes) {
+    if (!hero) continue;
+    Handle<BattleSkillButtonControl> button;
+    if (_action_btn_obj) {
+      Handle<GameObject> created =
+          GetEngine().Instantiate(*_action_btn_obj, _action_btns_p ? _action_btns_p.Get() : &GetTransform());
+      button = created->GetComponent<BattleSkillButtonControl>();
+    }
+    Handle<UnitHudInfoControl> hud;
+    if (button) {
+      button->Setup(hero);
+      button->_on_choosed = BattleSkillButtonControl::OnChooseBattleSkillButton::Bind(
+          Handle<BattleManager>(this), &BattleManager::OnBattleSkillButtonChoosed);
+      _skill_buttons.push_back(button);
+      hud = button->_hud_control;
+    }
+    Handle<UnitBattleControl> unit = hero->AddToBattle(true, true, hud);
+    if (!unit) continue;
+    if (button) {
+      unit->SetSkillButtonControl(button);
+      button->SetUnitBattleControl(unit);
+    }
+    _hero_list.push_back(unit);
+    if (!_cur_selected_button) _cur_selected_button = button;
+    unit->SetZhenXingSlotIndex(_cur_zhenfa ? _cur_zhenfa->GetSlotIndex(hero->GetUnitId()) : -1);
+    unit->GetTransform().SetPosition(FindZhenXingPosition(*unit));
+    SetupUnitOnBattleBegin(unit);
+  }
+  for (const Handle<BattleSkillButtonControl>& button : _skill_buttons) {
+    if (button) button->SetSelected(button == _cur_selected_button);
+  }
+  // By the heroes' x, then z; an insertion sort keeps equal ones in formation order.
+  auto key = [](const Handle<BattleSkillButtonControl>& b) {
+    return b && b->GetUnitBattleControl() ? b->GetUnitBattleControl()->Position() : Vector3{};
+  };
+  for (size_t i = 1; i < _skill_buttons.size(); ++i) {
+    for (size_t j = i; j > 0; --j) {
+      const Vector3 a = key(_skill_buttons[j - 1]);
+      const Vector3 b = key(_skill_buttons[j]);
+      if (!(b.x < a.x || (b.x == a.x && b.z < a.z))) break;
+      std::swap(_skill_buttons[j - 1], _skill_buttons[j]);
+    }
+  }
+  for (size_t i = 0; i < _skill_buttons.size(); ++i) {
+    if (_skill_buttons[i]) _skill_buttons[i]->GetTransform().SetSiblingIndex(static_cast<int>(i));
+  }
+  for (const Handle<UnitBattleControl>& unit : _hero_list) {
+    if (unit) unit->BattleBeginSetCd();
+  }
+}
+
+void BattleManager::OnBattleUpdate(float delta_time) {
+  if (Handle<BattleMapStateManager> map_states = BattleMapStateManager::CachedInstance()) {
+    map_states->OnBattleUpdate(delta_time);
+  }
+  OnAuraUpdate(delta_time);
+  // Read the list and its length again at each index: a unit that leaves moves the next one up.
+  for (size_t i = 0; i < _hero_list.size(); ++i) {
+    if (Handle<UnitBattleControl> unit = _hero_list[i]) unit->BattleUpdate(delta_time);
+  }
+  for (size_t i = 0; i < _enemy_list.size(); ++i) {
+    if (Handle<UnitBattleControl> unit = _enemy_list[i]) unit->BattleUpdate(delta_time);
+  }
+  DrainDamageQueue();
+}
+
+void BattleManager::OnBattleLateUpdate() {
+  RefreshUnitHudShow(_hero_list);
+  RefreshUnitHudShow(_enemy_list);
+  RefreshDpsShow();
+}
+
+void BattleManager::RefreshUnitHudShow(const UnitList& units) {
+  const UnitList snapshot = units;
+  for (const Handle<UnitBattleControl>& unit : snapshot) {
+    if (!unit || !unit->IsNeedRefreshHudShow()) continue;
+    unit->ClearFlagNeedRefreshHudShow();
+    unit->RefreshHudShow();
+  }
+}
+
+void BattleManager::RefreshDpsShow() {
+  _dps_refresh_cur_cd -= GetEngine().Time().UnscaledDeltaTime();
+  if (_dps_refresh_cur_cd > 0) return;
+  _dps_refresh_cur_cd = _dps_refresh_cd;
+  Handle<BattleProgressControl> progress = BattleProgressControl::CachedInstance();
+  const float elapsed = progress ? progress->GetElapsedSeconds() : 0;
+  for (const Handle<BattleSkillButtonControl>& button : _skill_buttons) {
+    if (button) button->RefreshDpsShow(elapsed);
+  }
+}
+
+void BattleManager::LeaveBattle(eBattleLoopResult battle_result) {
+  _battle_state = eState::PrepareOrCleanUp;
+  if (Handle<BattleProgressControl> progress = BattleProgressControl::CachedInstance()) progress->Stop();
+  _leave_routine = StartRoutine(LeaveBattleAsync(battle_result));
+  const bool endless = _cur_enemy_group && _cur_enemy_group->_loop_segment_endless;
+  if (battle_result == eBattleLoopResult::Win || (battle_result == eBattleLoopResult::LoseByTimeout && endless)) {
+    SubmitBestDamageAchievements();
+  }
+}
+
+void BattleManager::SubmitBestDamageAchievements() { Unfinished("best-damage achievements 1005 and 1006"); }
+
+Routine BattleManager::LeaveBattleAsync(eBattleLoopResult battle_result) {
+  const bool win = battle_result == eBattleLoopResult::Win;
+  if (!win) StopUnits(_enemy_list);
+  StopUnits(_hero_list);
+  ApplySpeed(1);
+  if (_battle_fixed_follow) _battle_fixed_follow->SetEnabled(false);
+  if (Handle<Utils> utils = QuietUtils()) utils->EnterBlackMask(kMaskSeconds, "", kMaskAlpha);
+  co_await Seconds(kMaskSeconds);
+
+  if (Handle<SoundManager> sound = SoundManager::CachedInstance()) sound->PlayBackGround("main");
+  SetActive(_map_ui, true);
+  SetActive(_battle_ui, false);
+  const bool endless = _cur_enemy_group && _cur_enemy_group->_loop_segment_endless;
+  if (battle_result == eBattleLoopResult::LoseByTimeout && !endless) {
+    if (Handle<Utils> utils = QuietUtils()) utils->ShowTip(LocalizationService::Get("battle_tip_lose_reason_timeout"));
+  }
+  if (win && _battle_type == eBattleType::Normal && _cur_enemy_group) {
+    Unfinished("kill report and dungeon reward of a normal win");
+  } else if (win && _battle_type == eBattleType::SuoYaoTa) {
+    Unfinished("tower win stories");
+  }
+
+  SetActive(_map_scene, true);
+  SetActive(_battle_scene, false);
+  if (Handle<Utils> utils = QuietUtils()) utils->ExitBlackMask(kMaskSeconds);
+  _hero_list.clear();
+  RestoreInput();
+  ClearChildren(_unit_p);
+  ClearChildren(_dead_unit_p);
+  if (_battle_type == eBattleType::SuoYaoTa) {
+    LogInfo("begin UnloadUnusedAssets after SuoYaoTa battle");
+    co_await GetEngine().Service<Resources>().UnloadUnusedAsync();
+    LogInfo("end UnloadUnusedAssets");
+  }
+  _battle_state = eState::OutOfBattle;
+  _leave_routine = {};
+  NotifyBattleOver callback = std::move(_notify_battle_over);
+  _notify_battle_over = {};
+  if (callback) callback(win);
+  if (!win) {
+    if (Handle<GlobalMapControl> map = GlobalMapControl::CachedInstance()) map->MapHeroHitBack();
+  }
+  LogInfo("leave battle async complete.");
+}
+
+void BattleManager::RestoreInput() {
+  Handle<ZhenxingControl> zhenxing = ZhenxingControl::CachedInstance();
+  Handle<JoyStickControl> joystick = JoyStickControl::CachedInstance();
+  if (AppData::Instance()._battle_move_input_type == eMoveInputType::ClickMap) {
+    if (zhenxing) zhenxing->SetInputEnabled(false);
+  } else if (joystick) {
+    joystick->ReplaceMoveNotify(std::move(_prev_on_move));
+    joystick->ReplaceStopMoveNotify(std::move(_prev_on_stop_move));
+    joystick->ReplaceAttackNotify(std::move(_prev_on_attack));
+    _prev_on_move = nullptr;
+    _prev_on_stop_move = nullptr;
+    _prev_on_attack = nullptr;
+  }
+  if (joystick) {
+    joystick->StopControl(_prev_joystick_stop);
+    joystick->SetVisible(!_prev_joystick_stop);
+  }
+}
+
+void BattleManager::OnClickRetreat() {
+  if (_battle_state == eState::InBattleLoop) _is_retreat_requested = true;
+}
+
+void BattleManager::OnClickCloseWinDlg() { StartRoutine(LeaveBattleUI()); }
+
+Routine BattleManager::LeaveBattleUI() {
+  constexpr float kCloseSeconds = 0.5f;
+  if (Handle<Utils> utils = QuietUtils()) utils->ShowBlackMask(kCloseSeconds, 1);
+  co_await Seconds(kCloseSeconds);
+  SetActive(_map_ui, true);
+  SetActive(_battle_scene, false);
+  SetActive(_battle_ui, false);
+}
+
+void BattleManager::RemoveUnit(Handle<UnitBattleControl> unit) {
+  if (!unit) return;
+  if (unit->IsPlayerSide()) {
+    std::erase(_hero_list, unit);
+    if (_cur_selected_button && unit->GetSkillButtonControl() == _cur_selected_button) {
+      Handle<BattleSkillButtonControl> next;
+      for (const Handle<BattleSkillButtonControl>& button : _skill_buttons) {
+        if (button && !button->IsUnitDeadOrDestroy()) {
+          next = button;
+          break;
+        }
+      }
+      OnBattleSkillButtonChoosedInternal(next);
+    }
+  } else {
+    ++_enemy_death_count;
+    std::erase(_enemy_list, unit);
+  }
+  RemoveAuraBySource(unit);
+}
+
+void BattleManager::StopUnits(const UnitList& units) {
+  for (const Handle<UnitBattleControl>& unit : units) {
+    if (unit && unit->GetBattleModel()) unit->GetBattleModel()->StopWalk();
+  }
+}
+
+void BattleManager::OnResetModule() {
+  if (_start_routine) StopRoutine(_start_routine);
+  if (_leave_routine) StopRoutine(_leave_routine);
+  _start_routine = {};
+  _leave_routine = {};
+  _battle_state = eState::OutOfBattle;
+  if (Handle<BattleProgressControl> progress = BattleProgressControl::CachedInstance()) progress->Stop();
+  StopUnits(_enemy_list);
+  _enemy_list.clear();
+  StopUnits(_hero_list);
+  _hero_list.clear();
+  _cur_selected_button = nullptr;
+  _skill_buttons.clear();
+  ClearChildren(_unit_p);
+  ClearChildren(_dead_unit_p);
+  _damage_infos.clear();
+  _delay_spawn_enemy_list.clear();
+  SetActive(_map_ui, true);
+  SetActive(_map_scene, true);
+  SetActive(_battle_scene, false);
+  SetActive(_battle_ui, false);
+  ApplySpeed(1);
+  if (Handle<ZhenxingControl> zhenxing = ZhenxingControl::CachedInstance()) zhenxing->SetInputEnabled(false);
+  if (Handle<SoundManager> sound = SoundManager::CachedInstance()) sound->PlayBackGround("main");
+  if (Handle<Utils> utils = QuietUtils()) utils->ExitBlackMask(0.25f);
+  if (_battle_fixed_follow) _battle_fixed_follow->SetEnabled(false);
+  _is_checkbox_initialized = false;
+}
+
+}  // namespace brevink
