@@ -37,9 +37,12 @@ class DamageShow : public Component {
                      const std::string& suffix, float delay, bool left_or_right, bool is_crit, bool is_kezhi,
                      bool is_be_kezhi, const std::string& icon_path);
   void Update() override;
-  virtual Routine TweenEffectAsync(bool left_or_right);
-  Routine SetupAsyc(eDamageShowType show_type, int64_t damage, std::string pre, std::string suffix, float delay,
-                    bool left_or_right, bool is_crit, bool is_kezhi, bool is_be_kezhi, std::string icon_path);
+  /// Composes the text after the delay, runs the tween steps and destroys the label. It runs on the shared
+  /// utility object and holds the label by handle, so a label destroyed early just ends it.
+  static Routine SetupAsyc(Handle<DamageShow> self, eDamageShowType show_type, int64_t damage, std::string pre,
+                           std::string suffix, float delay, bool left_or_right, bool is_crit, bool is_kezhi,
+                           bool is_be_kezhi, std::string icon_path);
+  static Routine TweenEffectAsync(Handle<DamageShow> self, bool left_or_right);
 
   static DamageNumberLook LookOf(eDamageShowType show_type, bool is_crit, bool is_kezhi, bool is_be_kezhi);
   /// The label's text: prefix, colour, the number (none for 0), white, suffix.
@@ -57,7 +60,12 @@ class DamageShow : public Component {
 
  protected:
   virtual void Move(float dt);
-  Routine FadeOut();
+  /// The throw and the rise of the content, at the start of the tween steps.
+  virtual void TweenEffectBegin(bool left_or_right);
+  void FadeOut();
+  void StartSetup(eDamageShowType show_type, int64_t damage, const std::string& pre, const std::string& suffix,
+                  float delay, bool left_or_right, bool is_crit, bool is_kezhi, bool is_be_kezhi,
+                  const std::string& icon_path);
 };
 
 class DamageShowPlayer final : public DamageShow {
@@ -67,7 +75,6 @@ class DamageShowPlayer final : public DamageShow {
   void Setup(eDamageShowType show_type, int64_t damage, eDamageType type, const std::string& pre,
              const std::string& suffix, float delay, bool left_or_right, bool is_crit, bool is_kezhi, bool is_be_kezhi,
              const std::string& icon_path) override;
-  Routine TweenEffectAsync(bool left_or_right) override;
 
   Vector3 _content_init_pos{0.0f};
   Vector2 _damage_random_offset_y{0.0f};
@@ -75,6 +82,7 @@ class DamageShowPlayer final : public DamageShow {
 
  protected:
   void Move(float dt) override;
+  void TweenEffectBegin(bool left_or_right) override;
 };
 
 }  // namespace brevink

@@ -5,8 +5,10 @@
 #include "game/battle/skills/skill_data.hpp"
 #include "game/battle/skills/time_line_actions.hpp"
 #include "game/battle/skills/total_upgrade_info.hpp"
+#include "game/battle/states/area_of_effect.hpp"
 #include "game/core/utils.hpp"
 #include "platform/base/log.hpp"
+#include "platform/engine/game_object.hpp"
 
 namespace brevink {
 
@@ -130,6 +132,19 @@ Handle<AoeWarningEffect> TimeLine::GetAoeWarningAt(int32_t index) const {
 Vector3 TimeLine::GetAoeFixedLaunchPosAt(int32_t index) const {
   if (index < 0 || index >= GetAoeFixedLaunchPosCount()) return Vector3(0.0f);
   return _aoe_fixed_launch_pos[static_cast<size_t>(index)];
+}
+
+void TimeLine::UpdateAoeWarnings() {
+  for (const auto& warning : _aoe_warnings) {
+    if (warning) warning->UpdateProgress(_current_time);
+  }
+}
+
+void TimeLine::CleanUpAoeWarnings() {
+  for (const auto& warning : _aoe_warnings) {
+    if (warning) Destroy(warning->Object());
+  }
+  _aoe_warnings.clear();
 }
 
 void TimeLine::AddNode(float time, Ref<TimeLineAction> action) {

@@ -3,10 +3,8 @@
 // technique attribute. Three kinds also pick the skill's targets (IMainAction).
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "game/battle/skills/time_line.hpp"
@@ -15,6 +13,7 @@
 #include "game/units/unit_types.hpp"
 #include "platform/engine/handle.hpp"
 #include "platform/engine/vector.hpp"
+#include "platform/tween/tween_arguments.hpp"
 
 namespace brevink {
 
@@ -146,7 +145,7 @@ class SetTimeLineBreakableAction final : public TimeLineAction {
 struct TweenActionParameter {
   static void Describe(Type<TweenActionParameter>& type);
   /// The text as its type's value; raises on an unknown type or a text that does not parse.
-  std::any ParseValue() const;
+  TweenArgument ParseValue() const;
 
   std::string _name;
   eTweenActionParameterType _type = eTweenActionParameterType::String;
@@ -155,12 +154,10 @@ struct TweenActionParameter {
 
 class StartTweenAction final : public TimeLineAction {
  public:
-  using TweenArgs = std::unordered_map<std::string, std::any>;
-
   static void Describe(Type<StartTweenAction>& type);
   void DoAction(TimeLineActionContext& ctx) override;
   /// "name" and every parameter by its name; raises on a repeated key.
-  TweenArgs GetTweenArgs() const;
+  TweenArguments GetTweenArgs() const;
 
   std::string _id;
   eTweenActionMethodType _method = eTweenActionMethodType::MoveTo;

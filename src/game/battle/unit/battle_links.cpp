@@ -3,6 +3,7 @@
 #include "game/battle/battle_manager.hpp"
 #include "game/battle/battle_map_define.hpp"
 #include "game/battle/unit/battle_lookup.hpp"
+#include "platform/base/unfinished.hpp"
 
 namespace brevink {
 
@@ -109,9 +110,14 @@ void BattleLinks::ReportAvgDamage(int64_t damage) {
   if (auto battle = Battle()) battle->ReportAvgDamage(damage);
 }
 
-Ref<DamageInfoBase> BattleLinks::CreateAttackerDamageInfoBase(TimeLineActionContext& ctx, const IMainAction& action) {
+Ref<DamageInfoBase> BattleLinks::CreateAttackerDamageInfoBase(TimeLineActionContext& ctx, const IMainAction* action) {
   auto battle = Battle();
-  return battle ? battle->CreateAttackerDamageInfoBase(ctx, action) : Ref<DamageInfoBase>();
+  if (!battle) return {};
+  if (action == nullptr) {
+    Unfinished("BattleManager.CreateAttackerDamageInfoBase for a record without an action");
+    return {};
+  }
+  return battle->CreateAttackerDamageInfoBase(ctx, *action);
 }
 
 int64_t BattleLinks::CalculateFinalPower(const UnitBattleControl& attacker, const UnitState& attacker_state,

@@ -46,7 +46,8 @@ class BattleLinks {
   static Vector3 FindZhenXingPosition(const UnitBattleControl& unit, const Vector3& fallback);
   static void ReportDirectDamage(int64_t damage);
   static void ReportAvgDamage(int64_t damage);
-  static Ref<DamageInfoBase> CreateAttackerDamageInfoBase(TimeLineActionContext& ctx, const IMainAction& action);
+  /// The hit record of a cast; `action` is none for the area a state fires.
+  static Ref<DamageInfoBase> CreateAttackerDamageInfoBase(TimeLineActionContext& ctx, const IMainAction* action);
   static int64_t CalculateFinalPower(const UnitBattleControl& attacker, const UnitState& attacker_state,
                                      const SkillData& skill, int64_t mana_cost, TimeLineActionContext& ctx);
 };

@@ -26,8 +26,6 @@ namespace {
 constexpr float kDefaultPreDuration = 0.3f;
 constexpr float kTurnSpeed = 500;
 
-float Ratio(int64_t value, int64_t max) { return static_cast<float>(value) / static_cast<float>(max); }
-
 }  // namespace
 
 void UnitBattleControl::Describe(Type<UnitBattleControl>& type) {
@@ -46,8 +44,10 @@ void UnitBattleControl::Setup(const Handle<UnitControl>& unit, const Ref<UnitSta
   _original_unit_state = state;
   _unit_state = state ? state->Clone() : MakeRef<UnitState>();
   _unit_type = unit_type;
-  for (const auto& skill : _unit_state->_skills) {
+  // The battle's skills are its own: their cool-downs and timelines never reach the unit's record.
+  for (auto& skill : _unit_state->_skills) {
     if (!skill) continue;
+    skill = skill->Clone();
     skill->_current_cd = 0;
     if (!skill->_timeLine) continue;
     if (!player_side) skill->_timeLine->Upgrade(skill->_total_upgrade_info);

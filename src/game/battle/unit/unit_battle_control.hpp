@@ -260,6 +260,8 @@ class UnitBattleControl final : public Component {
   int64_t _total_damage_point = 0;
 
  private:
+  /// value / max in float: 0 / 0 is not a number and compares false.
+  static float Ratio(int64_t value, int64_t max);
   void ShowDamagePart(const Ref<DamageInfo>& damage_info, int64_t value, const std::string& prefix,
                       const DamageTotalValue& result);
   void ShowTip(const std::string& text, std::optional<Vector3> hit_point, std::optional<Vector3> hit_dir);

@@ -1,0 +1,171 @@
+#include "game/battle/skills/skill_target_finder.hpp"
+
+#include <algorithm>
+
+#include "game/battle/hud/unit_hud_info_control.hpp"
+#include "game/battle/skills/skill_data.hpp"
+#include "game/battle/skills/time_line.hpp"
+#include "game/battle/unit/battle_links.hpp"
+#include "game/battle/unit/unit_battle_control.hpp"
+#include "platform/base/format.hpp"
+#include "platform/base/log.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/transform.hpp"
+
+namespace brevink {
+
+namespace {
+
+using Unit = Handle<UnitBattleControl>;
+
+void LogNotImplemented(eSkillTarget target) {
+  LogWarning(Format("FindTargets is not implemented for {0}. please check this method.", EnumName(target)));
+}
+
+/// Strictly smaller HP ratio first. The sort is a plain introsort, as the battle has always used: equal
+/// ratios come out in no fixed order, but the same lists and seed give the same order.
+void SortByHpPercent(BattleUnitList& units) {
+  std::sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) {
+    float pa = a ? a->GetHPPercent() : 0.0f;
+    float pb = b ? b->GetHPPercent() : 0.0f;
+    return pa < pb;
+  });
+}
+
+void SortByHp(BattleUnitList& units, bool ascending) {
+  std::sort(units.begin(), units.end(), [ascending](const Unit& a, const Unit& b) {
+    int64_t ha = a ? a->State()._hp : 0;
+    int64_t hb = b ? b->State()._hp : 0;
+    return ascending ? ha < hb : ha > hb;
+  });
+}
+
+bool Alive(const Unit& unit) { return unit && !unit->IsDead(); }
+
+}  // namespace
+
+BattleUnitList SkillTargetFinder::GetAttackableUnits(const BattleUnitList& enemys) {
+  BattleUnitList result;
+  for (const auto& unit : enemys) {
+    if (!unit) continue;
+    auto hud = unit->GetBuffController();
+    if (hud && hud->HaveState(eStateType::CanNotBeAttack)) continue;
+    result.push_back(unit);
+  }
+  return result;
+}
+
+SkillTargetList SkillTargetFinder::FindTargets(const BattleSides& sides, const Unit& unit, const IMainAction* action,
+                                               const SkillData& skill, bool must_within_range) {
+  SkillTargetList targets;
+  if (action == nullptr || !unit || sides.heroes == nullptr || sides.enemies == nullptr) return targets;
+  BattleUnitList& own = unit->IsPlayerSide() ? *sides.heroes : *sides.enemies;
+  BattleUnitList foes = GetAttackableUnits(unit->IsPlayerSide() ? *sides.enemies : *sides.heroes);
+  auto take = [&](const Unit& target) { targets.push_back(MakeRef<SkillTargetUnit>(target)); };
+  auto take_by_distance = [&](bool nearest_first) {
+    int32_t n = action->GetTargetCount(skill);
+    std::vector<std::pair<float, Unit>> by_distance;
+    for (const auto& foe : foes) by_distance.emplace_back(UnitBattleControl::GetSkillRangeDistance(foe, unit), foe);
+    std::sort(by_distance.begin(), by_distance.end(), [nearest_first](const auto& a, const auto& b) {
+      return nearest_first ? a.first < b.first : a.first > b.first;
+    });
+    int32_t taken = 0;
+    for (const auto& [distance, foe] : by_distance) {
+      if (taken >= n) break;
+      if (must_within_range && !unit->WithinRange(skill, foe)) continue;
+      take(foe);
+      ++taken;
+    }
+  };
+  eSkillTarget rule = action->Target();
+  switch (rule) {
+    case eSkillTarget::EnemyFront: take_by_distance(true); break;
+    case eSkillTarget::EnemyBack: take_by_distance(false); break;
+    case eSkillTarget::EnemyRandom: {
+      int32_t n = action->GetTargetCount(skill);
+      BattleUnitList pool = foes;
+      auto& random = unit->GetEngine().Random();
+      while (n > 0 && !pool.empty()) {
+        auto index = static_cast<size_t>(random.Range(0, static_cast<int32_t>(pool.size())));
+        take(pool[index]);
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
+        --n;
+      }
+      break;
+    }
+    case eSkillTarget::EnemyAll:
+      for (const auto& foe : foes) take(foe);
+      break;
+    case eSkillTarget::EnemyHPLow:
+    case eSkillTarget::EnemyHPHigh: {
+      SortByHp(foes, rule == eSkillTarget::EnemyHPLow);
+      int32_t n = action->GetTargetCount(skill);
+      for (int32_t i = 0; i < n && i < static_cast<int32_t>(foes.size()); ++i) take(foes[static_cast<size_t>(i)]);
+      break;
+    }
+    case eSkillTarget::Self: take(unit); break;
+    case eSkillTarget::TeammateAll:
+      for (const auto& mate : BattleUnitList(own)) {
+        if (!must_within_range || (mate && unit->WithinRange(skill, mate))) take(mate);
+      }
+      break;
+    case eSkillTarget::TeammateHPLow: {
+      SortByHpPercent(own);  // the new order of the side list lasts
+      int32_t n = action->GetTargetCount(skill);
+      for (int32_t i = 0; i < n && i < static_cast<int32_t>(own.size()); ++i) take(own[static_cast<size_t>(i)]);
+      break;
+    }
+    case eSkillTarget::TeammateExceptSelf:
+      for (const auto& mate : own) {
+        if (mate != unit) take(mate);
+      }
+      break;
+    case eSkillTarget::All:
+      for (const auto& mate : own) take(mate);
+      for (const auto& foe : foes) take(foe);
+      break;
+    case eSkillTarget::BattleFieldBottomCenter:
+    case eSkillTarget::BattleFieldUpCenter: {
+      const auto& anchor =
+          rule == eSkillTarget::BattleFieldBottomCenter ? sides.anchor_bottom_center : sides.anchor_top_center;
+      targets.push_back(MakeRef<SkillTargetPosition>(anchor ? anchor->Position() : Vector3(0.0f)));
+      break;
+    }
+    default: LogNotImplemented(rule); break;
+  }
+  std::erase_if(targets, [](const Ref<SkillTarget>& target) {
+    auto as_unit = target.As<SkillTargetUnit>();
+    return as_unit && !Alive(as_unit->_unit);
+  });
+  return targets;
+}
+
+BattleUnitList SkillTargetFinder::FindTargets(const BattleSides& sides, bool finder_is_hero_or_enemy,
+                                              eSkillTarget target, int32_t target_count) {
+  BattleUnitList result;
+  BattleUnitList* own = finder_is_hero_or_enemy ? sides.heroes : sides.enemies;
+  if (own == nullptr) return result;
+  if (target == eSkillTarget::TeammateAll) {
+    result = *own;
+  } else if (target == eSkillTarget::TeammateHPLow) {
+    SortByHpPercent(*own);
+    for (int32_t i = 0; i < target_count && i < static_cast<int32_t>(own->size()); ++i) {
+      result.push_back((*own)[static_cast<size_t>(i)]);
+    }
+  } else {
+    LogNotImplemented(target);
+  }
+  std::erase_if(result, [](const Unit& unit) { return !Alive(unit); });
+  return result;
+}
+
+SkillTargetList FindBattleTargets(const Handle<UnitBattleControl>& unit, const IMainAction* action,
+                                  const SkillData& skill, bool must_within_range) {
+  return SkillTargetFinder::FindTargets(BattleLinks::Sides(), unit, action, skill, must_within_range);
+}
+
+BattleUnitList FindBattleTargets(bool finder_is_hero_or_enemy, eSkillTarget target, int32_t target_count) {
+  return SkillTargetFinder::FindTargets(BattleLinks::Sides(), finder_is_hero_or_enemy, target, target_count);
+}
+
+}  // namespace brevink
