@@ -106,7 +106,7 @@ Bytes ChannelCipher::SealReply(std::string_view text) const {
   return *AesEncrypt(packed, _key, {}, eCipherMode::Ecb, ePaddingMode::Zeros);
 }
 
-std::string GameWorld::Handle(const std::string& account, std::string_view request) {
+std::optional<std::string> GameWorld::Handle(const std::string& account, std::string_view request) {
   JsonParseResult parsed = ParseJson(request);
   if (!parsed || !parsed.value->is_object()) return Refusal(kNoRuleCode, 0, "the request is not a JSON object");
   const boost::json::value& envelope = *parsed.value;
@@ -126,10 +126,19 @@ std::string GameWorld::Handle(const std::string& account, std::string_view reque
     if (lost == player.last_session && !player.last_reply.empty()) return player.last_reply;
     return Refusal(kResendCode, w, "resend");
   }
+  if (_config.lose_request_once.contains(t) && _lost.insert(-t).second) return std::nullopt;
   std::string reply = Reply(account, player, t, w, request);
+  ++_applied[t];
   player.last_reply = reply;
   player.last_session = w;
+  if (_config.lose_reply_once.contains(t) && _lost.insert(t).second) return std::nullopt;
   return reply;
+}
+
+int GameWorld::Applied(int64_t t) const {
+  std::lock_guard lock(_mutex);
+  auto found = _applied.find(t);
+  return found == _applied.end() ? 0 : found->second;
 }
 
 std::string GameWorld::Reply(const std::string& account, Player& player, int64_t t, int64_t w, std::string_view) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ struct ChannelConfig {
   /// Hang up once, right after the first heroes-and-bag reply of each account, so that a client shows
   /// that it recovers from a lost connection.
   bool drop_once_after_load = false;
+  /// For tests of the client: request types whose first arrival makes the server hang up without a
+  /// reply, after applying the request (the reply is lost) or before (the request is lost).
+  std::set<int64_t> lose_reply_once;
+  std::set<int64_t> lose_request_once;
 
   /// Reads the fields "_channel_signature", "_channel_key_offset", "_compress_method" and
   /// "_server_offset_hours" of a server configuration text; false when it does not read.
@@ -57,8 +62,10 @@ class GameWorld {
   explicit GameWorld(ChannelConfig config) : _config(std::move(config)) {}
   const ChannelConfig& Config() const { return _config; }
 
-  /// The reply text to one request text of `account`.
-  std::string Handle(const std::string& account, std::string_view request);
+  /// The reply text to one request text of `account`; none when the server hangs up instead.
+  std::optional<std::string> Handle(const std::string& account, std::string_view request);
+  /// How many requests of type `t` took effect.
+  int Applied(int64_t t) const;
   /// True once: whether the connection should be dropped after the reply just made.
   bool TakeDrop(const std::string& account);
 
@@ -73,8 +80,10 @@ class GameWorld {
   std::string Reply(const std::string& account, Player& player, int64_t t, int64_t w, std::string_view request);
 
   ChannelConfig _config;
-  std::mutex _mutex;
+  mutable std::mutex _mutex;
   std::map<std::string, Player, std::less<>> _players;
+  std::map<int64_t, int> _applied;
+  std::set<int64_t> _lost;
 };
 
 }  // namespace brevink::sample

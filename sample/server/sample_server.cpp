@@ -112,8 +112,12 @@ struct SampleServer::State : std::enable_shared_from_this<SampleServer::State> {
       const ByteSpan bytes(static_cast<const uint8_t*>(data.data()), data.size());
       std::optional<std::string> text =
           ws.got_binary() ? cipher.OpenRequest(bytes) : std::optional<std::string>(ToText(bytes));
-      const std::string reply = world.Handle(*account, text.value_or(""));
-      const Bytes sealed = cipher.SealReply(reply);
+      const std::optional<std::string> reply = world.Handle(*account, text.value_or(""));
+      if (!reply) {
+        socket.close(error);
+        return;
+      }
+      const Bytes sealed = cipher.SealReply(*reply);
       ws.binary(true);
       ws.write(asio::buffer(sealed), error);
       if (error) return;
@@ -150,6 +154,8 @@ SampleServer::~SampleServer() {
   if (_state->accepting.joinable()) _state->accepting.join();
   _state->acceptor.close(error);
 }
+
+GameWorld& SampleServer::World() { return _state->world; }
 
 uint16_t SampleServer::Port() const { return _state->acceptor.local_endpoint().port(); }
 

@@ -25,6 +25,7 @@ class SampleServer {
   SampleServer& operator=(const SampleServer&) = delete;
 
   uint16_t Port() const;
+  GameWorld& World();
   /// Blocks the calling thread until the server stops (for the program).
   void Wait();
 

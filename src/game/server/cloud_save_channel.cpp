@@ -9,6 +9,7 @@
 #include "game/core/test_bed.hpp"
 #include "game/server/app_data.hpp"
 #include "game/server/cloud_save.hpp"
+#include "game/server/log_mask.hpp"
 #include "game/server/network_block.hpp"
 #include "game/server/reply_links.hpp"
 #include "game/ui/dialogs/account.hpp"
@@ -47,6 +48,16 @@ Handle<NetworkBlock> WaitPanel() {
 template <class Dialog, class Call>
 void WithDialog(Call&& call) {
   if (Ref<Dialog> dialog = HotFixSingleton<Dialog>::Instance()) call(*dialog);
+}
+
+/// Replies longer than this are logged by their length: the log is for reading, not for the data.
+constexpr std::size_t kMaxLoggedReplyBytes = 16 * 1024;
+
+/// The log copy of a received text, masked, from its parse.
+std::string ReplyForLog(const std::string& text, const JsonParseResult& parsed) {
+  if (text.size() > kMaxLoggedReplyBytes) return Format("({0} bytes)", text.size());
+  if (!parsed) return MaskedText(text);
+  return MaskedJson(*parsed.value);
 }
 
 bool IsValidAesKeyLength(std::size_t size) { return size == 16 || size == 24 || size == 32; }
@@ -343,8 +354,8 @@ void CloudSave::HandleReceivedMessage(const std::string& text) {
       if (_webSocket) _webSocket->Close();
       return;
     }
-    LogInfo(Format("Message received: {0}", MaskForLog(text)));
     JsonParseResult parsed = ParseJson(text);
+    LogInfo(Format("Message received: {0}", ReplyForLog(text, parsed)));
     if (!parsed || !parsed.value->is_object()) {
       LogError("a reply that is not a JSON object was ignored.");
       return;

@@ -67,8 +67,15 @@ void AddQuitOrChangeAccount(MessageBoxSession& message) {
   });
 }
 
+/// A floating tip; a scene without the tip layer gets the text in the log.
 void ShowTip(const std::string& tip) {
-  if (Handle<Utils> utils = Utils::Instance()) utils->ShowTip(tip);
+  Handle<Utils> utils = Utils::CachedInstance();
+  if (!utils) utils = Engine::Current().FindObjectOfType<Utils>();
+  if (utils) {
+    utils->ShowTip(tip);
+  } else {
+    LogInfo("tip: " + tip);
+  }
 }
 
 }  // namespace

@@ -33,8 +33,15 @@ void ShowNeedUpdateApp() {
   if (Handle<ResourceManager> resources = ResourceManager::Instance()) resources->ShowNeedUpdateAppMessage();
 }
 
+/// A floating tip; a scene without the tip layer gets the text in the log.
 void ShowTip(const std::string& text) {
-  if (Handle<Utils> utils = Utils::Instance()) utils->ShowTip(text);
+  Handle<Utils> utils = Utils::CachedInstance();
+  if (!utils) utils = Engine::Current().FindObjectOfType<Utils>();
+  if (utils) {
+    utils->ShowTip(text);
+  } else {
+    LogInfo("tip: " + text);
+  }
 }
 
 Handle<NetworkBlock> WaitPanel() {

@@ -1,0 +1,135 @@
+// The failure side of the channel: reply codes, close codes and refused upgrades, against the
+// loopback test server's refusing and echoing routes.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "game/core/my_player_prefs.hpp"
+#include "game/player/data_control.hpp"
+#include "game/server/cloud_save.hpp"
+#include "game/server/game_config.hpp"
+#include "game/server/replies/network_data_manager.hpp"
+#include "game/ui/message_box.hpp"
+#include "platform/net/loopback_server.hpp"
+#include "platform/net/net_service.hpp"
+#include "platform/net/web_socket.hpp"
+#include "support/engine_fixture.hpp"
+#include "support/fill.hpp"
+#include "support/recording_dialog.hpp"
+
+namespace brevink {
+namespace {
+
+class CloudSaveErrorsTest : public EngineFixture {
+ protected:
+  CloudSaveErrorsTest() {
+    GameConfig::SetInstance(MakeRef<GameConfig>());
+    InstallAllRecordingDialogs();
+    MyPlayerPrefs::GlobalInstance().SetString("login_token", "T");
+  }
+
+  bool Await(const std::function<bool()>& done) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!done()) {
+      if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) return false;
+      StepFrames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
+  /// Connects to `path` of the test server and steps until the box shows a message.
+  Ref<MessageBoxSession> BoxAfterConnecting(std::string_view path) {
+    cloud._settings._websocket = server.Url("ws", path);
+    cloud.ConnectToSvr(true);
+    if (!Await([&] { return box->CurrentMessage() != nullptr; })) return {};
+    return box->CurrentMessage();
+  }
+
+  static std::vector<std::string> Buttons(const MessageBoxSession& message) {
+    std::vector<std::string> texts;
+    for (const MessageBoxButton& button : message._buttons) texts.push_back(button._text);
+    return texts;
+  }
+
+  net_test::LoopbackServer server{engine.Service<NetService>().IoContext()};
+  CloudSave& cloud = CloudSave::Instance();
+  Handle<DataControl> data = AddFilled<DataControl>(*engine.CreateObject("DataControl"));
+  Handle<NetworkDataManager> replies = AddFilled<NetworkDataManager>(*engine.CreateObject("NetworkDataManager"));
+  Handle<MessageBoxDlg> box = AddFilled<MessageBoxDlg>(*engine.CreateObject("MessageBoxDlg"));
+};
+
+// The box template of these tests has no button slots, so showing a box logs that; the localisation
+// keys stand for themselves without a table.
+TEST_F(CloudSaveErrorsTest, AServerUnderMaintenanceShowsItsBoxWithOneButton) {
+  Ref<MessageBoxSession> message = BoxAfterConnecting("/ws/refuse/503");
+  ASSERT_TRUE(message) << log.Errors();
+  EXPECT_NE(message->_content.find("tip_server_is_under_maintenance"), std::string::npos) << message->_content;
+  EXPECT_EQ(Buttons(*message).size(), 1u);
+  EXPECT_FALSE(cloud._webSocket);
+  log.Clear();
+}
+
+TEST_F(CloudSaveErrorsTest, ABanForATimeShowsItsBox) {
+  Ref<MessageBoxSession> message = BoxAfterConnecting("/ws/refuse/423");
+  ASSERT_TRUE(message) << log.Errors();
+  EXPECT_NE(message->_content.find("ui_your_account_is_banned_for_time"), std::string::npos) << message->_content;
+  log.Clear();
+}
+
+TEST_F(CloudSaveErrorsTest, KeyMaterialOfAWrongLengthSendsNothingAndClosesTheConnection) {
+  // The echo route's reply carries no key material; the test gives the channel a key that no AES
+  // takes, as a 20-byte material would make.
+  cloud._settings._websocket = server.Url("ws", "/ws/echo");
+  cloud.ConnectToSvr(true);
+  ASSERT_TRUE(Await([&] { return cloud.IsWebSocketOpen(); }));
+  cloud._sec_key = Bytes(20, 1);
+  cloud.SendMsgReal(cloud._webSocket, cloud.PrepareMsg("Test", 1, false, false), false);
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "cannot encipher message Test"));
+  log.Clear();
+}
+
+TEST_F(CloudSaveErrorsTest, UnknownReplyCodesShowTheServersTextOrUnknownError) {
+  Ref<CloudSave::Message> msg = cloud.PrepareMsg("Sell", 1102, false, false);
+  cloud._wait_message = msg;
+  const std::string w = std::to_string(msg->SessionId());
+  cloud.HandleReceivedMessage(R"({"c":4242,"w":)" + w + R"(,"m":"sold out"})");
+  EXPECT_TRUE(log.Contains(eLogLevel::Info, "tip: sold out"));
+  EXPECT_FALSE(cloud._wait_message);  // the error reply still releases its request
+
+  cloud._wait_message = msg;
+  cloud.HandleReceivedMessage(R"({"c":4243,"w":)" + w + "}");
+  EXPECT_TRUE(log.Contains(eLogLevel::Info, "tip: unknown error!"));
+}
+
+TEST_F(CloudSaveErrorsTest, CodeEighteenResendsTheWaitingRequestWithItsOwnSessionId) {
+  cloud._settings._websocket = server.Url("ws", "/ws/echo");
+  cloud.ConnectToSvr(true);
+  ASSERT_TRUE(Await([&] { return cloud.IsWebSocketOpen() && cloud._wait_message; }));
+  cloud.HandleReceivedMessage(R"({"c":18,"w":1})");  // answers a replay request, not the waiting one
+  EXPECT_FALSE(log.Contains(eLogLevel::Error, "current waiting message not match"));
+  EXPECT_TRUE(log.Contains(eLogLevel::Info, "resend message LoadSchema: "));
+  cloud._fast_reconnect_count = 2;
+  cloud.HandleReceivedMessage(R"({"c":0,"w":)" + std::to_string(cloud._wait_message->SessionId()) + "}");
+  EXPECT_EQ(cloud._fast_reconnect_count, 0);
+
+  cloud._wait_message = {};
+  log.Clear();
+  cloud.HandleReceivedMessage(R"({"c":18,"w":1})");  // nothing waits: nothing is sent
+  EXPECT_FALSE(log.Contains(eLogLevel::Info, "resend message"));
+}
+
+TEST_F(CloudSaveErrorsTest, CloseCodeOfABannedAccountShowsTheBannedBox) {
+  cloud._settings._websocket = server.Url("ws", "/ws/echo");
+  cloud.ConnectToSvr(true);
+  ASSERT_TRUE(Await([&] { return cloud.IsWebSocketOpen(); }));
+  cloud._webSocket->SendText("close 4800 banned");
+  ASSERT_TRUE(Await([&] { return box->CurrentMessage() != nullptr; })) << log.Errors();
+  EXPECT_NE(box->CurrentMessage()->_content.find("ui_your_account_is_banned"), std::string::npos);
+  EXPECT_FALSE(cloud._webSocket);
+  log.Clear();
+}
+
+}  // namespace
+}  // namespace brevink

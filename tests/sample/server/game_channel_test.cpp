@@ -1,0 +1,59 @@
+#include "server/game_channel.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/cipher.hpp"
+#include "platform/base/json.hpp"
+
+namespace brevink::sample {
+namespace {
+
+GameWorld World() {
+  ChannelConfig config;
+  config.signature = "sig-001";
+  return GameWorld(config);
+}
+
+boost::json::value Reply(GameWorld& world, std::string_view request) {
+  std::optional<std::string> text = world.Handle("li", request);
+  return text ? *ParseJson(*text).value : boost::json::value();
+}
+
+TEST(GameChannelTest, EveryRequestGetsAReplyWithItsCodeAndSession) {
+  GameWorld world = World();
+  EXPECT_EQ(GetInt(Reply(world, R"({"v":1,"s":"sig-001","t":1,"p":77})"), "w", 0), 77);
+  EXPECT_EQ(GetInt(Reply(world, R"({"v":1,"s":"sig-001","t":1,"p":77})"), "c", -1), 0);
+  const boost::json::value schema = Reply(world, R"({"v":1,"s":"sig-001","t":8,"p":78})");
+  EXPECT_EQ(GetInt(schema, "t", 0), 9);
+  const boost::json::value load = Reply(world, R"({"v":1,"s":"sig-001","t":10,"p":79})");
+  EXPECT_EQ(GetInt(load, "t", 0), 11);
+  EXPECT_EQ(GetInt(load.at("d").at("al").at(0), "a", 0), 1);  // the account comes first
+
+  for (const char* refused : {R"({"v":1,"s":"sig-001","t":4711,"p":80})", R"({"v":1,"s":"other","t":1,"p":81})", "junk",
+                              R"({"v":2,"s":"sig-001","t":1,"p":82})"}) {
+    const boost::json::value reply = Reply(world, refused);
+    EXPECT_NE(GetInt(reply, "c", 0), 0) << refused;
+    EXPECT_TRUE(HasField(reply, "w")) << refused;
+  }
+}
+
+TEST(GameChannelTest, TheLastReplyIsReplayedForItsSessionAndAnythingElseIsAskedAgain) {
+  GameWorld world = World();
+  const std::string first = *world.Handle("li", R"({"v":1,"s":"sig-001","t":23,"p":100})");
+  EXPECT_EQ(world.Handle("li", R"({"v":1,"s":"sig-001","t":3,"p":101,"d":{"p":100}})"), first);
+  EXPECT_EQ(GetInt(Reply(world, R"({"v":1,"s":"sig-001","t":3,"p":102,"d":{"p":99}})"), "c", 0), 18);
+  EXPECT_EQ(world.Applied(23), 1);
+}
+
+TEST(GameChannelTest, RepliesAreCompressedThenEncipheredWithTheSharedKey) {
+  ChannelConfig config;
+  for (int i = 0; i < 16; ++i) config.key_offset[i] = static_cast<uint8_t>(i);
+  const ChannelCipher cipher(config);
+  const std::string request = R"({"v":1})";
+  EXPECT_FALSE(cipher.OpenRequest(ToBytes("short")));
+  const Bytes sealed = cipher.SealReply(request);
+  EXPECT_EQ(sealed.size() % 16, 0u);
+}
+
+}  // namespace
+}  // namespace brevink::sample
