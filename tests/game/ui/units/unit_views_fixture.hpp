@@ -38,7 +38,7 @@ namespace brevink {
 constexpr std::string_view kUtils = R"({"name": "Utils", "components": [
     {"type": "Utils", "_tip_dlg": "tips", "_tip_obj": "tip"}, {"type": "SoundManager", "_start_delay": 0}],
   "children": [{"name": "Tips", "id": "tips"},
-    {"name": "Tip", "id": "tip", "active": false, "components": [{"type": "Widget"},
+    {"name": "Tip", "id": "tip", "components": [{"type": "Widget"},
       {"type": "TipControl", "_tip": "label", "_bg": "bg", "_icon": "icon"}], "children": [
       {"name": "Label", "id": "label", "components": [{"type": "Label"}]},
       {"name": "Icon", "id": "icon", "components": [{"type": "TextureWidget"}]},
