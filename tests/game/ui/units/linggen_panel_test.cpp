@@ -151,5 +151,33 @@ TEST_F(LingGenPanelTest, AFailedOrLateReplyChangesNothing) {
   EXPECT_TRUE(Tips().empty());
 }
 
+TEST_F(LingGenPanelTest, RootWidgetTurnsItsWedgeAndSelectsAloneAmongItsSiblings) {
+  Handle<GameObject> ring = engine.CreateObject("ring");
+  std::vector<Handle<LingGenUIShow>> roots;
+  std::vector<Handle<LingGenUIShow>> notified;
+  const std::vector<Vector3> positions{{363.731f, -210, 0}, {-363.731f, -210, 0}, {0, 0, 0}};
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    Handle<LingGenUIShow> root = AddFilled<LingGenUIShow>(*engine.CreateObject("root", &ring->Transform()));
+    root->_small_show_or_big = true;
+    root->Setup(static_cast<int32_t>(i) + 9, 7, positions[i], 0, 0,  // an element without an icon: logged
+                NotifyLingGenSelected::Keyed([&](Handle<LingGenUIShow> sender) { notified.push_back(sender); }));
+    roots.push_back(root);
+  }
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "root texture out of range: 9"));
+  log.Clear();
+  EXPECT_EQ(roots[0]->_count->Text(), "7");
+  EXPECT_NEAR(roots[0]->_fill_part->LocalEulerAngles().z, 360 - 120, 1e-2);  // right of the top: turned back
+  EXPECT_NEAR(roots[1]->_fill_part->LocalEulerAngles().z, 120, 1e-2);
+  EXPECT_NEAR(roots[2]->_fill_part->LocalEulerAngles().z, 0, 1e-3);  // at the centre
+  roots[1]->OnClickSelect();
+  ASSERT_EQ(notified.size(), 1u);
+  EXPECT_EQ(notified[0], roots[1]);
+  roots[0]->SetSelect(true);
+  roots[1]->SetSelect(true);
+  EXPECT_FALSE(roots[0]->_is_selected);
+  EXPECT_FALSE(roots[0]->_selected_sign->ActiveSelf());
+  EXPECT_TRUE(roots[1]->_selected_sign->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace brevink

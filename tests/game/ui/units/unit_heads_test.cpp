@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/tables/units/gongfa_table.hpp"
 #include "game/ui/units/unit_attr_views.hpp"
 #include "game/ui/units/unit_heads.hpp"
 #include "game/units/gongfa_jingtong.hpp"
@@ -204,6 +205,32 @@ TEST_F(UnitHeadsTest, AttributeSheetShowsTheWeaponMasteryAndTheDerivedPercents) 
   EXPECT_EQ(sheet->_jueji_lingli_guanzhu_adjust->Text(), "-1.5%");
   EXPECT_EQ(sheet->_wuji_lingli_guanzhu_adjust->Text(), "+0%");
   EXPECT_EQ(sheet->_add_mp_after_wuji->Text(), "4");
+}
+
+TEST_F(UnitHeadsTest, TechniqueIconNamesItsRecordAndLevel) {
+  WriteTable("Skill.csv",
+             "id,name,effect,attr,tag,texiao_lv,texiao_lingli,desc,skill_type,lvup_group,shenshi_cost_base,"
+             "shenshi_cost_add,require,lingli_cost,quality\n3005,Cut,,3:2,,,,slash,1,0,0,0,,,2\n");
+  ASSERT_TRUE(LoadTable<GlobalGongFaTable>("Skill.csv"));
+  Handle<UnitSkill> skill = AddFilled<UnitSkill>(*engine.CreateObject("skill"));
+  auto technique = MakeRef<GongFaData>();
+  technique->_main_type = eItemType::GongFa;
+  technique->_type = 3005;
+  technique->_lv = 3;
+  Handle<UnitSkill> clicked;
+  skill->SetClickedCallback(OnClickSkillCallBack::Keyed([&](Handle<UnitSkill> sender) { clicked = sender; }));
+  skill->Setup(technique);
+  EXPECT_EQ(skill->_title->Text(), "Cut");
+  EXPECT_EQ(skill->_lv->Text(), "ui_3ui_chong");
+  skill->OnClicked();
+  EXPECT_EQ(clicked, skill);
+
+  technique->_type = 9;
+  skill->_title = nullptr;  // optional labels may be missing
+  skill->Refresh();
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "technique not found: 9"));
+  log.Clear();
+  EXPECT_EQ(skill->_lv->Text(), "ui_3ui_chong");
 }
 
 }  // namespace
