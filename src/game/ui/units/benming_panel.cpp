@@ -8,6 +8,7 @@
 #include "game/tables/units/benming_table.hpp"
 #include "game/tables/units/character_table.hpp"
 #include "game/ui/dialogs/all_dialogs.hpp"
+#include "game/ui/units/view_text.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/game_object.hpp"
@@ -193,7 +194,7 @@ void UnitInfoBenMingPanel::ShowBenMingItem(int32_t lv, eBenMingItemState state) 
   if (_detail_need_mat_count) {
     const int32_t owned = OwnedUpgradeMat();
     const std::string count = std::string(owned > 0 ? "[00aa00]" : "[ee0000]") + std::to_string(owned) + "[-]";
-    _detail_need_mat_count->SetText("[888888]" + Format(LocalizationService::Get("ui_own_count"), count));
+    _detail_need_mat_count->SetText("[888888]" + view_text::FormatLocalized("ui_own_count", count));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "game/tables/units/character_table.hpp"
 #include "game/tables/units/lingshou_table.hpp"
 #include "game/ui/dialogs/all_dialogs.hpp"
+#include "game/ui/units/view_text.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
@@ -271,7 +272,7 @@ void LingGenDetailPanel::OnAddLingGenDone(int32_t error_code) {
   if (error_code != 0 || !_cur_unit) return;
   // The point just raised: the index is refreshed below.
   const int32_t element = ActiveElement();
-  Utils::Instance()->ShowTip(Format(LocalizationService::Get("tip_unit_linggen_up"), ElementName(element)));
+  Utils::Instance()->ShowTip(view_text::FormatLocalized("tip_unit_linggen_up", ElementName(element)));
   if (_cur_unit->_data->GetLingGenAddedCount() % UnitData::linggen_add_count_per_jingchun == 0) {
     Utils::Instance()->ShowTip(LocalizationService::Get("tip_unit_jingchun_up"));
   }

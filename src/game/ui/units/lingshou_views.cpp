@@ -12,6 +12,7 @@
 #include "game/tables/units/unit_table.hpp"
 #include "game/ui/dialogs/all_dialogs.hpp"
 #include "game/ui/input_widgets.hpp"
+#include "game/ui/units/view_text.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
@@ -151,15 +152,15 @@ void LingShouGrowAttr::RefreshShow() {
   int32_t per_level = 0;
   int32_t final_value = 0;
   row->CalculateGrowAttrValue(_data, _lingshou, per_level, final_value);
-  _value_lb->SetText(Format(LocalizationService::Get("ui_lingshou_grow_attr_value"), row->GetValueStr(final_value),
-                            row->GetValueStr(per_level)));
+  _value_lb->SetText(view_text::FormatLocalized("ui_lingshou_grow_attr_value", row->GetValueStr(final_value),
+                                                row->GetValueStr(per_level)));
 }
 
 std::string LingShouTeXingAttr::GetTitlePrefix(eLingShouAttr attr) {
   if (Ref<LingShouDataStatic> beast = GlobalLingShouTable::Instance().SeekData(static_cast<int32_t>(attr))) {
-    return Format(LocalizationService::Get("ui_lingshou_texing_title_prefix"), beast->name);
+    return view_text::FormatLocalized("ui_lingshou_texing_title_prefix", beast->name);
   }
-  return Format(LocalizationService::Get("ui_lingshou_texing_title_prefix_common"));
+  return view_text::FormatLocalized("ui_lingshou_texing_title_prefix_common");
 }
 
 std::string LingShouTeXingAttr::GetValueStr(const LingShouAttrDataStatic& attr_static,
@@ -182,8 +183,8 @@ void LingShouTeXingAttr::Setup(eLingShouAttr attr, Ref<LingShouData> lingshou, H
   // A single-precision product, truncated.
   const int32_t value = FloatToInt(rate * static_cast<float>(row->base_value));
   const std::string value_text = GetValueStr(*row, grade, value);
-  _title_lb->SetText(prefix +
-                     Format(LocalizationService::Get("ui_lingshou_texing_title"), Format(row->desc, value_text)));
+  _title_lb->SetText(
+      prefix + view_text::FormatLocalized("ui_lingshou_texing_title", view_text::FormatText(row->desc, value_text)));
 
   const std::vector<Ref<WuXingRequire>> requirements = GlobalGongFaTable::GetWuXingRequire(row->lg_require);
   std::string require_name;
@@ -194,7 +195,7 @@ void LingShouTeXingAttr::Setup(eLingShouAttr attr, Ref<LingShouData> lingshou, H
   }
   std::string text = require_name + std::to_string(row->CalculateRequireValue(lingshou));
   if (unit) {
-    text += Format(LocalizationService::Get("ui_lingshou_texing_require_postfix"), Utils::ToString1(rate * 100));
+    text += view_text::FormatLocalized("ui_lingshou_texing_require_postfix", Utils::ToString1(rate * 100));
   }
   _require_lb->SetText(text);
 }
@@ -258,10 +259,10 @@ void LingShouDetailShow::RefreshShow() {
   Handle<UnitControl> wearer = WearerOf(beast);
   ParentObject(_equip_by_lb).SetActive(static_cast<bool>(wearer));
   if (wearer) {
-    _equip_by_lb->SetText(Format(LocalizationService::Get("ui_equip_by_unit"), UnitName(wearer->GetUnitId())));
+    _equip_by_lb->SetText(view_text::FormatLocalized("ui_equip_by_unit", UnitName(wearer->GetUnitId())));
   }
   ParentObject(_view_by_lb).SetActive(static_cast<bool>(_unit));
-  if (_unit) _view_by_lb->SetText(Format(LocalizationService::Get("ui_view_by_unit"), UnitName(_unit->GetUnitId())));
+  if (_unit) _view_by_lb->SetText(view_text::FormatLocalized("ui_view_by_unit", UnitName(_unit->GetUnitId())));
 
   std::string fail_reason_key;
   _sell_btn->SetAlpha(CheckCanSellLingShou(_data, fail_reason_key) ? kSellableAlpha : kUnsellableAlpha);

@@ -8,6 +8,7 @@
 #include "game/tables/items/area_tables.hpp"
 #include "game/tables/units/gongfa_table.hpp"
 #include "game/tables/units/unit_table.hpp"
+#include "game/ui/units/view_text.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
@@ -162,16 +163,15 @@ void ChooseZhuShouUnitItem::Setup(Handle<UnitControl> unit, OnChooseZhuShouUnitI
     if (stationed) {
       Handle<TimeRewardManager> areas = TimeRewardManager::Instance();
       const std::string name = areas ? areas->GetAreaPointName(data._area_point_id) : std::string();
-      _zhushou_building_lb->SetText(Format(LocalizationService::Get("ui_zhushou_at"), name));
+      _zhushou_building_lb->SetText(view_text::FormatLocalized("ui_zhushou_at", name));
     }
     _bg->SetColor(stationed ? kStationedTint : color::White);
   } else {
     const bool working = data._building_id != 0;
     label_parent.SetActive(working);
     if (working) {
-      _zhushou_building_lb->SetText(
-          Format(LocalizationService::Get("ui_zhushou_at"),
-                 LocalizationService::Get("ui_building_name_" + std::to_string(data._building_id))));
+      _zhushou_building_lb->SetText(view_text::FormatLocalized(
+          "ui_zhushou_at", LocalizationService::Get("ui_building_name_" + std::to_string(data._building_id))));
     }
   }
 }

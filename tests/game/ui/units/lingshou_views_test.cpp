@@ -134,6 +134,14 @@ TEST_F(LingShouViewsTest, TraitWithoutAViewerUsesTheMiddleGradeAndNoPostfix) {
   beast->_tezhis = {eLingShouAttr::QiXue};  // no beast has that id: the common prefix
   detail->Setup(beast, nullptr);
   EXPECT_EQ(trait->_title_lb->Text(), "[any] trait: hp [" + Hex(2) + "]30[-]");
+
+  // A downloaded text that is no valid format is shown as it stands, and the rest is drawn.
+  GlobalLingShouAttrTable::Instance().SeekData(eLingShouAttr::QiXue)->desc = "hp {1";
+  detail->Setup(beast, nullptr);
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "malformed text format: hp {1"));
+  log.Clear();
+  EXPECT_EQ(trait->_title_lb->Text(), "[any] trait: hp {1");
+  EXPECT_EQ(trait->_require_lb->Text(), "ui_wuxing1ui_linggen40");
 }
 
 TEST_F(LingShouViewsTest, SlotsShowWhatFitsAndLogTheOverflow) {
