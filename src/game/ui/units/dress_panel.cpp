@@ -90,6 +90,12 @@ void ChangeDressPanel::ShowUp(Handle<UnitControl> unit) {
   // Forget the previous unit's pick: a unit whose worn skin matches no cell opens with none picked.
   _cur_dress = nullptr;
   _cur_skin_id = kNoSkinPicked;
+  _skins.clear();
+  _dress_item_list.clear();
+  if (!_unit) {
+    LogError("dress panel without a unit");
+    return;
+  }
   _skins = GetSkinDatas(_unit);
   Utils::ClearChildren(*_dress_item_p);
   _dress_item_list.clear();

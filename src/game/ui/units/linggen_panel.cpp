@@ -140,6 +140,10 @@ BREVINK_TYPE(LingGenUpItem)
 
 void LingGenDetailPanel::ShowUp(Handle<UnitControl> unit) {
   _cur_unit = std::move(unit);
+  if (!_cur_unit) {
+    LogError("root panel without a unit");
+    return;
+  }
   Utils::Instance()->PopupDialog(Handle<GameObject>(&Object()), false, false, false);
   Utils::ClearChildren(*_linggen_p);
 

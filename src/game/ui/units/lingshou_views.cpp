@@ -270,6 +270,10 @@ void LingShouDetailShow::RefreshShow() {
 
 bool LingShouDetailShow::CheckCanSellLingShou(const Ref<LingShouData>& lingshou, std::string& fail_reason_key) {
   fail_reason_key.clear();
+  if (!lingshou) {
+    LogError("sale check without a beast");
+    return false;
+  }
   if (lingshou->_is_locked) {
     fail_reason_key = "tip_lingshou_is_locked";
     return false;

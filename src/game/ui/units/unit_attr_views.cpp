@@ -196,6 +196,10 @@ void UnitAttrDetail::RefreshAddStateChance(const Handle<Label>& label, int32_t c
 }
 
 void UnitAttrDetail::ShowUnitAttr(Handle<UnitControl> cur_unit, Ref<UnitState> state, Ref<UnitData> data) {
+  if (!cur_unit || !state || !data) {
+    LogError("attribute sheet without a unit");
+    return;
+  }
   const UnitState& s = *state;
   auto set_base = [&](std::size_t index, const std::string& text) {
     SetTextIfAny(LabelAt(_sttrs_base, index, "base"), text);

@@ -137,6 +137,10 @@ void ChooseZhuShouUnitItem::Setup(Handle<UnitControl> unit, OnChooseZhuShouUnitI
                                   bool is_area_point, ZhuShouGradeList grades) {
   _unit = std::move(unit);
   _on_click_callback = std::move(on_click_callback);
+  if (!_unit) {
+    LogError("garrison candidate without a unit");
+    return;
+  }
   const int32_t unit_id = _unit->GetUnitId();
   Ref<UnitDataStatic> row = GlobalUnit::Instance().SeekData(unit_id);
   if (!row) {

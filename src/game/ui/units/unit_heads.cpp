@@ -144,6 +144,10 @@ void UnitHead::OnClicked() {
 void UnitHeadTall::Setup(Handle<UnitControl> unit, OnUnitHeadTallClicked onclicked_callback) {
   _unit = std::move(unit);
   _onclicked_callback = std::move(onclicked_callback);
+  if (!_unit) {
+    LogError("tall head without a unit");
+    return;
+  }
   _lv_lb->SetText(_unit->_data->GetXiuWeiName());
   _icon->SetPicture(_unit->GetHeadTallIcon());
   _wuxing_sign->SetPicture(_unit->GetWuXingIcon());

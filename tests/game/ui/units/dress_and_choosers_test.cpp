@@ -160,5 +160,20 @@ TEST_F(DressAndChoosersTest, GarrisonSlotIsEmptyWithoutAUnitAndKeptForAnUnknownO
   EXPECT_EQ(slot->_name_lb->Text(), "Hero");
 }
 
+TEST_F(DressAndChoosersTest, ViewsGivenNoUnitLogAndStayEmpty) {
+  Handle<ChangeDressPanel> panel = MakePanel();
+  panel->ShowUp(nullptr);
+  EXPECT_EQ(panel->_dress_item_p->ChildCount(), 0);
+  panel->OnClickConfirmChangeDress();
+  EXPECT_FALSE(panel->_dlg->ActiveSelf());
+  Handle<ChooseZhuShouUnitItem> entry = AddFilled<ChooseZhuShouUnitItem>(*engine.CreateObject("candidate"));
+  entry->Setup(nullptr, nullptr, false, {});
+  EXPECT_EQ(entry->_name_lb->Text(), "");
+  EXPECT_EQ(log.Count(eLogLevel::Error), 2);
+  EXPECT_EQ(log.Count(eLogLevel::Exception), 0);
+  log.Clear();
+  EXPECT_TRUE(Sent().empty());
+}
+
 }  // namespace
 }  // namespace brevink
