@@ -21,7 +21,7 @@ version="$(sed -n 's/^ *"_version": *"\([^"]*\)".*/\1/p' "$config/GameConfig.jso
 # reconnecting.
 "$build/brevink-sample-server" --release "$root/sample/content/packaged" \
   --hotfix "$build/sample/hotfix_release" --version "$version" \
-  --channel "$config/ServerUrlConfig.json" --drop-once \
+  --channel "$config/ServerUrlConfig.json" --drop-once ${SAMPLE_LOAD_ACTIONS:+--load-actions "$SAMPLE_LOAD_ACTIONS"} \
   --port-file "$run_dir/port" >"$run_dir/server.log" 2>&1 &
 server_pid=$!
 for _ in $(seq 100); do

@@ -3,7 +3,9 @@
 #include <openssl/rand.h>
 
 #include <chrono>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include <boost/json.hpp>
 
@@ -41,7 +43,8 @@ std::string Refusal(int64_t code, int64_t w, std::string_view text) {
 }
 
 /// The first reply of a session: the account, the bag, the hero and its party, the states.
-std::string HeroesAndBag(const std::string& account, int64_t registered, int64_t w, int offset_hours) {
+std::string HeroesAndBag(const std::string& account, int64_t registered, int64_t w, int offset_hours,
+                         const std::set<int>& only) {
   const int64_t now = UnixNow();
   boost::json::array actions;
   actions.push_back(Action(
@@ -54,7 +57,52 @@ std::string HeroesAndBag(const std::string& account, int64_t registered, int64_t
   actions.push_back(Action(341, "100,0," + std::to_string(now + 300) + ",0"));
   actions.push_back(Action(301, ""));
   actions.push_back(Action(401, "12_1_0_0^1"));
+  if (!only.empty()) {
+    boost::json::array kept;
+    for (boost::json::value& action : actions) {
+      if (only.contains(static_cast<int>(GetInt(action, "a", 0)))) kept.push_back(std::move(action));
+    }
+    actions = std::move(kept);
+  }
   return Actions(w, offset_hours, std::move(actions));
+}
+
+/// The body's text field `key`, empty when absent.
+std::string BodyText(std::string_view request, std::string_view key) {
+  JsonParseResult parsed = ParseJson(request);
+  const boost::json::value* body = parsed ? FindField(*parsed.value, "d") : nullptr;
+  return body ? GetString(*body, key) : std::string();
+}
+
+int64_t BodyInt(std::string_view request, std::string_view key) {
+  JsonParseResult parsed = ParseJson(request);
+  const boost::json::value* body = parsed ? FindField(*parsed.value, "d") : nullptr;
+  return body ? GetInt(*body, key, 0) : 0;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::stringstream stream(text);
+  while (std::getline(stream, part, separator)) parts.push_back(part);
+  return parts;
+}
+
+int ToInt(const std::string& text) {
+  try {
+    return std::stoi(text);
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
+constexpr int64_t kSellGain = 10;
+constexpr int64_t kKillGain = 20;
+constexpr int64_t kChestGain = 50;
+
+/// Action 10: currency type ^ new total ^ gain.
+boost::json::object Currency(int64_t total, int64_t gain) {
+  return Action(10, "1^" + std::to_string(total) + "^" + std::to_string(gain));
 }
 
 }  // namespace
@@ -141,7 +189,8 @@ int GameWorld::Applied(int64_t t) const {
   return found == _applied.end() ? 0 : found->second;
 }
 
-std::string GameWorld::Reply(const std::string& account, Player& player, int64_t t, int64_t w, std::string_view) {
+std::string GameWorld::Reply(const std::string& account, Player& player, int64_t t, int64_t w,
+                             std::string_view request) {
   const int hours = _config.server_offset_hours;
   switch (t) {
     case 1:     // heartbeat
@@ -159,11 +208,68 @@ std::string GameWorld::Reply(const std::string& account, Player& player, int64_t
         player.dropped = true;
         player.drop_now = true;
       }
-      return HeroesAndBag(account, player.registered, w, hours);
+      if (_config.empty_heroes_and_bag) return Actions(w, hours, {});
+      return HeroesAndBag(account, player.registered, w, hours, _config.load_actions);
     case 22: {
       const int64_t now = UnixNow();
       boost::json::array actions;
       actions.push_back(Action(341, "100,0," + std::to_string(now + 300) + ",0"));
+      return Actions(w, hours, std::move(actions));
+    }
+    case 1102:  // selling from a bag: "pos,pos" from the equipment bag, "pos^count,..." from the others
+    case 1104: {
+      const int64_t bag = BodyInt(request, "t");
+      const std::vector<std::string> entries = Split(BodyText(request, "bl"), ',');
+      boost::json::array actions;
+      int64_t sold = 0;
+      if (bag == 0) {
+        actions.push_back(Action(203, BodyText(request, "bl")));
+        sold = static_cast<int64_t>(entries.size());
+      } else {
+        for (const std::string& entry : entries) {
+          const std::vector<std::string> fields = Split(entry, '^');
+          const int pos = fields.empty() ? -1 : ToInt(fields[0]);
+          const int count = fields.size() > 1 ? ToInt(fields[1]) : -1;
+          auto found = player.mats.find(pos);
+          if (found == player.mats.end() || count <= 0 || count > found->second.second) {
+            return Refusal(kNoRuleCode, w, "nothing to sell at " + entry);
+          }
+          found->second.second -= count;
+          sold += count;
+          if (found->second.second == 0) {
+            actions.push_back(Action(206, std::to_string(pos)));
+            player.mats.erase(found);
+          } else {
+            actions.push_back(Action(205, std::to_string(pos) + "#" + std::to_string(found->second.first) + "^1^1^" +
+                                              std::to_string(found->second.second)));
+          }
+        }
+      }
+      if (sold == 0) return Refusal(kNoRuleCode, w, "nothing to sell");
+      player.lingshi += sold * kSellGain;
+      actions.push_back(Currency(player.lingshi, sold * kSellGain));
+      return Actions(w, hours, std::move(actions));
+    }
+    case 3002: {  // a kill: the reward
+      player.lingshi += kKillGain;
+      boost::json::array actions;
+      actions.push_back(Currency(player.lingshi, kKillGain));
+      return Actions(w, hours, std::move(actions));
+    }
+    case 3001: {  // opening chests: each one used, and its reward
+      boost::json::array actions;
+      for (const std::string& entry : Split(BodyText(request, "bl"), ',')) {
+        const std::string id = Split(entry, '^').empty() ? entry : Split(entry, '^')[0];
+        if (ToInt(id) <= 0) return Refusal(kNoRuleCode, w, "not a chest: " + entry);
+        actions.push_back(Action(302, id + "^3"));
+      }
+      player.lingshi += kChestGain;
+      actions.push_back(Currency(player.lingshi, kChestGain));
+      return Actions(w, hours, std::move(actions));
+    }
+    case 2002: {  // taking a quest: it becomes active
+      boost::json::array actions;
+      actions.push_back(Action(402, BodyText(request, "v") + "_1_1_0^1"));
       return Actions(w, hours, std::move(actions));
     }
     default: return Refusal(kNoRuleCode, w, "the sample server has no rule for request type " + std::to_string(t));

@@ -31,6 +31,11 @@ struct ChannelConfig {
   /// reply, after applying the request (the reply is lost) or before (the request is lost).
   std::set<int64_t> lose_reply_once;
   std::set<int64_t> lose_request_once;
+  /// For tests of the channel alone: the heroes-and-bag reply carries an empty action list.
+  bool empty_heroes_and_bag = false;
+  /// When not empty, the heroes-and-bag reply carries only the actions of these codes: a client whose
+  /// scene lacks some managers can still load the rest.
+  std::set<int> load_actions;
 
   /// Reads the fields "_channel_signature", "_channel_key_offset", "_compress_method" and
   /// "_server_offset_hours" of a server configuration text; false when it does not read.
@@ -72,6 +77,9 @@ class GameWorld {
  private:
   struct Player {
     int64_t registered = 0;
+    /// Spirit stones (currency 1) and the material bag by position: item id and count.
+    int64_t lingshi = 500;
+    std::map<int, std::pair<int, int>> mats{{0, {19, 5}}};
     std::string last_reply;
     int64_t last_session = -1;
     bool dropped = false;

@@ -2,11 +2,12 @@
 // be run without them: the hot-fix service, the account service and the game channel.
 //
 //   brevink-sample-server --release DIR --hotfix DIR --version TEXT --channel FILE
-//                         [--port N] [--port-file FILE] [--drop-once]
+//                         [--port N] [--port-file FILE] [--drop-once] [--load-actions CODE,...]
 //
 // FILE is the client's server configuration, whose channel settings the two ends share. Port 0 (the
 // default) takes a free one; the port in use is printed and written to the port file. With
-// --drop-once the game channel hangs up once after each account's first heroes-and-bag reply.
+// --drop-once the game channel hangs up once after each account's first heroes-and-bag reply; with
+// --load-actions that reply carries only the actions of the listed codes.
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -24,15 +25,14 @@ struct Options {
   std::string channel;
   unsigned short port = 0;
   std::string port_file;
+  std::string load_actions;
   bool drop_once = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
-  std::map<std::string, std::string*> texts{{"--release", &options.release},
-                                            {"--hotfix", &options.hotfix},
-                                            {"--version", &options.version},
-                                            {"--channel", &options.channel},
-                                            {"--port-file", &options.port_file}};
+  std::map<std::string, std::string*> texts{
+      {"--release", &options.release}, {"--hotfix", &options.hotfix},       {"--version", &options.version},
+      {"--channel", &options.channel}, {"--port-file", &options.port_file}, {"--load-actions", &options.load_actions}};
   for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
     if (name == "--drop-once") {
@@ -81,6 +81,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   channel.drop_once_after_load = options.drop_once;
+  std::stringstream codes(options.load_actions);
+  for (std::string code; std::getline(codes, code, ',');) {
+    try {
+      channel.load_actions.insert(std::stoi(code));
+    } catch (const std::exception&) {
+      std::cerr << "brevink-sample-server: --load-actions " << options.load_actions << ": not a list of codes\n";
+      return 2;
+    }
+  }
   try {
     brevink::sample::SampleServer server(
         options.port, std::move(channel),

@@ -7,6 +7,7 @@
 #include "game/progression/shenbao_manager.hpp"
 #include "game/ui/reward_tips.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/resources.hpp"
 
 namespace brevink::battle_links {
 
@@ -18,6 +19,15 @@ Handle<T> Quiet() {
   return found;
 }
 }  // namespace
+
+Handle<GlobalThings> Things() {
+  Engine& engine = Engine::Current();
+  if (Handle<Component> cached = engine.Service<SingleInstances>().Cached(typeid(GlobalThings))) {
+    return cached.As<GlobalThings>();
+  }
+  if (!engine.Service<Resources>().LoadTemplate("GlobalThings")) return nullptr;
+  return GlobalThings::Instance();
+}
 
 int32_t ShenBaoValue(eShenBaoType type) {
   Handle<ShenBaoManager> manager = Quiet<ShenBaoManager>();
@@ -37,7 +47,7 @@ int32_t Stamina() {
 void ShowEmptyStaminaNotice() {
   constexpr float kNoticeDelay = 0.7f;
   Handle<MapRewardManager> rewards = Quiet<MapRewardManager>();
-  Handle<GlobalThings> things = GlobalThings::Instance();
+  Handle<GlobalThings> things = Things();
   if (!rewards) return;
   rewards->ShowReward(things ? things->_tili_empty_icon : nullptr, Color{0, 0, 0, 1},
                       LocalizationService::Get("ui_tili_empty_reward"), LocalizationService::Get("ui_cur_state"),

@@ -6,8 +6,16 @@
 
 #include "game/battle/battle_types.hpp"
 #include "game/progression/talisman_types.hpp"
+#include "platform/engine/handle.hpp"
+
+namespace brevink {
+class GlobalThings;
+}
 
 namespace brevink::battle_links {
+
+/// The shared art holder; empty when the content has none.
+Handle<GlobalThings> Things();
 
 /// The player's treasure value of that type (a whole percentage), 0 without the manager or the treasure.
 int32_t ShenBaoValue(eShenBaoType type);

@@ -43,6 +43,7 @@ class GameObject;
 class HealInfo;
 class IMainAction;
 class Label;
+class MapAssetDefine;
 class TimeLineActionContext;
 class Transform;
 class UnitBattleControl;
@@ -72,10 +73,10 @@ class BattleManager : public Singleton<BattleManager> {
   void Start() override;
   void Update() override;
 
-  // Entries. The group is the map asset that the callers hold (an enemy group).
-  void StartNormalBattle(Handle<EnemyGroupDefine> enemy, NotifyBattleOver battle_over, bool allow_retreat);
+  // Entries; `enemy` is an enemy group.
+  void StartNormalBattle(Handle<MapAssetDefine> enemy, NotifyBattleOver battle_over, bool allow_retreat);
   void StartPresetBattle(int32_t preset_enemy_id, NotifyBattleOver battle_over, bool allow_retreat);
-  void StartSuoYaoTaBattle(Handle<EnemyGroupDefine> enemy, int32_t enemy_lv, NotifyBattleOver battle_over,
+  void StartSuoYaoTaBattle(Handle<MapAssetDefine> enemy, int32_t enemy_lv, NotifyBattleOver battle_over,
                            bool allow_retreat);
   void LeaveBattle(eBattleLoopResult battle_result);
   void OnResetModule();

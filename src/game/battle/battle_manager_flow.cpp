@@ -81,13 +81,12 @@ void BattleManager::FailStart(const std::string& reason) {
   if (callback) callback(false);
 }
 
-void BattleManager::StartNormalBattle(Handle<EnemyGroupDefine> enemy, NotifyBattleOver battle_over,
-                                      bool allow_retreat) {
+void BattleManager::StartNormalBattle(Handle<MapAssetDefine> enemy, NotifyBattleOver battle_over, bool allow_retreat) {
   if (!StartBattlePreCheck()) return;
   _battle_type = eBattleType::Normal;
   _notify_battle_over = std::move(battle_over);
   _allow_retreat = allow_retreat;
-  StartBattle(std::move(enemy));
+  StartBattle(enemy.As<EnemyGroupDefine>());
 }
 
 void BattleManager::StartPresetBattle(int32_t preset_enemy_id, NotifyBattleOver battle_over, bool allow_retreat) {
@@ -105,14 +104,15 @@ void BattleManager::StartPresetBattle(int32_t preset_enemy_id, NotifyBattleOver 
   StartBattle(group);
 }
 
-void BattleManager::StartSuoYaoTaBattle(Handle<EnemyGroupDefine> enemy, int32_t enemy_lv, NotifyBattleOver battle_over,
+void BattleManager::StartSuoYaoTaBattle(Handle<MapAssetDefine> asset, int32_t enemy_lv, NotifyBattleOver battle_over,
                                         bool allow_retreat) {
   if (!StartBattlePreCheck()) return;
   _battle_type = eBattleType::SuoYaoTa;
   _notify_battle_over = std::move(battle_over);
   _allow_retreat = allow_retreat;
+  Handle<EnemyGroupDefine> enemy = asset.As<EnemyGroupDefine>();
   if (enemy) enemy->SetLevel(enemy_lv);
-  StartBattle(std::move(enemy));
+  StartBattle(enemy);
 }
 
 void BattleManager::StartBattle(Handle<EnemyGroupDefine> enemy) {
@@ -283,12 +283,13 @@ void BattleManager::OnBattleUpdate(float delta_time) {
     map_states->OnBattleUpdate(delta_time);
   }
   OnAuraUpdate(delta_time);
-  // Read the list and its length again at each index: a unit that leaves moves the next one up.
-  for (size_t i = 0; i < _hero_list.size(); ++i) {
-    if (Handle<UnitBattleControl> unit = _hero_list[i]) unit->BattleUpdate(delta_time);
-  }
-  for (size_t i = 0; i < _enemy_list.size(); ++i) {
-    if (Handle<UnitBattleControl> unit = _enemy_list[i]) unit->BattleUpdate(delta_time);
+  // Walk copies: a target search may reorder a list during the pass, and that reorder lasts. A unit
+  // that left the list during the pass is not updated.
+  for (const UnitList* list : {&_hero_list, &_enemy_list}) {
+    const UnitList snapshot = *list;
+    for (const Handle<UnitBattleControl>& unit : snapshot) {
+      if (unit && std::find(list->begin(), list->end(), unit) != list->end()) unit->BattleUpdate(delta_time);
+    }
   }
   DrainDamageQueue();
 }
@@ -348,7 +349,12 @@ Routine BattleManager::LeaveBattleAsync(eBattleLoopResult battle_result) {
     if (Handle<Utils> utils = QuietUtils()) utils->ShowTip(LocalizationService::Get("battle_tip_lose_reason_timeout"));
   }
   if (win && _battle_type == eBattleType::Normal && _cur_enemy_group) {
-    Unfinished("kill report and dungeon reward of a normal win");
+    if (_cur_enemy_group->_belong_fuben && !_cur_enemy_group->GetFuBenLevel()) {
+      // A dungeon group won without a chosen level: nothing to claim, but the map must come back.
+      LogError("dungeon battle won without a selected dungeon level; no reward is claimed.");
+    } else {
+      Unfinished("kill report (KillEnemy) or dungeon chest (GetMapAsset) of a normal win");
+    }
   } else if (win && _battle_type == eBattleType::SuoYaoTa) {
     Unfinished("tower win stories");
   }

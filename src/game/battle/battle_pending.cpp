@@ -24,23 +24,12 @@
 
 namespace brevink {
 
-void EnemyGroupDefine::Start() { Unfinished("EnemyGroupDefine.Start"); }
-
-ePlayerMeetMapPointPostProcess EnemyGroupDefine::OnPlayerMeetMapPoint() {
-  Unfinished("EnemyGroupDefine.OnPlayerMeetMapPoint");
-  return {};
-}
-
-void EnemyGroupDefine::SetState(eMapAssetState state, bool skip_animation) { Unfinished("EnemyGroupDefine.SetState"); }
-
 void EnemyGroupDefine::RefreshState(bool skip_animation) { Unfinished("EnemyGroupDefine.RefreshState"); }
 
-Handle<Component> EnemyGroupDefine::SetupHud() {
+Handle<GlobalMapEventHud> EnemyGroupDefine::SetupHud() {
   Unfinished("EnemyGroupDefine.SetupHud");
   return {};
 }
-
-void EnemyGroupDefine::OnHudClicked() { Unfinished("EnemyGroupDefine.OnHudClicked"); }
 
 void EnemyGroupDefine::SetBelongIsland(Handle<MapEnemyDefine> island) {
   Unfinished("EnemyGroupDefine.SetBelongIsland");

@@ -2,9 +2,12 @@
 #include <algorithm>
 
 #include "game/battle/battle_links.hpp"
+#include "game/battle/battle_manager.hpp"
 #include "game/battle/enemy_group_define.hpp"
 #include "game/core/global_things.hpp"
+#include "game/core/localization_service.hpp"
 #include "game/core/test_bed.hpp"
+#include "game/core/utils.hpp"
 #include "game/tables/map/dungeon_tables.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/base/enum.hpp"
@@ -60,7 +63,7 @@ std::vector<Ref<EnemyWaveDefine>> EnemyGroupDefine::AllWaves(bool with_loose_wav
 }
 
 void EnemyGroupDefine::Setup() {
-  if (_cur_state == eMapAssetState::Disable && _spawn_type == eEnemySpawnType::AutoAlive) {
+  if (CurState() == eMapAssetState::Disable && _spawn_type == eEnemySpawnType::AutoAlive) {
     Unfinished("reviving a killed group whose village HUD is not valid");
   }
   SetLevel(_lv);
@@ -129,7 +132,7 @@ int32_t EnemyGroupDefine::GetRewardID() const {
 }
 
 Color EnemyGroupDefine::GetTintColor() const {
-  Handle<GlobalThings> things = GlobalThings::Instance();
+  Handle<GlobalThings> things = battle_links::Things();
   const auto index = static_cast<int32_t>(_type);
   if (things && index >= 0 && index < static_cast<int32_t>(things->_enemy_colors.size())) {
     return things->_enemy_colors[static_cast<size_t>(index)];
@@ -150,7 +153,7 @@ void EnemyGroupDefine::SetAutoGetAlive(bool auto_get_alive) {
 bool EnemyGroupDefine::IsLocked() const {
   if (Handle<TestBed> bench = TestBed::Instance(); bench && bench->_enemy_fuben_force_unlock) return false;
   return std::any_of(_locked_by_others.begin(), _locked_by_others.end(), [](const Handle<EnemyGroupDefine>& other) {
-    return other && other->_cur_state != eMapAssetState::Disable;
+    return other && other->CurState() != eMapAssetState::Disable;
   });
 }
 
@@ -160,7 +163,59 @@ void EnemyGroupDefine::SetColliderEnabled(bool enabled) {
 
 void EnemyGroupDefine::TestSetAnimDead() {
   for (const Handle<Animator>& model : _show_models) {
-    if (model) model->SetBool("Dead", _cur_state == eMapAssetState::Disable);
+    if (model) model->SetBool("Dead", CurState() == eMapAssetState::Disable);
+  }
+}
+
+void EnemyGroupDefine::SetState(eMapAssetState state, bool skip_animation) {
+  _old_state = CurState();
+  MapAssetDefine::SetState(state, skip_animation);
+  RefreshState(skip_animation);
+  if (_is_in_village || _belong_fuben) Unfinished("telling the village or dungeon of an enemy group's state");
+  for (const Handle<Component>& target : _state_change_notify_targets) {
+    Handle<MapAssetDefine> asset = target.As<MapAssetDefine>();
+    if (!asset) {
+      LogError("notify_target is null. " + Object().Name());
+      continue;
+    }
+    asset->RefreshState(true);
+  }
+  const eMapAssetState current = CurState();
+  const bool open = current == eMapAssetState::Normal || current == eMapAssetState::Locked;
+  for (const Handle<EnemyGroupDefine>& locked : _locked_by_others) {
+    if (locked) locked->SetState(open ? eMapAssetState::Normal : eMapAssetState::Invisible, true);
+  }
+}
+
+void EnemyGroupDefine::Start() {
+  MapAssetDefine::Start();
+  for (const Handle<Animator>& model : _show_models) {
+    if (model) model->SetKeepStateOnDisable(true);
+  }
+}
+
+ePlayerMeetMapPointPostProcess EnemyGroupDefine::OnPlayerMeetMapPoint() {
+  if (_belong_island) Unfinished("the roaming enemy's answer to a touch");
+  return ePlayerMeetMapPointPostProcess::ContinueWalk;
+}
+
+void EnemyGroupDefine::OnHudClicked() {
+  if (_belong_island) {
+    MovePlayerToMeetPoint();
+    return;
+  }
+  Handle<Utils> utils = Utils::CachedInstance();
+  if (!utils) utils = GetEngine().FindObjectOfType<Utils>();
+  if (CurState() == eMapAssetState::Disable) {
+    if (utils) utils->ShowTip(LocalizationService::Get("tip_enemy_already_killed"));
+    return;
+  }
+  if (IsLocked()) {
+    if (utils) utils->ShowTip(LocalizationService::Get("tip_kill_other_first"));
+    return;
+  }
+  if (Handle<BattleManager> battle = BattleManager::Instance()) {
+    battle->StartNormalBattle(Handle<MapAssetDefine>(this), nullptr, true);
   }
 }
 

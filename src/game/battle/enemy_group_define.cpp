@@ -68,10 +68,7 @@ void EnemyRandomGroup::Describe(Type<EnemyRandomGroup>& type) {
 }
 
 void EnemyGroupDefine::Describe(Type<EnemyGroupDefine>& type) {
-  type.Base<Component>()
-      .Field("_uni_id", &EnemyGroupDefine::_uni_id)
-      .Field("_name", &EnemyGroupDefine::_name)
-      .Field("_cur_state", &EnemyGroupDefine::_cur_state)
+  type.Base<MapAssetDefine>()
       .Field("_reward_id", &EnemyGroupDefine::_reward_id)
       .Field("_reward_id_cost_tili", &EnemyGroupDefine::_reward_id_cost_tili)
       .Field("_icon", &EnemyGroupDefine::_icon)

@@ -11,6 +11,7 @@
 #include "game/battle/battle_types.hpp"
 #include "game/battle/damage_types.hpp"
 #include "game/battle/states/battle_map_state.hpp"
+#include "game/map/assets/map_asset_define.hpp"
 #include "game/map/map_types.hpp"
 #include "platform/base/ref.hpp"
 #include "platform/engine/color.hpp"
@@ -24,7 +25,7 @@ class Animator;
 class FuBenDataStatic;
 class FuBenDefine;
 class GameObject;
-class MapAssetDefine;
+class GlobalMapEventHud;
 class MapEnemyDefine;
 class Texture;
 class VillageDefine;
@@ -109,20 +110,18 @@ class EnemyRandomGroup : public Component {
   std::vector<Handle<EnemyGroupDefine>> _enemy_groups;
 };
 
-// The map-asset side of the group waits for the map asset base; until it exists the group is a
-// plain component holding the three base fields the battle reads.
-class EnemyGroupDefine : public Component {
+class EnemyGroupDefine : public MapAssetDefine {
  public:
   static void Describe(Type<EnemyGroupDefine>& type);
 
   // Map asset overrides.
-  eMapAssetType MapAssetType() const { return _is_fuben ? eMapAssetType::EnemyInFuBen : eMapAssetType::Enemy; }
+  eMapAssetType MapAssetType() const override { return _is_fuben ? eMapAssetType::EnemyInFuBen : eMapAssetType::Enemy; }
   void Start() override;
-  ePlayerMeetMapPointPostProcess OnPlayerMeetMapPoint();
-  void SetState(eMapAssetState state, bool skip_animation);
-  void RefreshState(bool skip_animation);
-  Handle<Component> SetupHud();
-  void OnHudClicked();
+  ePlayerMeetMapPointPostProcess OnPlayerMeetMapPoint() override;
+  void SetState(eMapAssetState state, bool skip_animation) override;
+  void RefreshState(bool skip_animation) override;
+  Handle<GlobalMapEventHud> SetupHud() override;
+  void OnHudClicked() override;
 
   // Battle and level.
   void Setup();
@@ -146,7 +145,7 @@ class EnemyGroupDefine : public Component {
   void SetAutoGetAlive(bool auto_get_alive);
   void SetInVillage(bool is_in_village) { _is_in_village = is_in_village; }
   bool CanGetAlive() const { return _spawn_type == eEnemySpawnType::AutoAlive; }
-  bool IsDead() const { return _cur_state == eMapAssetState::Disable; }
+  bool IsDead() const { return CurState() == eMapAssetState::Disable; }
   Handle<VillageDefine> FindBelongVillage() const;
   bool IsLocked() const;
   void SetColliderEnabled(bool enabled);
@@ -154,11 +153,6 @@ class EnemyGroupDefine : public Component {
   void ContextMenu_UpgradeFromWavesToSegments();
   /// Every wave of the segments and of the boss rewards, the loose waves first when `with_loose_waves`.
   std::vector<Ref<EnemyWaveDefine>> AllWaves(bool with_loose_waves) const;
-
-  // Held here until the map asset base takes them.
-  int32_t _uni_id = 0;
-  std::string _name;
-  eMapAssetState _cur_state = eMapAssetState::Normal;
 
   int32_t _reward_id = 0;
   int32_t _reward_id_cost_tili = 0;

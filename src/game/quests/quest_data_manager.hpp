@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "game/core/singleton.hpp"
@@ -144,6 +145,9 @@ class QuestDataManager : public Singleton<QuestDataManager> {
   static constexpr int64_t _track_id_offset = 10'000'000'000;
 
  private:
+  /// The groups by id, beside the ordered list, so that placing a quest does not search the list.
+  std::unordered_map<int32_t, Ref<QuestGroupData>> _group_index;
+
   Ref<QuestGroupData> AddQuest(const Ref<QuestData>& quest);
   Ref<QuestGroupData> CreateNewQuestGroup(int32_t group_id);
   static void SortSubQuestsInGroup(QuestGroupData& group);

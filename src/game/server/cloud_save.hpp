@@ -160,7 +160,7 @@ class CloudSave : public ClassSingleton<CloudSave> {
   /// The reply handling of one received text.
   void HandleReceivedMessage(const std::string& text);
   /// The text of a binary reply frame: deciphered, inflated (bounded), decoded; none when it fails.
-  std::optional<std::string> DecodeBinaryFrame(ByteSpan frame) const;
+  std::optional<std::string> DecodeBinaryFrame(ByteSpan frame);
 
   /// Byte i is material[i] + offset[i mod 16], modulo 256.
   static Bytes GetRealSecKey(ByteSpan sec_key, ByteSpan sec_key_offset);
@@ -226,6 +226,7 @@ class CloudSave : public ClassSingleton<CloudSave> {
 
   std::shared_ptr<WebSocket> _webSocket;
   std::optional<Bytes> _sec_key;
+  /// The buffer through which the decompressors pass their output.
   std::vector<uint8_t> _byte_buffer = std::vector<uint8_t>(4096);
   int64_t _call_timestamp = 0;
   bool _is_load_hero_and_bag_received = false;

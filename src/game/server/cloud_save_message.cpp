@@ -97,7 +97,7 @@ std::string CloudSave::MaskForLog(const std::string& text) {
   return MaskedJson(value);
 }
 
-std::optional<std::string> CloudSave::DecodeBinaryFrame(ByteSpan frame) const {
+std::optional<std::string> CloudSave::DecodeBinaryFrame(ByteSpan frame) {
   try {
     if (!_sec_key) {
       LogError("decode binary message error: a binary frame arrived without a session key.");
@@ -111,11 +111,11 @@ std::optional<std::string> CloudSave::DecodeBinaryFrame(ByteSpan frame) const {
     std::optional<Bytes> text;
     switch (_settings._compress_method) {
       case eCustomMessageCompressionMethod::Deflate:
-        text = InflateRaw(*plain, kMaxInflatedFrameBytes);
+        text = InflateRaw(*plain, kMaxInflatedFrameBytes, _byte_buffer);
         if (!text) LogError("decompress deflate data failed: damaged, or larger than 64 MiB.");
         break;
       case eCustomMessageCompressionMethod::Gzip:
-        text = InflateGzip(*plain, kMaxInflatedFrameBytes);
+        text = InflateGzip(*plain, kMaxInflatedFrameBytes, _byte_buffer);
         if (!text) LogError("decompress gzip data failed: damaged, or larger than 64 MiB.");
         break;
       default: {

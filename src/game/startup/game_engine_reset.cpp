@@ -8,6 +8,9 @@
 #include "game/core/my_player_prefs.hpp"
 #include "game/hotfix/hot_fix_runtime_manager.hpp"
 #include "game/hotfix/reflection_runtime_manager.hpp"
+#include "game/player/data_control.hpp"
+#include "game/server/cloud_save.hpp"
+#include "game/server/replies/network_data_manager.hpp"
 #include "game/startup/game_engine.hpp"
 #include "game/ui/dialogs/account.hpp"
 #include "game/ui/message_box.hpp"
@@ -43,11 +46,8 @@ void NotYetWritten(GameEngine&) {
   Unfinished(kName);
 }
 
-constexpr std::string_view kResetNetwork = "CloudSave.ResetNetwork";
-constexpr std::string_view kClearCallbacks = "NetworkDataManager.ClearAllCallbacks";
 constexpr std::string_view kStory = "StoryManager.OnResetModule";
 constexpr std::string_view kQuest = "QuestDataManager.OnResetModule";
-constexpr std::string_view kData = "DataControl.OnResetModule";
 constexpr std::string_view kTalk = "TalkManager.OnResetModule";
 constexpr std::string_view kVillage = "VillageUIManager.OnResetModule";
 constexpr std::string_view kMiniMap = "MiniMap.OnResetModule";
@@ -62,12 +62,12 @@ constexpr std::string_view kKillReward = "KillRewardManager.OnResetModule";
 
 /// The clean-up, in exactly this order.
 constexpr ResetStep kResetSteps[] = {
-    {kResetNetwork, &NotYetWritten<kResetNetwork>},
-    {kClearCallbacks, &NotYetWritten<kClearCallbacks>},
+    {"CloudSave.ResetNetwork", [](GameEngine&) { CloudSave::Instance().ResetNetwork(); }},
+    {"NetworkDataManager.ClearAllCallbacks", [](GameEngine&) { NetworkDataManager::Instance()->ClearAllCallbacks(); }},
     {kStory, &NotYetWritten<kStory>},
     {kQuest, &NotYetWritten<kQuest>},
     {"GameEngineHotFix.Reset", &ResetHotFixSide},
-    {kData, &NotYetWritten<kData>},
+    {"DataControl.OnResetModule", [](GameEngine&) { DataControl::Instance()->OnResetModule(); }},
     {kTalk, &NotYetWritten<kTalk>},
     {kVillage, &NotYetWritten<kVillage>},
     {kMiniMap, &NotYetWritten<kMiniMap>},

@@ -23,6 +23,7 @@
 namespace brevink {
 
 class GameObject;
+class ScriptHost;
 class Transform;
 class UnitModelControl;
 
@@ -200,7 +201,7 @@ class StoryScript {
 
 /// Makes the story types that scripts build themselves reachable (TalkChoice.new, TimeLineAction.new,
 /// TalkContent.InitTalk, the node constructors).
-void RegisterStoryScriptTypes(class ScriptHost& host);
+void RegisterStoryScriptTypes(ScriptHost& host);
 
 }  // namespace stories
 }  // namespace brevink

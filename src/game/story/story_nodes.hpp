@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,7 @@ class TalkContent;
 
 namespace stories {
 
-class StoryNode : public Asset {
+class StoryNode : public Asset, public std::enable_shared_from_this<StoryNode> {
  public:
   static void Describe(Type<StoryNode>& type);
 
@@ -46,6 +47,7 @@ class StoryNode : public Asset {
   eStoryNodeState state = eStoryNodeState::Initial;
 
  protected:
+  std::weak_ptr<StoryNode> WeakSelf() { return weak_from_this(); }
   /// A callback that finishes this node while it lives.
   Delegate<void()> FinishCallback();
 };

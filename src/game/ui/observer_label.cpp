@@ -1,8 +1,8 @@
 #include "game/ui/observer_label.hpp"
 
 #include "game/core/utils.hpp"
+#include "game/player/data_control.hpp"
 #include "game/ui/observable_int_value.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/widgets/label.hpp"
 
@@ -34,8 +34,11 @@ ObservableIntValue* ObserverLabel::AccountValue(eBindTarget target) {
   if (number < static_cast<int32_t>(eBindTarget::LingShi) || number > static_cast<int32_t>(eBindTarget::XinFaXiuWei)) {
     return nullptr;
   }
-  Unfinished("the account's observable values (AccountData of DataControl)");
-  return nullptr;
+  // The targets list the currencies in another order than their item types.
+  constexpr int32_t kItemTypeOfTarget[] = {1, 2, 3, 5, 6, 7, 8, 9, 4, 10};
+  Handle<DataControl> data = DataControl::Instance();
+  if (!data) return nullptr;
+  return data->_account.HuoBi(static_cast<eItemType>(kItemTypeOfTarget[number]));
 }
 
 }  // namespace brevink

@@ -6,10 +6,12 @@
 
 #include "game/units/unit_types.hpp"
 #include "platform/base/ref.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
 struct GongFaJingTong {
+  static void Describe(Type<GongFaJingTong>& type) { type.Field("_type", &GongFaJingTong::_type); }
   Ref<GongFaJingTong> Clone() const { return MakeRef<GongFaJingTong>(*this); }
   /// base + (realms passed) × breakthrough step + level score × step per level.
   int32_t GetLvValue(int32_t lv) const;

@@ -8,12 +8,16 @@
 
 #include "game/units/unit_types.hpp"
 #include "platform/base/ref.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
 struct LingGenData {
   LingGenData() = default;
   LingGenData(int32_t type, int32_t value) : _type(type), _value(value) {}
+  static void Describe(Type<LingGenData>& type) {
+    type.Field("_type", &LingGenData::_type).Field("_value", &LingGenData::_value);
+  }
 
   /// "type^value"; null unless there are exactly two parts; a part that is no number reads as 0.
   static Ref<LingGenData> Load(std::string_view text);

@@ -23,6 +23,7 @@ void UnitControl::Describe(Type<UnitControl>& type) {
   type.Base<Component>()
       .Field("_battle_obj", &U::_battle_obj)
       .Field("_data", &U::_data)
+      .Field("_state", &U::_state)
       .Method("IsPlayer", &U::IsPlayer)
       .Method("MaleOrFemale", &U::MaleOrFemale)
       .Method("GetUnitId", &U::GetUnitId)

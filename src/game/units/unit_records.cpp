@@ -14,6 +14,19 @@
 
 namespace brevink {
 
+void SkillSequenceSetting::Describe(Type<SkillSequenceSetting>& type) {
+  using S = SkillSequenceSetting;
+  type.Field("_id", &S::_id)
+      .Field("_jichu", &S::_jichu)
+      .Field("_jueji", &S::_jueji)
+      .Field("_xinfa", &S::_xinfa)
+      .Method("Clone", &S::Clone)
+      .Method("ContainsXinfa", &S::ContainsXinfa)
+      .Method("FindEmptyXinFaSlot", &S::FindEmptyXinFaSlot)
+      .Method("GetXinFaAtSlot", &S::GetXinFaAtSlot)
+      .Method("SetXinFaAtSlot", &S::SetXinFaAtSlot);
+}
+
 namespace {
 
 int32_t ParsedOrZero(std::string_view text) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/ref.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -42,6 +43,8 @@ struct SkillSequenceSetting {
   /// "id^jichu^jueji^xinfa", each list '#'-separated; null unless there are four parts.
   static Ref<SkillSequenceSetting> Load(std::string_view text);
   static bool IsSame(const Ref<SkillSequenceSetting>& a, const Ref<SkillSequenceSetting>& b);
+  /// The fields and operations that the hot-update side reaches by name.
+  static void Describe(Type<SkillSequenceSetting>& type);
 
   bool ContainsXinfa(int32_t xinfa_type) const;
   bool ContainsPuGong(int32_t pugong_type) const;

@@ -10,6 +10,7 @@
 #include "game/items/item_types.hpp"
 #include "game/tables/state_types.hpp"
 #include "platform/base/ref.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -19,6 +20,9 @@ struct SkillData;
 struct UnitState {
   static constexpr int32_t SlotCount = 6;
   using EquipSlots = std::array<int32_t, SlotCount>;
+
+  /// The attributes that the hot-update side reads and writes by name.
+  static void Describe(Type<UnitState>& type);
 
   /// The slot array of a suit; an index other than 0 or 1 logs and gives suit 0's.
   EquipSlots& _equiped_i(int32_t suit_index);

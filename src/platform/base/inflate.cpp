@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -22,12 +23,14 @@ uInt SliceSize(std::size_t left) {
   return static_cast<uInt>(std::min<std::size_t>(left, std::numeric_limits<uInt>::max()));
 }
 
-std::optional<Bytes> Inflate(ByteSpan compressed, int window, std::size_t max_size) {
+std::optional<Bytes> Inflate(ByteSpan compressed, int window, std::size_t max_size, std::span<std::uint8_t> buffer) {
   if (compressed.empty()) return std::nullopt;
   z_stream stream{};
   if (inflateInit2(&stream, window) != Z_OK) return std::nullopt;
   Bytes plain;
-  std::array<std::uint8_t, kChunk> chunk{};
+  std::array<std::uint8_t, kChunk> own{};
+  const std::span<std::uint8_t> chunk =
+      buffer.empty() ? std::span<std::uint8_t>(own) : buffer.first(std::min<std::size_t>(buffer.size(), kChunk));
   std::size_t consumed = 0;
   int status = Z_OK;
   while (status == Z_OK) {
@@ -85,13 +88,13 @@ Bytes Deflate(ByteSpan bytes, int window) {
 
 constexpr std::size_t kUnbounded = std::numeric_limits<std::size_t>::max();
 
-std::optional<Bytes> InflateRaw(ByteSpan compressed) { return Inflate(compressed, kRawWindow, kUnbounded); }
-std::optional<Bytes> InflateGzip(ByteSpan compressed) { return Inflate(compressed, kGzipWindow, kUnbounded); }
-std::optional<Bytes> InflateRaw(ByteSpan compressed, std::size_t max_size) {
-  return Inflate(compressed, kRawWindow, max_size);
+std::optional<Bytes> InflateRaw(ByteSpan compressed) { return Inflate(compressed, kRawWindow, kUnbounded, {}); }
+std::optional<Bytes> InflateGzip(ByteSpan compressed) { return Inflate(compressed, kGzipWindow, kUnbounded, {}); }
+std::optional<Bytes> InflateRaw(ByteSpan compressed, std::size_t max_size, std::span<std::uint8_t> chunk) {
+  return Inflate(compressed, kRawWindow, max_size, chunk);
 }
-std::optional<Bytes> InflateGzip(ByteSpan compressed, std::size_t max_size) {
-  return Inflate(compressed, kGzipWindow, max_size);
+std::optional<Bytes> InflateGzip(ByteSpan compressed, std::size_t max_size, std::span<std::uint8_t> chunk) {
+  return Inflate(compressed, kGzipWindow, max_size, chunk);
 }
 Bytes DeflateRaw(ByteSpan bytes) { return Deflate(bytes, kRawWindow); }
 Bytes DeflateGzip(ByteSpan bytes) { return Deflate(bytes, kGzipWindow); }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 
 #include "platform/base/bytes.hpp"
 
@@ -19,8 +21,10 @@ std::optional<Bytes> InflateGzip(ByteSpan compressed);
 
 /// The same, giving nullopt as soon as the output would pass `max_size` bytes, so that a small
 /// stream cannot make a huge buffer.
-std::optional<Bytes> InflateRaw(ByteSpan compressed, std::size_t max_size);
-std::optional<Bytes> InflateGzip(ByteSpan compressed, std::size_t max_size);
+/// `chunk`, when not empty, is the buffer through which the output passes, so that a caller that
+/// inflates often reuses one.
+std::optional<Bytes> InflateRaw(ByteSpan compressed, std::size_t max_size, std::span<std::uint8_t> chunk = {});
+std::optional<Bytes> InflateGzip(ByteSpan compressed, std::size_t max_size, std::span<std::uint8_t> chunk = {});
 
 /// `bytes` as one raw deflate stream.
 Bytes DeflateRaw(ByteSpan bytes);

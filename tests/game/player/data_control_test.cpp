@@ -1,4 +1,5 @@
 #include "game/player/data_control.hpp"
+#include "game/map/global_map_control.hpp"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,8 @@ TEST_F(DataControlTest, TheClockReadsServerTimeInTheServersZoneAndRunsOnRealTime
 }
 
 TEST_F(DataControlTest, TheOfflineHeroIsThePlayersOwnCharacter) {
+  Destroy(GlobalMapControl::Instance()->Object());  // without a world map the hero is not placed on it
+  StepFrames(1);
   data->LoadHero();
   ASSERT_EQ(data->GetHeros().size(), 1u);
   const UnitData& record = *data->GetHeros()[0]->_data;

@@ -2,10 +2,12 @@
 // loopback test server's refusing and echoing routes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "game/core/my_player_prefs.hpp"
+#include "game/core/my_time_scale.hpp"
 #include "game/player/data_control.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/server/game_config.hpp"
@@ -118,6 +120,36 @@ TEST_F(CloudSaveErrorsTest, CodeEighteenResendsTheWaitingRequestWithItsOwnSessio
   log.Clear();
   cloud.HandleReceivedMessage(R"({"c":18,"w":1})");  // nothing waits: nothing is sent
   EXPECT_FALSE(log.Contains(eLogLevel::Info, "resend message"));
+}
+
+TEST_F(CloudSaveErrorsTest, WithoutAStoredTokenTheLoginDialogShowsInsteadOfConnecting) {
+  MyPlayerPrefs::GlobalInstance().DeleteKey("login_token");
+  cloud.ConnectToSvr(false);
+  EXPECT_FALSE(cloud._webSocket);
+  EXPECT_EQ(DialogRecorder::Current().Texts(), std::vector<std::string>{"LoginDlg.ShowUp()"});
+  // A token that would break the upgrade request counts as none.
+  MyPlayerPrefs::GlobalInstance().SetString("login_token", "a\nb");
+  cloud.ConnectToSvr(false);
+  EXPECT_FALSE(cloud._webSocket);
+}
+
+TEST_F(CloudSaveErrorsTest, HeartbeatsFollowRealTimeAndQueueBehindASlowRequest) {
+  // The echo route answers no envelope, so the schema request waits for good.
+  cloud._settings._websocket = server.Url("ws", "/ws/echo");
+  cloud.ConnectToSvr(true);
+  ASSERT_TRUE(Await([&] { return cloud.IsWebSocketOpen() && cloud._wait_message; }));
+  const auto heartbeats = [&] {
+    return std::count_if(cloud._sending_queue.begin(), cloud._sending_queue.end(),
+                         [](const Ref<CloudSave::Message>& msg) { return msg->Name() == "HeartBeat"; });
+  };
+  MyTimeScale::timeScale(2);
+  StepSeconds(44.5f);  // 89 s of game time, 44.5 s of real time
+  EXPECT_EQ(heartbeats(), 0);
+  StepSeconds(46);
+  EXPECT_EQ(heartbeats(), 1);
+  StepSeconds(90);
+  EXPECT_EQ(heartbeats(), 2);  // the countdown runs on while another request waits
+  MyTimeScale::timeScale(1);
 }
 
 TEST_F(CloudSaveErrorsTest, CloseCodeOfABannedAccountShowsTheBannedBox) {

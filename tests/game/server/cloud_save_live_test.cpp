@@ -30,6 +30,7 @@ sample::ChannelConfig Channel() {
   for (int i = 0; i < 16; ++i) config.key_offset[i] = static_cast<uint8_t>(31 * i + 5);
   config.lose_reply_once = {23};
   config.lose_request_once = {1110};
+  config.empty_heroes_and_bag = true;  // what the applier makes of it is not these tests' subject
   return config;
 }
 
@@ -73,9 +74,12 @@ class CloudSaveLiveTest : public EngineFixture {
     return Await([&] { return cloud.IsLoadHeroAndBagReceived() && !cloud._wait_message; });
   }
 
-  /// Queues a request and steps until it has been answered and nothing waits.
+  /// Queues a request and steps until it has been answered and nothing waits; its action-over
+  /// callback counts its calls once a reply applier is in the scene.
   bool Request(int32_t type) {
-    cloud.SendMsg(cloud.PrepareMsg("Test" + std::to_string(type), type, true, false));
+    Ref<CloudSave::Message> msg = cloud.PrepareMsg("Test" + std::to_string(type), type, true, false);
+    msg->SetCallback(OnActionOver::Keyed([this](int32_t code) { over_codes.push_back(code); }));
+    cloud.SendMsg(msg);
     return Await([&] { return cloud.IsWebSocketOpen() && !cloud._wait_message && cloud._sending_queue.empty(); });
   }
 
@@ -85,10 +89,13 @@ class CloudSaveLiveTest : public EngineFixture {
     return count;
   }
 
+  /// The applier joins after the login: what it makes of the first reply needs the whole world.
+  void AddApplier() { AddFilled<NetworkDataManager>(*engine.CreateObject("NetworkDataManager")); }
+
   sample::SampleServer server{0, Channel(), std::nullopt};
+  std::vector<int32_t> over_codes;
   CloudSave& cloud = CloudSave::Instance();
   Handle<DataControl> data = AddFilled<DataControl>(*engine.CreateObject("DataControl"));
-  Handle<NetworkDataManager> replies = AddFilled<NetworkDataManager>(*engine.CreateObject("NetworkDataManager"));
   Handle<NetworkBlock> block = AddFilled<NetworkBlock>(*engine.CreateObject("NetworkBlock"));
 };
 
@@ -106,8 +113,10 @@ TEST_F(CloudSaveLiveTest, LoginOpensAnEncipheredChannelAndLoadsTheSchemaThenTheH
 
 TEST_F(CloudSaveLiveTest, ARequestWhoseReplyIsLostTakesEffectOnceThroughTheReplay) {
   ASSERT_TRUE(LogIn()) << log.Errors();
+  AddApplier();
   ASSERT_TRUE(Request(23)) << log.Errors();
   EXPECT_EQ(server.World().Applied(23), 1);
+  EXPECT_EQ(over_codes, std::vector<int32_t>{0});
   EXPECT_EQ(Opened(), 2);
   EXPECT_FALSE(block->IsBlocking());
   EXPECT_EQ(cloud._fast_reconnect_count, 1);  // a replayed reply leaves the count
@@ -115,8 +124,10 @@ TEST_F(CloudSaveLiveTest, ARequestWhoseReplyIsLostTakesEffectOnceThroughTheRepla
 
 TEST_F(CloudSaveLiveTest, ARequestLostOnTheWayIsSentAgainAndTakesEffectOnce) {
   ASSERT_TRUE(LogIn()) << log.Errors();
+  AddApplier();
   ASSERT_TRUE(Request(1110)) << log.Errors();
   EXPECT_EQ(server.World().Applied(1110), 1);
+  EXPECT_EQ(over_codes, std::vector<int32_t>{0});
   EXPECT_EQ(Opened(), 2);
   EXPECT_TRUE(log.Contains(eLogLevel::Info, "resend message Test1110"));
   EXPECT_EQ(cloud._fast_reconnect_count, 0);  // the reply to the resend resets it
@@ -133,7 +144,9 @@ TEST_F(CloudSaveLiveTest, ARequestQueuedWhileTheConnectionIsDownLeavesOnceItIsBa
 
 TEST_F(CloudSaveLiveTest, ARequestWithoutARuleGetsAnErrorReplyThatReleasesIt) {
   ASSERT_TRUE(LogIn()) << log.Errors();
+  AddApplier();
   ASSERT_TRUE(Request(9999)) << log.Errors();
+  EXPECT_EQ(over_codes, std::vector<int32_t>{1});
   EXPECT_TRUE(log.Contains(eLogLevel::Info, "no rule for request type 9999"));
 }
 

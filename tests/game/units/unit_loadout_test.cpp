@@ -270,6 +270,7 @@ TEST_F(UnitLoadoutTest, LearnRequirementReadsRootsAndMasteries) {
 
 TEST_F(UnitLoadoutTest, ScriptsReadTheRecordAndCallTheQueriesByName) {
   unit->_data->_gongfa_xinfas = {Technique("0#801^3^6001")};
+  unit->_data->_skill_sequence_settings = {SkillSequenceSetting::Load("1^^^")};
   ScriptHost& host = engine.Service<ScriptHost>();
   host.SetGlobal("unit", unit);
   host.Run(R"(
@@ -277,10 +278,18 @@ TEST_F(UnitLoadoutTest, ScriptsReadTheRecordAndCallTheQueriesByName) {
     data._name = "Renamed"
     local xinfa = data._gongfa_xinfas[1]
     xinfa._lv = xinfa._lv + data:GetJingJieIndex() + 4
+    unit._state._hp_max = unit._state._hp_max + 12
+    local loadout = data._skill_sequence_settings[1]:Clone()
+    loadout:SetXinFaAtSlot(0, 2, 6001)
+    data._skill_sequence_settings = {data._skill_sequence_settings[1], loadout}
   )",
            "unit");
   EXPECT_EQ(unit->_data->_name, "Renamed");
   EXPECT_EQ(unit->_data->_gongfa_xinfas[0]->_lv, 7);
+  EXPECT_EQ(unit->_state->_hp_max, 12);
+  ASSERT_EQ(unit->_data->_skill_sequence_settings.size(), 2u);
+  EXPECT_EQ(unit->_data->_skill_sequence_settings[1]->GetXinFaSlotIndex(6001), 2);
+  EXPECT_EQ(unit->_data->_skill_sequence_settings[0]->GetXinFaSlotIndex(6001), -1);
   WithScriptValue(host.Run("return unit:IsPlayer() and unit:GetGongFaJingTongValue('Jian')", "query"),
                   [](ScriptStack& stack, int index) { EXPECT_EQ(FieldCodec<int32_t>::Pull(stack, index, "v"), 41); });
 }

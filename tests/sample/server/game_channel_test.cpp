@@ -45,6 +45,17 @@ TEST(GameChannelTest, TheLastReplyIsReplayedForItsSessionAndAnythingElseIsAskedA
   EXPECT_EQ(world.Applied(23), 1);
 }
 
+TEST(GameChannelTest, SellingFromTheMaterialBagCountsDownAndPays) {
+  GameWorld world = World();
+  const boost::json::value first = Reply(world, R"({"v":1,"s":"sig-001","t":1102,"p":5,"d":{"s":1,"t":1,"bl":"0^3"}})");
+  EXPECT_EQ(WriteJson(first.at("d").at("al")), R"([{"a":205,"v":"0#19^1^1^2"},{"a":10,"v":"1^530^30"}])");
+  const boost::json::value last = Reply(world, R"({"v":1,"s":"sig-001","t":1102,"p":6,"d":{"s":1,"t":1,"bl":"0^2"}})");
+  EXPECT_EQ(WriteJson(last.at("d").at("al")), R"([{"a":206,"v":"0"},{"a":10,"v":"1^550^20"}])");
+  EXPECT_NE(GetInt(Reply(world, R"({"v":1,"s":"sig-001","t":1102,"p":7,"d":{"s":1,"t":1,"bl":"0^1"}})"), "c", 0), 0);
+  const boost::json::value equip = Reply(world, R"({"v":1,"s":"sig-001","t":1102,"p":8,"d":{"s":1,"t":0,"bl":"0,2"}})");
+  EXPECT_EQ(WriteJson(equip.at("d").at("al").at(0)), R"({"a":203,"v":"0,2"})");
+}
+
 TEST(GameChannelTest, RepliesAreCompressedThenEncipheredWithTheSharedKey) {
   ChannelConfig config;
   for (int i = 0; i < 16; ++i) config.key_offset[i] = static_cast<uint8_t>(i);

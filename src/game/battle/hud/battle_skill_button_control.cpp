@@ -20,7 +20,6 @@
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/resources.hpp"
@@ -84,7 +83,7 @@ void BattleSkillButtonControl::Setup(const Handle<UnitControl>& unit) {
   _refresh_required = true;
   _is_first_show = true;
   _is_selected = false;
-  if (_head_icon && unit) Unfinished("UnitControl.GetHeadTallIcon for the button's portrait");
+  if (_head_icon && unit) _head_icon->SetMainTexture(unit->GetHeadTallIcon());
   if (_dps_lb) _dps_lb->Object().SetActive(AppData::Instance()._battle_dps);
   _unit_id = unit ? unit->GetUnitId() : 0;
   _command_state = LoadAutoCastAngerSkill(_unit_id);
@@ -236,7 +235,7 @@ void BattleSkillButtonControl::RefreshAutoCastShow() {
 }
 
 std::string BattleSkillButtonControl::FormatCdString(float cd) {
-  if (cd >= 1) return std::to_string(static_cast<int64_t>(std::ceil(cd)));
+  if (cd >= 1) return std::to_string(FloatToInt64(std::ceil(cd)));
   return ToText(cd, "F1");
 }
 

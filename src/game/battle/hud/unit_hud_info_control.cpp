@@ -1,5 +1,6 @@
 #include "game/battle/hud/unit_hud_info_control.hpp"
 
+#include "game/battle/battle_links.hpp"
 #include "game/battle/battle_manager.hpp"
 #include "game/battle/enemy_group_define.hpp"
 #include "game/battle/states/battle_state_control.hpp"
@@ -144,7 +145,7 @@ void UnitHudInfoControl::SetHPMPProgress(int64_t hp, int64_t hp_max, int64_t mp,
   SetFill(_hp_progress, hp_level_total < 2 ? static_cast<float>(hp) / static_cast<float>(hp_max) : hp_level_progress);
   SetFill(_mp_progress, static_cast<float>(mp) / static_cast<float>(mp_max));
   SetFill(_anger_progress, anger / 100.0f);
-  Handle<GlobalThings> things = GlobalThings::Instance();
+  Handle<GlobalThings> things = battle_links::Things();
   const Color shield_color = things ? things->GetHuDunColor(hudun_type) : Color{1, 1, 1, 1};
   SetFill(_shield_progress, hudun_max > 0 ? static_cast<float>(hudun_value) / static_cast<float>(hudun_max) : 0.0f);
   if (_shield_progress) _shield_progress->SetColor(shield_color);

@@ -19,6 +19,7 @@
 #include "platform/engine/quaternion.hpp"
 #include "platform/engine/renderer.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/tween/tweens.hpp"
 
 namespace brevink {
 
@@ -26,6 +27,7 @@ namespace {
 
 constexpr float kSmallest = std::numeric_limits<float>::denorm_min();
 constexpr float kOverObjSeconds = 1;
+constexpr float kShowFadeSeconds = 0.5f;
 const Vector3 kBeamOrigin{32, 50, 0};
 constexpr float kBeamLength = 1500;
 constexpr float kTurnDoublingPerSecond = 3;  // the turn rate doubles every third of a second
@@ -355,6 +357,17 @@ void EffectSingleTarget::OnMoveOver(bool is_hit) {
   if (_show) {
     for (const auto& particles : _show->GetComponentsInChildren<ParticleSystem>(true)) {
       if (particles) particles->Stop(true);
+    }
+    auto meshes = _show->GetComponentsInChildren<MeshRenderer>(true);
+    if (!meshes.empty()) {
+      GetEngine().Service<Tweens>().Value(
+          *_show, 1.0f, 0.0f,
+          [meshes](float alpha) {
+            for (const auto& mesh : meshes) {
+              if (mesh) mesh->SetColorAlpha(alpha);
+            }
+          },
+          TweenOptions::Over(kShowFadeSeconds, eEase::Linear));
     }
   }
   Destroy(Object(), _destroy_delay);

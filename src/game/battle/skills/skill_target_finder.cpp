@@ -1,6 +1,7 @@
 #include "game/battle/skills/skill_target_finder.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/battle/hud/unit_hud_info_control.hpp"
 #include "game/battle/skills/skill_data.hpp"
@@ -25,11 +26,12 @@ void LogNotImplemented(eSkillTarget target) {
 /// Strictly smaller HP ratio first. The sort is a plain introsort, as the battle has always used: equal
 /// ratios come out in no fixed order, but the same lists and seed give the same order.
 void SortByHpPercent(BattleUnitList& units) {
-  std::sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) {
-    float pa = a ? a->GetHPPercent() : 0.0f;
-    float pb = b ? b->GetHPPercent() : 0.0f;
-    return pa < pb;
-  });
+  // A unit without maximum HP has no ratio (0 / 0); it sorts as empty so that the order stays strict.
+  auto key = [](const Unit& unit) {
+    float ratio = unit ? unit->GetHPPercent() : 0.0f;
+    return std::isnan(ratio) ? 0.0f : ratio;
+  };
+  std::sort(units.begin(), units.end(), [&key](const Unit& a, const Unit& b) { return key(a) < key(b); });
 }
 
 void SortByHp(BattleUnitList& units, bool ascending) {

@@ -2,6 +2,7 @@
 // removal and the icon layout.
 #include <algorithm>
 
+#include "game/battle/battle_links.hpp"
 #include "game/battle/hud/unit_hud_info_control.hpp"
 #include "game/battle/states/battle_state_control.hpp"
 #include "game/battle/states/state_data.hpp"
@@ -59,7 +60,7 @@ bool UnitHudInfoControl::AddState(Handle<UnitBattleControl> unit, Ref<StateData>
   }
   if (merged) return false;
 
-  Handle<GlobalThings> things = GlobalThings::Instance();
+  Handle<GlobalThings> things = battle_links::Things();
   Handle<GameObject> widget_template = things ? things->_battle_state_obj : Handle<GameObject>();
   Handle<GameObject> created;
   if (widget_template) {

@@ -2,13 +2,21 @@
 
 #include "game/battle/battle_manager.hpp"
 #include "game/battle/battle_map_define.hpp"
+#include "game/battle/skills/time_line.hpp"
 #include "game/battle/unit/battle_lookup.hpp"
-#include "platform/base/unfinished.hpp"
 
 namespace brevink {
 
 namespace {
+
 Handle<BattleManager> Battle() { return PresentInstance<BattleManager>(); }
+
+class NoMainAction final : public IMainAction {
+ public:
+  eSkillTarget Target() const override { return eSkillTarget::PreTarget; }
+  int32_t GetTargetCount(const SkillData& /*skill*/) const override { return 0; }
+};
+
 }  // namespace
 
 bool BattleLinks::InBattle() { return static_cast<bool>(Battle()); }
@@ -113,11 +121,9 @@ void BattleLinks::ReportAvgDamage(int64_t damage) {
 Ref<DamageInfoBase> BattleLinks::CreateAttackerDamageInfoBase(TimeLineActionContext& ctx, const IMainAction* action) {
   auto battle = Battle();
   if (!battle) return {};
-  if (action == nullptr) {
-    Unfinished("BattleManager.CreateAttackerDamageInfoBase for a record without an action");
-    return {};
-  }
-  return battle->CreateAttackerDamageInfoBase(ctx, *action);
+  // The record builder takes an action but reads nothing of it; a record without one passes a neutral stand-in.
+  static const NoMainAction none;
+  return battle->CreateAttackerDamageInfoBase(ctx, action != nullptr ? *action : none);
 }
 
 int64_t BattleLinks::CalculateFinalPower(const UnitBattleControl& attacker, const UnitState& attacker_state,

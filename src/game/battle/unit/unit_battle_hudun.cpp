@@ -13,11 +13,11 @@
 #include "game/core/localization_service.hpp"
 #include "game/core/my_player_prefs.hpp"
 #include "game/core/utils.hpp"
+#include "game/map/hud/ui_follow_target.hpp"
 #include "game/tables/units/battle_tables.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/animator.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
@@ -136,7 +136,9 @@ Handle<DamageShow> UnitBattleControl::HeroShowDamage(float /*delay*/, std::optio
   auto number_template = _is_player_side ? things->_damage_show_player : things->_damage_show;
   auto made = Utils::Instance()->QuickInstantiate(number_template, BattleLinks::DamageHudParent());
   if (!made) return {};
-  if (marker) Unfinished("UIFollowTarget: a damage number following its hit-point marker");
+  if (auto follow = made->GetComponentInChildren<UIFollowTarget>(true); follow && marker) {
+    follow->target = Handle<Transform>(&marker->Transform());
+  }
   return made->GetComponent<DamageShow>();
 }
 

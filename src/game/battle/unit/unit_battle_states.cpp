@@ -174,6 +174,7 @@ void U::CastingSkillState::Setup(U& unit, Ref<SkillData> skill, SkillTargetList 
 }
 
 void U::CastingSkillState::OnEnter(U& unit, UnitBattleStateManager& /*manager*/) {
+  if (!_skill || !_time_line) return;  // entered without Setup: its update goes back to Idle
   if (Utils::GetRandomizeResult(unit.State()._pugong_chance_to_have_no_lingli_guanzhu_cost)) {
     LogInfo("触发了不消耗灵力，但灵力灌注依然生效的效果。");
   } else {
@@ -216,7 +217,7 @@ void U::CastingSkillState::FireAoeWarningEffect(U& /*unit*/, const Handle<Collid
 
 void U::CastingSkillState::OnUpdate(U& unit, UnitBattleStateManager& manager, float delta_time) {
   unit.Tick(delta_time, _skill);
-  if (!_skill->_timeLine || _skill->_timeLine->Nodes().empty()) {
+  if (!_skill || !_time_line || !_skill->_timeLine || _skill->_timeLine->Nodes().empty()) {
     manager.ChangeState(unit, eUnitBattleState::Idle);
     return;
   }
@@ -267,6 +268,7 @@ void U::CastingAngerSkillState::Setup(U& unit, Ref<SkillData> skill, SkillTarget
 }
 
 void U::CastingAngerSkillState::OnEnter(U& unit, UnitBattleStateManager& /*manager*/) {
+  if (!_skill || !_time_line) return;  // entered without Setup: its update goes back to Idle
   if (auto model = unit.GetBattleModel()) model->StopWalk();
   unit.ChargeMana(-_time_line->GetManaCost(), "CastingAngerSkill");
   unit.MoveToNextJueJi();
@@ -282,6 +284,10 @@ void U::CastingAngerSkillState::OnEnter(U& unit, UnitBattleStateManager& /*manag
 
 void U::CastingAngerSkillState::OnUpdate(U& unit, UnitBattleStateManager& manager, float delta_time) {
   unit.Tick(delta_time, _skill);
+  if (!_skill || !_time_line) {
+    manager.ChangeState(unit, eUnitBattleState::Idle);
+    return;
+  }
   auto model = unit.GetBattleModel();
   const Ref<SkillTarget> first = _targets.empty() ? Ref<SkillTarget>() : _targets.front();
   if (_face_action_step != ActionStep::Finish && first) {

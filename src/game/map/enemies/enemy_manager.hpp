@@ -113,6 +113,9 @@ class EnemyManager : public Singleton<EnemyManager> {
   // Illusion realm.
   void InitHuanQingMiJingEnemyCollection();
   void LoadHuanQingMiJingLevel();
+  /// The stored level clamped into 1 .. progress + 1, then into 1 .. max_level, each clamp testing the
+  /// lower bound first, so crossed bounds give the upper one.
+  static int32_t ClampRealmLevel(int32_t stored, int32_t progress, int32_t max_level);
   void SetHuanQingMiJingLevel(int32_t level, bool skip_save_level);
   int32_t GetCurrentHuanQingMiJingLevel() const { return _huanqing_mijing_enemys._cur_level; }
   void SetupMapState();

@@ -16,6 +16,7 @@
 
 namespace brevink {
 
+class MapEnemyDefine;
 class EnemyGroupDefine;
 class HuanQingMiJingLevelDataStatic;
 class IslandDefine;
@@ -76,7 +77,10 @@ class MapEnemyDefine : public MapAssetDefine {
   void CreateInEnemy();
   void RollLevel();
   void PlaceKillEffect();
-  void KillByTuMoLing();
+  void KillByTuMoLing(int32_t bag_pos);
+  void CreateVillageEnemyHud();
+  /// The held group, else one of the templates at random.
+  Handle<EnemyGroupDefine> AnyGroupTemplate() const;
   ePlayerMeetMapPointPostProcess AfterKill();
 };
 

@@ -1,7 +1,10 @@
 #include "game/map/enemies/map_enemy_mover.hpp"
 
+#include "game/battle/enemy_group_define.hpp"
+#include "game/map/enemies/map_enemy_define.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
 
 namespace brevink {
@@ -37,6 +40,17 @@ MapEnemyMover::StateManager& MapEnemyMover::EnsureStateManager() {
     _state_manager->ChangeState(*this, _state_manager->AllocateState(eState::Invalid));
   }
   return *_state_manager;
+}
+
+Handle<UnitModelControl> MapEnemyMover::GroupModel() const {
+  Handle<MapEnemyDefine> owner = GetComponent<MapEnemyDefine>();
+  if (!owner || !owner->_in_enemy) return {};
+  return owner->_in_enemy->Object().GetComponentInChildren<UnitModelControl>(true);
+}
+
+Vector3 MapEnemyMover::StartPosition() const {
+  Handle<MapEnemyDefine> owner = GetComponent<MapEnemyDefine>();
+  return owner ? owner->_original_pos : GetTransform().Position();
 }
 
 MapEnemyMover::eState MapEnemyMover::CurrentStateKey() const {

@@ -8,7 +8,7 @@
 #include "game/items/item_base.hpp"
 #include "game/items/item_links.hpp"
 #include "game/items/mat.hpp"
-#include "platform/base/unfinished.hpp"
+#include "game/player/account_data.hpp"
 
 namespace brevink::table_items {
 
@@ -56,9 +56,6 @@ std::vector<int32_t> FaQiPropertyKindsOf(const Ref<FaQi>& tool) {
 
 Ref<FuLuProperty> LoadFuLuProperty(std::string_view text) { return FuLuProperty::Load(text); }
 
-Ref<ShengWangData> LoadShengWangRequirement(std::string_view) {
-  Unfinished("reputation requirements (ShengWangData) of shops and recipes");
-  return {};
-}
+Ref<ShengWangData> LoadShengWangRequirement(std::string_view text) { return ShengWangData::LoadFromStrStateless(text); }
 
 }  // namespace brevink::table_items

@@ -27,7 +27,7 @@ namespace brevink {
 // Records, held by Ref.
 class AchievementData;
 class BattleMapStateDataSource;
-class DanYaoDataStatic;
+struct DanYaoDataStatic;
 class FaQi;
 class FuBenDataStatic;
 class FuLuData;

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "game/items/item_base.hpp"
+#include "game/player/data_control.hpp"
 #include "game/tables/items/material_tables.hpp"
 #include "game/ui/dialogs/bag.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
-#include "platform/base/unfinished.hpp"
 
 namespace brevink {
 
@@ -74,8 +74,8 @@ void ForgeData::Update(const ForgeData& data) { _is_unlock = data._is_unlock; }
 
 bool ForgeData::IsVisible() const {
   if (_is_unlock) return true;
-  Unfinished("DataControl.CheckShengWangEnough of ForgeDataStatic.ShengWangVisible");
-  return false;
+  const Ref<ForgeDataStatic> row = SeekForgeRow(_id);
+  return row && DataControl::Instance()->CheckShengWangEnough(row->ShengWangVisible());
 }
 
 bool ForgeData::IsUnlockable() const {

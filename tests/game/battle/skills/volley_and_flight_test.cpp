@@ -7,6 +7,8 @@
 #include "game/battle/projectiles/effect_single_target.hpp"
 #include "game/battle/skills/time_line_actions.hpp"
 #include "game/battle/skills/total_upgrade_info.hpp"
+#include "game/core/behaviours/collider_event.hpp"
+#include "platform/engine/collider.hpp"
 
 namespace brevink {
 namespace {
@@ -150,6 +152,46 @@ TEST_F(FlightTest, HomingBoltWhoseTargetVanishesStillReportsItsHit) {
   Destroy(target->Object());
   StepFrames(3);
   EXPECT_EQ(hits, 1);
+}
+
+class OverlapFlightTest : public BattleUnitFixture {
+ protected:
+  Handle<UnitBattleControl> Body(Vector3 position) {
+    auto unit = AddUnit(false, position);
+    unit->Object().AddComponent<SphereCollider>()->SetRadius(0.5f);
+    return unit;
+  }
+  Handle<EffectSingleTarget> StraightBolt(const Handle<UnitBattleControl>& target, bool pierce) {
+    auto object = engine.CreateObject("bolt");
+    object->AddComponent<SphereCollider>()->SetIsTrigger(true);
+    auto bolt = object->AddComponent<EffectSingleTarget>();
+    bolt->_collider_event = object->AddComponent<ColliderEvent>();
+    bolt->_track_type = eEffectTrackType::Direction;
+    bolt->_is_pierce = pierce;
+    bolt->_current_speed = 10;
+    bolt->_fly_duration = 1;
+    bolt->Setup(Handle<Transform>(&object->Transform()), target, nullptr, nullptr, 0, 0, nullptr);
+    bolt->_notifyHitUnit = [this](IDamageEffect&, const Handle<UnitBattleControl>& hit,
+                                  const Handle<UnitBattleControl>&) { hits.push_back(hit); };
+    return bolt;
+  }
+  std::vector<Handle<UnitBattleControl>> hits;
+};
+
+TEST_F(OverlapFlightTest, PiercingBoltHitsEveryUnitOnItsLineOnce) {
+  auto first = Body({0, 0, 2});
+  auto second = Body({0, 0, 4});
+  StraightBolt(first, true);
+  StepSeconds(1.2f);
+  EXPECT_EQ(hits, (std::vector{first, second}));
+}
+
+TEST_F(OverlapFlightTest, PlainBoltStopsAtTheFirstUnitItTouches) {
+  auto first = Body({0, 0, 2});
+  Body({0, 0, 4});
+  auto bolt = StraightBolt(first, false);
+  StepSeconds(1.2f);
+  EXPECT_EQ(hits, (std::vector{first}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "battle_unit_fixture.hpp"
 #include "game/battle/damage/damage_action.hpp"
+#include "game/battle/damage/damage_info.hpp"
 #include "game/battle/hud/unit_hud_info_control.hpp"
 #include "game/battle/skills/skill_data.hpp"
 #include "game/battle/skills/time_line.hpp"
@@ -87,6 +88,35 @@ TEST_F(UnitBattleTest, BasicAttackInRangeCastsItsTimelineAndStunBreaksIt) {
   hero->BattleUpdate(0.1f);
   EXPECT_EQ(hero->CurrentState(), eUnitBattleState::CastingSkill);
   EXPECT_EQ(hero->_next_skill_index, 0);  // the one-entry sequence wrapped
+}
+
+TEST_F(UnitBattleTest, RequestedUltimateDashesToAFarTargetThenCastsAndIsCounted) {
+  auto hero = SetUpUnit(true, {0, 0, 0});
+  SetUpUnit(false, {0, 0, 10});
+  auto jueji = MakeRef<SkillData>();
+  jueji->_type = eSkillMainType::Anger;
+  jueji->_range = 1;
+  jueji->_cast_cd = 6;
+  jueji->_facing_type = eSkillFacingType::KeepCurrent;
+  jueji->_timeLine = MakeRef<TimeLine>();
+  jueji->_timeLine->AddNode(0.1f, MakeRef<FireBulletAction>());
+  jueji->_timeLine->Init(*jueji, false, 0);
+  hero->_unit_state->_skills = {jueji};
+  hero->_unit_state->_jueji_cast_sequence = {0};
+  hero->OnRequestCastJueJi(nullptr, false);
+  ASSERT_EQ(hero->CurrentState(), eUnitBattleState::CastingAngerSkill);
+  EXPECT_EQ(battle->CastingAngerSkillUnitCount(), 1);
+  EXPECT_FLOAT_EQ(jueji->_current_cd, 6);
+  hero->OnRequestCastJueJi(nullptr, false);  // on cool-down: ignored
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        hero->BattleUpdate(1.0f / 30);
+        return hero->CurrentState() == eUnitBattleState::Idle;
+      },
+      60));
+  StepFrames(10);  // without a model to fade, the dash tween may outlast the cast
+  EXPECT_NEAR(Distance(hero->Position(), Vector3(0, 0, 9.5f)), 0, 1e-3f);
+  EXPECT_EQ(battle->CastingAngerSkillUnitCount(), 0);
 }
 
 TEST_F(UnitBattleTest, AnOutOfRangeSequenceEntryOrASkillOfAnotherKindHoldsTheUnitIdle) {
@@ -216,6 +246,67 @@ TEST_F(UnitBattleTest, JumpTeleportLandsShortOfTheTargetAndCallsBack) {
       MakeRef<SkillTargetPosition>(Vector3(0, 0, 10)), 4, [&done] { done = true; }, eSkillTeleportStyle::Jump));
   ASSERT_TRUE(StepUntil([&] { return done; }, 30));
   EXPECT_NEAR(Distance(unit->Position(), Vector3(0, 0, 8)), 0, 1e-3f);
+}
+
+TEST_F(UnitBattleTest, ShieldAbsorbsBeforeHealthIsLost) {
+  auto attacker = SetUpUnit(true, {0, 0, 0});
+  auto defender = SetUpUnit(false, {0, 0, 1});
+  defender->_unit_state->_hp = defender->_unit_state->_hp_max = 1000;
+  auto hit = [&] {
+    auto info = MakeRef<DamageInfo>();
+    info->_attacker = attacker;
+    info->_defender = defender;
+    auto component = MakeRef<Damage>();
+    component->_value = 300;
+    info->_damage.push_back(component);
+    return info;
+  };
+  defender->AddHuDun(eUnitWuXingType::Jin, 4000);
+  int64_t absorbed = defender->TakeDamage(hit());
+  EXPECT_GT(absorbed, 0);
+  EXPECT_EQ(defender->GetHuDunValue(), 4000 - absorbed);
+  EXPECT_EQ(defender->State()._hp, 1000);  // the whole hit went to the shield
+  // A shield smaller than the hit takes its all; the rest reaches HP, and the hit counts both parts.
+  defender->SetHuDunValue(10);
+  int64_t total = defender->TakeDamage(hit());
+  EXPECT_EQ(defender->GetHuDunValue(), 0);
+  EXPECT_GT(total, 10);
+  EXPECT_EQ(defender->State()._hp, 1000 - (total - 10));
+}
+
+TEST_F(UnitBattleTest, ElementMarksNeverLandOnTheSameElementAndRepeatPerFullRate) {
+  auto defender = SetUpUnit(false, {0, 0, 0});
+  auto info = MakeRef<DamageInfo>();
+  info->_defender = defender;
+  info->_attach_jin = 20000;
+  Damage jin;
+  jin._type = eDamageType::Jin;
+  defender->_unit_state->_body_wuxing = static_cast<int32_t>(eUnitWuXingType::Jin);
+  UnitBattleControl::DoAddAttachState(info, jin);
+  EXPECT_TRUE(Queued<DA_AddState>().empty());
+  defender->_unit_state->_body_wuxing = static_cast<int32_t>(eUnitWuXingType::Shui);
+  UnitBattleControl::DoAddAttachState(info, jin);
+  auto marks = Queued<DA_AddState>();
+  ASSERT_EQ(marks.size(), 2u);  // two sure rolls
+  EXPECT_EQ(marks[0]->_state_type, eStateType::AttachJin);
+  EXPECT_EQ(marks[0]->_unit, defender);
+}
+
+TEST_F(UnitBattleTest, AHitLeavesNoTraceOnAnAttackerThatIsGone) {
+  auto attacker = SetUpUnit(true, {0, 0, 0});
+  auto defender = SetUpUnit(false, {0, 0, 1});
+  auto info = MakeRef<DamageInfo>();
+  info->_attacker = attacker;
+  info->_defender = defender;
+  info->_recover_hp_on_hit = 10000;
+  auto component = MakeRef<Damage>();
+  component->_value = 1000;
+  info->_damage.push_back(component);
+  Destroy(attacker->Object());
+  StepFrames(1);
+  defender->TakeDamage(info);
+  EXPECT_EQ(defender->CurrentState(), eUnitBattleState::Dead);
+  EXPECT_TRUE(battle->_damage_infos.empty());  // no kill reward or on-hit gain for a gone attacker
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/my_player_prefs.hpp"
+#include "game/map/assets/map_asset_define.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "platform/engine/game_object.hpp"
@@ -74,6 +75,53 @@ TEST_F(PartyTest, TickWithoutAPartyChangesNothing) {
   map->_map_player_in_range_detectors.clear();
   StepFrames(3);
   EXPECT_FALSE(map->_is_last_position_valid);
+}
+
+TEST_F(PartyTest, ASecondQuickTransportDuringTheFirstIsDroppedAndLaterOnesAreAccepted) {
+  AddModels(2);
+  Handle<MapAssetDefine> none;
+  map->QuickTransportTo(none);
+  map->QuickTransportTo(none);
+  EXPECT_TRUE(log.Contains(eLogLevel::Warning, "duplicated transport. skip this quick transport."));
+  EXPECT_TRUE(map->_is_transporting);
+  StepSeconds(1.0f);
+  EXPECT_FALSE(map->_is_transporting);
+  EXPECT_EQ(At(0), Vector3(0.0f));  // no asset: the party stays where it was
+}
+
+TEST_F(PartyTest, LeavingAMapPointSetsThePartyDownBehindTheExitAndWalksItOut) {
+  AddModels(2);
+  StepFrames(1);  // the models start
+  map->_is_in_sea = false;
+  auto exit = engine.CreateObject("Exit");
+  exit->Transform().SetPosition({0, 0, 10});
+  map->ExitMapPoint(Handle<Transform>(&exit->Transform()), {0, 0, 0});
+  EXPECT_TRUE(map->_is_in_sea);
+  EXPECT_EQ(At(0), Vector3(0, 0, 7));
+  EXPECT_EQ(At(1), Vector3(0, 0, 6));
+  StepSeconds(1);
+  EXPECT_NEAR(At(0).z, 10, 1.01f);
+}
+
+TEST_F(PartyTest, ABlockPushesTheLeaderBackAndLiftsASecondAfterTheTalk) {
+  AddModels(1);
+  StepFrames(1);  // the model starts
+  map->BlockPlayer({0, 0, 1}, "");
+  EXPECT_TRUE(map->IsBlockingPlayer());
+  StepSeconds(0.5f);
+  EXPECT_TRUE(map->IsBlockingPlayer());
+  StepSeconds(0.7f);
+  EXPECT_FALSE(map->IsBlockingPlayer());
+  EXPECT_LT(At(0).z, -5);
+}
+
+TEST_F(PartyTest, AResetDuringABlockLiftsIt) {
+  AddModels(1);
+  map->_enemy_block = true;
+  map->OnResetModule();
+  EXPECT_FALSE(map->IsBlockingPlayer());
+  EXPECT_TRUE(map->_player_units.empty());
+  EXPECT_FALSE(map->IsMapStateInitDone());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/core/global_things.hpp"
+#include "game/core/my_player_prefs.hpp"
 #include "game/core/utils.hpp"
 #include "game/items/item_text_parser.hpp"
 #include "game/map/global_map_control.hpp"
@@ -33,6 +34,7 @@ namespace brevink {
 class ReplyFixture : public TableFixture {
  protected:
   ReplyFixture() {
+    MyPlayerPrefs::SetUid(1);  // replies arrive for a logged-in player
     ItemTextParser::Install();
     InstallAllRecordingDialogs();
     WriteTable("BenMingAttr.csv", "id,name,effect,is_percent\n");

@@ -1,12 +1,17 @@
 // The day clock of DynamicObjectManager: stepping, pausing, the slider, saving and the grading it drives.
 #include <cmath>
 
+#include "game/battle/battle_manager.hpp"
 #include "game/core/my_player_prefs.hpp"
 #include "game/core/test_bed.hpp"
+#include "game/map/global_map_control.hpp"
+#include "game/map/grid/grid_map.hpp"
 #include "game/map/world/clock/color_correction_curves_by_time.hpp"
 #include "game/map/world/clock/dynamic_object_manager.hpp"
 #include "game/map/world/quiet_instance.hpp"
 #include "game/map/world/village/village_ui_manager.hpp"
+#include "game/server/app_data.hpp"
+#include "game/story/story_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
@@ -71,6 +76,22 @@ bool DynamicObjectManager::IsPaused() const {
   if (Handle<UIManager> ui = FindQuietly<UIManager>(); ui && ui->GetActiveWindowCount() > 0) return true;
   Handle<VillageUIManager> village_ui = FindQuietly<VillageUIManager>();
   return village_ui && village_ui->GetCurrentVillage();
+}
+
+bool DynamicObjectManager::IsStoryPlaying() const {
+  Handle<StoryManager> stories = FindQuietly<StoryManager>();
+  return stories && stories->IsPlaying();
+}
+
+bool DynamicObjectManager::IsBattleRunning() const {
+  Handle<BattleManager> battle = FindQuietly<BattleManager>();
+  return battle && battle->GetBattleState() != BattleManager::eState::OutOfBattle;
+}
+
+bool DynamicObjectManager::IsColorCorrectionByTimeEnabled() const {
+  if (!AppData::Instance()._color_correction_by_time) return false;
+  Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>();
+  return map && map->_grid_map_manager && map->_grid_map_manager->GetCurrentMapId() == 0;
 }
 
 float DynamicObjectManager::GetClockInSeconds() const {

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "game/items/faqi.hpp"
+#include "game/map/hud/ui_follow_target.hpp"
+#include "game/map/ui/global_map_ui_control.hpp"
 #include "game/map/world/quiet_instance.hpp"
 #include "game/progression/fulu_manager.hpp"
 #include "game/progression/shenbao_manager.hpp"
@@ -51,6 +53,17 @@ int32_t FeiXingControl::PanYunLvValue() {
 int32_t FeiXingControl::TalismanMapSpeed() {
   Handle<FuLuManager> talismans = FindQuietly<FuLuManager>();
   return talismans ? talismans->_final_values._add_map_speed : 0;
+}
+
+bool FeiXingControl::IsClickMapInput() {
+  Handle<GlobalMapUIControl> ui = FindQuietly<GlobalMapUIControl>();
+  return ui && ui->GetCurrentMoveInputType() == eMoveInputType::ClickMap;
+}
+
+std::optional<float> FeiXingControl::TapMarkerDistance() {
+  Handle<GlobalMapUIControl> ui = FindQuietly<GlobalMapUIControl>();
+  if (!ui || !ui->IsMoveSignActive()) return std::nullopt;
+  return ui->GetDistanceBetweenMoveSignAndPlayer();
 }
 
 void FeiXingControl::SetMainPlayer(std::vector<Handle<UnitModelControl>> players,
@@ -153,9 +166,8 @@ void FeiXingControl::RequestStateByJoystick(float speed_scale) {
 
 bool FeiXingControl::RequestStateByClickMap() {
   if (_players.empty() || !_players.front()) return false;
-  std::optional<Vector3> marker = VisibleTapMarker();
-  if (!marker) return false;
-  if (Distance(*marker, _players.front()->GetTransform().Position()) < _enter_high_distance) return false;
+  std::optional<float> distance = TapMarkerDistance();
+  if (!distance || *distance < _enter_high_distance) return false;
   return TryEnterHigh();
 }
 
@@ -192,8 +204,18 @@ void FeiXingControl::Update() {
 
 void FeiXingEnergyShow::Describe(Type<FeiXingEnergyShow>& type) {
   type.Base<Component>()
+      .Field("_follow_target", &FeiXingEnergyShow::_follow_target)
       .Field("_fill_bar", &FeiXingEnergyShow::_fill_bar)
       .Field("_invisible", &FeiXingEnergyShow::_invisible);
+}
+
+void FeiXingEnergyShow::Setup(const Handle<UnitModelControl>& player) {
+  if (!_follow_target || !player) return;
+  _follow_target->target = player->_center_point ? player->_center_point : Handle<Transform>(&player->GetTransform());
+}
+
+void FeiXingEnergyShow::SetForceInvisible(bool force_invisible) {
+  if (_follow_target) _follow_target->SetForceInvisible(force_invisible);
 }
 
 void FeiXingEnergyShow::Refresh(const FeiXingControl& data) {

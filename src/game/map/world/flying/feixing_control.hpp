@@ -88,8 +88,8 @@ class FeiXingControl : public Singleton<FeiXingControl> {
   static int32_t PanYunLvValue();
   static int32_t TalismanMapSpeed();
   static bool IsClickMapInput();
-  /// The tap marker's position while it shows.
-  static std::optional<Vector3> VisibleTapMarker();
+  /// How far the tap marker stands from the leader while it shows.
+  static std::optional<float> TapMarkerDistance();
   bool _force_invisible = false;
 };
 

@@ -17,7 +17,7 @@ namespace brevink {
 class UnitModelControl;
 
 class EnemyGroupDefine;
-class UnitDataStatic;
+struct UnitDataStatic;
 class UnitHead;
 class VillageDefine;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/sound_manager.hpp"
+#include "game/map/world/quiet_instance.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/particles.hpp"
 
@@ -31,7 +32,7 @@ void RandomRain::ChangeRain() {
   if (!_ps) return;
   const int32_t rain = std::max(GetEngine().Random().Range(_rain_min, _rain_max), 0);
   _ps->SetEmissionRate(static_cast<float>(rain));
-  Handle<SoundManager> sound = SoundManager::Instance();
+  Handle<SoundManager> sound = FindQuietly<SoundManager>();
   if (!sound) return;
   if (rain > kHeavyRain) {
     sound->PlayRainSound();

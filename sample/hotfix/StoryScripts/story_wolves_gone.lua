@@ -1,0 +1,39 @@
+-- The last wolves are down, but their leader waits: a story battle, then the hunt is reported.
+local L = {
+  zh = {
+    howl = "林中传来一声长嚎，狼王现身了！",
+    won = "狼王倒下了，山林重归寂静。",
+    lost = "狼王太强了……先回村休整吧。",
+  },
+  en = {
+    howl = "A long howl rises from the woods: the wolf king appears!",
+    won = "The wolf king falls, and the woods are quiet again.",
+    lost = "The wolf king is too strong... rest in the village first.",
+  },
+}
+local T = L[StoryLanguage or "zh"] or L.zh
+
+local Story = {}
+Story.__index = Story
+
+function Story:Main()
+  local ui, data = self.ui, self.data
+  self.sound:PlayBackground("battle")
+
+  coroutine.yield(ui:ShowTalk({ data:Talk("", T.howl) }))
+  coroutine.yield(ui:DismissTalk())
+
+  local fight = self.battle:EnterBattle(0)
+  fight._allow_retreat = false
+  coroutine.yield(fight)
+
+  if fight._win_or_loss then
+    coroutine.yield(ui:ShowTalk({ data:Talk("", T.won) }))
+    self.quest:SubmitQuest(1002)
+  else
+    coroutine.yield(ui:ShowTalk({ data:Talk("", T.lost) }))
+  end
+  coroutine.yield(ui:DismissTalk())
+end
+
+return Story

@@ -1,0 +1,516 @@
+#include "game/ui/items/item_detail_show.hpp"
+
+#include "game/core/localization_service.hpp"
+#include "game/core/sound_manager.hpp"
+#include "game/core/utils.hpp"
+#include "game/items/faqi.hpp"
+#include "game/items/faqi_property.hpp"
+#include "game/items/item_base.hpp"
+#include "game/items/mat.hpp"
+#include "game/player/data_control.hpp"
+#include "game/progression/fulu_manager.hpp"
+#include "game/server/cloud_save.hpp"
+#include "game/tables/items/economy_tables.hpp"
+#include "game/tables/items/faqi_tables.hpp"
+#include "game/tables/items/material_tables.hpp"
+#include "game/tables/units/danyao_table.hpp"
+#include "game/tables/units/gongfa_table.hpp"
+#include "game/tables/units/unit_table.hpp"
+#include "game/tables/units/xinfa_table.hpp"
+#include "game/ui/dialogs/bag.hpp"
+#include "game/ui/input_widgets.hpp"
+#include "game/ui/items/item_cells.hpp"
+#include "game/ui/items/property_rows.hpp"
+#include "game/units/unit_control.hpp"
+#include "game/units/xinfa_attr.hpp"
+#include "platform/base/format.hpp"
+#include "platform/base/log.hpp"
+#include "platform/base/number.hpp"
+#include "platform/base/text.hpp"
+#include "platform/engine/transform.hpp"
+#include "platform/widgets/fill_widget.hpp"
+#include "platform/widgets/label.hpp"
+#include "platform/widgets/scroll_view.hpp"
+
+namespace brevink {
+
+namespace {
+
+constexpr Color kEmptyIconBackground{0.5019608f, 0.5019608f, 0.5019608f, 0.25f};
+constexpr float kEssenceIconScale = 1.2f;
+constexpr float kIconScale = 2.0f;
+constexpr float kDimButton = 0.5f;
+constexpr float kPropertyRowGap = 30;
+constexpr int32_t kCangKuDock = 101;
+constexpr int32_t kPlainQiWenStone = 1;
+constexpr int32_t kPlainPill = 100;
+constexpr int32_t kFirstForgeMaterial = 100;
+constexpr std::string_view kMaterialColour = "[7A97A8]";
+constexpr std::string_view kGrey = "[aaaaaa]";
+constexpr std::string_view kEnd = "[-]";
+
+void SetActive(const Handle<GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+void SetActive(const Handle<CheckBox>& box, bool active) {
+  if (box) box->Object().SetActive(active);
+}
+void SetAlpha(const Handle<GameObject>& button, float alpha) {
+  if (!button) return;
+  if (Handle<Widget> widget = button->GetComponent<Widget>()) widget->SetAlpha(alpha);
+}
+
+void Tip(std::string_view key) { Utils::Instance()->ShowTip(LocalizationService::Get(key)); }
+
+Handle<UnitControl> Wearer(const Ref<ItemBase>& item, int32_t& slot_0, int32_t& slot_1) {
+  slot_0 = -1;
+  slot_1 = -1;
+  return DataControl::Instance()->FindHeroByEquip(item, slot_0, slot_1);
+}
+
+bool IsHeartMethodBook(eItemType type) {
+  return type == eItemType::XinFa || static_cast<int32_t>(type) == 802;  // the heart method's fragment
+}
+
+}  // namespace
+
+void ItemDetailShow::Describe(Type<ItemDetailShow>& type) {
+  type.Base<Component>()
+      .Field("_detail_icon", &ItemDetailShow::_detail_icon)
+      .Field("_detail_icon_bg", &ItemDetailShow::_detail_icon_bg)
+      .Field("_detail_name", &ItemDetailShow::_detail_name)
+      .Field("_detail_propertys", &ItemDetailShow::_detail_propertys)
+      .Field("_detail_pinjie_info", &ItemDetailShow::_detail_pinjie_info)
+      .Field("_detail_type_info", &ItemDetailShow::_detail_type_info)
+      .Field("_detail_level_info", &ItemDetailShow::_detail_level_info)
+      .Field("_detail_forge_lv", &ItemDetailShow::_detail_forge_lv)
+      .Field("_detail_property_add_lb", &ItemDetailShow::_detail_property_add_lb)
+      .Field("_detail_desc_lb", &ItemDetailShow::_detail_desc_lb)
+      .Field("_qianghua_btn", &ItemDetailShow::_qianghua_btn)
+      .Field("_combine_btn", &ItemDetailShow::_combine_btn)
+      .Field("_use_btn", &ItemDetailShow::_use_btn)
+      .Field("_auto_use_checkbox", &ItemDetailShow::_auto_use_checkbox)
+      .Field("_lock_checkbox", &ItemDetailShow::_lock_checkbox)
+      .Field("_sell_btn", &ItemDetailShow::_sell_btn)
+      .Field("_fenjie_btn", &ItemDetailShow::_fenjie_btn)
+      .Field("_zhuanhua_btn", &ItemDetailShow::_zhuanhua_btn)
+      .Field("_niansui_btn", &ItemDetailShow::_niansui_btn)
+      .Field("_upgrade_btn", &ItemDetailShow::_upgrade_btn)
+      .Field("_upgrade_valid_count", &ItemDetailShow::_upgrade_valid_count)
+      .Field("_plus_btn", &ItemDetailShow::_plus_btn)
+      .Field("_plus_valid_count", &ItemDetailShow::_plus_valid_count)
+      .Field("_qiwen_btn", &ItemDetailShow::_qiwen_btn)
+      .Field("_qianghua_general_btn", &ItemDetailShow::_qianghua_general_btn)
+      .Field("_is_force_meet_require", &ItemDetailShow::_is_force_meet_require)
+      .Field("_property_scroll_view", &ItemDetailShow::_property_scroll_view)
+      .Field("_equip_by_tip", &ItemDetailShow::_equip_by_tip)
+      .Field("_transfer_btn", &ItemDetailShow::_transfer_btn)
+      .Field("_goto_dock_btn", &ItemDetailShow::_goto_dock_btn)
+      .Method("ShowItem", &ItemDetailShow::ShowItem)
+      .Method("GetShowingItem", &ItemDetailShow::GetShowingItem)
+      .Method("OnClickQiangHua", &ItemDetailShow::OnClickQiangHua)
+      .Method("OnClickUpgrade", &ItemDetailShow::OnClickUpgrade)
+      .Method("OnClickPlusEquip", &ItemDetailShow::OnClickPlusEquip)
+      .Method("OnClickQiangHuaGeneral", &ItemDetailShow::OnClickQiangHuaGeneral)
+      .Method("OnClickCombine", &ItemDetailShow::OnClickCombine)
+      .Method("OnClickUse", &ItemDetailShow::OnClickUse)
+      .Method("OnClickSell", &ItemDetailShow::OnClickSell)
+      .Method("OnClickTransfer", &ItemDetailShow::OnClickTransfer)
+      .Method("OnClickCangKu", &ItemDetailShow::OnClickCangKu)
+      .Method("OnClickAutoUseCheckBox", &ItemDetailShow::OnClickAutoUseCheckBox)
+      .Method("OnClickLockCheckBox", &ItemDetailShow::OnClickLockCheckBox);
+}
+BREVINK_TYPE(ItemDetailShow)
+
+void ItemDetailShow::Start() {
+  Handle<ItemDetailShow> self(this);
+  if (_auto_use_checkbox) {
+    _auto_use_checkbox->SetClickedCallBack([self](Handle<CheckBox>) {
+      if (self) self->OnClickAutoUseCheckBox();
+    });
+  }
+  if (_lock_checkbox) {
+    _lock_checkbox->SetClickedCallBack([self](Handle<CheckBox>) {
+      if (self) self->OnClickLockCheckBox();
+    });
+  }
+}
+
+// ---- checks ----
+
+bool ItemDetailShow::CheckCanSellItem(const Ref<ItemBase>& item) {
+  std::string reason;
+  return CheckCanSellItem(item, reason);
+}
+
+bool ItemDetailShow::CheckCanSellItem(const Ref<ItemBase>& item, std::string& reason) {
+  reason.clear();
+  if (!item) return false;
+  if (const Ref<FaQi> tool = item.As<FaQi>()) {
+    int32_t slot_0, slot_1;
+    if (tool->_is_locked) {
+      reason = "tip_equip_locked";
+      return false;
+    }
+    if (Wearer(item, slot_0, slot_1)) {
+      reason = "tip_can_not_sell_equiped_by_unit";
+      return false;
+    }
+    return true;
+  }
+  if (item.Is<Mat>()) {
+    LogInfo(Format("Mat:{0}-{1}-{2}", EnumName(item->_type), item->_level, item->_uni_id));
+    if (GlobalItemSellValueDaoJuTable::Instance().FindSellValue(item->_type, item->_level, item->_uni_id)) return true;
+    reason = "tip_can_not_sell_mat";
+    return false;
+  }
+  return false;
+}
+
+bool ItemDetailShow::CheckCanTransferItem(const Ref<ItemBase>& item) {
+  std::string reason;
+  return CheckCanTransferItem(item, reason);
+}
+
+bool ItemDetailShow::CheckCanTransferItem(const Ref<ItemBase>& item, std::string& reason) {
+  reason.clear();
+  int32_t slot_0, slot_1;
+  if (Wearer(item, slot_0, slot_1)) {
+    reason = "tip_can_not_transfer_equiped_by_unit";
+    return false;
+  }
+  return true;
+}
+
+// ---- showing ----
+
+void ItemDetailShow::ShowItem(Ref<ItemBase> item, Handle<UnitControl> viewer, bool is_force_meet_require) {
+  if (!Object().ActiveInHierarchy()) Object().SetActive(true);
+  _item = std::move(item);
+  _viewer = std::move(viewer);
+  _is_force_meet_require = is_force_meet_require;
+  ShowSaleGroup();
+  HideActions();
+  if (!_item) {
+    ShowNothing();
+    return;
+  }
+  _detail_icon->Setup(_item);
+  const float scale = _item->_type == eItemType::ZhenYuan ? kEssenceIconScale : kIconScale;
+  _detail_icon->GetTransform().SetLocalScale({scale, scale, 1});
+  if (_detail_icon_bg) _detail_icon_bg->SetColor(ItemBase::GetIconBGColor(_item));
+  _detail_name->SetText(ItemBase::GetName(_item, false));
+  if (_detail_desc_lb) _detail_desc_lb->SetText(_item->GetDescription());
+  if (_item.Is<Mat>()) {
+    ShowMaterial();
+  } else if (_item.Is<FaQi>()) {
+    ShowMagicTool();
+  }
+}
+
+void ItemDetailShow::ShowSaleGroup() {
+  if (!_sell_btn || !_fenjie_btn || !_zhuanhua_btn || !_niansui_btn || !_item) return;
+  for (const auto& button : {_sell_btn, _fenjie_btn, _zhuanhua_btn, _niansui_btn}) button->SetActive(false);
+  const eItemType type = _item->_type;
+  const float sellable = CheckCanSellItem(_item) ? 1.0f : kDimButton;
+  if (ItemBase::IsBook(type)) {
+    _fenjie_btn->SetActive(true);
+    SetAlpha(_fenjie_btn, sellable);
+  } else if (ItemBase::IsGaoJieLingShi(type, _item->_uni_id)) {
+    _zhuanhua_btn->SetActive(true);
+  } else if (type == eItemType::DanYao) {
+    _niansui_btn->SetActive(true);
+  } else {
+    _sell_btn->SetActive(true);
+    SetAlpha(_sell_btn, sellable);
+  }
+}
+
+void ItemDetailShow::HideActions() {
+  for (const auto& widget : {_qianghua_btn, _combine_btn, _use_btn, _upgrade_btn, _plus_btn, _qiwen_btn,
+                             _qianghua_general_btn, _transfer_btn, _goto_dock_btn}) {
+    SetActive(widget, false);
+  }
+  SetActive(_auto_use_checkbox, false);
+  SetActive(_lock_checkbox, false);
+  if (_equip_by_tip) SetParentActive(*_equip_by_tip, false);
+}
+
+void ItemDetailShow::ShowNothing() {
+  _detail_name->SetText(LocalizationService::Get("ui_equip_empty"));
+  _detail_pinjie_info->SetText("");
+  _detail_pinjie_info->Object().SetActive(false);
+  _detail_type_info->SetText("");
+  if (_detail_desc_lb) _detail_desc_lb->SetText("");
+  _detail_property_add_lb->SetText("");
+  _detail_forge_lv->SetText("");
+  if (_detail_icon) _detail_icon->Setup(nullptr);
+  if (_detail_icon_bg) _detail_icon_bg->SetColor(kEmptyIconBackground);
+  for (const Handle<EquipProperty>& row : _detail_propertys) {
+    if (row) row->SetProperty(nullptr);
+  }
+}
+
+void ItemDetailShow::ShowMaterial() {
+  const eItemType type = _item->_type;
+  const std::string count_text = Format(LocalizationService::Get("ui_mat_count"), _item->_count);
+  if (ItemBase::IsBook(type)) {
+    _detail_pinjie_info->Object().SetActive(true);
+    _detail_pinjie_info->SetText(_item->GetDescription());
+    _detail_forge_lv->SetText(count_text);
+  } else {
+    _detail_forge_lv->SetText("");
+    _detail_pinjie_info->Object().SetActive(_item->_count >= 1);
+    if (_item->_count >= 1) _detail_pinjie_info->SetText(count_text);
+  }
+  _detail_type_info->SetText("");
+  for (const Handle<EquipProperty>& row : _detail_propertys) {
+    if (row) row->SetProperty(nullptr);
+  }
+  std::string text = std::string(kMaterialColour) + MaterialText();
+  if (ItemBase::IsCanJuan(type)) SetActive(_combine_btn, true);
+  if (IsHeartMethodBook(type) && GlobalXinFaTable::Instance().SeekData(_item->_uni_id)) {
+    text = std::string(kMaterialColour) + HeartMethodText();
+  }
+  _detail_property_add_lb->SetText(std::move(text));
+  if (type == eItemType::FuLu) SetActive(_use_btn, true);
+  if (type == eItemType::ConsumeItem) {
+    const Ref<MatDataStatic> row = GlobalMatTable::Instance().SeekData(static_cast<int32_t>(type), _item->_uni_id);
+    if (row && static_cast<int32_t>(row->V1AsItemConsumeType()) != 0) SetActive(_use_btn, true);
+  }
+  if (type == eItemType::TuMoLing && _auto_use_checkbox) {
+    SetActive(_auto_use_checkbox, true);
+    const Ref<MatCountFuLuData> talisman =
+        FuLuManager::Instance()->SeekMatCountFuLuData(static_cast<int32_t>(type), _item->_level, _item->_uni_id);
+    _auto_use_checkbox->SetChecked(talisman && talisman->_auto_use);
+  }
+}
+
+std::string ItemDetailShow::MaterialText() const {
+  const std::string description = _item->GetDescription();
+  const int32_t uni_id = _item->_uni_id;
+  switch (_item->_type) {
+    case eItemType::QiWenShi: {
+      if (uni_id == kPlainQiWenStone) return description;
+      const auto kind = static_cast<eFaQiPropertyType>(uni_id);
+      std::string kinds;
+      if (const Ref<FaQiPropertyStatic> row = GlobalFaQiPropertyTable::Instance().SeekData(kind)) {
+        std::vector<std::string> names;
+        for (const std::string& entry : Split(row->fit_type, '|')) {
+          int32_t number = 0;
+          if (!entry.empty() && TryParseInt32(entry, number)) {
+            names.push_back(ItemBase::GetEquipTypeName(static_cast<eItemType>(number)));
+          }
+        }
+        for (std::size_t index = 0; index < names.size(); ++index) {
+          kinds += names[index];
+          if (index + 1 < names.size()) kinds += "，";
+        }
+      }
+      return Format(description, FaQiProperty::GetFixedPropertyDesc(kind), kinds);
+    }
+    case eItemType::DanYao: {
+      if (uni_id == kPlainPill) return description;
+      std::string text = description;
+      if (const Ref<DanYaoDataStatic> row = GlobalDanYaoTable::Instance().SeekData(uni_id)) {
+        if (const Ref<DanYaoAttr> added = row->AddAttr()) {
+          const std::string added_text = added->GetDescription();
+          if (!added_text.empty()) text += "\n" + added_text;
+        }
+      }
+      return text;
+    }
+    case eItemType::LianQiMat: {
+      if (uni_id <= kFirstForgeMaterial - 1) return description;
+      const Ref<ForgeMatDataStatic> row = GlobalForgeMatTable::Instance().SeekData(uni_id);
+      if (!row) {
+        LogWarning("not find ForgeMatDataStatic for uni_id: " + std::to_string(uni_id));
+        return description;
+      }
+      std::vector<std::string> lines{description, "",
+                                     Format(LocalizationService::Get("ui_lianqi_mat_quality"), row->quality)};
+      for (const Ref<ForgeMatWuXingData>& element : row->WuXing()) {
+        if (!element) continue;
+        const std::string name =
+            LocalizationService::Get("ui_wuxing" + std::to_string(static_cast<int32_t>(element->_wuxing)));
+        lines.push_back(Format(LocalizationService::Get("ui_lianqi_mat_wuxing"), name, element->_value));
+      }
+      std::string text;
+      for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (index > 0) text += "\n";
+        text += lines[index];
+      }
+      return text;
+    }
+    default: return description;
+  }
+}
+
+std::string ItemDetailShow::HeartMethodText() const {
+  Ref<XinFaDataStatic> row = GlobalXinFaTable::Instance().SeekData(_item->_uni_id);
+  std::string text;
+  const std::vector<Ref<WuXingRequire>> requirements = GlobalGongFaTable::GetWuXingRequire(row->require);
+  if (!requirements.empty()) {
+    text += std::string(kGrey) + LocalizationService::Get("ui_xinfa_xiulian_require_attr") + std::string(kEnd);
+    for (const Ref<WuXingRequire>& require : requirements) {
+      if (!require) continue;
+      const std::string entry = require->GetName(require->wuxing_type) + std::to_string(require->require_value);
+      if (!_viewer) {
+        text += entry + "  ";
+        continue;
+      }
+      std::string_view colour = "[808000]";
+      if (!_is_force_meet_require) {
+        const int32_t have = WuXingRequire::GetValueFromUnit(_viewer, require->wuxing_type);
+        colour = have < require->require_value ? "[800000]" : "[168000]";
+      }
+      text += std::string(colour) + entry + std::string(kEnd) + "  ";
+    }
+    text += "\n\n";
+  }
+  std::vector<Ref<XinFaAttr>> attributes = row->Attr();
+  const auto& effects = row->TeXiaoLv();
+  attributes.insert(attributes.end(), effects.begin(), effects.end());
+  for (const Ref<XinFaAttr>& attribute : attributes) {
+    if (!attribute) continue;
+    const Ref<XinFaAttrStatic> attribute_row = GlobalXinFaAttrTable::Instance().SeekData(attribute->_id);
+    if (!attribute_row) continue;
+    const std::string value = Format(attribute_row->key, attribute->GetValueStr(1));
+    if (attribute->_unlock_type == eXinFaAttrUnlockType::Level) {
+      text += std::string(kGrey) +
+              Format(LocalizationService::Get("ui_xinfa_unlock_at_level"),
+                     LocalizationService::Get("ui_" + std::to_string(attribute->_unlock_level))) +
+              std::string(kEnd) + value + "\n";
+    } else {
+      text += std::string(kGrey) + LocalizationService::Get("ui_xinfa_xiulian_attr") + std::string(kEnd) + value +
+              LocalizationService::Get("ui_xinfa_every_lv") + "\n";
+    }
+  }
+  return std::string(Trim(text));
+}
+
+void ItemDetailShow::ShowMagicTool() {
+  const Ref<FaQi> tool = _item.As<FaQi>();
+  std::string grade;
+  if (tool->_forge_lv >= 1) grade += LocalizationService::Get("ui_star" + std::to_string(tool->_forge_lv));
+  grade += ItemBase::GetPinJie(tool->_level) + ItemBase::GetQuality(static_cast<int32_t>(tool->_quality)) +
+           ItemBase::GetEquipTypeName(tool->_type);
+  _detail_pinjie_info->Object().SetActive(true);
+  _detail_pinjie_info->SetText(Format(LocalizationService::Get("ui_faqi_pinjie"), grade));
+  _detail_property_add_lb->SetText("");
+  _detail_forge_lv->SetText("");
+
+  for (const Handle<EquipProperty>& row : _detail_propertys) {
+    if (row) row->SetProperty(nullptr);
+  }
+  float y = 0;
+  const auto& properties = *tool->_properties;
+  for (std::size_t index = 0; index < properties.size() && index < _detail_propertys.size(); ++index) {
+    const Handle<EquipProperty>& row = _detail_propertys[index];
+    if (!row) continue;
+    row->SetProperty(properties[index]);
+    const bool slot = properties[index] && properties[index]->_id == eFaQiPropertyType::Slot;
+    row->SetOnChoosedZhenYuan(slot ? OnChoosed::Bind(Handle<ItemDetailShow>(this), &ItemDetailShow::OnChoosedZhenYuan)
+                                   : OnChoosed());
+    row->GetTransform().SetLocalPosition({0, y, 0});
+    y -= static_cast<float>(row->GetHeight()) + kPropertyRowGap;
+  }
+  if (tool->_bag_pos >= 0 && _lock_checkbox) {
+    SetActive(_lock_checkbox, true);
+    _lock_checkbox->SetChecked(tool->_is_locked);
+  }
+  SetActive(_qianghua_general_btn, true);
+  int32_t slot_0, slot_1;
+  if (Handle<UnitControl> wearer = Wearer(_item, slot_0, slot_1); wearer && _equip_by_tip) {
+    SetParentActive(*_equip_by_tip, true);
+    const Ref<UnitDataStatic> unit_row = GlobalUnit::Instance().SeekData(wearer->_data->_id);
+    const std::vector<int32_t> slots{slot_0, slot_1};
+    _equip_by_tip->SetText(Format(LocalizationService::Get("ui_equip_by"), unit_row ? unit_row->GetName() : "",
+                                  FaQi::GetSuitNumbersStr(&slots)));
+  }
+  const int32_t capacity = DockDlg::Instance()->GetTotalCapacity();
+  if (_transfer_btn) {
+    _transfer_btn->SetActive(capacity >= 1);
+    if (capacity >= 1) SetAlpha(_transfer_btn, CheckCanTransferItem(_item) ? 1.0f : kDimButton);
+  }
+  SetActive(_goto_dock_btn, capacity > 0);
+  if (_property_scroll_view) Utils::RefreshScrollView(HandleTo(&_property_scroll_view->GetTransform()), 0);
+}
+
+// ---- buttons ----
+
+void ItemDetailShow::OnClickQiangHua() {
+  const Ref<FaQi> tool = _item.As<FaQi>();
+  if (!tool) return;
+  if (tool->CanLevelUp()) {
+    EquipQiangHuaDlg::Instance()->ShowUp(tool);
+  } else {
+    Tip(FaQi::GetMaxLevel(static_cast<int32_t>(tool->_quality)) != 0 ? "tip_qianghua_lv_max"
+                                                                     : "tip_equip_cannot_qianghua");
+  }
+}
+
+void ItemDetailShow::OnClickPlusEquip() {
+  const Ref<FaQi> tool = _item.As<FaQi>();
+  if (!tool) return;
+  if (tool->CanPlusQuality()) {
+    EquipQiangHuaDlg::Instance()->ShowUp(tool);
+  } else {
+    Tip("tip_plus_lv_max");
+  }
+}
+
+void ItemDetailShow::OnClickQiangHuaGeneral() {
+  if (const Ref<FaQi> tool = _item.As<FaQi>()) EquipQiangHuaDlg::Instance()->ShowUp(tool);
+}
+
+void ItemDetailShow::OnClickUse() { EquipBag::Instance()->UseItem(_item); }
+
+void ItemDetailShow::OnClickSell() {
+  std::string reason;
+  if (CheckCanSellItem(_item, reason)) {
+    EquipBag::Instance()->SellItem(_item);
+  } else if (!reason.empty()) {
+    Tip(reason);
+  }
+}
+
+void ItemDetailShow::OnClickTransfer() {
+  std::string reason;
+  if (CheckCanTransferItem(_item, reason)) {
+    EquipBag::Instance()->TransferItem(_item);
+  } else if (!reason.empty()) {
+    Tip(reason);
+  }
+}
+
+void ItemDetailShow::OnClickCangKu() { DockDlg::Instance()->ShowUp(kCangKuDock); }
+
+void ItemDetailShow::OnClickAutoUseCheckBox() {
+  if (!_item || _item->_type != eItemType::TuMoLing) return;
+  const Ref<MatCountFuLuData> talisman =
+      FuLuManager::Instance()->SeekMatCountFuLuData(static_cast<int32_t>(_item->_type), _item->_level, _item->_uni_id);
+  if (!talisman) return;
+  talisman->ToggleAutoUse();
+  if (_auto_use_checkbox) _auto_use_checkbox->SetChecked(talisman->_auto_use);
+  FuLuManager::Instance()->RefreshShow(talisman->_id);
+}
+
+void ItemDetailShow::OnClickLockCheckBox() {
+  if (_item) EquipBag::Instance()->ToggleEquipLockState(_item);
+}
+
+void ItemDetailShow::OnChoosedZhenYuan(Ref<ItemBase> essence) {
+  if (!_item || !essence) return;
+  CloudSave::Instance().EquipCombineZhenYuan(
+      _item->_bag_pos, essence->_bag_pos, 0,
+      OnActionOver::Bind(Handle<ItemDetailShow>(this), &ItemDetailShow::OnCombineZhenYuanOver));
+}
+
+void ItemDetailShow::OnCombineZhenYuanOver(int32_t error_code) {
+  if (error_code != 0) return;
+  SoundManager::Instance()->PlaySound("EquipMoHun");
+  ShowItem(_item, {}, false);
+}
+
+}  // namespace brevink

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "game/battle/battle_manager.hpp"
+#include "game/battle/battle_map_define.hpp"
+#include "game/battle/battle_progress_control.hpp"
+#include "game/battle/enemy_group_define.hpp"
+#include "game/battle/enemy_wave_control.hpp"
+#include "game/battle/states/battle_map_state.hpp"
+#include "game/battle/unit/unit_battle_control.hpp"
+#include "game/tables/table_fixture.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/transform.hpp"
+
+namespace brevink {
+namespace {
+
+constexpr const char* kBattleMap = R"({"name": "BattleMap1", "components": [{"type": "BattleMapDefine",
+  "_camera_size": 12, "_camera_target_euler": [60, 0, 0], "_view_bounds": [-10, -10, 20, 20],
+  "_enemy_gen_p": "enemy_gen", "_player_gen_p": "player_gen"}],
+  "children": [{"name": "enemy_gen", "id": "enemy_gen", "position": [0, 0, 8]},
+               {"name": "player_gen", "id": "player_gen", "position": [0, 0, -8]}]})";
+
+/// A battle scene without heroes: enough for the start, the loop, the end check and the leave.
+class BattleFlowTest : public TableFixture {
+ protected:
+  BattleFlowTest() {
+    folder.Write("content/BattleMap/1.json", kBattleMap);
+    Handle<GameObject> root = engine.CreateObject("battle");
+    manager = root->AddComponent<BattleManager>();
+    progress = root->AddComponent<BattleProgressControl>();
+    root->AddComponent<EnemyWaveControl>();
+    root->AddComponent<BattleMapStateManager>();
+    manager->_battle_map_p = Handle<Transform>(&engine.CreateObject("maps")->Transform());
+    manager->_battle_scene = engine.CreateObject("battle_scene");
+    manager->_map_scene = engine.CreateObject("map_scene");
+    manager->_battle_scene->SetActive(false);
+    Handle<EnemyGroupDefineList> presets = root->AddComponent<EnemyGroupDefineList>();
+    manager->_preset_enemys = presets;
+    group = engine.CreateObject("group")->AddComponent<EnemyGroupDefine>();
+    group->_battle_ground_index = 1;
+    auto segment = MakeRef<EnemySegmentDefine>();
+    segment->_waves = {MakeRef<EnemyWaveDefine>()};
+    group->_enemy_segments = {segment};
+    presets->_list.push_back(group);
+  }
+
+  void Start(bool allow_retreat = false) {
+    manager->StartPresetBattle(0, NotifyBattleOver::Keyed([this](bool win) { results.push_back(win); }), allow_retreat);
+  }
+  bool StepUntilState(BattleManager::eState state) {
+    return StepUntil([&] { return manager->GetBattleState() == state; }, 200);
+  }
+
+  Handle<BattleManager> manager;
+  Handle<BattleProgressControl> progress;
+  Handle<EnemyGroupDefine> group;
+  std::vector<bool> results;
+};
+
+TEST_F(BattleFlowTest, WithoutHeroesTheBattleStartsLosesAndHandsBackToTheMap) {
+  Start();
+  EXPECT_EQ(manager->GetBattleState(), BattleManager::eState::PrepareOrCleanUp);
+  ASSERT_TRUE(StepUntilState(BattleManager::eState::InBattleLoop)) << log.Errors();
+  EXPECT_TRUE(manager->_battle_scene->ActiveSelf());
+  EXPECT_FALSE(manager->_map_scene->ActiveSelf());
+  ASSERT_TRUE(manager->_cur_map);
+  EXPECT_FLOAT_EQ(progress->_battle_timeout_seconds, 180);
+  ASSERT_TRUE(StepUntilState(BattleManager::eState::OutOfBattle)) << log.Errors();
+  EXPECT_EQ(results, std::vector<bool>{false});
+  EXPECT_TRUE(manager->_map_scene->ActiveSelf());
+  EXPECT_FALSE(manager->_battle_scene->ActiveSelf());
+  EXPECT_TRUE(log.Contains(eLogLevel::Info, "leave battle async complete."));
+  log.Clear();
+}
+
+TEST_F(BattleFlowTest, AHeroStandingWhenTheLastSegmentEndsWinsOverSeveralWaves) {
+  group->_enemy_segments[0]->_waves = {MakeRef<EnemyWaveDefine>(), MakeRef<EnemyWaveDefine>(),
+                                       MakeRef<EnemyWaveDefine>()};
+  group->_enemy_segments.push_back(MakeRef<EnemySegmentDefine>());
+  Start();
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        return manager->GetBattleState() == BattleManager::eState::PrepareOrCleanUp && progress->_segments.size() == 2;
+      },
+      50));
+  auto hero = engine.CreateObject("hero")->AddComponent<UnitBattleControl>();
+  hero->_unit_state = MakeRef<UnitState>();
+  hero->_unit_state->_hp = hero->_unit_state->_hp_max = 100;
+  hero->_in_global_map = false;
+  hero->SetPlayerSide(true);
+  hero->SetEnabled(false);
+  manager->_hero_list.push_back(hero);
+  ASSERT_TRUE(StepUntilState(BattleManager::eState::OutOfBattle)) << log.Errors();
+  EXPECT_EQ(results, std::vector<bool>{true});
+  EXPECT_EQ(progress->_total_segment_count, 2);
+  log.Clear();
+}
+
+TEST_F(BattleFlowTest, ARetreatOrATimeOutEndsTheLoopBeforeTheDeadCount) {
+  Start(true);
+  ASSERT_TRUE(StepUntilState(BattleManager::eState::InBattleLoop));
+  manager->OnClickRetreat();
+  StepFrames(1);
+  EXPECT_EQ(manager->GetBattleState(), BattleManager::eState::PrepareOrCleanUp);
+  ASSERT_TRUE(StepUntilState(BattleManager::eState::OutOfBattle));
+  EXPECT_EQ(results, std::vector<bool>{false});
+
+  group->_battle_timeout_seconds = 0.001f;
+  Start();
+  ASSERT_TRUE(StepUntilState(BattleManager::eState::InBattleLoop));
+  StepFrames(1);
+  EXPECT_TRUE(progress->IsBattleTimeout());
+  ASSERT_TRUE(StepUntilState(BattleManager::eState::OutOfBattle));
+  EXPECT_EQ(results, (std::vector<bool>{false, false}));
+  log.Clear();
+}
+
+TEST_F(BattleFlowTest, AResetInTheMiddleEndsTheBattleAtOnceWithoutTheCallback) {
+  Start();
+  StepFrames(3);
+  manager->OnResetModule();
+  EXPECT_EQ(manager->GetBattleState(), BattleManager::eState::OutOfBattle);
+  EXPECT_TRUE(manager->_map_scene->ActiveSelf());
+  EXPECT_FALSE(manager->_battle_scene->ActiveSelf());
+  StepSeconds(1);
+  EXPECT_EQ(manager->GetBattleState(), BattleManager::eState::OutOfBattle);
+  EXPECT_TRUE(results.empty());
+  // The next battle starts normally.
+  Start();
+  EXPECT_TRUE(StepUntilState(BattleManager::eState::OutOfBattle));
+  EXPECT_EQ(results, std::vector<bool>{false});
+  log.Clear();
+}
+
+}  // namespace
+}  // namespace brevink

@@ -1,0 +1,121 @@
+#include "game/map/world/village/village_define.hpp"
+
+#include <gtest/gtest.h>
+
+#include "game/map/global_map_control.hpp"
+#include "game/map/map_test_dialogs.hpp"
+#include "game/map/ui/global_map_ui_control.hpp"
+#include "game/map/world/places/chest_define.hpp"
+#include "game/map/world/village/village_ui_manager.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/transform.hpp"
+#include "support/engine_fixture.hpp"
+
+namespace brevink {
+namespace {
+
+TEST(VillageRulesTest, LevelFollowsThePositionAndTalkVariantsKeepOnePrefix) {
+  for (auto [z, level] :
+       std::vector<std::pair<float, int32_t>>{{-1400, 1}, {0, 51}, {1344, 99}, {1372, 100}, {5000, 100}, {-3000, 1}}) {
+    EXPECT_EQ(VillageDefine::LevelOfPositionZ(z), level) << z;
+  }
+  auto second = [](int32_t) { return 1; };
+  EXPECT_EQ(VillageUIManager::ChooseTalkVariant("1000:a|b", second), "1000:b");
+  EXPECT_EQ(VillageUIManager::ChooseTalkVariant("1000:a|1001:b", second), "1001:b");
+  EXPECT_EQ(VillageUIManager::ChooseTalkVariant("1000:a-1001:b", second), "1000:a-1001:b");
+  auto first = [](int32_t) { return 0; };
+  EXPECT_EQ(VillageUIManager::ChooseTalkVariant("1000:a|1001:b", first), "1000:a");
+}
+
+/// A village with state objects for Normal and Locked, an overlay and one chest in state 0.
+class VillageTest : public EngineFixture {
+ protected:
+  VillageTest() {
+    map_test::InstallDialogs();
+    auto map = engine.CreateObject("map")->AddComponent<GlobalMapControl>();
+    map->_map_asset_state_init_done = true;
+    engine.CreateObject("map ui")->AddComponent<GlobalMapUIControl>();
+    overlay = engine.CreateObject("village ui")->AddComponent<VillageUIManager>();
+    overlay->_village_ui = engine.CreateObject("overlay");
+    overlay->_village_ui->SetActive(false);
+
+    village = engine.CreateObject("village")->AddComponent<VillageDefine>();
+    village->_uni_id = 3001;
+    for (const char* name : {"normal", "locked"}) {
+      auto state = engine.CreateObject(name, &village->GetTransform())->AddComponent<VillageState>();
+      state->_name = name;
+      village->_states.push_back(state);
+    }
+    chest = engine.CreateObject("chest", &village->_states[0]->GetTransform())->AddComponent<ChestInVillageDefine>();
+    chest->_uni_id = 5001;
+    village->_states[0]->_sub_assets = {chest};
+  }
+
+  Handle<VillageUIManager> overlay;
+  Handle<VillageDefine> village;
+  Handle<ChestInVillageDefine> chest;
+};
+
+TEST_F(VillageTest, TheStateObjectOfTheCurrentStateIsTheOnlyActiveOne) {
+  village->SetState(eMapAssetState::Locked, true);
+  EXPECT_EQ(village->GetStateName(), "locked");
+  EXPECT_FALSE(village->_states[0]->Object().ActiveSelf());
+  EXPECT_TRUE(village->_states[1]->Object().ActiveSelf());
+  EXPECT_TRUE(village->GetSubAssets().empty());
+  village->SetState(eMapAssetState::Normal, true);
+  EXPECT_EQ(village->GetSubAssets().size(), 1u);
+  EXPECT_EQ(chest->FindBelongVillage(), village);
+}
+
+TEST_F(VillageTest, AStateWithoutItsObjectFallsBackToTheFirst) {
+  village->CurState(static_cast<eMapAssetState>(-7));
+  EXPECT_EQ(village->GetStateName(), "normal");
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "Village State Out Bound:-7"));
+  village->CurState(eMapAssetState::Actived);
+  EXPECT_EQ(village->GetStateName(), "normal");
+  log.Clear();
+  village->_states.resize(1);
+  village->CurState(eMapAssetState::Actived);  // one entry serves every state
+  EXPECT_EQ(village->GetStateName(), "normal");
+}
+
+TEST_F(VillageTest, AnEnemyVillageStaysValidWhileItsChestIsOpen) {
+  village->_states.resize(1);
+  village->SetState(eMapAssetState::Enemy, true);
+  EXPECT_TRUE(village->GetVillageHudValid());
+  chest->SetState(eMapAssetState::Disable, true);
+  EXPECT_FALSE(village->GetVillageHudValid());
+  village->SetState(eMapAssetState::Disable, true);
+  EXPECT_FALSE(village->GetVillageHudValid());
+}
+
+TEST_F(VillageTest, AHiddenVillageLetsTheHeroPass) {
+  village->_states.resize(1);
+  village->SetState(eMapAssetState::Invisible, true);
+  EXPECT_EQ(village->OnPlayerMeetMapPoint(), ePlayerMeetMapPointPostProcess::ContinueWalk);
+  EXPECT_FALSE(overlay->GetCurrentVillage());
+}
+
+TEST_F(VillageTest, TouchingAnOpenVillageShowsTheOverlayUntilTheExit) {
+  village->SetState(eMapAssetState::Normal, true);
+  EXPECT_EQ(village->OnPlayerMeetMapPoint(), ePlayerMeetMapPointPostProcess::StopWalk);
+  EXPECT_EQ(overlay->GetCurrentVillage(), village);
+  EXPECT_TRUE(overlay->_village_ui->ActiveSelf());
+  EXPECT_TRUE(chest->_is_in_village);
+  ASSERT_EQ(overlay->_sub_assets.size(), 1u);
+
+  overlay->OnClickExitVillage();
+  EXPECT_FALSE(overlay->GetCurrentVillage());
+  EXPECT_FALSE(overlay->_village_ui->ActiveSelf());
+  overlay->OnClickExitVillage();  // nothing shown: nothing happens
+}
+
+TEST_F(VillageTest, AClearedIslandOfTheLargestClassIsNotEntered) {
+  village->_island_size = VillageDefine::kIslandSizeNoEntryWhenCleared;
+  village->SetState(eMapAssetState::Normal, true);
+  EXPECT_EQ(village->OnPlayerMeetMapPoint(), ePlayerMeetMapPointPostProcess::StopWalk);
+  EXPECT_FALSE(overlay->GetCurrentVillage());
+}
+
+}  // namespace
+}  // namespace brevink

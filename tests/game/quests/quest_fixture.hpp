@@ -1,0 +1,70 @@
+// The story scene plus a quest manager and the quest tables of a test, written into a content folder of
+// its own. Story scripts named by the tables wait long, so that a test sees them playing or queued.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/core/my_player_prefs.hpp"
+#include "game/items/item_text_parser.hpp"
+#include "game/quests/quest_data.hpp"
+#include "game/quests/quest_data_manager.hpp"
+#include "game/startup/resource_manager.hpp"
+#include "game/story/story_fixture.hpp"
+#include "game/tables/quests/quest_group_table.hpp"
+#include "game/tables/quests/quest_table.hpp"
+#include "game/tables/table_manager.hpp"
+#include "support/temp_folder.hpp"
+
+namespace brevink {
+
+class QuestFixture : public StoryFixture {
+ protected:
+  static constexpr std::string_view kQuestHeader =
+      "id,unit_id,name,desc,desc_valid,desc_complete,complete_type,kill_enemy_type,talk_after_get,talk_after_full,"
+      "talk_after_complete,quest_type,is_main,award,valid_story,valid_track,inprogress_story,inprogress_track,"
+      "full_progress_story,full_progress_track,hide_in_list\n";
+
+  QuestFixture() {
+    engine.App().SetFolders(folder.Path() / "content", folder.Path() / "user");
+    engine.App().SetEditor(true);
+    engine.CreateObject("resources")->AddComponent<ResourceManager>();
+    tables = engine.CreateObject("tables")->AddComponent<GlobalTableManager>();
+    quests = engine.CreateObject("quests")->AddComponent<QuestDataManager>();
+    ItemTextParser::Install();
+    MyPlayerPrefs::SetUid(7);
+  }
+
+  ~QuestFixture() override { MyPlayerPrefs::ClearUid(); }
+
+  /// Loads the quest rows (after the header) and the groups, and makes a waiting script per story id.
+  void Tables(std::string_view quest_rows, std::string_view group_rows, std::vector<std::string> stories = {}) {
+    folder.Write("content/GlobalTables/Quest.csv", std::string(kQuestHeader) + std::string(quest_rows));
+    folder.Write("content/GlobalTables/QuestGroup.csv", "id,sub_ids,name\n" + std::string(group_rows));
+    Load<GlobalQuest>("Quest.csv");
+    Load<GlobalQuestGroupTable>("QuestGroup.csv");
+    std::vector<std::pair<std::string, std::string>> scripts;
+    for (auto& id : stories) scripts.emplace_back(std::move(id), "coroutine.yield(Wait.Seconds(100))");
+    Scripts(scripts);
+  }
+
+  template <class T>
+  void Load(std::string file) {
+    RoutineHandle handle = tables->StartRoutine(T::Instance().Load(std::move(file), &T::DefaultParser::Parse));
+    ASSERT_TRUE(StepUntil([&] { return !handle.Running(); }));
+  }
+
+  /// The story ids running or waiting, in order.
+  std::vector<std::string> Stories() const {
+    std::vector<std::string> ids;
+    if (runner->_cur_story) ids.push_back(runner->_cur_story->GetStoryId());
+    for (const auto& context : runner->_story_queue) ids.push_back(context->_id);
+    return ids;
+  }
+
+  TempFolder folder;
+  Handle<GlobalTableManager> tables;
+  Handle<QuestDataManager> quests;
+};
+
+}  // namespace brevink

@@ -1,0 +1,74 @@
+// The sample world's story scripts play through on the real runner: talks, a choice, an actor that
+// walks, a battle and the quest requests.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/quests/quest_fixture.hpp"
+#include "game/tables/units/unit_table.hpp"
+#include "platform/engine/resources.hpp"
+
+namespace brevink {
+namespace {
+
+class SampleStoriesTest : public QuestFixture {
+ protected:
+  SampleStoriesTest() {
+    const std::filesystem::path root(BREVINK_SOURCE_DIR);
+    engine.Service<Resources>().SetRoot(root / "sample/content");
+    std::filesystem::create_directories(folder.Path() / "content/GlobalTables");
+    for (const char* table : {"Unit.csv", "Quest.csv", "QuestGroup.csv"}) {
+      std::filesystem::copy_file(root / "sample/content/GlobalTables" / table,
+                                 folder.Path() / "content/GlobalTables" / table);
+    }
+    Load<GlobalUnit>("Unit.csv");
+    Load<GlobalQuest>("Quest.csv");
+    Load<GlobalQuestGroupTable>("QuestGroup.csv");
+    quests->LoadAllQuest("1001_1_1_0^1,1002_1_1_3^3");
+    std::string bundle = R"({"modules": [)";
+    bool first = true;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "sample/hotfix/StoryScripts")) {
+      std::ifstream file(entry.path());
+      std::stringstream source;
+      source << file.rdbuf();
+      bundle += std::string(first ? "" : ",") + R"({"name": "HotFix_Project.StoryScripts.)" +
+                entry.path().stem().string() + R"(", "source": )" + Quoted(source.str()) + "}";
+      first = false;
+    }
+    engine.Service<ScriptHost>().LoadBundle(bundle + "]}");
+    stories::RegisterStoryScriptTypes(engine.Service<ScriptHost>());
+  }
+
+  /// Clicks through talks and takes the first choice whenever one shows, until the story ends.
+  void PlayThrough() {
+    for (int i = 0; i < 200 && runner->IsPlaying(); ++i) {
+      if (talk->IsTalking()) {
+        talk->_typewriter_effect->Finish();
+        talk->OnClickTalkNext();
+      }
+      std::vector<Handle<TalkChoiceItem>> rows = ChoiceRows();
+      if (!rows.empty() && talk->_talk_choice_p->Parent()->Object().ActiveSelf()) rows[0]->OnChoosed();
+      StepSeconds(0.2f);
+    }
+  }
+};
+
+TEST_F(SampleStoriesTest, EverySampleStoryPlaysToItsEnd) {
+  for (const char* id : {"story_meet_chief", "story_wolves_gone", "story_wolves_report", "story_chief_thanks"}) {
+    ASSERT_TRUE(runner->CheckStoryExist(id)) << id;
+    bool over = false;
+    runner->Play(id, Delegate<void()>::Keyed([&over] { over = true; }));
+    PlayThrough();
+    EXPECT_TRUE(over) << id;
+    EXPECT_FALSE(runner->IsPlaying()) << id;
+    EXPECT_EQ(runner->_stage_p->ChildCount(), 0) << id;
+  }
+  EXPECT_FALSE(log.Contains(eLogLevel::Error, "move next error"));
+}
+
+}  // namespace
+}  // namespace brevink
