@@ -5,11 +5,11 @@
 #include "game/core/localization_service.hpp"
 #include "game/core/utils.hpp"
 #include "game/server/cloud_save.hpp"
+#include "game/ui/items/item_widgets.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
 
@@ -17,14 +17,6 @@ namespace brevink {
 namespace {
 
 constexpr int32_t kNoSkinPicked = -1;
-
-/// Sets up one skin cell; the cell component belongs to the item widgets.
-Handle<DressItem> SetUpCell(GameObject& /*cell*/, const Ref<SkinData>& /*skin*/, bool /*marked*/) {
-  Unfinished("DressItem.SetUp");
-  return {};
-}
-
-void SelectCell(const Handle<DressItem>& /*cell*/, bool /*selected*/) { Unfinished("DressItem.SetSelected"); }
 
 }  // namespace
 
@@ -35,6 +27,7 @@ void ChangeDressPanel::Describe(Type<ChangeDressPanel>& type) {
       .Field("_dress_item_obj", &P::_dress_item_obj)
       .Field("_dress_item_p", &P::_dress_item_p)
       .Method("ShowUp", &P::ShowUp)
+      .Method("OnDressItemClicked", &P::OnDressItemClicked)
       .Method("OnClickCloseChangeDress", &P::OnClickCloseChangeDress)
       .Method("OnClickConfirmChangeDress", &P::OnClickConfirmChangeDress)
       .Method("OnChangeDressOver", &P::OnChangeDressOver);
@@ -90,38 +83,42 @@ void ChangeDressPanel::ShowUp(Handle<UnitControl> unit) {
   // Forget the previous unit's pick: a unit whose worn skin matches no cell opens with none picked.
   _cur_dress = nullptr;
   _cur_skin_id = kNoSkinPicked;
-  _skins.clear();
   _dress_item_list.clear();
   if (!_unit) {
     LogError("dress panel without a unit");
     return;
   }
-  _skins = GetSkinDatas(_unit);
+  const SkinDataList skins = GetSkinDatas(_unit);
   Utils::ClearChildren(*_dress_item_p);
   _dress_item_list.clear();
   const int32_t worn = _unit->_data->_skin_index;
-  for (std::size_t i = 0; i < _skins.size(); ++i) {
+  for (std::size_t i = 0; i < skins.size(); ++i) {
     Handle<GameObject> cell = Utils::Instance()->QuickInstantiate(_dress_item_obj, _dress_item_p);
+    cell->SetActive(true);  // the template may be kept inactive
     cell->Transform().SetLocalPosition({kCellSpacing * static_cast<float>(i), 0, 0});
-    const bool marked = _skins[i]->id == worn;
-    Handle<DressItem> item = SetUpCell(*cell, _skins[i], marked);
+    const bool marked = skins[i]->id == worn;
+    Handle<DressItem> item = cell->GetComponent<DressItem>();
+    if (!item) {
+      LogError("skin cell without a DressItem");
+      continue;
+    }
+    item->SetUp(skins[i], marked,
+                OnDressItemClicked::Bind(Handle<ChangeDressPanel>(this), &ChangeDressPanel::OnDressItemClicked));
     _dress_item_list.push_back(item);
     if (marked) {
       _cur_dress = item;
-      _cur_skin_id = _skins[i]->id;
+      _cur_skin_id = skins[i]->id;
     }
   }
   Utils::Instance()->PopupDialog(_dlg, false, false, false);
 }
 
 void ChangeDressPanel::OnDressItemClicked(Handle<DressItem> item) {
-  for (std::size_t i = 0; i < _dress_item_list.size(); ++i) {
-    const bool picked = _dress_item_list[i] == item;
-    if (picked && i < _skins.size()) {
-      _cur_dress = item;
-      _cur_skin_id = _skins[i]->id;
-    }
-    SelectCell(_dress_item_list[i], picked);
+  if (!item) return;
+  _cur_dress = item;
+  _cur_skin_id = item->GetDressId();
+  for (const Handle<DressItem>& cell : _dress_item_list) {
+    if (cell) cell->SetSelected(cell == item);
   }
 }
 

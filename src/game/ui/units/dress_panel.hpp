@@ -48,8 +48,6 @@ class ChangeDressPanel : public Component {
   Handle<DressItem> _cur_dress;  // the picked cell
 
  private:
-  /// The skins shown, cell by cell; kept so that a confirm reads the picked cell's skin id.
-  SkinDataList _skins;
   /// The skin id of the picked cell; -1 when none is picked.
   int32_t _cur_skin_id = -1;
 };

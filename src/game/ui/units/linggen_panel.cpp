@@ -169,6 +169,7 @@ void LingGenDetailPanel::ShowUp(Handle<UnitControl> unit) {
     const int32_t base = ValueOf(RootsOf(realm), type, 0) + ValueOf(benming, type, 0);
     const int32_t max = base + ValueOf(RootsOf(potential), type, 0);
     Handle<GameObject> obj = Utils::Instance()->QuickInstantiate(_linggen_obj, _linggen_p);
+    obj->SetActive(true);  // the template may be kept inactive
     Handle<LingGenUIShow> widget = obj->GetComponent<LingGenUIShow>();
     widget->Setup(type, shown[i]->_value, positions[i], base, max, nullptr);
     _valid_lg_list.push_back(widget);
@@ -187,6 +188,7 @@ void LingGenDetailPanel::ShowUp(Handle<UnitControl> unit) {
   _lg_up_list.clear();
   for (std::size_t i = 0; i < points.size(); ++i) {
     Handle<GameObject> obj = Utils::Instance()->QuickInstantiate(_lg_up_obj, _lg_up_p);
+    obj->SetActive(true);
     obj->Transform().SetLocalPosition(track_positions[i]);
     Handle<LingGenUpItem> item = obj->GetComponent<LingGenUpItem>();
     item->Setup(points[i]);

@@ -6,6 +6,7 @@
 #include "game/items/mat.hpp"
 #include "game/progression/time_reward_manager.hpp"
 #include "game/tables/items/area_tables.hpp"
+#include "game/ui/items/item_widgets.hpp"
 #include "game/ui/units/dress_panel.hpp"
 #include "game/ui/units/unit_choosers.hpp"
 #include "platform/engine/transform.hpp"
@@ -20,7 +21,8 @@ class DressAndChoosersTest : public UnitViewsFixture {
  protected:
   Handle<ChangeDressPanel> MakePanel() {
     Handle<ChangeDressPanel> panel = AddFilled<ChangeDressPanel>(*engine.CreateObject("dress"));
-    panel->_dress_item_obj->SetActive(false);
+    AddFilled<DressItem>(*panel->_dress_item_obj);
+    panel->_dress_item_obj->SetActive(false);  // a template, as the editor keeps it
     return panel;
   }
 
@@ -70,15 +72,47 @@ TEST_F(DressAndChoosersTest, PanelLaysCellsOutAndClosesWithoutARequestForTheWorn
   hero->_data->_skin_index = 5;
   Handle<ChangeDressPanel> panel = MakePanel();
   panel->ShowUp(hero);
-  log.Clear();
   Transform& cells = *panel->_dress_item_p;
   ASSERT_EQ(cells.ChildCount(), 3);
   EXPECT_EQ(cells.Child(1).LocalPosition(), Vector3(540, 0, 0));
   EXPECT_EQ(cells.Child(2).LocalPosition(), Vector3(1080, 0, 0));
+  ASSERT_EQ(panel->_dress_item_list.size(), 3u);
+  EXPECT_TRUE(cells.Child(0).Object().ActiveSelf());
+  EXPECT_EQ(panel->_cur_dress, panel->_dress_item_list[1]);  // the worn skin is marked
+  EXPECT_EQ(panel->_dress_item_list[2]->GetDressId(), 7);
+  StepFrames(1);
   EXPECT_TRUE(panel->_dlg->ActiveSelf());
   panel->OnClickConfirmChangeDress();
   EXPECT_FALSE(panel->_dlg->ActiveSelf());
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(DressAndChoosersTest, PickingAnotherSkinSendsTheChangeAndASuccessCloses) {
+  Handle<UnitControl> hero = AddHero(1000);
+  hero->_data->_skin_index = 5;
+  data->_account._skin_states[7] = 1;
+  Handle<ChangeDressPanel> panel = MakePanel();
+  panel->ShowUp(hero);
+  StepFrames(1);
+  const auto& cells = panel->_dress_item_list;
+  cells[2]->OnClicked();
+  EXPECT_EQ(panel->_cur_dress, cells[2]);
+  EXPECT_TRUE(cells[2]->_is_sel);
+  EXPECT_FALSE(cells[1]->_is_sel);
+  panel->OnClickConfirmChangeDress();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{R"(ChangeDress {"id":"5^0|7^1"})"}));
+  AnswerLast(3);  // refused: the dialog stays open with the pick
+  EXPECT_TRUE(panel->_dlg->ActiveSelf());
+  EXPECT_EQ(panel->_cur_dress, cells[2]);
+  cells[0]->OnClicked();  // back to the default
+  panel->OnClickConfirmChangeDress();
+  EXPECT_EQ(Sent().back(), R"(ChangeDress {"id":"5^0"})");
+  AnswerLast(0);
+  EXPECT_FALSE(panel->_dlg->ActiveSelf());
+
+  cells[1]->_is_unlocked = false;  // a locked skin shows its hint instead of calling back
+  cells[1]->OnClicked();
+  EXPECT_EQ(panel->_cur_dress, cells[0]);
 }
 
 TEST_F(DressAndChoosersTest, UnitWhoseSkinMatchesNoCellConfirmsWithoutARequest) {
@@ -90,7 +124,9 @@ TEST_F(DressAndChoosersTest, UnitWhoseSkinMatchesNoCellConfirmsWithoutARequest) 
   panel->ShowUp(other);
   StepFrames(1);
   panel->ShowUp(hero);
-  log.Clear();
+  EXPECT_FALSE(panel->_cur_dress);
+  StepFrames(1);
+  log.Clear();  // unit 2's malformed skin entry
   panel->OnClickConfirmChangeDress();
   EXPECT_FALSE(panel->_dlg->ActiveSelf());
   EXPECT_TRUE(Sent().empty());  // neither the previous unit's pick nor a crash

@@ -11,6 +11,7 @@
 
 #include "game/core/global_things.hpp"
 #include "game/core/localization_service.hpp"
+#include "game/core/my_player_prefs.hpp"
 #include "game/core/singleton.hpp"
 #include "game/core/sound_manager.hpp"
 #include "game/core/tip_control.hpp"
@@ -25,6 +26,7 @@
 #include "game/tables/units/benming_table.hpp"
 #include "game/tables/units/character_table.hpp"
 #include "game/tables/units/unit_table.hpp"
+#include "game/ui/red_point.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/resources.hpp"
@@ -76,12 +78,17 @@ class UnitViewsFixture : public TableFixture {
     Handle<GameObject> managers = engine.CreateObject("managers");
     data = managers->AddComponent<DataControl>();
     applier = managers->AddComponent<NetworkDataManager>();
+    managers->AddComponent<RedPointManager>();
+    MyPlayerPrefs::SetUid(1);
     block = AddFilled<NetworkBlock>(*engine.CreateObject("NetworkBlock"));
     StepFrames(1);
     DialogRecorder::Current().Clear();
     CloudSave::Instance()._sending_queue.clear();
   }
-  ~UnitViewsFixture() override { DataParse::SetInstance(nullptr); }
+  ~UnitViewsFixture() override {
+    DataParse::SetInstance(nullptr);
+    MyPlayerPrefs::ClearUid();
+  }
 
   /// A hero of the player with the character template `id`, at `level`.
   Handle<UnitControl> AddHero(int32_t id, int32_t level = 1) {
