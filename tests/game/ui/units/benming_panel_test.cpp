@@ -142,6 +142,12 @@ TEST_F(BenMingPanelTest, UpgradeAsksTheServerAndASuccessRefreshesFromTheNewLevel
   EXPECT_EQ(Tips(), (std::vector<std::string>{"tip_upgrade_benming_success"}));
   EXPECT_EQ(panel->_benming_lv->Text(), "2");
   EXPECT_EQ(States()[1], State::Unlocked);
+
+  panel->OnClickUpgradeBenMing();
+  Destroy(panel->Object());
+  StepFrames(1);
+  AnswerLast(0);  // a late reply finds no panel and does nothing
+  EXPECT_EQ(Tips().size(), 1u);
 }
 
 }  // namespace

@@ -113,6 +113,13 @@ TEST_F(DressAndChoosersTest, PickingAnotherSkinSendsTheChangeAndASuccessCloses) 
   cells[1]->_is_unlocked = false;  // a locked skin shows its hint instead of calling back
   cells[1]->OnClicked();
   EXPECT_EQ(panel->_cur_dress, cells[0]);
+
+  cells[2]->OnClicked();
+  panel->OnClickConfirmChangeDress();
+  Destroy(panel->Object());
+  StepFrames(1);
+  AnswerLast(0);  // the reply after the panel was closed for good does nothing
+  EXPECT_EQ(Sent().size(), 3u);
 }
 
 TEST_F(DressAndChoosersTest, UnitWhoseSkinMatchesNoCellConfirmsWithoutARequest) {
