@@ -211,8 +211,9 @@ struct FieldCodec<M> {
   static M Pull(ScriptStack& stack, int index, std::string_view name) {
     const std::int64_t value = stack.ToInteger(index, name);
     if (value < static_cast<std::int64_t>(std::numeric_limits<M>::min()) ||
-        static_cast<std::uint64_t>(value) >
-            std::min<std::uint64_t>(std::numeric_limits<M>::max(), static_cast<std::uint64_t>(INT64_MAX))) {
+        (value > 0 &&
+         static_cast<std::uint64_t>(value) >
+             std::min<std::uint64_t>(std::numeric_limits<M>::max(), static_cast<std::uint64_t>(INT64_MAX)))) {
       throw ArgumentError("bad argument '" + std::string(name) + "': " + std::to_string(value) + " out of range");
     }
     return static_cast<M>(value);

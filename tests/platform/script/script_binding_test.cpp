@@ -174,6 +174,7 @@ TEST_F(ScriptBindingTest, AWrongArgumentNamesTheParameter) {
 TEST_F(ScriptBindingTest, CppFunctionsAreReachableByPath) {
   host.Function("Utils.Twice", [](int value) { return value * 2; }, {"value"});
   EXPECT_EQ(Value<std::int64_t>(host.Run("return Utils.Twice(21)", "twice")), 42);
+  EXPECT_EQ(Value<std::int64_t>(host.Run("return Utils.Twice(-21)", "twice")), -42) << "negative numbers cross";
   EXPECT_NE(ErrorOf("return Utils.Twice()").find("bad argument 'value' (integer expected, got no value)"),
             std::string::npos);
 }
