@@ -8,6 +8,8 @@
 #pragma clang diagnostic pop
 
 #include "game/battle/skills/skill_data.hpp"
+#include "game/core/global_things.hpp"
+#include "game/core/singleton.hpp"
 #include "game/tables/table_fixture.hpp"
 #include "game/tables/units/battle_tables.hpp"
 #include "game/tables/units/benming_table.hpp"
@@ -15,6 +17,7 @@
 #include "game/tables/units/gongfa_table.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/engine/resources.hpp"
+#include "platform/engine/texture.hpp"
 #include "platform/script/script_host.hpp"
 
 namespace brevink {
@@ -254,6 +257,23 @@ TEST_F(UnitLoadoutTest, PresentationNamesAndLevels) {
   EXPECT_EQ(UnitControl::GetUnitLevelStr(25, false), "ui_jingjie2");
   EXPECT_TRUE(unit->IsPlayer());
   EXPECT_TRUE(unit->MaleOrFemale());
+}
+
+TEST_F(UnitLoadoutTest, IconsOfAnElementOrSkinThatHasNoneAreNull) {
+  auto things = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
+  for (int i = 0; i < 6; ++i) things->_wuxing_icons.push_back(MakeRef<Texture>(2, 2));
+  engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = things;
+  unit->_state->_unit_wuxing = 3;
+  EXPECT_EQ(unit->GetWuXingIcon().Get(), things->_wuxing_icons[2].Get());
+  unit->_state->_unit_wuxing = 100;
+  EXPECT_EQ(unit->GetWuXingIcon().Get(), things->_wuxing_icons[5].Get());
+  unit->_state->_unit_wuxing = 0;  // never computed
+  EXPECT_FALSE(unit->GetWuXingIcon());
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "no element icon for unit 1000 of element 0"));
+  EXPECT_FALSE(unit->GetFullIcon());  // no unit table
+  EXPECT_FALSE(unit->GetHeadTallIcon());
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "no unit row for the full icon of unit 1000"));
+  log.Clear();
 }
 
 TEST_F(UnitLoadoutTest, LearnRequirementReadsRootsAndMasteries) {
