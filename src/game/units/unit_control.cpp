@@ -29,6 +29,9 @@ void UnitControl::Describe(Type<UnitControl>& type) {
       .Method("MaleOrFemale", &U::MaleOrFemale)
       .Method("GetUnitId", &U::GetUnitId)
       .Method("HaveGongFa", &U::HaveGongFa)
+      .Method("FindGongFa", &U::FindGongFa)
+      .Method("IsGongFaEquiped", &U::IsGongFaEquiped)
+      .Method("GetFullIcon", &U::GetFullIcon)
       .Method("GetGongFaJingTongValue", &U::GetGongFaJingTongValue)
       .Method("SumValueFromBenMing", sum_from_benming)
       .Method("SumValueFromDanYao", &U::SumValueFromDanYao);

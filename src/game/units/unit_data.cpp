@@ -40,6 +40,7 @@ void UnitData::Describe(Type<UnitData>& type) {
       .Field("_active_skill_sequence_setting_id", &U::_active_skill_sequence_setting_id)
       .Field("_skin_index", &U::_skin_index)
       .Field("_lingshou_index", &U::_lingshou_index)
+      .Method("GetActiveSkillSequenceSetting", &U::GetActiveSkillSequenceSetting)
       .Method("GetDanYaoUseCount", &U::GetDanYaoUseCount)
       .Method("GetJingJieIndex", jingjie_index)
       .Method("GetLingGenJingChunLevel", &U::GetLingGenJingChunLevel)

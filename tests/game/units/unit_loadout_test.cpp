@@ -312,6 +312,19 @@ TEST_F(UnitLoadoutTest, ScriptsReadTheRecordAndCallTheQueriesByName) {
   EXPECT_EQ(unit->_data->_skill_sequence_settings[0]->GetXinFaSlotIndex(6001), -1);
   WithScriptValue(host.Run("return unit:IsPlayer() and unit:GetGongFaJingTongValue('Jian')", "query"),
                   [](ScriptStack& stack, int index) { EXPECT_EQ(FieldCodec<int32_t>::Pull(stack, index, "v"), 41); });
+
+  WithScriptValue(host.Run(R"(
+    local xinfa = unit:FindGongFa(6001, 'XinFa')
+    xinfa._lv = 9
+    unit._data._active_skill_sequence_setting_id = 1
+    unit._data:GetActiveSkillSequenceSetting():SetXinFaAtSlot(0, 0, 6001)
+    return unit:IsGongFaEquiped(xinfa)
+  )",
+                           "equip"),
+                  [](ScriptStack& stack, int index) { EXPECT_TRUE(FieldCodec<bool>::Pull(stack, index, "v")); });
+  EXPECT_FALSE(unit->IsGongFaEquiped(nullptr));
+  EXPECT_EQ(unit->_data->_gongfa_xinfas[0]->_lv, 9);
+  EXPECT_EQ(unit->_data->_skill_sequence_settings[0]->_xinfa[0], 6001);
 }
 
 }  // namespace
