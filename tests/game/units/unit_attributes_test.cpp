@@ -200,6 +200,18 @@ TEST_F(UnitAttributesTest, UniqueValueIsTheFirstPositiveInSlotOrderWhileTheSumAd
   EXPECT_EQ(hero->_state->_critical_chance, 530);
 }
 
+TEST_F(UnitAttributesTest, CriticalDamageReadsThisComputationsWeaponDamageAndOnlyTheRowsWeaponGetsEffectiveness) {
+  auto hero = Hero();  // a Jian hero with mastery 41
+  Wear(hero,
+       {Tool({{P::Epic_JianXinZuLv, 1}, {P::Epic_WuXingZaoHuaLian_Jian, 7}, {P::Epic_WuXingZaoHuaLian_Qiang, 9}})});
+  hero->CalcUnitState();
+  const UnitState& s = *hero->_state;
+  EXPECT_EQ(s._jian_damage, 41);                      // 1.0001 × 41
+  EXPECT_EQ(s._critical_damage_enhance, 5000 + 400);  // percent 1 × (41 / 10)
+  EXPECT_EQ(s._jian_damage_fahui, 7);
+  EXPECT_EQ(s._qiang_damage_fahui, 0);
+}
+
 TEST_F(UnitAttributesTest, EnemyGetsItsTemplateRootsRankAndExtraProperties) {
   auto wolf = Enemy(9001, eUnitType::Boss, 60);
   wolf->CalcUnitState();
