@@ -13,6 +13,7 @@
 #include "game/tables/units/gongfa_table.hpp"
 #include "game/tables/units/unit_table.hpp"
 #include "platform/base/format.hpp"
+#include "platform/base/log.hpp"
 #include "platform/engine/texture.hpp"
 
 namespace brevink {
@@ -28,6 +29,9 @@ void UnitControl::Describe(Type<UnitControl>& type) {
       .Method("MaleOrFemale", &U::MaleOrFemale)
       .Method("GetUnitId", &U::GetUnitId)
       .Method("HaveGongFa", &U::HaveGongFa)
+      .Method("FindGongFa", &U::FindGongFa)
+      .Method("IsGongFaEquiped", &U::IsGongFaEquiped)
+      .Method("GetFullIcon", &U::GetFullIcon)
       .Method("GetGongFaJingTongValue", &U::GetGongFaJingTongValue)
       .Method("SumValueFromBenMing", sum_from_benming)
       .Method("SumValueFromDanYao", &U::SumValueFromDanYao);
@@ -66,17 +70,36 @@ std::string UnitControl::GetUnitLevelStr(int32_t level, bool full) {
 }
 
 Ref<Texture> UnitControl::GetWuXingIcon() const {
-  const auto& icons = GlobalThings::Instance()->_wuxing_icons;
-  if (_state->_unit_wuxing == static_cast<int32_t>(eUnitWuXingType::HunYuan)) return icons.back();
-  return icons.at(static_cast<std::size_t>(_state->_unit_wuxing - 1));
+  Handle<GlobalThings> things = GlobalThings::Instance();
+  if (!things) return nullptr;
+  const auto& icons = things->_wuxing_icons;
+  const int32_t wuxing = _state->_unit_wuxing;
+  // HunYuan takes the last icon, an element its own; a state never computed has no element yet.
+  const int32_t index =
+      wuxing == static_cast<int32_t>(eUnitWuXingType::HunYuan) ? static_cast<int32_t>(icons.size()) - 1 : wuxing - 1;
+  if (index < 0 || index >= static_cast<int32_t>(icons.size())) {
+    LogError(Format("no element icon for unit {0} of element {1}", _data->_id, wuxing));
+    return nullptr;
+  }
+  return icons[static_cast<std::size_t>(index)];
 }
 
 Ref<Texture> UnitControl::GetFullIcon() const {
-  return GlobalUnit::Instance().SeekData(_data->_id)->GetFullIcon(_data->_skin_index);
+  auto row = GlobalUnit::Instance().SeekData(_data->_id);
+  if (!row) {
+    LogError(Format("no unit row for the full icon of unit {0}", _data->_id));
+    return nullptr;
+  }
+  return row->GetFullIcon(_data->_skin_index);
 }
 
 Ref<Texture> UnitControl::GetHeadTallIcon() const {
-  return GlobalUnit::Instance().SeekData(_data->_id)->GetHeadTallIcon(_data->_skin_index);
+  auto row = GlobalUnit::Instance().SeekData(_data->_id);
+  if (!row) {
+    LogError(Format("no unit row for the head icon of unit {0}", _data->_id));
+    return nullptr;
+  }
+  return row->GetHeadTallIcon(_data->_skin_index);
 }
 
 std::string UnitControl::GetObjectName(bool is_player_side) const {

@@ -116,7 +116,7 @@ Ref<GongFaData> UnitControl::FindGongFa(int32_t gongfa_type, eItemType main_type
 
 bool UnitControl::IsGongFaEquiped(const Ref<GongFaData>& gongfa) const {
   auto setting = _data->GetActiveSkillSequenceSetting();
-  if (!setting) return false;
+  if (!setting || !gongfa) return false;  // scripts may ask about no technique
   switch (gongfa->_main_type) {
     case eItemType::JueJi: return setting->ContainsJueJi(gongfa->_type);
     case eItemType::GongFa: return setting->ContainsPuGong(gongfa->_type);

@@ -40,6 +40,7 @@ void UnitData::Describe(Type<UnitData>& type) {
       .Field("_active_skill_sequence_setting_id", &U::_active_skill_sequence_setting_id)
       .Field("_skin_index", &U::_skin_index)
       .Field("_lingshou_index", &U::_lingshou_index)
+      .Method("GetActiveSkillSequenceSetting", &U::GetActiveSkillSequenceSetting)
       .Method("GetDanYaoUseCount", &U::GetDanYaoUseCount)
       .Method("GetJingJieIndex", jingjie_index)
       .Method("GetLingGenJingChunLevel", &U::GetLingGenJingChunLevel)
@@ -150,8 +151,9 @@ std::pair<Ref<UnitData>, Ref<UnitState>> UnitData::Parse(std::string_view text, 
       data->_suit_index = ParseInt32(value);
     else if (key == "ap") {
       auto parts = Split(value, '^');
-      data->_area_id = ParseInt32(parts.at(0));
-      data->_area_point_id = ParseInt32(parts.at(1));
+      if (parts.size() < 2) throw ParseError("the unit's area field has no area point: " + value);
+      data->_area_id = ParseInt32(parts[0]);
+      data->_area_point_id = ParseInt32(parts[1]);
     } else if (key == "ls") {
       int32_t index = -1;
       data->_lingshou_index = TryParseInt32(value, index) ? index : -1;

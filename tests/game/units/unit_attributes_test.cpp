@@ -18,6 +18,7 @@
 #include "game/tables/units/danyao_table.hpp"
 #include "game/tables/units/gongfa_table.hpp"
 #include "game/tables/units/lingshou_table.hpp"
+#include "game/tables/units/unit_table.hpp"
 #include "game/tables/units/xinfa_table.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/base/error.hpp"
@@ -199,6 +200,18 @@ TEST_F(UnitAttributesTest, UniqueValueIsTheFirstPositiveInSlotOrderWhileTheSumAd
   EXPECT_EQ(hero->_state->_critical_chance, 530);
 }
 
+TEST_F(UnitAttributesTest, CriticalDamageReadsThisComputationsWeaponDamageAndOnlyTheRowsWeaponGetsEffectiveness) {
+  auto hero = Hero();  // a Jian hero with mastery 41
+  Wear(hero,
+       {Tool({{P::Epic_JianXinZuLv, 1}, {P::Epic_WuXingZaoHuaLian_Jian, 7}, {P::Epic_WuXingZaoHuaLian_Qiang, 9}})});
+  hero->CalcUnitState();
+  const UnitState& s = *hero->_state;
+  EXPECT_EQ(s._jian_damage, 41);                      // 1.0001 × 41
+  EXPECT_EQ(s._critical_damage_enhance, 5000 + 400);  // percent 1 × (41 / 10)
+  EXPECT_EQ(s._jian_damage_fahui, 7);
+  EXPECT_EQ(s._qiang_damage_fahui, 0);
+}
+
 TEST_F(UnitAttributesTest, EnemyGetsItsTemplateRootsRankAndExtraProperties) {
   auto wolf = Enemy(9001, eUnitType::Boss, 60);
   wolf->CalcUnitState();
@@ -278,10 +291,53 @@ TEST_F(UnitAttributesTest, UnitTextOfUnknownCharacterIsSkippedAndBadNumbersRaise
   EXPECT_FALSE(state);
   log.Clear();
   EXPECT_THROW(UnitData::Parse("1000_Me_x", keys), ParseError);
+  EXPECT_THROW(UnitData::Parse("1000_7", {"uid", "ap"}), ParseError);  // an area without its point
+  auto [placed, placed_state] = UnitData::Parse("1000_7^3", {"uid", "ap"});
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->_area_id, 7);
+  EXPECT_EQ(placed->_area_point_id, 3);
   auto [hero, hero_state] = UnitData::Parse("1000_Me_12", keys);
   ASSERT_TRUE(hero);
   EXPECT_EQ(hero->_level, 12);
   EXPECT_EQ(hero->_linggens->size(), 5u);
+  // A level far below 1 reads the first realm's roots instead of indexing before the list.
+  auto [low, low_state] = UnitData::Parse("1000_Me_-15", keys);
+  ASSERT_TRUE(low);
+  ASSERT_EQ(low->_linggens->size(), 5u);
+  EXPECT_EQ((*low->_linggens)[0]->_value, 2);
+}
+
+TEST_F(UnitAttributesTest, InitAddsTheAddedRootsOfEachTypeToFreshRowRoots) {
+  auto hero = Hero();
+  const LingGenList added = {MakeRef<LingGenData>(1, 5), MakeRef<LingGenData>(1, 3), MakeRef<LingGenData>(3, 4),
+                             MakeRef<LingGenData>(9, 100)};
+  UnitData& data = *hero->_data;
+  for (int pass = 0; pass < 2; ++pass) {
+    data.Init(*GlobalCharacterTable::Instance().SeekData(1000), added, {});
+    // Row roots of 2 each: metal 2 + 5 + 3, water 2 + 4; a type the row has no root of adds nothing.
+    ASSERT_EQ(data._linggens->size(), 5u) << "pass " << pass;
+    EXPECT_EQ(hero->GetLingGenValue(eLingGen::Jin), 10);
+    EXPECT_EQ(hero->GetLingGenValue(eLingGen::Mu), 2);
+    EXPECT_EQ(hero->GetLingGenValue(eLingGen::Shui), 6);
+    EXPECT_EQ(hero->GetTotalLingGenValue(), 22);
+    EXPECT_EQ(data._linggen_adds.size(), 4u);
+    EXPECT_EQ(data._gongfa_jingtongs.size(), 1u);
+  }
+  EXPECT_EQ(data.GetLingGenAddedCount(), 112);
+  EXPECT_EQ(data.GetLingGenJingChunLevel(), 11);
+  EXPECT_EQ(GlobalCharacterTable::Instance().SeekData(1000)->GetLingGen(1)->_lg[0]->_value, 2);  // row untouched
+}
+
+TEST_F(UnitAttributesTest, CultivationNamesCountRealmAndLayerFromLevelOne) {
+  WriteTable("Unit_LvUp.csv", "lv,cost_gold,cost_items\n1,10,\n29,10,\n");  // levels up to 30
+  ASSERT_TRUE(LoadTable<GlobalUnitLvUpTable>("Unit_LvUp.csv"));
+  // Keys stand for their texts without a localisation table.
+  EXPECT_EQ(UnitData::GetXiuWeiNameByLevel(0), "");
+  EXPECT_EQ(UnitData::GetXiuWeiNameByLevel(1), "ui_jingjie1ui_1ui_ceng");
+  EXPECT_EQ(UnitData::GetXiuWeiNameByLevel(20), "ui_jingjie2ui_ceng_full");
+  EXPECT_EQ(UnitData::GetXiuWeiNameByLevel(21), "ui_jingjie3ui_1ui_ceng");
+  EXPECT_EQ(UnitData::GetXiuWeiNameByLevel(35), "ui_jingjie3ui_ceng_full(+5)");
+  EXPECT_TRUE(log.Contains(eLogLevel::Warning, "level is greater than max unit level."));
 }
 
 TEST_F(UnitAttributesTest, UnitElementIsHunYuanOnATieOrWithoutRoots) {

@@ -8,6 +8,8 @@
 #pragma clang diagnostic pop
 
 #include "game/battle/skills/skill_data.hpp"
+#include "game/core/global_things.hpp"
+#include "game/core/singleton.hpp"
 #include "game/tables/table_fixture.hpp"
 #include "game/tables/units/battle_tables.hpp"
 #include "game/tables/units/benming_table.hpp"
@@ -15,6 +17,7 @@
 #include "game/tables/units/gongfa_table.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/engine/resources.hpp"
+#include "platform/engine/texture.hpp"
 #include "platform/script/script_host.hpp"
 
 namespace brevink {
@@ -256,6 +259,23 @@ TEST_F(UnitLoadoutTest, PresentationNamesAndLevels) {
   EXPECT_TRUE(unit->MaleOrFemale());
 }
 
+TEST_F(UnitLoadoutTest, IconsOfAnElementOrSkinThatHasNoneAreNull) {
+  auto things = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
+  for (int i = 0; i < 6; ++i) things->_wuxing_icons.push_back(MakeRef<Texture>(2, 2));
+  engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = things;
+  unit->_state->_unit_wuxing = 3;
+  EXPECT_EQ(unit->GetWuXingIcon().Get(), things->_wuxing_icons[2].Get());
+  unit->_state->_unit_wuxing = 100;
+  EXPECT_EQ(unit->GetWuXingIcon().Get(), things->_wuxing_icons[5].Get());
+  unit->_state->_unit_wuxing = 0;  // never computed
+  EXPECT_FALSE(unit->GetWuXingIcon());
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "no element icon for unit 1000 of element 0"));
+  EXPECT_FALSE(unit->GetFullIcon());  // no unit table
+  EXPECT_FALSE(unit->GetHeadTallIcon());
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "no unit row for the full icon of unit 1000"));
+  log.Clear();
+}
+
 TEST_F(UnitLoadoutTest, LearnRequirementReadsRootsAndMasteries) {
   WriteTable("Skill.csv", std::string(kSkillHeader) +
                               "3020,Easy,,,,,,,1,0,0,0,,,1\n3021,Metal,,,,,,,1,0,0,0,1:2,,1\n"
@@ -292,6 +312,19 @@ TEST_F(UnitLoadoutTest, ScriptsReadTheRecordAndCallTheQueriesByName) {
   EXPECT_EQ(unit->_data->_skill_sequence_settings[0]->GetXinFaSlotIndex(6001), -1);
   WithScriptValue(host.Run("return unit:IsPlayer() and unit:GetGongFaJingTongValue('Jian')", "query"),
                   [](ScriptStack& stack, int index) { EXPECT_EQ(FieldCodec<int32_t>::Pull(stack, index, "v"), 41); });
+
+  WithScriptValue(host.Run(R"(
+    local xinfa = unit:FindGongFa(6001, 'XinFa')
+    xinfa._lv = 9
+    unit._data._active_skill_sequence_setting_id = 1
+    unit._data:GetActiveSkillSequenceSetting():SetXinFaAtSlot(0, 0, 6001)
+    return unit:IsGongFaEquiped(xinfa)
+  )",
+                           "equip"),
+                  [](ScriptStack& stack, int index) { EXPECT_TRUE(FieldCodec<bool>::Pull(stack, index, "v")); });
+  EXPECT_FALSE(unit->IsGongFaEquiped(nullptr));
+  EXPECT_EQ(unit->_data->_gongfa_xinfas[0]->_lv, 9);
+  EXPECT_EQ(unit->_data->_skill_sequence_settings[0]->_xinfa[0], 6001);
 }
 
 }  // namespace
