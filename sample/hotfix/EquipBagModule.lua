@@ -88,11 +88,34 @@ function methods:GetEquipCount() return Count(self._equips) end
 function methods:GetEquipCapacity() return 200 end
 function methods:RecordAddedHuoBi(huobi_type, count) end
 
--- Selling goes to the recycling shop; the server's reply removes the item.
+-- The position of an item in its list, or nil.
+local function PositionOf(list, item)
+  for pos, held in pairs(list) do
+    if held == item and pos >= 0 then return pos end
+  end
+  return nil
+end
+
+-- Selling one piece; the server's reply updates or removes the item and pays the spirit stones.
 function methods:SellItem(bag_item)
   local f = Fields(bag_item)
-  local bag_type = ItemBase.IsFaQi(f._type) and 0 or 1
-  CloudSave.SellBagItem(bag_type, f._bag_pos, f._count)
+  local is_tool = ItemBase.IsFaQi(f._type)
+  local pos = PositionOf(is_tool and self._equips or self._mats, bag_item)
+  if pos == nil then return end
+  local bag_type = is_tool and 0 or 1
+  CloudSave.SellBagItem(false, 0, bag_type, {pos}, {1}, function(items)
+    Debug.Log("bag: sold the piece at " .. pos)
+  end)
+end
+
+-- The bag's button: "OnClickSell" sells one piece of the first material.
+function methods:OnUIButtonMessage(function_name)
+  if function_name ~= "OnClickSell" then return end
+  local first = nil
+  for pos in pairs(self._mats) do
+    if pos >= 0 and (first == nil or pos < first) then first = pos end
+  end
+  if first ~= nil then self:SellItem(self._mats[first]) end
 end
 
 -- The bag's entries, for a look from outside: "equip" or "mat", and the names by position.
@@ -109,6 +132,7 @@ function EquipBagModule.new()
   bag._mats = {}
   bag._added = {}
   for name, method in pairs(methods) do rawset(bag, name, method) end
+  AssetReference.Listen("UIRoot/Bag", function(function_name) bag:OnUIButtonMessage(function_name) end)
   return bag
 end
 

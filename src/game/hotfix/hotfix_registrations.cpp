@@ -7,6 +7,7 @@
 #include "game/battle/enemy_group_define.hpp"
 #include "game/battle/states/battle_map_state.hpp"
 #include "game/core/unix_time_stamp.hpp"
+#include "game/hotfix/asset_reference.hpp"
 #include "game/hotfix/data_parse.hpp"
 #include "game/items/faqi.hpp"
 #include "game/items/mat.hpp"
@@ -199,6 +200,32 @@ void RegisterItemConstructors(ScriptHost& host) {
                 {"item", "pos"});
 }
 
+/// The object at a path of names, the first naming a root object; null when there is none.
+GameObject* FindObject(std::string_view path) {
+  const auto slash = path.find('/');
+  for (auto& root : Engine::Current().Roots()) {
+    if (root->Name() != path.substr(0, slash)) continue;
+    if (slash == std::string_view::npos) return root.Get();
+    if (Transform* found = root->Transform().Find(path.substr(slash + 1))) return &found->Object();
+  }
+  return nullptr;
+}
+
+/// A script module takes the button messages of its dialog object: false when the object or its
+/// reference is missing.
+void RegisterAssetReferences(ScriptHost& host) {
+  host.Function("AssetReference.Listen",
+                [](std::string path, Delegate<void(std::string)> handler) {
+                  GameObject* object = FindObject(path);
+                  Handle<AssetReference> reference =
+                      object ? object->GetComponent<AssetReference>() : Handle<AssetReference>();
+                  if (!reference) return false;
+                  reference->_on_ui_button_message = std::move(handler);
+                  return true;
+                },
+                {"path", "handler"});
+}
+
 /// The bag's requests that the scripts' bag dialog sends.
 void RegisterBagRequests(ScriptHost& host) {
   host.Function(
@@ -236,6 +263,13 @@ void Redirect(ScriptHost& host, std::string_view name, eLogKind kind) {
 
 }  // namespace
 
+/// The reference of a dialog object that a script module draws from the scene's own widgets.
+class SceneDialogReference final : public AssetReference {
+ public:
+  static void Describe(Type<SceneDialogReference>& type) { type.Base<AssetReference>(); }
+};
+BREVINK_TYPE(SceneDialogReference)
+
 void HotFixDelegateHelper::Register(ScriptHost&) {
   Converter<Action>("Action");
   Converter<NativeCallbackHandler>("NativeCallbackHandler");
@@ -268,6 +302,7 @@ void HotFixBindings::Register(ScriptHost& host) {
   RegisterCloudSaveScripts(host);
   RegisterItemConstructors(host);
   RegisterBagRequests(host);
+  RegisterAssetReferences(host);
   stories::RegisterStoryScriptTypes(host);
 }
 
