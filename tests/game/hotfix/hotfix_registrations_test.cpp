@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "game/hotfix/asset_reference.hpp"
 #include "game/hotfix/data_parse.hpp"
 #include "game/hotfix/hot_fix_runtime_manager.hpp"
 #include "game/items/faqi.hpp"
 #include "game/items/mat.hpp"
 #include "game/ui/dialogs/bag.hpp"
 #include "game/ui/dialogs/map.hpp"
+#include "game/ui/items/item_widgets.hpp"
 #include "platform/script/script_host.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -65,6 +67,23 @@ TEST_F(HotFixRegistrationsTest, DialogsOfEveryWrittenTopicTakeScriptObjects) {
   ASSERT_TRUE(clock);
   clock->RefreshByTime(UnixTimeStamp(1700000000));
   EXPECT_EQ(Global("stamp"), 1700000000);
+  EXPECT_EQ(log.Count(eLogLevel::Error), 0) << log.Errors();
+}
+
+TEST_F(HotFixRegistrationsTest, AScriptTakesTheButtonMessagesOfADialogObjectFoundByPath) {
+  Handle<GameObject> root = engine.CreateObject("UIRoot");
+  Handle<GameObject> dialog = engine.CreateObject("Bag");
+  dialog->Transform().SetParent(&root->Transform());
+  Handle<MatUsePanel> reference = dialog->AddComponent<MatUsePanel>();
+  engine.Service<ScriptHost>().Run(
+      "heard = 0\nfound = AssetReference.Listen('UIRoot/Bag', function(name) if name == 'OnClickSell' then heard = "
+      "heard + 1 end end)\n"
+      "missing = AssetReference.Listen('UIRoot/Nothing', function(name) end)",
+      "listen");
+  EXPECT_EQ(Global("found and 1 or 0"), 1);
+  EXPECT_EQ(Global("missing and 1 or 0"), 0);
+  reference->OnUIButtonMessage("OnClickSell");
+  EXPECT_EQ(Global("heard"), 1);
   EXPECT_EQ(log.Count(eLogLevel::Error), 0) << log.Errors();
 }
 
