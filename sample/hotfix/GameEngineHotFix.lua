@@ -8,7 +8,7 @@ local stand_ins = {
   "ChooseTransferTargetDlg", "ChooseZhenYuanDlg", "DockDlg", "EquipQiangHuaDlg", "FaBaoBag", "GetRewardDlg",
   "MatCombineDlg", "HeroInfoDlg", "ActivityDlg", "ShowItemDetailDlg", "SingleFaQiDlg", "SingleMatDlg", "HeChengLingShiDlg", "LianDanDlg",
   "LianHuaXuanJingDlg", "LianQiDlg", "LianQiFeiXingDlg", "LianQiFreeDlg", "LingShiFangDlg", "RongLianDlg",
-  "ZhuanHuaLingQiDlg", "AccountDlg", "ChooseZhuShouUnitDlg", "DaZuoXiuXingDlg", "GongFaLvUpDlg",
+  "ZhuanHuaLingQiDlg", "ChooseZhuShouUnitDlg", "DaZuoXiuXingDlg", "GongFaLvUpDlg",
   "ShenBaoDlg", "SingleDanYaoDlg", "SingleGongFaDlg", "SingleLingShouDlg", "SingleShenBaoDlg",
   "SingleXinFaDlg", "TianShuDlg", "ZhenXingDlg", "AreaDlg", "AreaPointDlg", "AreasDlg", "BuildingDetailDlg",
   "ChestDlg", "DaDianDlg", "FuBenDlg", "FuBenShouHuoDlg", "HuanQingMiJingDlg", "JiuYouZhiMenDlg",
