@@ -56,7 +56,7 @@ std::string HeroesAndBag(const std::string& account, int64_t registered, int64_t
   actions.push_back(Action(501, "1^1^1000|0|0"));
   actions.push_back(Action(341, "100,0," + std::to_string(now + 300) + ",0"));
   actions.push_back(Action(301, ""));
-  actions.push_back(Action(401, "12_1_0_0^1"));
+  actions.push_back(Action(401, "1001_1_0_0^1"));
   if (!only.empty()) {
     boost::json::array kept;
     for (boost::json::value& action : actions) {
