@@ -7,6 +7,8 @@
 #include "game/battle/enemy_wave_control.hpp"
 #include "game/battle/states/battle_map_state.hpp"
 #include "game/battle/unit/unit_battle_control.hpp"
+#include "game/server/cloud_save.hpp"
+#include "game/server/replies/network_data_manager.hpp"
 #include "game/tables/table_fixture.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
@@ -130,6 +132,32 @@ TEST_F(BattleFlowTest, AResetInTheMiddleEndsTheBattleAtOnceWithoutTheCallback) {
   EXPECT_TRUE(StepUntilState(BattleManager::eState::OutOfBattle));
   EXPECT_EQ(results, std::vector<bool>{false});
   log.Clear();
+}
+
+TEST_F(BattleFlowTest, ANormalWinReportsTheBestDamageAndTheKillAndWaitsForTheKillsReply) {
+  Handle<NetworkDataManager> applier = engine.CreateObject("applier")->AddComponent<NetworkDataManager>();
+  StepFrames(1);
+  CloudSave& cloud = CloudSave::Instance();
+  cloud._sending_queue.clear();
+  manager->_cur_enemy_group = group;
+  manager->_battle_type = eBattleType::Normal;
+  manager->_max_avg_damage = int64_t{5} << 32;  // beyond 32 bits: sent as the largest
+  manager->_max_direct_damage = 7;
+  group->_lv = 3;
+  manager->LeaveBattle(eBattleLoopResult::Win);
+  auto body = [&](size_t i) { return boost::json::serialize(cloud._sending_queue.at(i)->_body); };
+  ASSERT_EQ(cloud._sending_queue.size(), 2u);
+  EXPECT_EQ(body(0), R"({"c":1005,"v":2147483647})");
+  EXPECT_EQ(body(1), R"({"c":1006,"v":7})");
+  ASSERT_TRUE(StepUntil([&] { return cloud._sending_queue.size() == 3; }, 100));
+  const Ref<CloudSave::Message> kill = cloud._sending_queue.back();
+  EXPECT_EQ(kill->Name(), "KillEnemy");
+  EXPECT_EQ(body(2), R"({"id":)" + std::to_string(group->GetRewardID()) + R"(,"lv":3})");
+  EXPECT_EQ(group->CurState(), eMapAssetState::Disable);  // shown beaten before the reply
+  StepSeconds(1);
+  EXPECT_EQ(manager->GetBattleState(), BattleManager::eState::PrepareOrCleanUp);  // still waiting
+  applier->InvokeActionOver(kill->SessionId(), 0);
+  ASSERT_TRUE(StepUntilState(BattleManager::eState::OutOfBattle));
 }
 
 }  // namespace
