@@ -8,6 +8,7 @@
 #include "game/battle/states/battle_map_state.hpp"
 #include "game/battle/unit/unit_battle_control.hpp"
 #include "game/map/world/places/fuben_define.hpp"
+#include "game/progression/achievement_manager.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/server/replies/network_data_manager.hpp"
 #include "game/tables/map/dungeon_tables.hpp"
@@ -146,16 +147,18 @@ TEST_F(BattleFlowTest, ANormalWinReportsTheBestDamageAndTheKillAndWaitsForTheKil
   manager->_battle_type = eBattleType::Normal;
   manager->_max_avg_damage = int64_t{5} << 32;  // beyond 32 bits: sent as the largest
   manager->_max_direct_damage = 7;
+  // The best single hit on record is already higher: only the damage per second is submitted.
+  Handle<AchievementManager> achievements = engine.CreateObject("achievements")->AddComponent<AchievementManager>();
+  achievements->_achievements = {MakeRef<AchievementData>(1005, 100, 0, 0), MakeRef<AchievementData>(1006, 9, 0, 0)};
   group->_lv = 3;
   manager->LeaveBattle(eBattleLoopResult::Win);
   auto body = [&](size_t i) { return boost::json::serialize(cloud._sending_queue.at(i)->_body); };
-  ASSERT_EQ(cloud._sending_queue.size(), 2u);
+  ASSERT_EQ(cloud._sending_queue.size(), 1u);
   EXPECT_EQ(body(0), R"({"c":1005,"v":2147483647})");
-  EXPECT_EQ(body(1), R"({"c":1006,"v":7})");
-  ASSERT_TRUE(StepUntil([&] { return cloud._sending_queue.size() == 3; }, 100));
+  ASSERT_TRUE(StepUntil([&] { return cloud._sending_queue.size() == 2; }, 100));
   const Ref<CloudSave::Message> kill = cloud._sending_queue.back();
   EXPECT_EQ(kill->Name(), "KillEnemy");
-  EXPECT_EQ(body(2), R"({"id":)" + std::to_string(group->GetRewardID()) + R"(,"lv":3})");
+  EXPECT_EQ(body(1), R"({"id":)" + std::to_string(group->GetRewardID()) + R"(,"lv":3})");
   EXPECT_EQ(group->CurState(), eMapAssetState::Disable);  // shown beaten before the reply
   StepSeconds(1);
   EXPECT_EQ(manager->GetBattleState(), BattleManager::eState::PrepareOrCleanUp);  // still waiting
