@@ -19,10 +19,17 @@
 #include "game/core/test_bed.hpp"
 #include "game/core/utils.hpp"
 #include "game/hotfix/hotfix_singleton.hpp"
+#include "game/map/enemies/map_enemy_define.hpp"
 #include "game/map/global_map_control.hpp"
+#include "game/map/world/places/fuben_define.hpp"
 #include "game/player/zhenfa_data.hpp"
+#include "game/progression/achievement_manager.hpp"
+#include "game/quests/quest_data_manager.hpp"
 #include "game/server/app_data.hpp"
+#include "game/server/cloud_save.hpp"
+#include "game/tables/map/dungeon_tables.hpp"
 #include "game/ui/dialogs/hero.hpp"
+#include "game/ui/dialogs/map.hpp"
 #include "game/ui/joystick_control.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "game/units/unit_control.hpp"
@@ -51,6 +58,61 @@ Handle<Utils> QuietUtils() {
   Handle<Utils> utils = Utils::CachedInstance();
   if (!utils) utils = Engine::Current().FindObjectOfType<Utils>();
   return utils;
+}
+
+/// A manager that a test bench may leave out: looked up without an error.
+template <class T>
+Handle<T> Quiet() {
+  Handle<T> found = T::CachedInstance();
+  if (!found) found = Engine::Current().FindObjectOfType<T>();
+  return found;
+}
+
+constexpr float kReplyPollSeconds = 0.1f;
+// The achievements that keep the best damage per second and the best single hit.
+constexpr int32_t kBestAverageDamageAchievement = 1005;
+constexpr int32_t kBestDirectDamageAchievement = 1006;
+
+void CheckEnemyKill(int32_t id) {
+  if (Handle<QuestDataManager> quests = Quiet<QuestDataManager>()) quests->CheckEnemyKill(id);
+}
+
+/// Waits, testing every tenth of a second, until `arrived` is set by the request's reply.
+Routine WaitForReply(std::shared_ptr<bool> arrived) {
+  while (!*arrived) co_await Seconds(kReplyPollSeconds);
+}
+
+/// The dungeon-level chest of a won dungeon battle: claimed when the player has the stamina, else the
+/// harvest dialog explains why not.
+Routine ClaimDungeonChest(Handle<FuBenDefine> dungeon, Ref<FuBenDataStatic> level) {
+  const int32_t chest_id = level->chest_id;
+  if (battle_links::Stamina() >= level->cost) {
+    auto arrived = std::make_shared<bool>(false);
+    CloudSave::Instance().GetMapAsset(chest_id, OnActionOver::Keyed([arrived](int32_t) { *arrived = true; }));
+    co_await WaitForReply(arrived);
+  } else {
+    if (Handle<Utils> utils = QuietUtils()) utils->ShowTip(LocalizationService::Get("tip_not_enough_tili"));
+    if (Ref<FuBenShouHuoDlg> dialog = FuBenShouHuoDlg::Instance()) dialog->ShowUp(dungeon, level);
+  }
+  CheckEnemyKill(chest_id);
+}
+
+/// The kill report of any other won normal battle; the group (or the roaming enemy that carries it) is
+/// shown beaten at once, unless its state is the server's to record.
+Routine ReportKill(Handle<EnemyGroupDefine> group) {
+  const int32_t group_id = group->_uni_id;
+  auto arrived = std::make_shared<bool>(false);
+  CloudSave::Instance().KillEnemy(group->GetRewardID(), group->_lv, {},
+                                  OnActionOver::Keyed([arrived](int32_t) { *arrived = true; }));
+  if (group->_spawn_type != eEnemySpawnType::RecordState) {
+    if (Handle<MapEnemyDefine> island = group->GetBelongIsland()) {
+      island->SetState(eMapAssetState::Disable, false);
+    } else {
+      group->SetState(eMapAssetState::Disable, false);
+    }
+  }
+  co_await WaitForReply(arrived);
+  CheckEnemyKill(group_id);
 }
 }  // namespace
 
@@ -330,7 +392,16 @@ void BattleManager::LeaveBattle(eBattleLoopResult battle_result) {
   }
 }
 
-void BattleManager::SubmitBestDamageAchievements() { Unfinished("best-damage achievements 1005 and 1006"); }
+void BattleManager::SubmitBestDamageAchievements() {
+  Handle<AchievementManager> achievements = Quiet<AchievementManager>();
+  const std::pair<int32_t, int64_t> bests[] = {{kBestAverageDamageAchievement, _max_avg_damage},
+                                               {kBestDirectDamageAchievement, _max_direct_damage}};
+  for (const auto& [id, best] : bests) {
+    Ref<AchievementData> achievement = achievements ? achievements->GetAchievementById(id) : nullptr;
+    if (achievement && achievement->_cur_progress >= best) continue;
+    CloudSave::Instance().SubmitAchievement(id, ClampDamageValueToIntMax(best), OnActionOver());
+  }
+}
 
 Routine BattleManager::LeaveBattleAsync(eBattleLoopResult battle_result) {
   const bool win = battle_result == eBattleLoopResult::Win;
@@ -349,11 +420,16 @@ Routine BattleManager::LeaveBattleAsync(eBattleLoopResult battle_result) {
     if (Handle<Utils> utils = QuietUtils()) utils->ShowTip(LocalizationService::Get("battle_tip_lose_reason_timeout"));
   }
   if (win && _battle_type == eBattleType::Normal && _cur_enemy_group) {
-    if (_cur_enemy_group->_belong_fuben && !_cur_enemy_group->GetFuBenLevel()) {
-      // A dungeon group won without a chosen level: nothing to claim, but the map must come back.
-      LogError("dungeon battle won without a selected dungeon level; no reward is claimed.");
+    const Handle<FuBenDefine> dungeon = _cur_enemy_group->_belong_fuben;
+    if (dungeon && dungeon->_fb_type != eFuBenType::SuoYaoTa) {
+      if (Ref<FuBenDataStatic> level = _cur_enemy_group->GetFuBenLevel()) {
+        co_await ClaimDungeonChest(dungeon, level);
+      } else {
+        // A dungeon group won without a chosen level: nothing to claim, but the map must come back.
+        LogError("dungeon battle won without a selected dungeon level; no reward is claimed.");
+      }
     } else {
-      Unfinished("kill report (KillEnemy) or dungeon chest (GetMapAsset) of a normal win");
+      co_await ReportKill(_cur_enemy_group);
     }
   } else if (win && _battle_type == eBattleType::SuoYaoTa) {
     Unfinished("tower win stories");

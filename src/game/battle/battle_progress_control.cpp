@@ -8,6 +8,7 @@
 #include "game/core/test_bed.hpp"
 #include "game/hotfix/hotfix_singleton.hpp"
 #include "game/progression/shenbao_manager.hpp"
+#include "game/server/cloud_save.hpp"
 #include "game/ui/dialogs/map.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/number.hpp"
@@ -251,11 +252,11 @@ Routine BattleProgressControl::ExecuteRewardBossAsync(Cancellation cancellation,
   if (!Cancelled(cancellation)) _is_pause_battle_timeout = false;
 }
 
-Routine BattleProgressControl::GetMapAssetAsync(Cancellation cancellation, int32_t /*reward_id*/) {
+Routine BattleProgressControl::GetMapAssetAsync(Cancellation cancellation, int32_t reward_id) {
   if (Cancelled(cancellation)) co_return;
-  // Without the request the reward counts as answered, so that the battle goes on.
-  Unfinished("CloudSave.GetMapAsset for a battle reward");
-  co_return;
+  auto complete = std::make_shared<bool>(false);
+  CloudSave::Instance().GetMapAsset(reward_id, OnActionOver::Keyed([complete](int32_t) { *complete = true; }));
+  while (!*complete && !Cancelled(cancellation)) co_await NextFrame();
 }
 
 }  // namespace brevink

@@ -1,6 +1,7 @@
 #include "game/core/test_bed.hpp"
 
 #include "game/core/my_time_scale.hpp"
+#include "game/server/cloud_save.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
@@ -8,6 +9,9 @@
 
 namespace brevink {
 namespace {
+
+/// The map asset that the editor's polling asks the server for.
+constexpr int32_t kPolledMapAsset = 1111;
 
 /// The bench of the running engine.
 struct CurrentTestBed {
@@ -204,7 +208,7 @@ void TestBed::RunEditorShortcuts() {
   if (!_repeat_get_map_asset_enabled) return;
   _repeat_get_map_asset_cur_cd -= GetEngine().Time().DeltaTime();
   if (_repeat_get_map_asset_cur_cd <= 0) {
-    Unfinished("the game channel's map-asset request");
+    CloudSave::Instance().GetMapAsset(kPolledMapAsset, OnActionOver());
     _repeat_get_map_asset_cur_cd = _repeat_get_map_asset_cd;
   }
 }

@@ -9,7 +9,7 @@
 #include "game/tables/progression/shengwang_table.hpp"
 #include "game/tables/units/battle_tables.hpp"
 #include "game/tables/units/gongfa_table.hpp"
-#include "platform/base/unfinished.hpp"
+#include "game/ui/dialogs/bag.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/texture.hpp"
@@ -79,7 +79,9 @@ std::vector<Ref<Texture>> ZhenYuanTops() { return GlobalThings::Instance()->_zhe
 
 Ref<Texture> CommonItemBg() { return GlobalThings::Instance()->_common_item_bg; }
 
-void SortEquipBagAgain() { Unfinished("equipment bag: SetSortFlag(Equip)"); }
+void SortEquipBagAgain() {
+  if (Ref<EquipBag> bag = EquipBag::Instance()) bag->SetSortFlag(eEquipBagSortFlags::Equip);
+}
 
 Ref<ItemBase> ParseItem(const std::string& text) { return HotFixSingleton<DataParse>::Instance()->ItemBase_Load(text); }
 

@@ -2,6 +2,7 @@
 
 #include "game/items/item_base.hpp"
 #include "game/player/data_control.hpp"
+#include "game/quests/quest_data.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/base/unfinished.hpp"
@@ -52,28 +53,30 @@ bool IsInVillage() {
   return false;
 }
 
-namespace {
-
-constexpr int32_t kNotSent = -1;
-
-/// A request that cannot be sent yet ends at once as failed, so that nothing waits for it forever.
-void NotSent(std::string_view request, const OnOver& on_over) {
-  Unfinished(request);
-  if (on_over) on_over(kNotSent);
+void SubmitQuest(int32_t quest_id, bool only_report, bool with_progress, int32_t progress, int32_t total,
+                 OnItems on_get_item_list, OnOver on_over) {
+  // The request reads the quest's id, kind and progress; the kind matters only for item quests.
+  auto quest = MakeRef<QuestData>();
+  quest->_id = quest_id;
+  quest->_type = with_progress ? eQuestType::Normal : eQuestType::SubmitItem;
+  quest->_cur_progress = progress;
+  quest->_total_progress = total;
+  CloudSave::Instance().SubmitQuest(quest, only_report, OnGetItemList(std::move(on_get_item_list)),
+                                    OnActionOver(std::move(on_over)), false);
 }
 
-}  // namespace
-
-void SubmitQuest(int32_t, bool, bool, int32_t, int32_t, OnItems, OnOver on_over) {
-  NotSent("CloudSave.SubmitQuest", on_over);
+void ActiveQuest(int32_t quest_id, OnOver on_over) {
+  CloudSave::Instance().ActiveQuest(quest_id, OnActionOver(std::move(on_over)));
 }
 
-void ActiveQuest(int32_t, OnOver on_over) { NotSent("CloudSave.ActiveQuest", on_over); }
+void GetMapAsset(int32_t asset_id, OnOver on_over) {
+  CloudSave::Instance().GetMapAsset(asset_id, OnActionOver(std::move(on_over)));
+}
 
-void GetMapAsset(int32_t, OnOver on_over) { NotSent("CloudSave.GetMapAsset", on_over); }
+void GetAreaData(int32_t area_id, OnOver on_over) {
+  CloudSave::Instance().GetAreaData(area_id, OnActionOver(std::move(on_over)));
+}
 
-void GetAreaData(int32_t, OnOver on_over) { NotSent("CloudSave.GetAreaData", on_over); }
-
-void GetFuLuState(OnOver on_over) { NotSent("CloudSave.GetFuLuState", on_over); }
+void GetFuLuState(OnOver on_over) { CloudSave::Instance().GetFuLuState(OnActionOver(std::move(on_over))); }
 
 }  // namespace brevink::player_links

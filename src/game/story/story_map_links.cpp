@@ -7,6 +7,7 @@
 #include "game/map/tracking/tracking_object_map.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
 #include "game/quests/player_links.hpp"
+#include "game/server/cloud_save.hpp"
 #include "platform/base/enum.hpp"
 #include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
@@ -18,7 +19,6 @@ namespace brevink::stories {
 namespace {
 
 constexpr int32_t kYunHaiZhouPoint = 4516;
-constexpr int32_t kNotSent = -1;
 
 /// The map's parts are optional here: a scene without them (a test, a bare stage) plays stories too.
 template <class T>
@@ -87,9 +87,13 @@ Handle<Transform> MapCameraFollowPoint() {
 
 std::string MainPlayerName() { return player_links::MainPlayerName(); }
 
-void RequestMapAsset(int32_t, int32_t, Delegate<void(int32_t)> on_over) {
-  Unfinished("CloudSave.GetMapAsset");
-  if (on_over) on_over(kNotSent);  // reported as failed, so that a waiting story goes on
+void RequestMapAsset(int32_t asset_id, int32_t count, Delegate<void(int32_t)> on_over) {
+  CloudSave& cloud = CloudSave::Instance();
+  if (count != 0) {
+    cloud.GetMapAsset(std::vector<CloudSave::CountMapAsset>{{asset_id, count}}, OnActionOver(std::move(on_over)));
+  } else {
+    cloud.GetMapAsset(asset_id, OnActionOver(std::move(on_over)));
+  }
 }
 
 bool IsBattleRunning() {

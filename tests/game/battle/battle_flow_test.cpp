@@ -7,9 +7,15 @@
 #include "game/battle/enemy_wave_control.hpp"
 #include "game/battle/states/battle_map_state.hpp"
 #include "game/battle/unit/unit_battle_control.hpp"
+#include "game/map/world/places/fuben_define.hpp"
+#include "game/progression/achievement_manager.hpp"
+#include "game/server/cloud_save.hpp"
+#include "game/server/replies/network_data_manager.hpp"
+#include "game/tables/map/dungeon_tables.hpp"
 #include "game/tables/table_fixture.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
+#include "support/recording_dialog.hpp"
 
 namespace brevink {
 namespace {
@@ -130,6 +136,64 @@ TEST_F(BattleFlowTest, AResetInTheMiddleEndsTheBattleAtOnceWithoutTheCallback) {
   EXPECT_TRUE(StepUntilState(BattleManager::eState::OutOfBattle));
   EXPECT_EQ(results, std::vector<bool>{false});
   log.Clear();
+}
+
+TEST_F(BattleFlowTest, ANormalWinReportsTheBestDamageAndTheKillAndWaitsForTheKillsReply) {
+  Handle<NetworkDataManager> applier = engine.CreateObject("applier")->AddComponent<NetworkDataManager>();
+  StepFrames(1);
+  CloudSave& cloud = CloudSave::Instance();
+  cloud._sending_queue.clear();
+  manager->_cur_enemy_group = group;
+  manager->_battle_type = eBattleType::Normal;
+  manager->_max_avg_damage = int64_t{5} << 32;  // beyond 32 bits: sent as the largest
+  manager->_max_direct_damage = 7;
+  // The best single hit on record is already higher: only the damage per second is submitted.
+  Handle<AchievementManager> achievements = engine.CreateObject("achievements")->AddComponent<AchievementManager>();
+  achievements->_achievements = {MakeRef<AchievementData>(1005, 100, 0, 0), MakeRef<AchievementData>(1006, 9, 0, 0)};
+  group->_lv = 3;
+  manager->LeaveBattle(eBattleLoopResult::Win);
+  auto body = [&](size_t i) { return boost::json::serialize(cloud._sending_queue.at(i)->_body); };
+  ASSERT_EQ(cloud._sending_queue.size(), 1u);
+  EXPECT_EQ(body(0), R"({"c":1005,"v":2147483647})");
+  ASSERT_TRUE(StepUntil([&] { return cloud._sending_queue.size() == 2; }, 100));
+  const Ref<CloudSave::Message> kill = cloud._sending_queue.back();
+  EXPECT_EQ(kill->Name(), "KillEnemy");
+  EXPECT_EQ(body(1), R"({"id":)" + std::to_string(group->GetRewardID()) + R"(,"lv":3})");
+  EXPECT_EQ(group->CurState(), eMapAssetState::Disable);  // shown beaten before the reply
+  StepSeconds(1);
+  EXPECT_EQ(manager->GetBattleState(), BattleManager::eState::PrepareOrCleanUp);  // still waiting
+  applier->InvokeActionOver(kill->SessionId(), 0);
+  ASSERT_TRUE(StepUntilState(BattleManager::eState::OutOfBattle));
+}
+
+TEST_F(BattleFlowTest, ADungeonWinClaimsItsChestWhenTheStaminaIsThereAndElseShowsTheHarvest) {
+  InstallAllRecordingDialogs();
+  Handle<NetworkDataManager> applier = engine.CreateObject("applier")->AddComponent<NetworkDataManager>();
+  StepFrames(1);
+  CloudSave& cloud = CloudSave::Instance();
+  auto level = MakeRef<FuBenDataStatic>();
+  level->chest_id = 9101;
+  manager->_cur_enemy_group = group;
+  manager->_battle_type = eBattleType::Normal;
+  group->_belong_fuben = engine.CreateObject("dungeon")->AddComponent<FuBenDefine>();
+  group->_selected_fuben_level = level;
+
+  cloud._sending_queue.clear();
+  manager->LeaveBattle(eBattleLoopResult::Win);  // a cost of 0 needs no stamina
+  ASSERT_TRUE(StepUntil([&] { return cloud._sending_queue.size() == 3; }, 100));
+  const Ref<CloudSave::Message> claim = cloud._sending_queue.back();
+  EXPECT_EQ(claim->Name(), "GetMapAsset");
+  EXPECT_EQ(boost::json::serialize(claim->_body), R"({"bl":"9101"})");
+  applier->InvokeActionOver(claim->SessionId(), 0);
+  ASSERT_TRUE(StepUntilState(BattleManager::eState::OutOfBattle));
+
+  level->cost = 5;
+  cloud._sending_queue.clear();
+  DialogRecorder::Current().Clear();
+  manager->LeaveBattle(eBattleLoopResult::Win);
+  ASSERT_TRUE(StepUntilState(BattleManager::eState::OutOfBattle));
+  EXPECT_EQ(cloud._sending_queue.size(), 2u);  // the achievements only
+  EXPECT_EQ(DialogRecorder::Current().Texts(), std::vector<std::string>{"FuBenShouHuoDlg.ShowUp(handle, ref)"});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/base/error.hpp"
 #include "platform/engine/texture.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/recording_dialog.hpp"
 
 namespace brevink {
 namespace {
@@ -131,9 +132,12 @@ TEST_F(ItemBaseTest, OnlyANewItemBecomesShown) {
     item.ClearNewFlag();
     EXPECT_EQ(item._is_new, state);
   }
+  InstallAllRecordingDialogs();
   item._is_new = eItemNewGetFlag::New;
   item.ClearNewFlag();
   EXPECT_EQ(item._is_new, eItemNewGetFlag::Showed);
+  // The bag sorts its equipment again, so that the item leaves the new ones.
+  EXPECT_EQ(DialogRecorder::Current().Texts(), std::vector<std::string>{"EquipBag.SetSortFlag(Equip)"});
 }
 
 TEST_F(ItemBaseTest, CurrenciesAndReputationAreMadeAsMaterials) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "game/quests/quest_fixture.hpp"
+#include "game/server/cloud_save.hpp"
+#include "game/server/replies/network_data_manager.hpp"
 #include "game/tables/units/unit_table.hpp"
 #include "platform/engine/resources.hpp"
 
@@ -41,6 +43,14 @@ class SampleStoriesTest : public QuestFixture {
     }
     engine.Service<ScriptHost>().LoadBundle(bundle + "]}");
     stories::RegisterStoryScriptTypes(engine.Service<ScriptHost>());
+    applier = engine.CreateObject("applier")->AddComponent<NetworkDataManager>();
+  }
+
+  /// Stands in for the server: every queued request is answered as done.
+  void AnswerRequests() {
+    std::deque<Ref<CloudSave::Message>> sent;
+    std::swap(sent, CloudSave::Instance()._sending_queue);
+    for (const Ref<CloudSave::Message>& msg : sent) applier->InvokeActionOver(msg->SessionId(), 0);
   }
 
   /// Clicks through talks and takes the first choice whenever one shows, until the story ends.
@@ -52,9 +62,12 @@ class SampleStoriesTest : public QuestFixture {
       }
       std::vector<Handle<TalkChoiceItem>> rows = ChoiceRows();
       if (!rows.empty() && talk->_talk_choice_p->Parent()->Object().ActiveSelf()) rows[0]->OnChoosed();
+      AnswerRequests();
       StepSeconds(0.2f);
     }
   }
+
+  Handle<NetworkDataManager> applier;
 };
 
 TEST_F(SampleStoriesTest, EverySampleStoryPlaysToItsEnd) {

@@ -115,9 +115,7 @@ void NetworkDataManager::SetForgeWearout(const std::string& action_v, bool) {
 }
 
 void NetworkDataManager::SetKillReward(const std::string& action_v, bool) {
-  std::vector<std::string> fields = Split(action_v, '^');
-  if (fields.size() != 2) return;
-  player_links::RefreshKillProgress(TolerantInt(fields[1]), TolerantInt(fields[0]));
+  player_links::LoadKillRewardText(action_v);
 }
 
 void NetworkDataManager::SetCounter(const std::string& action_v, eOpType op_type) {

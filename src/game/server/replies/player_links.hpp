@@ -33,7 +33,8 @@ void UpdateAchievements(const std::string& value);
 std::optional<int32_t> AchievementProgress(int32_t achievement_id);
 /// The divine treasures of a "|" list, loaded or added.
 void SetShenBao(const std::string& value, bool is_load);
-void RefreshKillProgress(int32_t progress, int32_t reward_count);
+/// The kill-reward record "reward_count^progress".
+void LoadKillRewardText(const std::string& value);
 void LoadAreas(const std::vector<std::string>& list);
 void UpdateAreas(const std::vector<std::string>& list);
 void UpdateAreaPoints(const std::vector<std::string>& list);

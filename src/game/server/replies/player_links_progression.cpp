@@ -57,24 +57,11 @@ std::optional<int32_t> AchievementProgress(int32_t achievement_id) {
 }
 
 void SetShenBao(const std::string& value, bool is_load) {
-  WithManager<ShenBaoManager>([&](ShenBaoManager& treasures) {
-    treasures.BeginUpdateShenBao();
-    std::vector<Ref<ShenBao>> list;
-    for (const std::string& entry : Split(value, '|'))
-      if (!entry.empty())
-        if (Ref<ShenBao> treasure = ShenBao::Load(entry)) list.push_back(treasure);
-    if (is_load) {
-      treasures.LoadShenBaoList(list);
-    } else {
-      for (const Ref<ShenBao>& treasure : list) treasures.AddShenBao(treasure);
-    }
-    treasures.EndUpdateShenBao(is_load);
-  });
+  WithManager<ShenBaoManager>([&](ShenBaoManager& treasures) { treasures.LoadShenBaoText(value, is_load); });
 }
 
-void RefreshKillProgress(int32_t progress, int32_t reward_count) {
-  WithManager<KillRewardManager>(
-      [&](KillRewardManager& rewards) { rewards.RefreshKillProgress(progress, reward_count); });
+void LoadKillRewardText(const std::string& value) {
+  WithManager<KillRewardManager>([&](KillRewardManager& rewards) { rewards.LoadKillRewardText(value); });
 }
 
 void LoadAreas(const std::vector<std::string>& list) {
