@@ -1,6 +1,7 @@
 #include "game/core/test_bed.hpp"
 
 #include "game/core/my_time_scale.hpp"
+#include "game/map/global_map_control.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
@@ -16,8 +17,9 @@ struct CurrentTestBed {
 };
 
 bool MapAssetStatesComplete() {
-  Unfinished("the world map's asset states");
-  return false;
+  Handle<GlobalMapControl> map = GlobalMapControl::CachedInstance();
+  if (!map) map = Engine::Current().FindObjectOfType<GlobalMapControl>();
+  return map && map->IsMapStateInitDone();
 }
 
 }  // namespace
