@@ -7,6 +7,7 @@
 #include "game/battle/enemy_group_define.hpp"
 #include "game/battle/enemy_wave_control.hpp"
 #include "game/battle/states/battle_map_state.hpp"
+#include "game/battle/unit/unit_battle_control.hpp"
 #include "game/core/behaviours/auto_camera_size.hpp"
 #include "game/core/my_player_prefs.hpp"
 #include "game/map/enemies/map_enemy_define.hpp"
@@ -15,6 +16,7 @@
 #include "game/map/hud/ui_follow_target.hpp"
 #include "game/map/points/map_points.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
+#include "game/map/world/places/chest_define.hpp"
 #include "game/map/world/village/village_define.hpp"
 #include "game/map/world/village/village_ui_manager.hpp"
 #include "game/tables/table_fixture.hpp"
@@ -123,7 +125,7 @@ class BattleOnTheMapTest : public TableFixture {
     manager->_battle_scene->SetActive(false);
     Handle<EnemyGroupDefineList> presets = root->AddComponent<EnemyGroupDefineList>();
     manager->_preset_enemys = presets;
-    Handle<EnemyGroupDefine> group = engine.CreateObject("group")->AddComponent<EnemyGroupDefine>();
+    group = engine.CreateObject("group")->AddComponent<EnemyGroupDefine>();
     group->_battle_ground_index = 1;
     auto segment = MakeRef<EnemySegmentDefine>();
     segment->_waves = {MakeRef<EnemyWaveDefine>()};
@@ -149,6 +151,7 @@ class BattleOnTheMapTest : public TableFixture {
   }
 
   Handle<BattleManager> manager;
+  Handle<EnemyGroupDefine> group;
   Handle<AutoCameraSize> camera_size;
   Handle<GlobalMapControl> map;
   Handle<GlobalMapUIControl> ui;
@@ -173,6 +176,40 @@ TEST_F(BattleOnTheMapTest, TheMapCameraClosesInForTheBattleAndComesBackToTheShow
   ASSERT_TRUE(StepUntilState(BattleManager::eState::OutOfBattle)) << log.Errors();
   StepSeconds(0.5f);
   EXPECT_NEAR(camera_size->_cam->OrthographicSize(), 10, 0.01f);
+  log.Clear();
+}
+
+TEST_F(BattleOnTheMapTest, ASegmentsRewardChestOpensOnTheBattleField) {
+  Handle<GameObject> chest_template = engine.CreateObject("chest");
+  Handle<ChestObj> chest_model = chest_template->AddComponent<ChestObj>();
+  chest_model->_ps = engine.CreateObject("sparkle", &chest_template->Transform());
+  manager->_chest_reward_obj = chest_template;
+  manager->_unit_p = Handle<Transform>(&engine.CreateObject("units")->Transform());
+  group->_enemy_segments[0]->_reward_type = eEnemySegmentRewardType::Chest;
+  group->_enemy_segments[0]->_reward = MakeRef<EnemySegmentRewardDefine>();
+  manager->StartPresetBattle(0, nullptr, false);
+  // The heroes join once the battle has cleared the field and set up its segments.
+  Handle<BattleProgressControl> progress = BattleProgressControl::Instance();
+  ASSERT_TRUE(StepUntil([&] { return !progress->_segments.empty(); }, 50));
+  auto hero = engine.CreateObject("hero")->AddComponent<UnitBattleControl>();
+  hero->_unit_state = MakeRef<UnitState>();
+  hero->_unit_state->_hp = hero->_unit_state->_hp_max = 100;
+  hero->_in_global_map = false;
+  hero->SetPlayerSide(true);
+  hero->SetEnabled(false);
+  manager->_hero_list.push_back(hero);
+
+  // The copy on the field opens (its sparkle goes out); the template stays as it is.
+  auto field_chest_opened = [&] {
+    Transform& units = *manager->_unit_p;
+    for (int index = 0; index < units.ChildCount(); ++index) {
+      Handle<ChestObj> chest = units.Child(index).Object().GetComponent<ChestObj>();
+      if (chest && chest->_ps && !chest->_ps->ActiveSelf()) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(StepUntil(field_chest_opened, 300)) << log.Errors();
+  EXPECT_TRUE(chest_model->_ps->ActiveSelf());
   log.Clear();
 }
 
