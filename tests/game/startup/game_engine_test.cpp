@@ -6,12 +6,24 @@
 #include <cstdint>
 #include <string>
 
+#include "game/battle/battle_manager.hpp"
 #include "game/core/localization_service.hpp"
 #include "game/core/my_player_prefs.hpp"
 #include "game/hotfix/hot_fix_runtime_manager.hpp"
 #include "game/hotfix/ui_button_message_hot_fix.hpp"
+#include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/minimap/mini_map.hpp"
+#include "game/map/world/village/village_ui_manager.hpp"
+#include "game/progression/fulu_manager.hpp"
+#include "game/progression/kill_reward_manager.hpp"
+#include "game/progression/menpai_building_manager.hpp"
+#include "game/progression/shenbao_manager.hpp"
+#include "game/progression/time_reward_manager.hpp"
+#include "game/quests/quest_data_manager.hpp"
+#include "game/quests/talk.hpp"
+#include "game/quests/trigger_asset_manager.hpp"
 #include "game/startup/resource_manager.hpp"
+#include "game/story/story_manager.hpp"
 #include "game/ui/init_loading_ui.hpp"
 #include "game/ui/message_box.hpp"
 #include "game/ui/ui_manager.hpp"
@@ -273,6 +285,42 @@ TEST_F(GameEngineTest, AResetTellsEveryManagerInOrderAndGoesOnPastAMissingOne) {
       "EnemyManager",   "BattleManager",       "MenPaiBuildingManager", "TimeRewardManager", "FuLuManager",
       "ShenBaoManager", "TriggerAssetManager", "KillRewardManager"};
   EXPECT_EQ(NamedManagers(log, eLogLevel::Error, hooks), hooks);
+  EXPECT_EQ(ScriptNumber("title.enter"), 2);
+  log.Clear();
+}
+
+TEST_F(GameEngineTest, AResetWithEveryManagerInTheSceneRunsEachHookWithoutAnError) {
+  folder.Write("content/scripts/HotFix_Project.dll", kBundle);
+  Handle<GameObject> managers = engine.CreateObject("Account managers");
+  managers->AddComponent<StoryManager>();
+  managers->AddComponent<QuestDataManager>();
+  managers->AddComponent<TalkManager>();
+  managers->AddComponent<VillageUIManager>();
+  managers->AddComponent<MiniMap>();
+  managers->AddComponent<EnemyManager>();
+  Handle<BattleManager> battle = managers->AddComponent<BattleManager>();
+  managers->AddComponent<MenPaiBuildingManager>();
+  managers->AddComponent<TimeRewardManager>();
+  managers->AddComponent<FuLuManager>();
+  managers->AddComponent<ShenBaoManager>();
+  managers->AddComponent<TriggerAssetManager>();
+  Handle<KillRewardManager> kill_reward = managers->AddComponent<KillRewardManager>();
+  StartUp();
+  MyPlayerPrefs::SetUid(1001);
+  log.Clear();
+
+  game->ResetGame();
+  const std::vector<std::string> hooks = {
+      "StoryManager",   "QuestDataManager",    "TalkManager",           "VillageUIManager",  "MiniMap",
+      "EnemyManager",   "BattleManager",       "MenPaiBuildingManager", "TimeRewardManager", "FuLuManager",
+      "ShenBaoManager", "TriggerAssetManager", "KillRewardManager"};
+  EXPECT_TRUE(NamedManagers(log, eLogLevel::Error, hooks).empty()) << log.Errors();
+  for (const LogEntry& entry : log.Entries()) {
+    for (const std::string& hook : hooks) {
+      EXPECT_EQ(entry.context.find(hook + ".OnResetModule"), std::string::npos) << entry.text;  // none raised
+    }
+  }
+  EXPECT_EQ(battle->GetBattleState(), BattleManager::eState::OutOfBattle);
   EXPECT_EQ(ScriptNumber("title.enter"), 2);
   log.Clear();
 }
