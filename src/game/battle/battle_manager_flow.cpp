@@ -13,6 +13,7 @@
 #include "game/battle/states/battle_map_state.hpp"
 #include "game/battle/unit/unit_battle_control.hpp"
 #include "game/battle/zhenxing_control.hpp"
+#include "game/core/behaviours/auto_camera_size.hpp"
 #include "game/core/localization_service.hpp"
 #include "game/core/my_time_scale.hpp"
 #include "game/core/sound_manager.hpp"
@@ -21,12 +22,17 @@
 #include "game/hotfix/hotfix_singleton.hpp"
 #include "game/map/enemies/map_enemy_define.hpp"
 #include "game/map/global_map_control.hpp"
+#include "game/map/ui/global_map_ui_control.hpp"
 #include "game/map/world/places/fuben_define.hpp"
+#include "game/map/world/quiet_instance.hpp"
+#include "game/map/world/village/village_define.hpp"
+#include "game/map/world/village/village_ui_manager.hpp"
 #include "game/player/zhenfa_data.hpp"
 #include "game/progression/achievement_manager.hpp"
 #include "game/quests/quest_data_manager.hpp"
 #include "game/server/app_data.hpp"
 #include "game/server/cloud_save.hpp"
+#include "game/story/story_manager.hpp"
 #include "game/tables/map/dungeon_tables.hpp"
 #include "game/ui/dialogs/hero.hpp"
 #include "game/ui/dialogs/map.hpp"
@@ -45,6 +51,52 @@ namespace brevink {
 namespace {
 constexpr float kMaskSeconds = 0.3f;
 constexpr float kMaskAlpha = 0.8f;
+/// The world map's camera closes in to this share of its size while the battle starts.
+constexpr float kBattleZoom = 0.8f;
+
+/// Animates the world map's camera size over the black mask's time.
+void SetMapCameraSize(float size) {
+  Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>();
+  if (map && map->_auto_cam_size) map->_auto_cam_size->SetTargetSize(size, kMaskSeconds);
+}
+
+/// Back to the size of the village whose overlay shows, else to the map's own size.
+void RestoreMapCameraSize() {
+  Handle<VillageUIManager> villages = FindQuietly<VillageUIManager>();
+  if (Handle<VillageDefine> village = villages ? villages->GetCurrentVillage() : Handle<VillageDefine>()) {
+    SetMapCameraSize(village->_camera_size);
+  } else if (Handle<GlobalMapUIControl> ui = FindQuietly<GlobalMapUIControl>()) {
+    SetMapCameraSize(ui->_map_cam_size);
+  }
+}
+
+struct TowerWinStory {
+  int32_t quest_id;
+  int32_t min_difficulty;  ///< 0: no difficulty needed, and the tower dialog stays open
+  const char* story;
+};
+
+/// The first quest that is full decides; a difficulty below its bound plays nothing.
+constexpr TowerWinStory kTowerWinStories[] = {
+    {41, 0, "q41_complete"},
+    {1007, 5, "q1007_complete"},
+    {2023, 10, "q2023_complete"},
+};
+
+void PlayTowerWinStory() {
+  Handle<QuestDataManager> quests = FindQuietly<QuestDataManager>();
+  if (!quests) return;
+  for (const TowerWinStory& entry : kTowerWinStories) {
+    if (quests->GetQuestState(entry.quest_id) != eQuestState::ProgressFull) continue;
+    if (entry.min_difficulty > 0) {
+      Ref<SuoYaoTaDlg> tower = HotFixSingleton<SuoYaoTaDlg>::HasInstance() ? SuoYaoTaDlg::Instance() : nullptr;
+      if (!tower || tower->GetCurrentDifficulty() < entry.min_difficulty) return;
+      tower->CloseDlg();
+    }
+    if (Handle<StoryManager> stories = StoryManager::Instance()) stories->Play(entry.story, nullptr);
+    return;
+  }
+}
 
 void SetActive(const Handle<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -236,8 +288,8 @@ void BattleManager::ClearUnitsAndButtons() {
 
 Routine BattleManager::StartBattleAsync() {
   if (Handle<Utils> utils = QuietUtils()) utils->ShowBlackMask(kMaskSeconds, kMaskAlpha);
-  if (Handle<GlobalMapControl> map = GlobalMapControl::CachedInstance()) {
-    Unfinished("world-map camera zoom at battle start");
+  if (Handle<GlobalMapUIControl> ui = FindQuietly<GlobalMapUIControl>()) {
+    SetMapCameraSize(kBattleZoom * ui->_map_cam_size);
   }
   co_await Seconds(kMaskSeconds);
 
@@ -432,12 +484,13 @@ Routine BattleManager::LeaveBattleAsync(eBattleLoopResult battle_result) {
       co_await ReportKill(_cur_enemy_group);
     }
   } else if (win && _battle_type == eBattleType::SuoYaoTa) {
-    Unfinished("tower win stories");
+    PlayTowerWinStory();
   }
 
   SetActive(_map_scene, true);
   SetActive(_battle_scene, false);
   if (Handle<Utils> utils = QuietUtils()) utils->ExitBlackMask(kMaskSeconds);
+  RestoreMapCameraSize();
   _hero_list.clear();
   RestoreInput();
   ClearChildren(_unit_p);

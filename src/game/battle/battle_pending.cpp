@@ -26,23 +26,4 @@ namespace brevink {
 
 void EnemyGroupDefine::RefreshState(bool skip_animation) { Unfinished("EnemyGroupDefine.RefreshState"); }
 
-Handle<GlobalMapEventHud> EnemyGroupDefine::SetupHud() {
-  Unfinished("EnemyGroupDefine.SetupHud");
-  return {};
-}
-
-void EnemyGroupDefine::SetBelongIsland(Handle<MapEnemyDefine> island) {
-  Unfinished("EnemyGroupDefine.SetBelongIsland");
-}
-
-bool EnemyGroupDefine::IsAutoAliveMapEnemy() const {
-  Unfinished("EnemyGroupDefine.IsAutoAliveMapEnemy");
-  return {};
-}
-
-Handle<VillageDefine> EnemyGroupDefine::FindBelongVillage() const {
-  Unfinished("EnemyGroupDefine.FindBelongVillage");
-  return {};
-}
-
 }  // namespace brevink

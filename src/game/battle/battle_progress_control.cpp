@@ -1,4 +1,5 @@
 #include "game/battle/battle_progress_control.hpp"
+#include "game/map/world/places/chest_define.hpp"
 
 #include "game/battle/battle_links.hpp"
 #include "game/battle/battle_manager.hpp"
@@ -232,7 +233,9 @@ Routine BattleProgressControl::ExecuteRewardChestAsync(Cancellation cancellation
   if (Cancelled(cancellation)) co_return;
   co_await GetMapAssetAsync(cancellation, reward ? reward->_reward_id : 0);
   if (Cancelled(cancellation)) co_return;
-  if (chest) Unfinished("ChestObj.Open on the battle's reward chest");
+  if (chest) {
+    if (Handle<ChestObj> model = chest->GetComponent<ChestObj>()) model->Open(false);
+  }
   co_await Seconds(kChestWaitSeconds);
   if (chest) Destroy(*chest);
 }

@@ -8,11 +8,13 @@
 #include "game/core/localization_service.hpp"
 #include "game/core/test_bed.hpp"
 #include "game/core/utils.hpp"
+#include "game/map/enemies/map_enemy_define.hpp"
+#include "game/map/world/places/fuben_define.hpp"
+#include "game/map/world/village/village_define.hpp"
 #include "game/tables/map/dungeon_tables.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/base/enum.hpp"
 #include "platform/base/log.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/animator.hpp"
 #include "platform/engine/collider.hpp"
 #include "platform/engine/engine.hpp"
@@ -64,7 +66,11 @@ std::vector<Ref<EnemyWaveDefine>> EnemyGroupDefine::AllWaves(bool with_loose_wav
 
 void EnemyGroupDefine::Setup() {
   if (CurState() == eMapAssetState::Disable && _spawn_type == eEnemySpawnType::AutoAlive) {
-    Unfinished("reviving a killed group whose village HUD is not valid");
+    Handle<VillageDefine> village = FindBelongVillage();
+    if (village && !village->GetVillageHudValid()) {
+      MapAssetDefine::SetState(eMapAssetState::Normal, false);
+      RefreshState(false);
+    }
   }
   SetLevel(_lv);
 }
@@ -171,7 +177,11 @@ void EnemyGroupDefine::SetState(eMapAssetState state, bool skip_animation) {
   _old_state = CurState();
   MapAssetDefine::SetState(state, skip_animation);
   RefreshState(skip_animation);
-  if (_is_in_village || _belong_fuben) Unfinished("telling the village or dungeon of an enemy group's state");
+  if (_is_in_village) {
+    if (Handle<VillageDefine> village = FindBelongVillage())
+      village->NotifyVillageAssetStateChanged(Handle<MapAssetDefine>(this), skip_animation);
+  }
+  if (_belong_fuben) _belong_fuben->NotifySubAssetStateChanged(skip_animation);
   for (const Handle<Component>& target : _state_change_notify_targets) {
     Handle<MapAssetDefine> asset = target.As<MapAssetDefine>();
     if (!asset) {
@@ -195,7 +205,7 @@ void EnemyGroupDefine::Start() {
 }
 
 ePlayerMeetMapPointPostProcess EnemyGroupDefine::OnPlayerMeetMapPoint() {
-  if (_belong_island) Unfinished("the roaming enemy's answer to a touch");
+  if (_belong_island) return _belong_island->OnPlayerMeetMapPoint();
   return ePlayerMeetMapPointPostProcess::ContinueWalk;
 }
 

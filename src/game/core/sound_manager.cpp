@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/battle/battle_manager.hpp"
 #include "platform/base/error.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/transform.hpp"
@@ -124,8 +124,10 @@ void SoundManager::FixedUpdate() {
 }
 
 bool SoundManager::IsBattleRunning() const {
-  Unfinished("the battle state, which keeps the main theme quiet during a battle");
-  return false;
+  // A scene without the battle (a test bench, the start-up) has none running.
+  Handle<BattleManager> battle = BattleManager::CachedInstance();
+  if (!battle) battle = GetEngine().FindObjectOfType<BattleManager>();
+  return battle && battle->GetBattleState() != BattleManager::eState::OutOfBattle;
 }
 
 void SoundManager::Describe(Type<SoundManager>& type) {

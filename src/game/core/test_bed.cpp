@@ -1,6 +1,7 @@
 #include "game/core/test_bed.hpp"
 
 #include "game/core/my_time_scale.hpp"
+#include "game/map/global_map_control.hpp"
 #include "game/server/cloud_save.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/unfinished.hpp"
@@ -20,8 +21,9 @@ struct CurrentTestBed {
 };
 
 bool MapAssetStatesComplete() {
-  Unfinished("the world map's asset states");
-  return false;
+  Handle<GlobalMapControl> map = GlobalMapControl::CachedInstance();
+  if (!map) map = Engine::Current().FindObjectOfType<GlobalMapControl>();
+  return map && map->IsMapStateInitDone();
 }
 
 }  // namespace

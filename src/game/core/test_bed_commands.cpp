@@ -2,10 +2,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/battle/battle_manager.hpp"
 #include "game/core/my_encrpt.hpp"
 #include "game/core/my_player_prefs.hpp"
 #include "game/core/my_time_scale.hpp"
 #include "game/core/test_bed.hpp"
+#include "game/map/world/clock/dynamic_object_manager.hpp"
 #include "game/ui/dialogs/account.hpp"
 #include "game/ui/dialogs/craft.hpp"
 #include "platform/base/files.hpp"
@@ -68,7 +70,7 @@ void TestBed::SetMenPaiName() { Unfinished("the game channel's sect-name request
 
 void TestBed::EnterTestBattle() {
   _is_test_enemy = true;
-  Unfinished("the battle");
+  if (Handle<BattleManager> battle = BattleManager::Instance()) battle->StartNormalBattle({}, nullptr, true);
 }
 
 void TestBed::EnterLianQi() { LianQiFreeDlg::Instance()->ShowUp(); }
@@ -77,7 +79,12 @@ void TestBed::TestChest() { Unfinished("the game channel's map-asset request"); 
 
 void TestBed::TestChest2() { Unfinished("the game channel's map-asset request"); }
 
-void TestBed::LeaveBattleWithWin() { Unfinished("the battle"); }
+void TestBed::LeaveBattleWithWin() {
+  Handle<BattleManager> battle = BattleManager::Instance();
+  if (battle && battle->GetBattleState() == BattleManager::eState::InBattleLoop) {
+    battle->LeaveBattle(eBattleLoopResult::Win);
+  }
+}
 
 void TestBed::DisconnectToServer() { Unfinished("the game channel"); }
 
@@ -124,8 +131,10 @@ TestBed::ClockTime TestBed::ParseClock(std::string_view text) {
 }
 
 void TestBed::SetClockHhMmSs() {
-  [[maybe_unused]] const ClockTime clock = ParseClock(_set_clock_hhmmss);
-  Unfinished("the day clock");
+  const ClockTime clock = ParseClock(_set_clock_hhmmss);
+  if (Handle<DynamicObjectManager> day_clock = DynamicObjectManager::Instance()) {
+    day_clock->SetClock(clock.hours, clock.minutes, clock.seconds, true);
+  }
 }
 
 }  // namespace brevink

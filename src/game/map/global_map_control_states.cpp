@@ -8,7 +8,6 @@
 #include "game/map/assets/map_asset_define.hpp"
 #include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/enemies/map_enemy_define.hpp"
-#include "game/map/map_state_dialogs.hpp"
 #include "game/map/units/map_unit_manager.hpp"
 #include "game/map/world/clock/dynamic_object_define.hpp"
 #include "game/map/world/places/fuben_define.hpp"
@@ -20,12 +19,53 @@
 #include "game/map/world/village/village_define.hpp"
 #include "game/map/world/village/village_ui_manager.hpp"
 #include "game/quests/trigger_asset_manager.hpp"
+#include "game/tables/map/dungeon_tables.hpp"
+#include "game/ui/dialogs/map.hpp"
+#include "game/ui/dialogs/quest.hpp"
+#include "game/ui/dialogs/shop.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 
 namespace brevink {
 
 namespace {
+
+constexpr int32_t kReviewAssetId = 3;
+constexpr int32_t kShopRestAssetId = 12;
+constexpr int32_t kActivityFirstId = 78001;
+constexpr int32_t kActivityIdCount = 18;
+
+/// A registered dialog, or none without the error of a missing one: the map's states arrive in tests
+/// and tools that register only the dialogs they watch.
+template <class D>
+Ref<D> Dialog() {
+  return D::HasInstance() ? D::Instance() : Ref<D>();
+}
+
+/// The daily assets, the review switch, the practice hall's chests, the shop's rest and the activities.
+void TellSpecialDialogs(int32_t asset_key, eMapAssetState state) {
+  if (asset_key == 1 || asset_key == 2) {
+    if (Ref<AreaDlg> dialog = Dialog<AreaDlg>()) dialog->SetDailyAssetState(asset_key, state);
+  } else if (asset_key == kReviewAssetId) {
+    if (Ref<TipReviewDlg> dialog = Dialog<TipReviewDlg>()) dialog->SetReviewState(state == eMapAssetState::Normal);
+  }
+  if (GlobalLianGongDianTable::Instance().ContainsChestId(asset_key)) {
+    if (Ref<LianGongDianDlg> dialog = Dialog<LianGongDianDlg>()) dialog->SetMapAssetState(asset_key, state);
+  }
+  if (asset_key == kShopRestAssetId) {
+    if (Ref<ShopDlg> dialog = Dialog<ShopDlg>()) dialog->SetRestAssetState(kShopRestAssetId, state);
+  } else if (asset_key >= kActivityFirstId && asset_key <= kActivityFirstId + kActivityIdCount) {
+    if (Ref<ActivityDlg> dialog = Dialog<ActivityDlg>()) dialog->RefreshAssetState(asset_key, state);
+  }
+}
+
+void RefreshFuBenShow() {
+  if (Ref<YunHaiTuDlg> dialog = Dialog<YunHaiTuDlg>()) dialog->RefreshFuBenShow();
+}
+
+void RefreshMiJingShow(Handle<PlantDefine> updated_plant) {
+  if (Ref<YunHaiTuDlg> dialog = Dialog<YunHaiTuDlg>()) dialog->RefreshMiJingShow(updated_plant);
+}
 
 template <class T>
 Handle<T> SetEachWithId(const std::vector<Handle<T>>& registry, int32_t id, eMapAssetState state, bool skip_animation) {
@@ -43,17 +83,17 @@ Handle<T> SetEachWithId(const std::vector<Handle<T>>& registry, int32_t id, eMap
 void GlobalMapControl::SetMapAssetState(int32_t asset_key, const std::string& asset_state_s, bool skip_animation) {
   const eMapAssetType kind = MapAssetDefine::GetMapAssetTypeById(asset_key);
   const auto state = static_cast<eMapAssetState>(ParseInt32(asset_state_s));
-  map_state_dialogs::TellSpecialDialogs(asset_key, state);
+  TellSpecialDialogs(asset_key, state);
   switch (kind) {
     case eMapAssetType::Enemy:
     case eMapAssetType::EnemyInFuBen:
       if (Handle<EnemyManager> enemies = FindQuietly<EnemyManager>()) enemies->RefreshEnemyState(asset_key, state);
-      map_state_dialogs::RefreshFuBenShow();
+      RefreshFuBenShow();
       break;
     case eMapAssetType::MapEnemy: SetEachWithId(_map_enemys, asset_key, state, true); break;
     case eMapAssetType::Plant: {
       Handle<PlantDefine> last = SetEachWithId(_map_plants, asset_key, state, true);
-      map_state_dialogs::RefreshMiJingShow(last);
+      RefreshMiJingShow(last);
       break;
     }
     case eMapAssetType::Village:
@@ -66,7 +106,7 @@ void GlobalMapControl::SetMapAssetState(int32_t asset_key, const std::string& as
     }
     case eMapAssetType::FuBen:
       SetEachWithId(_map_fubens, asset_key, state, skip_animation);
-      map_state_dialogs::RefreshFuBenShow();
+      RefreshFuBenShow();
       break;
     case eMapAssetType::NPC:
       if (Handle<MapUnitManager> units = FindQuietly<MapUnitManager>()) units->RefreshMapNPC(asset_key, state);

@@ -6,12 +6,13 @@
 #include <climits>
 #include <string>
 
+#include "game/battle/states/battle_map_state.hpp"
 #include "game/core/localization_service.hpp"
 #include "game/core/utils.hpp"
 #include "game/quests/player_links.hpp"
 #include "game/tables/items/fulu_tables.hpp"
+#include "game/tables/units/battle_tables.hpp"
 #include "game/ui/dialogs/all_dialogs.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
@@ -132,9 +133,14 @@ int32_t FuLuItem::GetMapStateId() const { return _data ? _data->_id : 0; }
 
 void BattleMapStatePreviewItem::Setup(Ref<BattleMapStateDataSource> data) {
   _data = std::move(data);
-  // Its name and target need the battle's header of the source, which cannot be included beside the
-  // item types yet (both declare eBattleMapStateTarget).
-  Unfinished("BattleMapStateDataSource fields for the preview labels");
+  if (!_data) return;
+  const auto row = GlobalBattleMapStateTable::Instance().SeekData(static_cast<int32_t>(_data->_type));
+  if (!row) return;
+  if (_name_lb) _name_lb->SetText(row->name + std::to_string(_data->_level));
+  if (_target_lb) {
+    _target_lb->SetText(
+        LocalizationService::Get("ui_battle_map_state_target_" + std::to_string(static_cast<int32_t>(_data->_target))));
+  }
 }
 
 void BattleMapStatePreviewItem::OnClicked() {

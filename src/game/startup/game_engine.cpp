@@ -8,6 +8,12 @@
 #include "game/core/localization_service.hpp"
 #include "game/hotfix/hot_fix_runtime_manager.hpp"
 #include "game/hotfix/reflection_runtime_manager.hpp"
+#include "game/map/areas/map_area_tip_manager.hpp"
+#include "game/map/enemies/enemy_manager.hpp"
+#include "game/map/global_map_control.hpp"
+#include "game/map/minimap/mini_map.hpp"
+#include "game/map/units/map_unit_manager.hpp"
+#include "game/map/world/quiet_instance.hpp"
 #include "game/server/game_config.hpp"
 #include "game/startup/load_asset_result.hpp"
 #include "game/startup/resource_manager.hpp"
@@ -17,7 +23,6 @@
 #include "game/ui/ui_manager.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/application.hpp"
 #include "platform/engine/geometry.hpp"
 #include "platform/engine/resources.hpp"
@@ -38,6 +43,15 @@ constexpr std::string_view kModuleSuffix = "Module";
 constexpr std::string_view kFirstMiniMap = "0_0";
 constexpr int kFps30 = 30;
 constexpr int kFps60 = 60;
+
+/// A world-map manager of the start-up. A scene without the world map (a test bench, a bare start-up)
+/// skips that step with a warning rather than an error, and the start-up goes on.
+template <class T>
+Handle<T> MapManager(std::string_view step) {
+  Handle<T> found = FindQuietly<T>();
+  if (!found) LogWarning(Format("no {0} in the scene: {1} is skipped", DemangledName(typeid(T)), step));
+  return found;
+}
 
 }  // namespace
 
@@ -174,16 +188,19 @@ Routine GameEngine::InitializeAsync() {
   LoadDialogModules();
   co_await Progress(0.3f);
 
-  Unfinished("MiniMap.LoadMiniMap of \"" + std::string(kFirstMiniMap) + "\" and GlobalMapControl.InitMapAsset");
+  if (Handle<MiniMap> mini_map = MapManager<MiniMap>("loading the minimap")) {
+    mini_map->LoadMiniMap(std::string(kFirstMiniMap));
+  }
+  if (Handle<GlobalMapControl> map = MapManager<GlobalMapControl>("the map assets")) map->InitMapAsset();
   co_await Progress(0.5f);
 
-  Unfinished("EnemyManager.InitMapEnemys");
+  if (Handle<EnemyManager> enemies = MapManager<EnemyManager>("collecting the enemy groups")) enemies->InitMapEnemys();
   co_await Progress(0.7f);
 
   if (Handle<GlobalTableManager> tables = GlobalTableManager::Instance()) co_await tables->Load();
   co_await Progress(0.8f);
 
-  Unfinished("MapAreaTipManager.Initialize");
+  if (Handle<MapAreaTipManager> tips = MapManager<MapAreaTipManager>("the map area tips")) tips->Initialize();
   if (Handle<InitLoadingUi> loading = InitLoadingUi::Instance()) loading->ShowProgress(0.85f);
   co_await StartHotFixAssembly(dll->_path, dll->_data, pdb);
   co_await Progress(0.9f);
@@ -191,7 +208,7 @@ Routine GameEngine::InitializeAsync() {
   if (engine.App().IsEditor()) {
     if (Handle<GlobalTableManager> tables = GlobalTableManager::Instance()) tables->Check();
   }
-  Unfinished("MapUnitManager.LoadMapUnit");
+  if (Handle<MapUnitManager> units = MapManager<MapUnitManager>("locking the map characters")) units->LoadMapUnit();
   co_await Progress(0.99f);
 
   if (Handle<InitLoadingUi> loading = InitLoadingUi::Instance()) loading->Hide();

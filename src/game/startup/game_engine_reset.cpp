@@ -5,17 +5,29 @@
 #include <memory>
 #include <string_view>
 
+#include "game/battle/battle_manager.hpp"
 #include "game/core/my_player_prefs.hpp"
 #include "game/hotfix/hot_fix_runtime_manager.hpp"
 #include "game/hotfix/reflection_runtime_manager.hpp"
+#include "game/map/enemies/enemy_manager.hpp"
+#include "game/map/minimap/mini_map.hpp"
+#include "game/map/world/village/village_ui_manager.hpp"
 #include "game/player/data_control.hpp"
+#include "game/progression/fulu_manager.hpp"
+#include "game/progression/kill_reward_manager.hpp"
+#include "game/progression/menpai_building_manager.hpp"
+#include "game/progression/shenbao_manager.hpp"
+#include "game/progression/time_reward_manager.hpp"
+#include "game/quests/quest_data_manager.hpp"
+#include "game/quests/talk.hpp"
+#include "game/quests/trigger_asset_manager.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/server/replies/network_data_manager.hpp"
 #include "game/startup/game_engine.hpp"
+#include "game/story/story_manager.hpp"
 #include "game/ui/dialogs/account.hpp"
 #include "game/ui/message_box.hpp"
 #include "platform/base/log.hpp"
-#include "platform/base/unfinished.hpp"
 
 namespace brevink {
 
@@ -41,44 +53,31 @@ void ResetHotFixSide(GameEngine& engine) {
   }
 }
 
-template <const std::string_view& kName>
-void NotYetWritten(GameEngine&) {
-  Unfinished(kName);
+/// A manager's own reset; a scene without it logs the missing instance and the reset goes on.
+template <class T>
+void ResetModule(GameEngine&) {
+  if (Handle<T> manager = T::Instance()) manager->OnResetModule();
 }
-
-constexpr std::string_view kStory = "StoryManager.OnResetModule";
-constexpr std::string_view kQuest = "QuestDataManager.OnResetModule";
-constexpr std::string_view kTalk = "TalkManager.OnResetModule";
-constexpr std::string_view kVillage = "VillageUIManager.OnResetModule";
-constexpr std::string_view kMiniMap = "MiniMap.OnResetModule";
-constexpr std::string_view kEnemy = "EnemyManager.OnResetModule";
-constexpr std::string_view kBattle = "BattleManager.OnResetModule";
-constexpr std::string_view kMenPai = "MenPaiBuildingManager.OnResetModule";
-constexpr std::string_view kTimeReward = "TimeRewardManager.OnResetModule";
-constexpr std::string_view kFuLu = "FuLuManager.OnResetModule";
-constexpr std::string_view kShenBao = "ShenBaoManager.OnResetModule";
-constexpr std::string_view kTriggerAsset = "TriggerAssetManager.OnResetModule";
-constexpr std::string_view kKillReward = "KillRewardManager.OnResetModule";
 
 /// The clean-up, in exactly this order.
 constexpr ResetStep kResetSteps[] = {
     {"CloudSave.ResetNetwork", [](GameEngine&) { CloudSave::Instance().ResetNetwork(); }},
     {"NetworkDataManager.ClearAllCallbacks", [](GameEngine&) { NetworkDataManager::Instance()->ClearAllCallbacks(); }},
-    {kStory, &NotYetWritten<kStory>},
-    {kQuest, &NotYetWritten<kQuest>},
+    {"StoryManager.OnResetModule", &ResetModule<StoryManager>},
+    {"QuestDataManager.OnResetModule", &ResetModule<QuestDataManager>},
     {"GameEngineHotFix.Reset", &ResetHotFixSide},
     {"DataControl.OnResetModule", [](GameEngine&) { DataControl::Instance()->OnResetModule(); }},
-    {kTalk, &NotYetWritten<kTalk>},
-    {kVillage, &NotYetWritten<kVillage>},
-    {kMiniMap, &NotYetWritten<kMiniMap>},
-    {kEnemy, &NotYetWritten<kEnemy>},
-    {kBattle, &NotYetWritten<kBattle>},
-    {kMenPai, &NotYetWritten<kMenPai>},
-    {kTimeReward, &NotYetWritten<kTimeReward>},
-    {kFuLu, &NotYetWritten<kFuLu>},
-    {kShenBao, &NotYetWritten<kShenBao>},
-    {kTriggerAsset, &NotYetWritten<kTriggerAsset>},
-    {kKillReward, &NotYetWritten<kKillReward>},
+    {"TalkManager.OnResetModule", &ResetModule<TalkManager>},
+    {"VillageUIManager.OnResetModule", &ResetModule<VillageUIManager>},
+    {"MiniMap.OnResetModule", &ResetModule<MiniMap>},
+    {"EnemyManager.OnResetModule", &ResetModule<EnemyManager>},
+    {"BattleManager.OnResetModule", &ResetModule<BattleManager>},
+    {"MenPaiBuildingManager.OnResetModule", &ResetModule<MenPaiBuildingManager>},
+    {"TimeRewardManager.OnResetModule", &ResetModule<TimeRewardManager>},
+    {"FuLuManager.OnResetModule", &ResetModule<FuLuManager>},
+    {"ShenBaoManager.OnResetModule", &ResetModule<ShenBaoManager>},
+    {"TriggerAssetManager.OnResetModule", &ResetModule<TriggerAssetManager>},
+    {"KillRewardManager.OnResetModule", &ResetModule<KillRewardManager>},
     {"MyPlayerPrefs.ClearUid", [](GameEngine&) { MyPlayerPrefs::ClearUid(); }},
 };
 

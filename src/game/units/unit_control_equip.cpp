@@ -6,12 +6,8 @@
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 
-// The dialog contract declares some records as classes that are structs here.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "game/ui/dialogs/bag.hpp"
 #include "game/ui/dialogs/hero.hpp"
-#pragma clang diagnostic pop
 
 namespace brevink {
 

@@ -13,12 +13,8 @@
 #include "platform/engine/application.hpp"
 #include "platform/engine/engine.hpp"
 
-// The dialog contract declares some records as classes that are structs here.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "game/ui/dialogs/hero.hpp"
 #include "game/ui/techniques/gongfa_slots.hpp"
-#pragma clang diagnostic pop
 
 namespace brevink {
 

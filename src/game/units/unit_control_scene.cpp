@@ -1,10 +1,10 @@
 // The unit component in a battle and on the world map: the battle takes the freshly computed state,
 // and the map shows the unit's model with its flying tool.
+#include "game/battle/battle_manager.hpp"
 #include "game/battle/unit/unit_battle_control.hpp"
 #include "game/core/test_bed.hpp"
 #include "game/items/faqi.hpp"
 #include "game/map/global_map_control.hpp"
-#include "game/units/model/battle_state_link.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/engine/engine.hpp"
@@ -24,7 +24,7 @@ Handle<UnitBattleControl> UnitControl::AddToBattle(bool gen_new_unit_battle, boo
   Handle<UnitBattleControl> battle;
   std::string model_info;
   if (gen_new_unit_battle) {
-    Handle<GameObject> object = GetEngine().Instantiate(*_battle_obj, unit_model_links::BattleUnitParent());
+    Handle<GameObject> object = GetEngine().Instantiate(*_battle_obj, BattleManager::Instance()->_unit_p.Get());
     battle = object->GetComponent<UnitBattleControl>();
     model_info = _data->GetUnitInfo();
   } else {

@@ -19,11 +19,7 @@
 #include "game/units/xinfa_attr.hpp"
 #include "platform/base/number.hpp"
 
-// The dialog contract declares some records as classes that are structs here.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "game/ui/dialogs/hero.hpp"
-#pragma clang diagnostic pop
 
 namespace brevink {
 

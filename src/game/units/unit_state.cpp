@@ -7,11 +7,7 @@
 #include "game/items/faqi.hpp"
 #include "platform/base/log.hpp"
 
-// The dialog contract declares some records as classes that are structs here.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "game/ui/dialogs/bag.hpp"
-#pragma clang diagnostic pop
 
 namespace brevink {
 

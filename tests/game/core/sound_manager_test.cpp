@@ -1,5 +1,7 @@
 #include "game/core/sound_manager.hpp"
 
+#include "game/battle/battle_manager.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -194,6 +196,14 @@ TEST_F(SoundManagerTest, MainThemeComesThirtySecondsAfterStartThenEvery200To400)
   EXPECT_LE(manager->_random_main_cd, 400.0f);
   manager->StopMainTheme();
   EXPECT_FALSE(manager->_random_mainSource->IsPlaying());
+}
+
+TEST_F(SoundManagerTest, ARunningBattleKeepsTheMainThemeQuietButTheCountdownRestarts) {
+  Handle<BattleManager> battle = engine.CreateObject("battle")->AddComponent<BattleManager>();
+  battle->_battle_state = BattleManager::eState::PrepareOrCleanUp;  // a battle starting or ending
+  StepSeconds(30.1f);
+  EXPECT_FALSE(manager->_random_mainSource->IsPlaying());
+  EXPECT_GE(manager->_random_main_cd, 200.0f - 0.2f);
 }
 
 TEST_F(SoundManagerTest, FootstepsTakeAFreePlayerAndStopTogether) {

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 
+#include "game/battle/battle_manager.hpp"
 #include "game/core/my_encrpt.hpp"
 #include "game/core/my_player_prefs.hpp"
 #include "game/core/test_bed_diagnostics.hpp"
+#include "game/map/world/clock/dynamic_object_manager.hpp"
 #include "platform/base/files.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/widgets/label.hpp"
@@ -146,13 +148,27 @@ TEST_F(TestBedTest, CommandsAreReachableByName) {
   ASSERT_NE(enter, nullptr);
   enter->call(bench.Get(), {});
   EXPECT_TRUE(bench->_is_test_enemy);
-  EXPECT_TRUE(log.Contains(eLogLevel::Warning, "not built yet: the battle"));
+  // The test battle asks the scene's battle, which this scene lacks.
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "BattleManager is needed in the scene"));
+  log.Clear();
   for (std::string_view name :
        {"ResetToOrigin", "RefreshTimeScale", "ClearLoginToken", "SetMenPaiName", "EnterLianQi", "TestChest",
         "TestChest2", "LeaveBattleWithWin", "DisconnectToServer", "DecryptFile", "EncryptFile", "TestPlayStory",
         "TestSubmitAchievement", "TestGetAchievementAward", "SetAccessToken", "KillEnemyWithCost", "SetClockHhMmSs"}) {
     EXPECT_NE(TypeOf<TestBed>().FindMethod(name), nullptr) << name;
   }
+}
+
+TEST_F(TestBedTest, TheClockCommandSetsTheDayClockAndLeavingABattleNeedsOneRunning) {
+  Handle<TestBed> bench = AddBench();
+  Handle<DynamicObjectManager> day_clock = engine.CreateObject("clock")->AddComponent<DynamicObjectManager>();
+  Handle<BattleManager> battle = engine.CreateObject("battle")->AddComponent<BattleManager>();
+  bench->_set_clock_hhmmss = "25:30:x";  // a day wraps; a bad part is 0
+  ASSERT_TRUE(bench->RunCommand("SetClock"));
+  EXPECT_FLOAT_EQ(day_clock->GetClockInSeconds(), 3600 + 30 * 60);
+  ASSERT_TRUE(bench->RunCommand("以胜利方式离开战斗"));
+  EXPECT_EQ(battle->GetBattleState(), BattleManager::eState::OutOfBattle);
+  EXPECT_FALSE(log.Contains(eLogLevel::Info, "leave battle"));
 }
 
 TEST_F(TestBedTest, TheFrameRateLabelShowsOneFrameEachInterval) {

@@ -6,16 +6,31 @@
 #include <cstdint>
 #include <string>
 
+#include "game/battle/battle_manager.hpp"
 #include "game/core/localization_service.hpp"
 #include "game/core/my_player_prefs.hpp"
 #include "game/hotfix/hot_fix_runtime_manager.hpp"
 #include "game/hotfix/ui_button_message_hot_fix.hpp"
+#include "game/map/enemies/enemy_manager.hpp"
+#include "game/map/minimap/mini_map.hpp"
+#include "game/map/world/village/village_ui_manager.hpp"
+#include "game/progression/fulu_manager.hpp"
+#include "game/progression/kill_reward_manager.hpp"
+#include "game/progression/menpai_building_manager.hpp"
+#include "game/progression/shenbao_manager.hpp"
+#include "game/progression/time_reward_manager.hpp"
+#include "game/quests/quest_data_manager.hpp"
+#include "game/quests/talk.hpp"
+#include "game/quests/trigger_asset_manager.hpp"
 #include "game/startup/resource_manager.hpp"
+#include "game/story/story_manager.hpp"
 #include "game/ui/init_loading_ui.hpp"
 #include "game/ui/message_box.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "platform/base/files.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/resources.hpp"
+#include "platform/engine/texture.hpp"
 #include "platform/engine/time.hpp"
 #include "platform/script/script_host.hpp"
 #include "platform/widgets/label.hpp"
@@ -214,6 +229,99 @@ TEST_F(GameEngineTest, AFailingResetStepIsLoggedAndTheLaterStepsStillRun) {
   log.Clear();
   MyPlayerPrefs::UserInstance();
   EXPECT_GT(log.Count(eLogLevel::Error), 0);  // and the account's store is gone
+  log.Clear();
+}
+
+/// The managers of the scene that an entry of the log names, in the order the entries came.
+std::vector<std::string> NamedManagers(const CapturedLog& log, eLogLevel level, const std::vector<std::string>& names) {
+  std::vector<std::string> named;
+  for (const LogEntry& entry : log.Entries()) {
+    if (entry.level != level) continue;
+    for (const std::string& name : names) {
+      if (entry.text.find(" " + name + " ") != std::string::npos) named.push_back(name);
+    }
+  }
+  return named;
+}
+
+TEST_F(GameEngineTest, TheMapStepsRunInTheirOrderAndAMapLessSceneSkipsThemWithAWarning) {
+  folder.Write("content/scripts/HotFix_Project.dll", kBundle);
+  StartUp();
+  const std::vector<std::string> steps = {"MiniMap", "GlobalMapControl", "EnemyManager", "MapAreaTipManager",
+                                          "MapUnitManager"};
+  EXPECT_EQ(NamedManagers(log, eLogLevel::Warning, steps), steps);
+  EXPECT_EQ(ScriptNumber("title.enter"), 1);  // and the start-up went on to the title
+  log.Clear();
+}
+
+TEST_F(GameEngineTest, TheStartUpLoadsTheFirstMiniMapWithItsSavedFog) {
+  folder.Write("content/scripts/HotFix_Project.dll", kBundle);
+  Handle<MiniMap> mini_map = engine.CreateObject("MiniMap")->AddComponent<MiniMap>();
+  mini_map->_map_index = "0_0";
+  std::string fog(16384, '\0');
+  fog[128] = 2;  // column 1, row 0: explored
+  std::filesystem::create_directories(std::filesystem::path(mini_map->GetMaskFilePath()).parent_path());
+  WriteFileAtomic(mini_map->GetMaskFilePath(), Bytes(fog.begin(), fog.end()));
+  mini_map->_map_index.clear();
+  StartUp();
+  EXPECT_EQ(mini_map->_map_index, "0_0");
+  ASSERT_TRUE(mini_map->_map_mask_tex);
+  EXPECT_EQ(mini_map->_map_mask_tex->GetPixel(1, 0).a, 0);
+  EXPECT_EQ(mini_map->_map_mask_tex->GetPixel(0, 1).a, 1);
+  EXPECT_FALSE(log.Contains(eLogLevel::Warning, "no MiniMap "));
+  log.Clear();
+}
+
+TEST_F(GameEngineTest, AResetTellsEveryManagerInOrderAndGoesOnPastAMissingOne) {
+  folder.Write("content/scripts/HotFix_Project.dll", kBundle);
+  StartUp();
+  MyPlayerPrefs::SetUid(1001);
+  log.Clear();
+
+  game->ResetGame();
+  // Each manager's step looks it up, so a scene without it logs that one, and the next step still runs.
+  const std::vector<std::string> hooks = {
+      "StoryManager",   "QuestDataManager",    "TalkManager",           "VillageUIManager",  "MiniMap",
+      "EnemyManager",   "BattleManager",       "MenPaiBuildingManager", "TimeRewardManager", "FuLuManager",
+      "ShenBaoManager", "TriggerAssetManager", "KillRewardManager"};
+  EXPECT_EQ(NamedManagers(log, eLogLevel::Error, hooks), hooks);
+  EXPECT_EQ(ScriptNumber("title.enter"), 2);
+  log.Clear();
+}
+
+TEST_F(GameEngineTest, AResetWithEveryManagerInTheSceneRunsEachHookWithoutAnError) {
+  folder.Write("content/scripts/HotFix_Project.dll", kBundle);
+  Handle<GameObject> managers = engine.CreateObject("Account managers");
+  managers->AddComponent<StoryManager>();
+  managers->AddComponent<QuestDataManager>();
+  managers->AddComponent<TalkManager>();
+  managers->AddComponent<VillageUIManager>();
+  managers->AddComponent<MiniMap>();
+  managers->AddComponent<EnemyManager>();
+  Handle<BattleManager> battle = managers->AddComponent<BattleManager>();
+  managers->AddComponent<MenPaiBuildingManager>();
+  managers->AddComponent<TimeRewardManager>();
+  managers->AddComponent<FuLuManager>();
+  managers->AddComponent<ShenBaoManager>();
+  managers->AddComponent<TriggerAssetManager>();
+  Handle<KillRewardManager> kill_reward = managers->AddComponent<KillRewardManager>();
+  StartUp();
+  MyPlayerPrefs::SetUid(1001);
+  log.Clear();
+
+  game->ResetGame();
+  const std::vector<std::string> hooks = {
+      "StoryManager",   "QuestDataManager",    "TalkManager",           "VillageUIManager",  "MiniMap",
+      "EnemyManager",   "BattleManager",       "MenPaiBuildingManager", "TimeRewardManager", "FuLuManager",
+      "ShenBaoManager", "TriggerAssetManager", "KillRewardManager"};
+  EXPECT_TRUE(NamedManagers(log, eLogLevel::Error, hooks).empty()) << log.Errors();
+  for (const LogEntry& entry : log.Entries()) {
+    for (const std::string& hook : hooks) {
+      EXPECT_EQ(entry.context.find(hook + ".OnResetModule"), std::string::npos) << entry.text;  // none raised
+    }
+  }
+  EXPECT_EQ(battle->GetBattleState(), BattleManager::eState::OutOfBattle);
+  EXPECT_EQ(ScriptNumber("title.enter"), 2);
   log.Clear();
 }
 

@@ -2,11 +2,7 @@
 // must leave a unit whole.
 #include <gtest/gtest.h>
 
-// The dialog contract declares some records as classes that are structs here.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "support/recording_dialog.hpp"
-#pragma clang diagnostic pop
 
 #include "game/items/faqi.hpp"
 #include "game/items/faqi_property.hpp"

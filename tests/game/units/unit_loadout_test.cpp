@@ -1,11 +1,7 @@
 // Equipment, spirit beast, technique lists, heart-method validity, skill loading and loadouts of a unit.
 #include <gtest/gtest.h>
 
-// The dialog contract declares some records as classes that are structs here.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "support/recording_dialog.hpp"
-#pragma clang diagnostic pop
 
 #include "game/battle/skills/skill_data.hpp"
 #include "game/core/global_things.hpp"

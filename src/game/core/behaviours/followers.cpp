@@ -1,6 +1,11 @@
 #include "game/core/behaviours/followers.hpp"
 
-#include "platform/base/unfinished.hpp"
+#include "game/battle/battle_map_define.hpp"
+#include "game/map/global_map_control.hpp"
+#include "game/map/grid/grid_map.hpp"
+#include "game/map/ui/global_map_ui_control.hpp"
+#include "game/map/world/quiet_instance.hpp"
+#include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 
@@ -16,8 +21,13 @@ void FixedFollow::ManualUpdate() {
 
 Vector3 FixedFollow::RestrictToMapView(const Vector3& focus) const {
   // Without a current grid map or the map camera the focus stays where it is.
-  Unfinished("keeping the map camera's view inside the current grid map");
-  return focus;
+  Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>();
+  Handle<GridMapManager> grids = map ? map->_grid_map_manager : Handle<GridMapManager>();
+  Handle<GridMap> grid = grids ? grids->_cur_map : Handle<GridMap>();
+  Handle<GlobalMapUIControl> ui = FindQuietly<GlobalMapUIControl>();
+  if (!grid || !ui || !ui->_main_cam) return focus;
+  return BattleFixedFollow::RestrictWithViewBounds(focus, grid->_view_bounds, GetTransform().LocalEulerAngles(),
+                                                   ui->_main_cam->OrthographicSize());
 }
 
 void FixedFollow::Describe(Type<FixedFollow>& type) {

@@ -10,11 +10,7 @@
 #include "game/tables/units/unit_table.hpp"
 #include "platform/engine/transform.hpp"
 
-// The NPC header declares the unit row as a class; the table defines a struct.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "game/map/world/points/building_define.hpp"
-#pragma clang diagnostic pop
 
 namespace brevink {
 

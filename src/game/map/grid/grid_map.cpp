@@ -10,6 +10,7 @@
 #include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/rect_codec.hpp"
 #include "platform/engine/time.hpp"
 #include "platform/engine/transform.hpp"
 
@@ -260,6 +261,7 @@ void GridMap::Describe(Type<GridMap>& type) {
       .Field("_bottom_left_corner", &GridMap::_bottom_left_corner)
       .Field("_top_right_corner", &GridMap::_top_right_corner)
       .Field("_draw_grid_lines", &GridMap::_draw_grid_lines)
+      .Field("_view_bounds", &GridMap::_view_bounds)
       .Field("_draw_view_bounds", &GridMap::_draw_view_bounds)
       .Method("IsInMap", static_cast<bool (GridMap::*)(const Vector3&) const>(&GridMap::IsInMap));
 }

@@ -6,11 +6,7 @@
 #include "game/tables/quests/quest_table.hpp"
 #include "game/tables/units/unit_table.hpp"
 
-// The NPC header declares the unit row as a class; the table defines a struct.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wmismatched-tags"
 #include "game/map/world/points/building_define.hpp"
-#pragma clang diagnostic pop
 
 #include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"

@@ -2,6 +2,7 @@
 // factors of battle states and of the flying tool, the move sign, the dash effect and map-point touches.
 // Each of those managers may be missing (a battle without a map, a test scene); the model then walks on
 // its own factors.
+#include "game/battle/battle_manager.hpp"
 #include "game/battle/hud/unit_hud_info_control.hpp"
 #include "game/battle/unit/unit_battle_control.hpp"
 #include "game/core/global_things.hpp"
@@ -13,7 +14,6 @@
 #include "game/map/world/flying/feixing_control.hpp"
 #include "game/story/story_manager.hpp"
 #include "game/ui/ui_manager.hpp"
-#include "game/units/model/battle_state_link.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "platform/engine/animator.hpp"
 #include "platform/engine/collider.hpp"
@@ -33,6 +33,17 @@ Handle<T> Present() {
   return Engine::Current().FindObjectOfType<T>() ? T::Instance() : Handle<T>();
 }
 
+/// No battle is running: true as well when the scene has no battle manager.
+bool IsOutOfBattle() {
+  Handle<BattleManager> battle = Present<BattleManager>();
+  return !battle || battle->GetBattleState() == BattleManager::eState::OutOfBattle;
+}
+
+bool IsInBattleLoop() {
+  Handle<BattleManager> battle = Present<BattleManager>();
+  return battle && battle->GetBattleState() == BattleManager::eState::InBattleLoop;
+}
+
 /// A slowing state that stacks: each use lowers the speed by `per_use` (scaled, 10000 = 100 %).
 float StackedSlow(const UnitHudInfoControl& hud, eStateType type, int32_t per_use) {
   const int32_t uses = hud.GetStateUseTime(type);
@@ -42,7 +53,7 @@ float StackedSlow(const UnitHudInfoControl& hud, eStateType type, int32_t per_us
 }  // namespace
 
 float UnitModelControl::GetBattleBuffSpeedScale() {
-  if (!unit_model_links::IsInBattleLoop()) return 1;
+  if (!IsInBattleLoop()) return 1;
   Handle<UnitBattleControl> battle_unit = Object().GetComponent<UnitBattleControl>();
   if (!battle_unit) return 1;
   Handle<UnitHudInfoControl> hud = battle_unit->GetBuffController();
@@ -59,7 +70,7 @@ float UnitModelControl::GetBattleBuffSpeedScale() {
 }
 
 float UnitModelControl::GetMapSpeedScale() {
-  if (!unit_model_links::IsOutOfBattle()) return 1;
+  if (!IsOutOfBattle()) return 1;
   float scale = 1;
   Handle<TestBed> bench = TestBed::Instance();
   if (bench && bench->_move_speed_scale > 1) scale *= bench->_move_speed_scale;

@@ -2,7 +2,14 @@
 
 #include "game/core/behaviours/followers.hpp"
 #include "game/core/behaviours/pose_keepers.hpp"
+#include "game/map/global_map_control.hpp"
+#include "game/map/grid/grid_map.hpp"
+#include "game/map/ui/global_map_ui_control.hpp"
+#include "platform/engine/application.hpp"
+#include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/resources.hpp"
 #include "platform/engine/transform.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -73,6 +80,38 @@ TEST_F(PoseAndFollowTest, FixedFollowSitsAtTheTargetPlusBothOffsets) {
   target->Transform().SetPosition({-4, 1, 0});
   StepFrames(1);
   ExpectNear(rig->GetTransform().Position(), {-3, 31, -30});
+}
+
+TEST_F(PoseAndFollowTest, FixedFollowKeepsTheMapCamerasViewInsideTheCurrentGridMap) {
+  // The grid map's bounds come from its scene, as the world map's do.
+  GameObject& grid_object = BuildObjects(engine, boost::json::parse(R"({"name": "Grid", "components": [
+      {"type": "GridMap", "_view_bounds": [-50, -50, 100, 100]}]})"),
+                                         "map", false);
+  Handle<GridMap> grid = grid_object.GetComponent<GridMap>();
+  ASSERT_TRUE(grid);
+  EXPECT_FLOAT_EQ(grid->_view_bounds.XMax(), 50);
+  Handle<GlobalMapControl> map = engine.CreateObject("Map")->AddComponent<GlobalMapControl>();
+  map->_grid_map_manager = engine.CreateObject("Grids")->AddComponent<GridMapManager>();
+  Handle<GlobalMapUIControl> ui = engine.CreateObject("MapUi")->AddComponent<GlobalMapUIControl>();
+  ui->_main_cam = engine.CreateObject("Camera")->AddComponent<Camera>();
+  ui->_main_cam->SetOrthographicSize(5);
+
+  auto target = engine.CreateObject("Hero");
+  target->Transform().SetPosition({200, 1, -200});
+  auto rig = engine.CreateObject("CameraRig")->AddComponent<FixedFollow>();
+  rig->GetTransform().SetLocalEulerAngles({90, 0, 0});  // looking straight down: the depth seen is 2 × size
+  rig->_target = HandleTo(&target->Transform());
+  rig->_offset = {0, 30, 0};
+  rig->_restrict_view_within_map = true;
+
+  rig->ManualUpdate();  // no current grid map yet: the target plus the offset
+  ExpectNear(rig->GetTransform().Position(), {200, 31, -200});
+
+  map->_grid_map_manager->_cur_map = grid;
+  rig->ManualUpdate();
+  const float aspect = static_cast<float>(engine.App().ScreenWidth()) / static_cast<float>(engine.App().ScreenHeight());
+  ExpectNear(rig->GetTransform().Position(), {50 - 5 * aspect, 31, -45});
+  log.Clear();
 }
 
 TEST_F(PoseAndFollowTest, SmoothFollowGlidesAtItsSpeedAndIsRemovedOnArrival) {
