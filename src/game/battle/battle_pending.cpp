@@ -17,8 +17,11 @@
 #include "game/battle/states/battle_state_control.hpp"
 #include "game/battle/states/state_data.hpp"
 #include "game/battle/zhenxing_control.hpp"
+#include "game/map/world/village/village_define.hpp"
 #include "platform/base/unfinished.hpp"
+#include "platform/engine/game_object.hpp"
 #include "platform/engine/texture.hpp"
+#include "platform/engine/transform.hpp"
 
 #pragma clang diagnostic ignored "-Wunused-parameter"
 
@@ -41,8 +44,10 @@ bool EnemyGroupDefine::IsAutoAliveMapEnemy() const {
 }
 
 Handle<VillageDefine> EnemyGroupDefine::FindBelongVillage() const {
-  Unfinished("EnemyGroupDefine.FindBelongVillage");
-  return {};
+  // A village's groups stand under one of its state objects: the village is the grandparent.
+  Handle<Transform> parent = GetTransform().Parent();
+  Handle<Transform> grandparent = parent ? parent->Parent() : Handle<Transform>();
+  return grandparent ? grandparent->Object().GetComponent<VillageDefine>() : Handle<VillageDefine>();
 }
 
 }  // namespace brevink
