@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "game/battle/enemy_group_define.hpp"
+#include "game/battle/states/battle_map_state.hpp"
 #include "game/core/localization_service.hpp"
 #include "game/core/my_player_prefs.hpp"
+#include "game/items/fulu_property.hpp"
 #include "game/map/enemies/map_enemy_define.hpp"
 #include "game/map/enemies/map_enemy_mover.hpp"
 #include "game/map/global_map_control.hpp"
@@ -18,10 +20,10 @@
 #include "game/map/world/village/village_define.hpp"
 #include "game/map/world/village/village_ui_manager.hpp"
 #include "game/progression/achievement_manager.hpp"
+#include "game/progression/fulu_manager.hpp"
 #include "game/tables/map/dungeon_tables.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/animator.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
@@ -238,13 +240,23 @@ void EnemyManager::SetupMapState() {
   Ref<HuanQingMiJingLevelDataStatic> row =
       GlobalHuanQingMiJingTable::Instance().SeekData(_huanqing_mijing_enemys._cur_level);
   if (!row) return;
-  Unfinished("EnemyManager.SetupMapState: the realm's modifiers as battle map states for FuLuManager.SetupMapState");
+  std::vector<Ref<BattleMapStateDataSource>> states;
+  for (const Ref<FuLuProperty>& property : row->Attr()) {
+    if (!property) continue;
+    auto state = MakeRef<BattleMapStateDataSource>();
+    state->_type = static_cast<eBattleMapStateType>(property->_type);
+    state->_target = property->_target;
+    state->_level = property->_level;
+    state->_duration = BattleMapStateData::InfiniteDuration;
+    states.push_back(std::move(state));
+  }
+  if (Handle<FuLuManager> talismans = FindQuietly<FuLuManager>()) talismans->SetupMapState(std::move(states));
 }
 
 void EnemyManager::OnEnterHuanQingMiJingMap() { SetupMapState(); }
 
 void EnemyManager::OnExitHuanQingMiJingMap() {
-  Unfinished("EnemyManager.OnExitHuanQingMiJingMap: an empty list for FuLuManager.SetupMapState");
+  if (Handle<FuLuManager> talismans = FindQuietly<FuLuManager>()) talismans->SetupMapState({});
 }
 
 bool EnemyManager::IsHuanQingMiJingEnemy(const Handle<MapEnemyDefine>& enemy) const {
