@@ -1,8 +1,8 @@
 # Bundles the hot-update side's Lua modules into the one file that the client loads, and writes the
 # symbols that map module names back to files. Run as:
 #   cmake -DSOURCES=<dir> -DBUNDLE=<file> -DSYMBOLS=<file> -P bundle_hotfix.cmake
-# Each file <Class>.lua becomes the module "HotFix_Project.<Class>", and each story script
-# StoryScripts/<id>.lua the module "HotFix_Project.StoryScripts.<id>".
+# Each file <Class>.lua becomes the module "HotFix_Project.<Class>"; a file in a subfolder takes the
+# folders into its name, so StoryScripts/<id>.lua becomes "HotFix_Project.StoryScripts.<id>".
 
 function(json_quote out text)
   string(REPLACE "\\" "\\\\" text "${text}")
@@ -13,17 +13,15 @@ function(json_quote out text)
   set(${out} "\"${text}\"" PARENT_SCOPE)
 endfunction()
 
-file(GLOB modules RELATIVE "${SOURCES}" "${SOURCES}/*.lua" "${SOURCES}/StoryScripts/*.lua")
+file(GLOB_RECURSE modules RELATIVE "${SOURCES}" "${SOURCES}/*.lua")
 list(SORT modules)
 set(bundle "{\"modules\": [")
 set(symbols "{\"files\": {")
 set(separator "")
 foreach(module IN LISTS modules)
-  get_filename_component(class "${module}" NAME_WE)
-  get_filename_component(folder "${module}" DIRECTORY)
-  if(folder)
-    set(class "${folder}.${class}")
-  endif()
+  # The module name is the relative path without ".lua", its folders joined by dots.
+  string(REGEX REPLACE "\\.lua$" "" class "${module}")
+  string(REPLACE "/" "." class "${class}")
   file(READ "${SOURCES}/${module}" source)
   json_quote(quoted_source "${source}")
   json_quote(quoted_name "HotFix_Project.${class}")

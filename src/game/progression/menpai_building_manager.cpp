@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/core/localization_service.hpp"
+#include "game/map/world/village/village_ui_manager.hpp"
 #include "game/player/data_control.hpp"
 #include "game/tables/items/area_tables.hpp"
 #include "game/tables/items/material_tables.hpp"
@@ -13,7 +14,6 @@
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/texture.hpp"
@@ -220,7 +220,9 @@ void MenPaiBuildingManager::UpdateBuilding(std::string vs) {
     held->_exp = parsed->_exp;
     held->_fabaos = parsed->_fabaos;
     held->_produce_index = parsed->_produce_index;
-    Unfinished("VillageUIManager.RefreshBuildingShouHuoIcons");
+    // The village overlay exists only on the map; without it there is no icon to refresh.
+    if (Handle<VillageUIManager> overlay = Engine::Current().FindObjectOfType<VillageUIManager>())
+      overlay->RefreshBuildingShouHuoIcons(held);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/localization_service.hpp"
 #include "game/core/utils.hpp"
 #include "game/hotfix/data_parse.hpp"
+#include "game/map/world/flying/feixing_control.hpp"
 #include "game/progression/kill_reward_manager.hpp"
 #include "game/tables/items/economy_tables.hpp"
 #include "game/ui/dialogs/all_dialogs.hpp"
@@ -14,7 +15,7 @@
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
-#include "platform/base/unfinished.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 
 namespace brevink {
@@ -218,7 +219,10 @@ void ShenBaoManager::RunLevelEffect(const ShenBao& shenbao, bool is_load) {
     case eShenBaoType::YaoGuangShenNvXiang:
       if (Ref<AreaDlg> dlg = AreaDlg::Instance()) dlg->Refresh();
       break;
-    case eShenBaoType::PanYunLv: Unfinished("FeiXingControl.RefreshByPanYunLv"); break;
+    case eShenBaoType::PanYunLv:
+      if (Handle<FeiXingControl> flying = Engine::Current().FindObjectOfType<FeiXingControl>())
+        flying->RefreshByPanYunLv();
+      break;
     case eShenBaoType::YongRanQiHuo:
       if (!is_load) {
         if (Ref<LianQiFreeDlg> dlg = LianQiFreeDlg::Instance()) dlg->Update(0, shenbao.Level());

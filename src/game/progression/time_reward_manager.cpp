@@ -8,6 +8,8 @@
 #include <string>
 
 #include "game/items/mat.hpp"
+#include "game/map/global_map_control.hpp"
+#include "game/map/world/points/building_define.hpp"
 #include "game/progression/shenbao_manager.hpp"
 #include "game/quests/player_links.hpp"
 #include "game/tables/items/area_tables.hpp"
@@ -16,7 +18,6 @@
 #include "game/units/unit_control.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 
 namespace brevink {
@@ -332,7 +333,13 @@ std::vector<Ref<ItemBase>> TimeRewardManager::CalculateAddedProfit(const std::ve
 
 void TimeRewardManager::RefreshMapTimeReward() {
   if (_points.empty()) return;
-  Unfinished("GlobalMapControl.FindTimeRewardByAreaPointId and TimeRewardDefine.SetState");
+  // Areas load before the map exists, and in scenes without one.
+  Handle<GlobalMapControl> map = Engine::Current().FindObjectOfType<GlobalMapControl>();
+  if (!map) return;
+  for (const Ref<AreaPointData>& point : std::vector(_points)) {
+    if (Handle<TimeRewardDefine> reward = map->FindTimeRewardByAreaPointId(point->_id))
+      reward->SetState(eMapAssetState::Actived, true);
+  }
 }
 
 void TimeRewardManager::Update() {

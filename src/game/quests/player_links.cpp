@@ -1,11 +1,13 @@
 #include "game/quests/player_links.hpp"
 
 #include "game/items/item_base.hpp"
+#include "game/map/world/village/village_ui_manager.hpp"
 #include "game/player/data_control.hpp"
 #include "game/quests/quest_data.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/base/unfinished.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/texture.hpp"
 
 namespace brevink::player_links {
@@ -31,9 +33,7 @@ std::string MainPlayerName() {
 Ref<Texture> HeroFullIcon(int32_t unit_id) {
   Handle<DataControl> data = DataControl::Instance();
   Handle<UnitControl> hero = data ? data->FindHeroById(unit_id) : Handle<UnitControl>();
-  if (!hero) return nullptr;
-  Unfinished("UnitControl.GetFullIcon");
-  return nullptr;
+  return hero ? hero->GetFullIcon() : nullptr;
 }
 
 int32_t MaxHeroLevel() {
@@ -49,8 +49,9 @@ int64_t CurrentTime() {
 bool IsChannelOpen() { return CloudSave::Instance().IsWebSocketOpen(); }
 
 bool IsInVillage() {
-  Unfinished("VillageUIManager._cur_village");
-  return false;
+  // Quests and triggers also run where no map is set up: no overlay means no village.
+  Handle<VillageUIManager> overlay = Engine::Current().FindObjectOfType<VillageUIManager>();
+  return overlay && overlay->_cur_village;
 }
 
 void SubmitQuest(int32_t quest_id, bool only_report, bool with_progress, int32_t progress, int32_t total,

@@ -2,16 +2,24 @@
 
 #include <string>
 
+#include "game/battle/enemy_group_define.hpp"
 #include "game/map/assets/map_asset_define.hpp"
+#include "game/map/enemies/enemy_manager.hpp"
+#include "game/map/enemies/map_enemy_define.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/minimap/map_widget.hpp"
 #include "game/map/minimap/mini_map.hpp"
 #include "game/map/tracking/tracking_object_map.hpp"
+#include "game/map/units/map_unit_manager.hpp"
+#include "game/map/world/clock/dynamic_object_define.hpp"
+#include "game/map/world/places/fuben_define.hpp"
+#include "game/map/world/points/building_define.hpp"
+#include "game/map/world/village/village_define.hpp"
+#include "game/map/world/village/village_ui_manager.hpp"
 #include "game/story/story_manager.hpp"
 #include "platform/base/enum.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
@@ -24,6 +32,12 @@ namespace {
 template <class T>
 Handle<T> Optional() {
   return Engine::Current().FindObjectOfType<T>();
+}
+
+/// The one object found, or nothing.
+std::vector<Handle<MapAssetDefine>> Found(const Handle<MapAssetDefine>& asset) {
+  if (!asset) return {};
+  return {asset};
 }
 
 }  // namespace
@@ -39,13 +53,25 @@ std::vector<Handle<MapAssetDefine>> QuestMarkerObjects(int32_t map_asset_id) {
       return {};
     case eMapAssetType::Enemy:
     case eMapAssetType::MapEnemy:
-    case eMapAssetType::EnemyInFuBen: Unfinished("EnemyManager.FindEnemy"); return {};
+    case eMapAssetType::EnemyInFuBen: {
+      Handle<EnemyManager> enemies = Optional<EnemyManager>();
+      return enemies ? enemies->FindEnemy(map_asset_id) : std::vector<Handle<MapAssetDefine>>{};
+    }
     case eMapAssetType::Village:
-    case eMapAssetType::MenPai: Unfinished("GlobalMapControl.FindVillage as a map asset"); return {};
-    case eMapAssetType::NPC: Unfinished("MapUnitManager.FindUnit as a map asset"); return {};
-    case eMapAssetType::MapEvent: Unfinished("GlobalMapControl.FindMapEvent as a map asset"); return {};
-    case eMapAssetType::TimeReward: Unfinished("GlobalMapControl.FindTimeReward as a map asset"); return {};
-    case eMapAssetType::DynamicObject: Unfinished("GlobalMapControl.FindDynamicObject as a map asset"); return {};
+    case eMapAssetType::MenPai: return map ? Found(map->FindVillage(map_asset_id)) : Found({});
+    case eMapAssetType::NPC: {
+      Handle<MapUnitManager> units = Optional<MapUnitManager>();
+      return Found(units ? units->FindUnit(map_asset_id) : Handle<NpcDefine>());
+    }
+    case eMapAssetType::MapEvent: return map ? Found(map->FindMapEvent(map_asset_id)) : Found({});
+    case eMapAssetType::TimeReward: return map ? Found(map->FindTimeReward(map_asset_id)) : Found({});
+    case eMapAssetType::DynamicObject: {
+      // An NPC bound to the dynamic object carries its markers; the object itself only when there is none.
+      Handle<MapUnitManager> units = Optional<MapUnitManager>();
+      if (Handle<NpcDefine> npc = units ? units->FindUnitByDynamicObjectId(map_asset_id) : Handle<NpcDefine>())
+        return {npc};
+      return map ? Found(map->FindDynamicObject(map_asset_id)) : Found({});
+    }
     default:
       LogWarning(
           Format("unsupported quest unit state for map asset type: {0}, unit_id: {1}", EnumName(kind), map_asset_id));
@@ -93,27 +119,57 @@ void ClearMinimapWidgets() {
 }
 
 Handle<StoryAssetDefine> StoryAssetOf(const Handle<MapAssetDefine>& map_asset) {
-  if (map_asset && map_asset->MapAssetType() == eMapAssetType::MapEvent) {
-    Unfinished("MapEventDefine.GetStoryAsset");
-  }
-  return {};
+  Handle<MapEventDefine> event = map_asset ? map_asset.As<MapEventDefine>() : Handle<MapEventDefine>();
+  return event ? event->GetStoryAsset().As<StoryAssetDefine>() : Handle<StoryAssetDefine>();
 }
 
 int32_t CurrentVillageBossId() {
-  Unfinished("VillageUIManager._cur_village and EnemyManager.GetBossByVillage");
-  return 0;
+  Handle<VillageUIManager> overlay = Optional<VillageUIManager>();
+  Handle<EnemyManager> enemies = Optional<EnemyManager>();
+  if (!overlay || !enemies || !overlay->_cur_village) return 0;
+  Handle<EnemyGroupDefine> boss = enemies->GetBossByVillage(overlay->_cur_village);
+  return boss ? boss->_uni_id : 0;
 }
 
-void ExitVillage() { Unfinished("VillageUIManager.OnClickExitVillage"); }
+void ExitVillage() {
+  if (Handle<VillageUIManager> overlay = Optional<VillageUIManager>()) overlay->OnClickExitVillage();
+}
 
 std::vector<int32_t> DefeatedBossIds() {
-  Unfinished("EnemyManager._boss_enemys");
-  return {};
+  std::vector<int32_t> ids;
+  Handle<EnemyManager> enemies = Optional<EnemyManager>();
+  if (!enemies) return ids;
+  for (const Handle<EnemyGroupDefine>& boss : std::vector(enemies->_boss_enemys)) {
+    if (boss && boss->CurState() == eMapAssetState::Disable) ids.push_back(boss->_uni_id);
+  }
+  return ids;
 }
 
+namespace {
+
+bool IsRecordedDead(const EnemyGroupDefine& group) {
+  return group._spawn_type == eEnemySpawnType::RecordState && group.CurState() == eMapAssetState::Disable;
+}
+
+}  // namespace
+
 std::vector<int32_t> RecordedDeadEnemyIds() {
-  Unfinished("GlobalMapControl._map_enemys and _map_fubens");
-  return {};
+  std::vector<int32_t> ids;
+  Handle<GlobalMapControl> map = Optional<GlobalMapControl>();
+  if (!map) return ids;
+  for (const Handle<MapEnemyDefine>& enemy : std::vector(map->_map_enemys)) {
+    if (enemy && enemy->_in_enemy && enemy->_spawn_type == eEnemySpawnType::RecordState &&
+        enemy->CurState() == eMapAssetState::Disable)
+      ids.push_back(enemy->_in_enemy->_uni_id);
+  }
+  for (const Handle<FuBenDefine>& fuben : std::vector(map->_map_fubens)) {
+    if (!fuben || fuben->CurBaseState() != eMapAssetState::Normal) continue;
+    for (const Handle<MapAssetDefine>& sub : fuben->_enemy_defines) {
+      Handle<EnemyGroupDefine> group = sub.As<EnemyGroupDefine>();
+      if (group && IsRecordedDead(*group)) ids.push_back(group->_uni_id);
+    }
+  }
+  return ids;
 }
 
 }  // namespace brevink::quest_map_links

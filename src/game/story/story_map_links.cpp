@@ -3,14 +3,24 @@
 #include "game/battle/battle_manager.hpp"
 #include "game/core/behaviours/followers.hpp"
 #include "game/map/assets/map_asset_define.hpp"
+#include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/tracking/tracking_object_map.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
+#include "game/map/units/map_unit_manager.hpp"
+#include "game/map/world/clock/dynamic_object_manager.hpp"
+#include "game/map/world/flying/feixing_control.hpp"
+#include "game/map/world/points/building_define.hpp"
+#include "game/map/world/village/village_define.hpp"
+#include "game/map/world/village/village_ui_manager.hpp"
+#include "game/player/zhenfa_data.hpp"
 #include "game/quests/player_links.hpp"
 #include "game/server/cloud_save.hpp"
+#include "game/ui/dialogs/hero.hpp"
 #include "platform/base/enum.hpp"
 #include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
 #include "platform/engine/handle.hpp"
 #include "platform/engine/transform.hpp"
 
@@ -29,11 +39,16 @@ Handle<T> Optional() {
 }  // namespace
 
 std::optional<VillageCamera> ShownVillageCamera() {
-  Unfinished("VillageUIManager._cur_village");
-  return std::nullopt;
+  Handle<VillageUIManager> overlay = Optional<VillageUIManager>();
+  if (!overlay || !overlay->_cur_village) return std::nullopt;
+  const VillageDefine& village = *overlay->_cur_village;
+  return VillageCamera{village._camera_offset, village._camera_rotate, village._camera_size};
 }
 
-void ShowVillageScreen(bool) { Unfinished("VillageUIManager._village_ui"); }
+void ShowVillageScreen(bool show) {
+  Handle<VillageUIManager> overlay = Optional<VillageUIManager>();
+  if (overlay && overlay->_village_ui) overlay->_village_ui->SetActive(show);
+}
 
 void ShowMapPanels(bool show, float duration) {
   if (Handle<GlobalMapUIControl> hud = Optional<GlobalMapUIControl>()) {
@@ -59,7 +74,9 @@ void ShowAllMapHuds(bool show) {
   if (Handle<GlobalMapUIControl> hud = Optional<GlobalMapUIControl>()) hud->ShowOrHideAllHuds(show);
 }
 
-void ShowFlyingEnergy(bool) { Unfinished("FeiXingControl.ShowOrHide"); }
+void ShowFlyingEnergy(bool show) {
+  if (Handle<FeiXingControl> flying = Optional<FeiXingControl>()) flying->ShowOrHide(show);
+}
 
 void ResetMapCamera() {
   if (Handle<GlobalMapUIControl> hud = Optional<GlobalMapUIControl>()) {
@@ -113,25 +130,34 @@ void TransportToMengJing() {
 }
 
 int32_t HeroCountInActiveFormation() {
-  Unfinished("ZhenFaDlg active formation count");
-  return 0;
+  Ref<ZhenXingDlg> dialog = ZhenXingDlg::Instance();
+  Ref<ZhenFaData> formation = dialog ? dialog->GetActivatedZhenXing() : Ref<ZhenFaData>();
+  return formation ? formation->GetActiveUnitCount() : 0;
 }
 
-void SetDayClock(int32_t, int32_t, int32_t) { Unfinished("DynamicObjectManager.SetClock"); }
+void SetDayClock(int32_t hour, int32_t minute, int32_t second) {
+  if (Handle<DynamicObjectManager> clock = Optional<DynamicObjectManager>())
+    clock->SetClock(hour, minute, second, true);
+}
 
 int32_t CurrentHuanQingMiJingLevel() {
-  Unfinished("EnemyManager.GetCurrentHuanQingMiJingLevel");
-  return 0;
+  Handle<EnemyManager> enemies = Optional<EnemyManager>();
+  return enemies ? enemies->GetCurrentHuanQingMiJingLevel() : 0;
 }
 
-void SetHuanQingMiJingLevel(int32_t) { Unfinished("EnemyManager.SetHuanQingMiJingLevel"); }
+void SetHuanQingMiJingLevel(int32_t level) {
+  if (Handle<EnemyManager> enemies = Optional<EnemyManager>()) enemies->SetHuanQingMiJingLevel(level, false);
+}
 
 eMapAssetState RecordChestState(int32_t asset_id) {
   Handle<GlobalMapControl> map = Optional<GlobalMapControl>();
   return map ? map->GetRecordChestState(asset_id) : eMapAssetState::Normal;
 }
 
-void OpenVillage(const Handle<VillageDefine>&) { Unfinished("VillageUIManager.ShowVillige"); }
+void OpenVillage(const Handle<VillageDefine>& village) {
+  if (!village) return;
+  if (Handle<VillageUIManager> overlay = Optional<VillageUIManager>()) overlay->ShowVillige(village, false);
+}
 
 void TransportToYunHaiZhou() {
   if (Handle<GlobalMapControl> map = Optional<GlobalMapControl>())
@@ -143,14 +169,17 @@ std::vector<Handle<UnitModelControl>> PartyModels() {
   return map ? map->GetHeros() : std::vector<Handle<UnitModelControl>>{};
 }
 
-bool FindNpcModel(int32_t, Handle<UnitModelControl>&) {
-  Unfinished("MapUnitManager.FindUnit");
-  return false;
+bool FindNpcModel(int32_t unit_id, Handle<UnitModelControl>& model) {
+  Handle<MapUnitManager> units = Optional<MapUnitManager>();
+  Handle<NpcDefine> npc = units ? units->FindUnit(unit_id) : Handle<NpcDefine>();
+  if (!npc) return false;
+  model = npc->GetUnitModel();
+  return true;
 }
 
-Handle<MapAssetDefine> FindVillageAsset(int32_t) {
-  Unfinished("VillageDefine as a map asset");
-  return {};
+Handle<MapAssetDefine> FindVillageAsset(int32_t village_id) {
+  Handle<GlobalMapControl> map = Optional<GlobalMapControl>();
+  return map ? Handle<MapAssetDefine>(map->FindVillage(village_id)) : Handle<MapAssetDefine>();
 }
 
 std::string MapAssetTypeName(int32_t map_asset_id) {

@@ -100,9 +100,7 @@ bool UnitModelControl::ShouldIgnoreMeetMapPointEvent() {
 }
 
 Handle<MapAssetDefine> UnitModelControl::FindParentMapAsset(Transform& transform) {
-  for (Transform* at = &transform; at; at = at->Parent().Get())
-    if (Handle<MapAssetDefine> asset = at->Object().GetComponent<MapAssetDefine>()) return asset;
-  return {};
+  return MapAssetDefine::FindInParents(transform);
 }
 
 void UnitModelControl::MeetMapPoint(Transform& marker_transform, const Collision* collision,

@@ -1,0 +1,157 @@
+// The quest manager on a real world map: the objects whose markers a quest changes, the village the party
+// stands in with its boss, and the kills it catches up with after login.
+#include "game/quests/quest_map_links.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/battle/enemy_group_define.hpp"
+#include "game/map/enemies/enemy_manager.hpp"
+#include "game/map/enemies/map_enemy_define.hpp"
+#include "game/map/global_map_control.hpp"
+#include "game/map/ui/global_map_ui_control.hpp"
+#include "game/map/units/map_unit_manager.hpp"
+#include "game/map/world/clock/dynamic_object_define.hpp"
+#include "game/map/world/places/fuben_define.hpp"
+#include "game/map/world/points/building_define.hpp"
+#include "game/map/world/village/village_define.hpp"
+#include "game/map/world/village/village_ui_manager.hpp"
+#include "game/quests/quest_fixture.hpp"
+#include "game/story/story_manager.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/transform.hpp"
+
+namespace brevink {
+namespace {
+
+/// A map with village 3001 (boss group 8005 under its state object), map event 6801, timed-reward point 6701,
+/// dynamic objects 3501 (with NPC 1001 bound to it) and 3502, and a quest 31 that kills the boss and tracks
+/// the village.
+class QuestMapLinksTest : public QuestFixture {
+ protected:
+  QuestMapLinksTest() {
+    Tables("31,1,Boss,,,,1,8005,,,,1,1,,,3001,,3001,,,0\n", "1,31,Hunt\n");
+    map = engine.CreateObject("map")->AddComponent<GlobalMapControl>();
+    map->_map_asset_state_init_done = true;
+    engine.CreateObject("map ui")->AddComponent<GlobalMapUIControl>();
+    overlay = engine.CreateObject("village ui")->AddComponent<VillageUIManager>();
+    overlay->_village_ui = engine.CreateObject("overlay");
+    overlay->_village_ui->SetActive(false);
+    enemies = engine.CreateObject("enemies")->AddComponent<EnemyManager>();
+    units = engine.CreateObject("units")->AddComponent<MapUnitManager>();
+
+    village = Add<VillageDefine>(3001);
+    auto state = engine.CreateObject("normal", &village->GetTransform())->AddComponent<VillageState>();
+    village->_states = {state};
+    village->SetState(eMapAssetState::Normal, true);
+    map->_map_villages = {village};
+    boss = engine.CreateObject("boss", &state->GetTransform())->AddComponent<EnemyGroupDefine>();
+    boss->_uni_id = 8005;
+    enemies->RegisterBossEnemy(boss);
+
+    event = Add<MapEventDefine>(6801);
+    map->_map_events = {event};
+    reward = Add<TimeRewardDefine>(6701);
+    map->_map_timerewards = {reward};
+    walker = Add<DynamicObjectDefine>(3501);
+    loner = Add<DynamicObjectDefine>(3502);
+    map->_map_dynamic_objects = {walker, loner};
+    npc = Add<NpcDefine>(1001);
+    npc->_belong_dynamic_obj = 3501;
+    units->_all_units.Set(1001, npc);
+  }
+
+  template <class T>
+  Handle<T> Add(int32_t id) {
+    Handle<T> asset = engine.CreateObject("asset " + std::to_string(id))->template AddComponent<T>();
+    asset->_uni_id = id;
+    return asset;
+  }
+
+  Handle<GlobalMapControl> map;
+  Handle<VillageUIManager> overlay;
+  Handle<EnemyManager> enemies;
+  Handle<MapUnitManager> units;
+  Handle<VillageDefine> village;
+  Handle<EnemyGroupDefine> boss;
+  Handle<MapEventDefine> event;
+  Handle<TimeRewardDefine> reward;
+  Handle<DynamicObjectDefine> walker;
+  Handle<DynamicObjectDefine> loner;
+  Handle<NpcDefine> npc;
+};
+
+TEST_F(QuestMapLinksTest, EachKindOfIdFindsItsMarkedObject) {
+  struct Case {
+    int32_t id;
+    Handle<MapAssetDefine> expected;
+  };
+  for (const Case& c : std::vector<Case>{{3001, village},
+                                         {1001, npc},
+                                         {6801, event},
+                                         {6701, reward},
+                                         {3501, npc},  // the NPC bound to the dynamic object carries its marker
+                                         {3502, loner}}) {
+    std::vector<Handle<MapAssetDefine>> found = quest_map_links::QuestMarkerObjects(c.id);
+    ASSERT_EQ(found.size(), 1u) << c.id;
+    EXPECT_EQ(found[0], c.expected) << c.id;
+  }
+  EXPECT_TRUE(quest_map_links::QuestMarkerObjects(3099).empty());  // a village that is not on the map
+  EXPECT_TRUE(quest_map_links::QuestMarkerObjects(4500).empty());
+  EXPECT_TRUE(
+      log.Contains(eLogLevel::Warning, "unsupported quest unit state for map asset type: Transport, unit_id: 4500"));
+}
+
+TEST_F(QuestMapLinksTest, AQuestMarksTheVillageWhileItIsHeld) {
+  quests->LoadAllQuest("31_1_1_0^1");
+  quests->RefreshQuestUnitState(31);
+  EXPECT_NE(village->_map_hud_quest_state, eQuestState::None);
+  quests->RemoveQuest("31_1_2_1^1");
+  EXPECT_EQ(village->_map_hud_quest_state, eQuestState::None);
+}
+
+TEST_F(QuestMapLinksTest, RemovingTheKillQuestOfTheVillagesBossLeavesTheVillage) {
+  quests->LoadAllQuest("31_1_1_0^1");
+  EXPECT_EQ(quest_map_links::CurrentVillageBossId(), 0);  // not inside
+  overlay->ShowVillige(village, true);
+  ASSERT_EQ(overlay->_cur_village, village);
+  EXPECT_EQ(quest_map_links::CurrentVillageBossId(), 8005);
+  quests->RemoveQuest("31_1_2_1^1");
+  EXPECT_FALSE(overlay->_cur_village);
+  EXPECT_FALSE(overlay->_village_ui->ActiveSelf());
+}
+
+TEST_F(QuestMapLinksTest, TheLoginChecksCountDefeatedBossesAndRecordedDeadEnemies) {
+  EXPECT_TRUE(quest_map_links::DefeatedBossIds().empty());
+  boss->CurState(eMapAssetState::Disable);
+  EXPECT_EQ(quest_map_links::DefeatedBossIds(), std::vector<int32_t>({8005}));
+
+  // A roaming enemy counts by its inner group, only when it keeps its state on the server and is dead.
+  auto roaming = Add<MapEnemyDefine>(8001);
+  roaming->_in_enemy = Add<EnemyGroupDefine>(30011);
+  roaming->_spawn_type = eEnemySpawnType::RecordState;
+  auto revives = Add<MapEnemyDefine>(8002);
+  revives->_in_enemy = Add<EnemyGroupDefine>(30021);
+  map->_map_enemys = {roaming, revives};
+  roaming->CurState(eMapAssetState::Disable);
+  revives->CurState(eMapAssetState::Disable);
+  // A dungeon counts its recorded dead groups while it is itself open.
+  auto fuben = Add<FuBenDefine>(9001);
+  fuben->_state = eMapAssetState::Normal;
+  auto dead = Add<EnemyGroupDefine>(40001);
+  dead->_spawn_type = eEnemySpawnType::RecordState;
+  dead->CurState(eMapAssetState::Disable);
+  auto alive = Add<EnemyGroupDefine>(40002);
+  alive->_spawn_type = eEnemySpawnType::RecordState;
+  alive->CurState(eMapAssetState::Normal);
+  fuben->_enemy_defines = {dead, alive};
+  map->_map_fubens = {fuben};
+  EXPECT_EQ(quest_map_links::RecordedDeadEnemyIds(), std::vector<int32_t>({30011, 40001}));
+  fuben->CurState(eMapAssetState::Locked);
+  EXPECT_EQ(quest_map_links::RecordedDeadEnemyIds(), std::vector<int32_t>({30011}));
+}
+
+}  // namespace
+}  // namespace brevink
