@@ -152,6 +152,36 @@ TEST_F(CloudSaveErrorsTest, HeartbeatsFollowRealTimeAndQueueBehindASlowRequest) 
   MyTimeScale::timeScale(1);
 }
 
+TEST_F(CloudSaveErrorsTest, TheUpgradeCarriesTokenAndClientInfoAndThePlainChannelSendsTheSchemaRequestFirst) {
+  cloud._settings._signature = "abcdefg";
+  cloud._settings._server_offset_hours = 8;
+  cloud._settings._client_version = "1.2.3";
+  cloud._settings._channel_name = "tap";
+  cloud._settings._websocket = server.Url("ws", "/ws/echo");
+  cloud.ConnectToSvr(true);
+  ASSERT_TRUE(Await([&] { return cloud.IsWebSocketOpen() && cloud._wait_message; }));
+
+  const net_test::ReceivedRequest& upgrade = server.Requests().back();
+  std::vector<std::string> ours;
+  for (const HttpHeader& header : upgrade.headers) {
+    if (header.name == "token" || header.name == "cv" || header.name == "qd")
+      ours.push_back(header.name + "=" + header.value);
+  }
+  EXPECT_EQ(ours, (std::vector<std::string>{"token=T", "cv=1.2.3", "qd=tap"}));
+  EXPECT_FALSE(FindHeader(upgrade.headers, "Sec-WebSocket-Extensions"));  // no per-message compression
+  EXPECT_FALSE(FindHeader(upgrade.headers, "Sec-WebSocket-Protocol"));
+
+  // The echo route's "tms: 12345" is 12.345 s after 2022 began in the server's zone, so the ids of
+  // that second start at 12000. No key material: the requests go out as text.
+  EXPECT_FALSE(cloud._sec_key);
+  EXPECT_EQ(cloud._wait_message->ToJson(), R"({"v":1,"s":"abcdefg","t":8,"p":12000})");
+  ASSERT_EQ(cloud._sending_queue.size(), 1u);
+  EXPECT_EQ(cloud._sending_queue.front()->ToJson(), R"({"v":1,"s":"abcdefg","t":10,"p":12001})");
+  // The echoed envelope has no "c": it is no reply, and the schema request keeps waiting.
+  ASSERT_TRUE(Await([&] { return log.Contains(eLogLevel::Info, "Message received: "); }));
+  EXPECT_EQ(cloud._wait_message->Name(), "LoadSchema");
+}
+
 TEST_F(CloudSaveErrorsTest, CloseCodeOfABannedAccountShowsTheBannedBox) {
   cloud._settings._websocket = server.Url("ws", "/ws/echo");
   cloud.ConnectToSvr(true);
