@@ -182,6 +182,23 @@ TEST_F(CloudSaveErrorsTest, TheUpgradeCarriesTokenAndClientInfoAndThePlainChanne
   EXPECT_EQ(cloud._wait_message->Name(), "LoadSchema");
 }
 
+TEST_F(CloudSaveErrorsTest, AFastReconnectAsksForTheWaitingRequestsReplyOutsideTheQueue) {
+  cloud._settings._signature = "abcdefg";
+  cloud._settings._server_offset_hours = 8;
+  cloud._settings._enable_fast_reconnect = true;
+  cloud._is_load_hero_and_bag_received = true;
+  Ref<CloudSave::Message> waiting = cloud.PrepareMsg("Sell", 1102, false, false);
+  cloud._wait_message = waiting;
+  cloud._settings._websocket = server.Url("ws", "/ws/echo");
+  cloud.ConnectToSvr(true);
+  ASSERT_TRUE(Await([&] { return cloud.IsWebSocketOpen(); }));
+  // "tms: 12345" puts the new id at 12000; the body names the waiting request's id.
+  EXPECT_TRUE(log.Contains(eLogLevel::Info, R"(send message GetLastMsg: {"v":1,"s":"***","t":3,"p":12000,"d":{"p":)" +
+                                                std::to_string(waiting->SessionId()) + "}}"));
+  EXPECT_EQ(cloud._wait_message, waiting);
+  EXPECT_TRUE(cloud._sending_queue.empty());  // neither the schema nor the heroes are asked again
+}
+
 TEST_F(CloudSaveErrorsTest, CloseCodeOfABannedAccountShowsTheBannedBox) {
   cloud._settings._websocket = server.Url("ws", "/ws/echo");
   cloud.ConnectToSvr(true);
