@@ -199,7 +199,7 @@ void CloudSave::HttpPostMessage::Send() {
     if (auto message = std::static_pointer_cast<HttpPostMessage>(weak.lock())) message->OnResponse();
   });
   if (Handle<NetworkBlock> block = WaitPanel()) block->WaitNet(_session_id, true);
-  LogInfo(Format("{0} request {1} ##### {2}######## {3}", Tag(), _name, _url, MaskedJson(_post_data)));
+  LogInfo(Format("{0} request {1}: {2}", Tag(), _name + " ##### " + _url + "######## ", MaskedJson(_post_data)));
   _request = request;
   request->Send();
 }

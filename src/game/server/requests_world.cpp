@@ -33,8 +33,8 @@ void AreaPoint(std::string name, int32_t type, int32_t area_id, int32_t area_poi
 }
 
 template <class Callback>
-void MapAssets(std::string list, Callback callback) {
-  Ref<CloudSave::Message> msg = WithPanel("GetMapAsset", 3001);
+void MapAssets(std::string list, Callback callback, std::string name = "GetMapAsset") {
+  Ref<CloudSave::Message> msg = WithPanel(std::move(name), 3001);
   msg->AddField("bl", std::move(list));
   Send(msg, std::move(callback));
 }
@@ -102,7 +102,10 @@ void CloudSave::GetMapAsset(std::vector<CountMapAsset> count_asset_ids, OnGetIte
   MapAssets(JoinRecords(count_asset_ids, ","), std::move(on_get_item_list));
 }
 
-void CloudSave::LianDan(int32_t id, OnGetItemList on_get_item_list) { GetMapAsset(id, std::move(on_get_item_list)); }
+// The map-asset request for one asset, under a name of its own.
+void CloudSave::LianDan(int32_t id, OnGetItemList on_get_item_list) {
+  MapAssets(std::to_string(id), std::move(on_get_item_list), "LianDan");
+}
 
 void CloudSave::KillEnemy(int32_t enemy_id, int32_t lv, std::vector<KillEnemyCost> cost_items,
                           OnActionOver on_action_over) {

@@ -5,6 +5,7 @@
 #include "game/server/game_config.hpp"
 #include "game/server/log_mask.hpp"
 #include "game/server/replies/network_data_manager.hpp"
+#include "platform/base/base64.hpp"
 #include "platform/base/cipher.hpp"
 #include "platform/base/inflate.hpp"
 #include "support/engine_fixture.hpp"
@@ -94,6 +95,29 @@ TEST_F(CloudSaveChannelTest, BinaryFramesDecipherInflateAndDecode) {
   EXPECT_FALSE(cloud.DecodeBinaryFrame(frame(bomb)));
   EXPECT_TRUE(log.Contains(eLogLevel::Error, "decompress deflate data failed"));
   log.Clear();
+}
+
+TEST_F(CloudSaveChannelTest, TheSessionKeyAndFrameCipherMatchTheStandardAesBlock) {
+  // Key material as the upgrade reply carries it; with a table of ones the key is 00 01 .. 0f, the
+  // first byte wrapping round from ff.
+  const std::optional<Bytes> material = Base64Decode("/wABAgMEBQYHCAkKCwwNDg==");
+  ASSERT_TRUE(material);
+  cloud._sec_key = CloudSave::GetRealSecKey(*material, Bytes(16, 1));
+  Bytes expected_key(16);
+  for (int i = 0; i < 16; ++i) expected_key[i] = static_cast<uint8_t>(i);
+  ASSERT_EQ(*cloud._sec_key, expected_key);
+
+  // The published AES-128 block: 00112233..ff enciphers to 69c4e0d8..c55a, with no IV, and a whole
+  // block gets no padding block.
+  Bytes plain(16);
+  for (int i = 0; i < 16; ++i) plain[i] = static_cast<uint8_t>(i * 0x11);
+  const Bytes cipher = {0x69, 0xc4, 0xe0, 0xd8, 0x6a, 0x7b, 0x04, 0x30, 0xd8, 0xcd, 0xb7, 0x80, 0x70, 0xb4, 0xc5, 0x5a};
+  EXPECT_EQ(AesEncrypt(plain, *cloud._sec_key, {}, eCipherMode::Ecb, ePaddingMode::Zeros), cipher);
+  cloud._settings._compress_method = static_cast<eCustomMessageCompressionMethod>(2);
+  EXPECT_EQ(cloud.DecodeBinaryFrame(cipher), std::string(plain.begin(), plain.end()));
+  // A text one byte past a block is padded with zeros to two blocks.
+  Bytes longer(17, 'a');
+  EXPECT_EQ(AesEncrypt(longer, *cloud._sec_key, {}, eCipherMode::Ecb, ePaddingMode::Zeros)->size(), 32u);
 }
 
 TEST_F(CloudSaveChannelTest, RepliesReleaseTheWaitingRequestOnlyWhenTheirSessionMatches) {

@@ -152,6 +152,53 @@ TEST_F(CloudSaveErrorsTest, HeartbeatsFollowRealTimeAndQueueBehindASlowRequest) 
   MyTimeScale::timeScale(1);
 }
 
+TEST_F(CloudSaveErrorsTest, TheUpgradeCarriesTokenAndClientInfoAndThePlainChannelSendsTheSchemaRequestFirst) {
+  cloud._settings._signature = "abcdefg";
+  cloud._settings._server_offset_hours = 8;
+  cloud._settings._client_version = "1.2.3";
+  cloud._settings._channel_name = "tap";
+  cloud._settings._websocket = server.Url("ws", "/ws/echo");
+  cloud.ConnectToSvr(true);
+  ASSERT_TRUE(Await([&] { return cloud.IsWebSocketOpen() && cloud._wait_message; }));
+
+  const net_test::ReceivedRequest& upgrade = server.Requests().back();
+  std::vector<std::string> ours;
+  for (const HttpHeader& header : upgrade.headers) {
+    if (header.name == "token" || header.name == "cv" || header.name == "qd")
+      ours.push_back(header.name + "=" + header.value);
+  }
+  EXPECT_EQ(ours, (std::vector<std::string>{"token=T", "cv=1.2.3", "qd=tap"}));
+  EXPECT_FALSE(FindHeader(upgrade.headers, "Sec-WebSocket-Extensions"));  // no per-message compression
+  EXPECT_FALSE(FindHeader(upgrade.headers, "Sec-WebSocket-Protocol"));
+
+  // The echo route's "tms: 12345" is 12.345 s after 2022 began in the server's zone, so the ids of
+  // that second start at 12000. No key material: the requests go out as text.
+  EXPECT_FALSE(cloud._sec_key);
+  EXPECT_EQ(cloud._wait_message->ToJson(), R"({"v":1,"s":"abcdefg","t":8,"p":12000})");
+  ASSERT_EQ(cloud._sending_queue.size(), 1u);
+  EXPECT_EQ(cloud._sending_queue.front()->ToJson(), R"({"v":1,"s":"abcdefg","t":10,"p":12001})");
+  // The echoed envelope has no "c": it is no reply, and the schema request keeps waiting.
+  ASSERT_TRUE(Await([&] { return log.Contains(eLogLevel::Info, "Message received: "); }));
+  EXPECT_EQ(cloud._wait_message->Name(), "LoadSchema");
+}
+
+TEST_F(CloudSaveErrorsTest, AFastReconnectAsksForTheWaitingRequestsReplyOutsideTheQueue) {
+  cloud._settings._signature = "abcdefg";
+  cloud._settings._server_offset_hours = 8;
+  cloud._settings._enable_fast_reconnect = true;
+  cloud._is_load_hero_and_bag_received = true;
+  Ref<CloudSave::Message> waiting = cloud.PrepareMsg("Sell", 1102, false, false);
+  cloud._wait_message = waiting;
+  cloud._settings._websocket = server.Url("ws", "/ws/echo");
+  cloud.ConnectToSvr(true);
+  ASSERT_TRUE(Await([&] { return cloud.IsWebSocketOpen(); }));
+  // "tms: 12345" puts the new id at 12000; the body names the waiting request's id.
+  EXPECT_TRUE(log.Contains(eLogLevel::Info, R"(send message GetLastMsg: {"v":1,"s":"***","t":3,"p":12000,"d":{"p":)" +
+                                                std::to_string(waiting->SessionId()) + "}}"));
+  EXPECT_EQ(cloud._wait_message, waiting);
+  EXPECT_TRUE(cloud._sending_queue.empty());  // neither the schema nor the heroes are asked again
+}
+
 TEST_F(CloudSaveErrorsTest, CloseCodeOfABannedAccountShowsTheBannedBox) {
   cloud._settings._websocket = server.Url("ws", "/ws/echo");
   cloud.ConnectToSvr(true);

@@ -60,6 +60,9 @@ TEST_F(CloudSaveHttpTest, APostSendsItsHeadersInOrderAndItsBodyCompactWithCreden
       names.push_back(header.name + "=" + header.value);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"Content-Type=application/json", "cv=1.2.3", "qd=tap"}));
+  const std::string url = server.Url("http", "") + "/authorize-service/account/login";
+  EXPECT_TRUE(
+      log.Contains(eLogLevel::Info, "request Login ##### " + url + R"(######## : {"username":"li","password":"***"})"));
   for (const LogEntry& entry : log.Entries()) {
     EXPECT_EQ(entry.text.find("pass-word"), std::string::npos) << entry.text;
     EXPECT_EQ(entry.text.find("tok-123"), std::string::npos) << entry.text;

@@ -110,7 +110,7 @@ TEST_F(RequestsTest, EachRequestSendsItsTypeNameBodyAndPanel) {
        "GetMapAsset", R"({"bl":"5001"})", true},
       {"counted assets", [&](CloudSave& c) { c.GetMapAsset({CloudSave::CountMapAsset(5, 2)}, items); }, 3001,
        "GetMapAsset", R"({"bl":"5^2"})", true},
-      {"alchemy", [&](CloudSave& c) { c.LianDan(77, items); }, 3001, "GetMapAsset", R"({"bl":"77"})", true},
+      {"alchemy", [&](CloudSave& c) { c.LianDan(77, items); }, 3001, "LianDan", R"({"bl":"77"})", true},
       {"kill without cost", [&](CloudSave& c) { c.KillEnemy(9, 2, {}, over); }, 3002, "KillEnemy", R"({"id":9,"lv":2})",
        true},
       {"buy all speaks as buy", [&](CloudSave& c) { c.BuyShopAllItem(4, items); }, 3007, "BuyShopItem", R"({"s":4})",
