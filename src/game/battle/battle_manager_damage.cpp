@@ -218,7 +218,9 @@ void BattleManager::DealWithDamage(const Ref<DamageInfo>& damage_info) {
   const int32_t map_reduce_all =
       battle_links::MapStateSum(eBattleMapStateType::ReduceAllWuXingDamage, v.IsPlayerSide());
   const int32_t ronghui = StateUseTime(v, eStateType::RongHui);
-  for (const Ref<Damage>& c : info._damage) ResolveComponent(*c, info, v, map_reduce_all, ronghui);
+  for (const Ref<Damage>& c : info._damage) {
+    if (c) ResolveComponent(*c, info, v, map_reduce_all, ronghui);  // an empty slot is skipped, as TakeDamage does
+  }
 
   if (damage_formulas::RollChance(info._knock_back_chance, battle_links::Random01()) && !s._immune_to_knock_back &&
       !damage_formulas::RollChance(s._resist_to_knock_back, battle_links::Random01())) {
