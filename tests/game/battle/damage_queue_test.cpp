@@ -300,5 +300,27 @@ TEST_F(DamageQueueTest, ASureKnockBackWithoutDistanceMovesOnePointTwoUnlessImmun
   EXPECT_EQ(log.Count(eLogLevel::Error), 0) << log.Errors();
 }
 
+TEST_F(DamageQueueTest, AnAlwaysCounteringComponentTakesTheCounterOfTheBodyOrTheSkillsOwnElement) {
+  WriteTable("WuXingXiangKe.csv",
+             "damage_wuxing,defender_wuxing,damage_factor,is_kezhi,is_be_kezhi\n"
+             "1,2,1.5,1,0\n");  // metal counters wood
+  ASSERT_TRUE(LoadTable<GlobalWuXingXiangKeTable>("WuXingXiangKe.csv"));
+  enemy->State()._body_wuxing = static_cast<int32_t>(eUnitWuXingType::Mu);
+  Ref<DamageInfo> hit = Hit(1000, eDamageType::AlwaysKeZhiTarget);
+  hit->_original_damage_type = eDamageType::Shui;
+  battle->AddDamageInfo(hit);
+  battle->DrainDamageQueue();
+  EXPECT_EQ(hit->_damage[0]->_type, eDamageType::Jin);
+  EXPECT_EQ(enemy->State()._hp, 10000 - 1500) << log.Errors();
+
+  enemy->State()._body_wuxing = static_cast<int32_t>(eUnitWuXingType::HunYuan);
+  hit = Hit(1000, eDamageType::AlwaysKeZhiTarget);
+  hit->_original_damage_type = eDamageType::Shui;
+  battle->AddDamageInfo(hit);
+  battle->DrainDamageQueue();
+  EXPECT_EQ(hit->_damage[0]->_type, eDamageType::Shui);
+  EXPECT_EQ(enemy->State()._hp, 10000 - 1500 - 1000);
+}
+
 }  // namespace
 }  // namespace brevink
