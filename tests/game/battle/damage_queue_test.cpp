@@ -12,6 +12,8 @@
 #include "game/core/test_bed.hpp"
 #include "game/tables/table_fixture.hpp"
 #include "game/tables/units/battle_tables.hpp"
+#include "platform/base/random.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
 
@@ -320,6 +322,15 @@ TEST_F(DamageQueueTest, AnAlwaysCounteringComponentTakesTheCounterOfTheBodyOrThe
   battle->DrainDamageQueue();
   EXPECT_EQ(hit->_damage[0]->_type, eDamageType::Shui);
   EXPECT_EQ(enemy->State()._hp, 10000 - 1500 - 1000);
+}
+
+TEST_F(DamageQueueTest, ChancesOfZeroDrawNoRandomNumber) {
+  engine.Random().Seed(7);
+  battle->AddDamageInfo(Hit(100));  // no miss, critical or knock-back chance
+  battle->DrainDamageQueue();
+  EXPECT_EQ(enemy->State()._hp, 9900);
+  Random fresh(7);
+  EXPECT_EQ(engine.Random().Value(), fresh.Value());
 }
 
 }  // namespace
