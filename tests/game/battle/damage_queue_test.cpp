@@ -333,5 +333,19 @@ TEST_F(DamageQueueTest, ChancesOfZeroDrawNoRandomNumber) {
   EXPECT_EQ(engine.Random().Value(), fresh.Value());
 }
 
+TEST_F(DamageQueueTest, AMissChanceAboveNinetyPercentStillLetsATenthThrough) {
+  engine.Random().Seed(11);
+  enemy->State()._dodge_chance = 4000;
+  for (int i = 0; i < 2000; ++i) {
+    Ref<DamageInfo> hit = Hit(1);
+    hit->_miss_chance = 8000;  // 12000 with the dodge, capped at 9000
+    battle->AddDamageInfo(hit);
+  }
+  battle->DrainDamageQueue();
+  const int64_t landed = 10000 - enemy->State()._hp;
+  EXPECT_GT(landed, 140);  // about 200 of 2000
+  EXPECT_LT(landed, 260);
+}
+
 }  // namespace
 }  // namespace brevink
