@@ -347,5 +347,21 @@ TEST_F(DamageQueueTest, AMissChanceAboveNinetyPercentStillLetsATenthThrough) {
   EXPECT_LT(landed, 260);
 }
 
+TEST_F(DamageQueueTest, ARevivedTargetStaysListedAndGivesNoKillReward) {
+  enemy->State()._revive_hp_when_zero = 5000;
+  hero->State()._hp = 500;
+  hero->State()._recover_hp_after_kill_enemy = 1000;
+  Ref<DamageInfo> hit = Hit(20000);
+  hit->AddState(eStateType::RanShao, 10000, 0, 10, 1);  // the alive branch still puts the record's states on
+  battle->AddDamageInfo(hit);
+  battle->DrainDamageQueue();
+  EXPECT_EQ(enemy->State()._hp, 5000) << log.Errors();
+  EXPECT_FALSE(enemy->IsDead());
+  EXPECT_EQ(battle->_enemy_list.size(), 1u);
+  EXPECT_TRUE(enemy->GetBuffController()->HaveState(eStateType::RanShao));
+  EXPECT_EQ(hero->State()._hp, 500);
+  EXPECT_EQ(hero->TotalDamagePoint(), 10000);
+}
+
 }  // namespace
 }  // namespace brevink
