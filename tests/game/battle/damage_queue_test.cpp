@@ -246,6 +246,9 @@ TEST_F(DamageQueueTest, HealsAreEnhancedThenHalvedByWeaknessAndTheirOverflowBeco
   s._hp = 10;
   hero->ChargeHp(std::numeric_limits<int64_t>::max());
   EXPECT_EQ(s._hp, 1000);
+  s._mp = 10;
+  hero->ChargeMana(std::numeric_limits<int64_t>::max(), "test");
+  EXPECT_EQ(s._mp, 100);
 }
 
 TEST_F(DamageQueueTest, RecordsBehindALethalHitOrForAGoneAttackerCauseNoError) {

@@ -196,7 +196,9 @@ void UnitBattleControl::ChargeMana(int64_t amount, const std::string& debug_tag)
     }
   }
   int64_t before = state._mp;
-  state._mp = std::min(state._mp_max, std::max<int64_t>(before + amount, 0));
+  int64_t raw = 0;
+  if (__builtin_add_overflow(before, amount, &raw)) raw = amount > 0 ? INT64_MAX : INT64_MIN;
+  state._mp = std::min(state._mp_max, std::max<int64_t>(raw, 0));
   int64_t lost = before - state._mp;
   if (amount < 0 && lost > 0) {
     if (state._recover_hp_after_lost_mp > 0) {
