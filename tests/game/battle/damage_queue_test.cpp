@@ -170,7 +170,7 @@ TEST_F(DamageQueueTest, TargetBonusesAndDefencesAreWrittenIntoTheRecordBeforeItI
   battle->DrainDamageQueue();
 
   EXPECT_EQ(hit->_defender_level, 7);
-  // boss 5000 + burn-free bleed 1000 + 7 debuffs × 100 + 2 metal marks × 100 + scorch 2000
+  // boss 5000 + bleeding target 1000 + 7 debuffs × 100 + 2 metal marks × 100 + scorch 2000
   EXPECT_EQ(hit->_damage_enhance, 8900);
   const Damage& c = *hit->_damage[0];
   EXPECT_EQ(c._resist, 80);  // two melts keep 80 % of the resistance
