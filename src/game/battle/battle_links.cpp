@@ -1,5 +1,6 @@
 #include "game/battle/battle_links.hpp"
 
+#include "game/battle/damage/damage_formulas.hpp"
 #include "game/battle/states/battle_map_state.hpp"
 #include "game/core/global_things.hpp"
 #include "game/core/localization_service.hpp"
@@ -55,6 +56,8 @@ void ShowEmptyStaminaNotice() {
 }
 
 float Random01() { return Engine::Current().Random().Value(); }
+
+bool RollChance(int32_t chance) { return chance > 0 && damage_formulas::RollChance(chance, Random01()); }
 
 float RandomRange(float min, float max) { return Engine::Current().Random().Range(min, max); }
 

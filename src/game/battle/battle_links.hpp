@@ -27,6 +27,8 @@ int32_t Stamina();
 void ShowEmptyStaminaNotice();
 /// A uniform number in [0, 1] from the engine's random source.
 float Random01();
+/// A chance in 1/10000; a chance that cannot succeed draws no number, so the random sequence is the game's.
+bool RollChance(int32_t chance);
 /// A uniform number in [min, max] from the engine's random source.
 float RandomRange(float min, float max);
 

@@ -193,7 +193,7 @@ void BattleManager::DealWithDamage(const Ref<DamageInfo>& damage_info) {
       miss += s._add_dodge_chance_when_have_state_lingyan;
     }
     miss = std::min(miss, kMaxMissChance);
-    if (ForcedMiss(info) || damage_formulas::RollChance(miss, battle_links::Random01())) {
+    if (ForcedMiss(info) || battle_links::RollChance(miss)) {
       v.ShowMiss(info._hit_point, info._hit_dir);
       return;
     }
@@ -218,10 +218,12 @@ void BattleManager::DealWithDamage(const Ref<DamageInfo>& damage_info) {
   const int32_t map_reduce_all =
       battle_links::MapStateSum(eBattleMapStateType::ReduceAllWuXingDamage, v.IsPlayerSide());
   const int32_t ronghui = StateUseTime(v, eStateType::RongHui);
-  for (const Ref<Damage>& c : info._damage) ResolveComponent(*c, info, v, map_reduce_all, ronghui);
+  for (const Ref<Damage>& c : info._damage) {
+    if (c) ResolveComponent(*c, info, v, map_reduce_all, ronghui);  // an empty slot is skipped, as TakeDamage does
+  }
 
-  if (damage_formulas::RollChance(info._knock_back_chance, battle_links::Random01()) && !s._immune_to_knock_back &&
-      !damage_formulas::RollChance(s._resist_to_knock_back, battle_links::Random01())) {
+  if (battle_links::RollChance(info._knock_back_chance) && !s._immune_to_knock_back &&
+      !battle_links::RollChance(s._resist_to_knock_back)) {
     v.KnockBack(info._knock_back_dir, info._knock_back_distance <= 0 ? kDefaultKnockBack : info._knock_back_distance);
   }
   const int64_t dealt = v.TakeDamage(damage_info);

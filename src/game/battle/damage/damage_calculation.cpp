@@ -86,7 +86,7 @@ DamageTotalValue Damage::CalculateTotalValue(const DamageTotalArgument& args) {
   } else if (hit._kezhi_always_enabled > 0) {
     t.k = AlwaysKeZhiFactor(hit._kezhi_always_enabled, hit._add_damage_when_kezhi, bkz);
   }
-  t.critical = RollChance(crit_chance, battle_links::Random01());
+  t.critical = battle_links::RollChance(crit_chance);
   int32_t ce = c._gain_e;
   if (kz) ce += hit._add_critical_damage_when_kezhi;
 

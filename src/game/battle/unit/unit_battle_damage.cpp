@@ -2,6 +2,7 @@
 // HP; ChargeHp and ChargeMana are the only writers of HP and MP in battle and carry what losing or
 // overfilling them sets off, including the three ways back from 0 HP.
 #include <algorithm>
+#include <cstdint>
 
 #include "game/battle/damage/damage.hpp"
 #include "game/battle/damage/damage_formulas.hpp"
@@ -163,7 +164,9 @@ void UnitBattleControl::ChargeHp(int64_t amount) {
   if (bench && bench->_freeze_hp) return;
   auto& state = *_unit_state;
   int64_t before = state._hp;
-  int64_t raw = before + amount;
+  // Saturating: a heal that saturated to the 64-bit maximum must not wrap round to an empty bar.
+  int64_t raw = 0;
+  if (__builtin_add_overflow(before, amount, &raw)) raw = amount > 0 ? INT64_MAX : INT64_MIN;
   int64_t clamped = std::min(state._hp_max, std::max<int64_t>(raw, 0));
   state._hp = clamped;
   if (amount < 0) {
@@ -193,7 +196,9 @@ void UnitBattleControl::ChargeMana(int64_t amount, const std::string& debug_tag)
     }
   }
   int64_t before = state._mp;
-  state._mp = std::min(state._mp_max, std::max<int64_t>(before + amount, 0));
+  int64_t raw = 0;
+  if (__builtin_add_overflow(before, amount, &raw)) raw = amount > 0 ? INT64_MAX : INT64_MIN;
+  state._mp = std::min(state._mp_max, std::max<int64_t>(raw, 0));
   int64_t lost = before - state._mp;
   if (amount < 0 && lost > 0) {
     if (state._recover_hp_after_lost_mp > 0) {
