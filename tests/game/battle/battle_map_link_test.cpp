@@ -19,6 +19,8 @@
 #include "game/map/world/places/chest_define.hpp"
 #include "game/map/world/village/village_define.hpp"
 #include "game/map/world/village/village_ui_manager.hpp"
+#include "game/server/cloud_save.hpp"
+#include "game/server/replies/network_data_manager.hpp"
 #include "game/tables/table_fixture.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/game_object.hpp"
@@ -180,6 +182,7 @@ TEST_F(BattleOnTheMapTest, TheMapCameraClosesInForTheBattleAndComesBackToTheShow
 }
 
 TEST_F(BattleOnTheMapTest, ASegmentsRewardChestOpensOnTheBattleField) {
+  Handle<NetworkDataManager> applier = engine.CreateObject("applier")->AddComponent<NetworkDataManager>();
   Handle<GameObject> chest_template = engine.CreateObject("chest");
   Handle<ChestObj> chest_model = chest_template->AddComponent<ChestObj>();
   chest_model->_ps = engine.CreateObject("sparkle", &chest_template->Transform());
@@ -201,6 +204,11 @@ TEST_F(BattleOnTheMapTest, ASegmentsRewardChestOpensOnTheBattleField) {
 
   // The copy on the field opens (its sparkle goes out); the template stays as it is.
   auto field_chest_opened = [&] {
+    // The server answers the chest's reward request.
+    for (const Ref<CloudSave::Message>& message : CloudSave::Instance()._sending_queue) {
+      applier->InvokeActionOver(message->SessionId(), 0);
+    }
+    CloudSave::Instance()._sending_queue.clear();
     Transform& units = *manager->_unit_p;
     for (int index = 0; index < units.ChildCount(); ++index) {
       Handle<ChestObj> chest = units.Child(index).Object().GetComponent<ChestObj>();

@@ -50,19 +50,6 @@ constexpr float kShieldPowerBasePercent = 100;
 
 }  // namespace
 
-void UnitSkill::Describe(Type<UnitSkill>& type) {
-  type.Base<Component>()
-      .Field("_icon", &UnitSkill::_icon)
-      .Field("_title", &UnitSkill::_title)
-      .Field("_lv", &UnitSkill::_lv)
-      .Method("Setup", &UnitSkill::Setup)
-      .Method("Refresh", &UnitSkill::Refresh)
-      .Method("OnClicked", &UnitSkill::OnClicked)
-      .Method("GetGongFaData", &UnitSkill::GetGongFaData)
-      .Method("SetClickedCallback", &UnitSkill::SetClickedCallback);
-}
-BREVINK_TYPE(UnitSkill)
-
 void UnitAttrPower::Describe(Type<UnitAttrPower>& type) {
   type.Base<Component>()
       .Field("_key", &UnitAttrPower::_key)
@@ -145,27 +132,6 @@ void UnitTuPoAnim::Describe(Type<UnitTuPoAnim>& type) {
       .Field("_detail_up_tip_quit", &A::_detail_up_tip_quit);
 }
 BREVINK_TYPE(UnitTuPoAnim)
-
-void UnitSkill::Setup(Ref<GongFaData> gongfa) {
-  _gongfa = std::move(gongfa);
-  Refresh();
-}
-
-void UnitSkill::Refresh() {
-  if (!_gongfa) return;
-  Ref<GongFaDataStatic> record = GlobalGongFaTable::SeekData(_gongfa->_main_type, _gongfa->_type);
-  if (!record) {
-    LogError("technique not found: " + std::to_string(_gongfa->_type));
-    return;
-  }
-  _icon->SetPicture(Engine::Current().Service<Resources>().Load<Texture>("GongFaIcon/" + std::to_string(record->id)));
-  SetTextIfAny(_lv, Utils::GetNumberUpperString(_gongfa->_lv) + LocalizationService::Get("ui_chong"));
-  SetTextIfAny(_title, record->name);
-}
-
-void UnitSkill::OnClicked() {
-  if (_on_clicked) _on_clicked(Handle<UnitSkill>(this));
-}
 
 void UnitAttrPower::Setup(eDamagePowerFaHui power_type, int32_t value) {
   const auto kind = static_cast<int32_t>(power_type);

@@ -9,6 +9,7 @@
 
 #include "game/hotfix/asset_reference.hpp"
 #include "game/ui/dialogs/contract_types.hpp"
+#include "game/ui/techniques/skill_icons.hpp"
 #include "game/ui/widget_types.hpp"
 #include "platform/base/ref.hpp"
 #include "platform/engine/component.hpp"
@@ -26,25 +27,6 @@ class Widget;
 struct GongFaData;
 struct UnitData;
 struct UnitState;
-
-class UnitSkill : public Component {
- public:
-  using OnClickSkillCallBack = brevink::OnClickSkillCallBack;
-
-  static void Describe(Type<UnitSkill>& type);
-
-  void Setup(Ref<GongFaData> gongfa);
-  void Refresh();
-  void OnClicked();
-  Ref<GongFaData> GetGongFaData() const { return _gongfa; }
-  void SetClickedCallback(OnClickSkillCallBack callback) { _on_clicked = std::move(callback); }
-
-  Handle<TextureWidget> _icon;
-  Handle<Label> _title;  // optional
-  Handle<Label> _lv;     // optional
-  Ref<GongFaData> _gongfa;
-  OnClickSkillCallBack _on_clicked;
-};
 
 class UnitAttrPower : public Component {
  public:

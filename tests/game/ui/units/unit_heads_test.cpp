@@ -218,7 +218,7 @@ TEST_F(UnitHeadsTest, TechniqueIconNamesItsRecordAndLevel) {
   technique->_type = 3005;
   technique->_lv = 3;
   Handle<UnitSkill> clicked;
-  skill->SetClickedCallback(OnClickSkillCallBack::Keyed([&](Handle<UnitSkill> sender) { clicked = sender; }));
+  skill->SetOnClicked(OnClickSkillCallBack::Keyed([&](Handle<UnitSkill> sender) { clicked = sender; }));
   skill->Setup(technique);
   EXPECT_EQ(skill->_title->Text(), "Cut");
   EXPECT_EQ(skill->_lv->Text(), "ui_3ui_chong");
@@ -228,7 +228,7 @@ TEST_F(UnitHeadsTest, TechniqueIconNamesItsRecordAndLevel) {
   technique->_type = 9;
   skill->_title = nullptr;  // optional labels may be missing
   skill->Refresh();
-  EXPECT_TRUE(log.Contains(eLogLevel::Error, "technique not found: 9"));
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "no technique row 9"));
   log.Clear();
   EXPECT_EQ(skill->_lv->Text(), "ui_3ui_chong");
 }
