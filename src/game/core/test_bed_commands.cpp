@@ -7,14 +7,18 @@
 #include "game/core/my_player_prefs.hpp"
 #include "game/core/my_time_scale.hpp"
 #include "game/core/test_bed.hpp"
+#include "game/map/ui/global_map_ui_control.hpp"
 #include "game/map/world/clock/dynamic_object_manager.hpp"
+#include "game/progression/fulu_manager.hpp"
+#include "game/server/cloud_save.hpp"
+#include "game/story/story_manager.hpp"
 #include "game/ui/dialogs/account.hpp"
+#include "game/ui/dialogs/bag.hpp"
 #include "game/ui/dialogs/craft.hpp"
 #include "platform/base/files.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 
 namespace brevink {
@@ -66,7 +70,11 @@ void TestBed::RefreshTimeScale() { MyTimeScale::timeScale(_time_scale); }
 
 void TestBed::ClearLoginToken() { LoginDlg::Instance()->ClearToken(); }
 
-void TestBed::SetMenPaiName() { Unfinished("the game channel's sect-name request"); }
+void TestBed::SetMenPaiName() {
+  CloudSave::Instance().SetMenPaiName(_test_menpai_name, OnActionOver::Keyed([](int32_t error_code) {
+                                        if (error_code == 0) LogInfo("set menpai name success.");
+                                      }));
+}
 
 void TestBed::EnterTestBattle() {
   _is_test_enemy = true;
@@ -75,9 +83,22 @@ void TestBed::EnterTestBattle() {
 
 void TestBed::EnterLianQi() { LianQiFreeDlg::Instance()->ShowUp(); }
 
-void TestBed::TestChest() { Unfinished("the game channel's map-asset request"); }
+namespace {
 
-void TestBed::TestChest2() { Unfinished("the game channel's map-asset request"); }
+/// The map asset of the second chest test: a unit to unlock.
+constexpr int32_t kTestUnlockAsset = 3;
+
+/// Asks the server for a map asset; the map UI opens the chest with the items.
+void RequestChest(int32_t asset_id) {
+  Handle<GlobalMapUIControl> map_ui = GlobalMapUIControl::Instance();
+  CloudSave::Instance().GetMapAsset(asset_id, OnGetItemList::Bind(map_ui, &GlobalMapUIControl::OnChestOpened));
+}
+
+}  // namespace
+
+void TestBed::TestChest() { RequestChest(_chest_id); }
+
+void TestBed::TestChest2() { RequestChest(kTestUnlockAsset); }
 
 void TestBed::LeaveBattleWithWin() {
   Handle<BattleManager> battle = BattleManager::Instance();
@@ -86,7 +107,7 @@ void TestBed::LeaveBattleWithWin() {
   }
 }
 
-void TestBed::DisconnectToServer() { Unfinished("the game channel"); }
+void TestBed::DisconnectToServer() { CloudSave::Instance().DisconnectToServer(false); }
 
 void TestBed::DecryptFile() {
   const Bytes cipher = ReadWholeFile(_encrypted_file_path);
@@ -102,11 +123,17 @@ void TestBed::EncryptFile() {
   WriteFileAtomic(_plain_file_path + ".encrypted", *cipher);
 }
 
-void TestBed::TestPlayStory() { Unfinished("the story manager"); }
+void TestBed::TestPlayStory() { StoryManager::Instance()->Play(MakeRef<StoryContext>(_story_id)); }
 
-void TestBed::TestSubmitAchievement() { Unfinished("the game channel's achievement request"); }
+void TestBed::TestSubmitAchievement() {
+  CloudSave::Instance().SubmitAchievement(_achievement_id, _achievement_value, nullptr);
+}
 
-void TestBed::TestGetAchievementAward() { Unfinished("the game channel's achievement request"); }
+void TestBed::TestGetAchievementAward() {
+  CloudSave::Instance().GetAchievementAward(_achievement_id, OnGetItemList::Keyed([](ItemList items) {
+                                              GetRewardDlg::Instance()->ShowUp(std::move(items));
+                                            }));
+}
 
 void TestBed::SetAccessToken() {
   if (_access_token.empty()) {
@@ -118,7 +145,18 @@ void TestBed::SetAccessToken() {
   global.SetInt(LoginDlg::LoginStatusKey, 0);
 }
 
-void TestBed::KillEnemyWithCost() { Unfinished("the talisman manager and the game channel's kill request"); }
+void TestBed::KillEnemyWithCost() {
+  Ref<MatCountFuLuData> token =
+      FuLuManager::Instance()->SeekMatCountFuLuData(static_cast<int32_t>(eMapState::MC_TuMoLing));
+  if (!token) {
+    LogInfo("背包内未找到屠魔令");
+    return;
+  }
+  CloudSave::KillEnemyCost cost;
+  cost._bag_pos = token->GetBagPos();
+  cost._count = 1;
+  CloudSave::Instance().KillEnemy(_kill_enemy_id, _kill_enemy_lv, {cost}, nullptr);
+}
 
 TestBed::ClockTime TestBed::ParseClock(std::string_view text) {
   const std::vector<std::string> parts = Split(text, ':');

@@ -1,5 +1,9 @@
 #include "game/core/test_bed.hpp"
 
+#include "game/progression/fulu_manager.hpp"
+
+#include "game/server/cloud_save.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -157,6 +161,27 @@ TEST_F(TestBedTest, CommandsAreReachableByName) {
         "TestSubmitAchievement", "TestGetAchievementAward", "SetAccessToken", "KillEnemyWithCost", "SetClockHhMmSs"}) {
     EXPECT_NE(TypeOf<TestBed>().FindMethod(name), nullptr) << name;
   }
+}
+
+TEST_F(TestBedTest, ServerCommandsQueueTheirRequests) {
+  Handle<TestBed> bench = AddBench();
+  bench->_test_menpai_name = "Blue_Cloud";
+  bench->_achievement_id = 1005;
+  bench->_achievement_value = 42;
+  CloudSave& cloud = CloudSave::Instance();
+  cloud._sending_queue.clear();
+  bench->SetMenPaiName();
+  bench->TestSubmitAchievement();
+  ASSERT_EQ(cloud._sending_queue.size(), 2u);
+  EXPECT_EQ(cloud._sending_queue[0]->Name(), "SetMenPaiName");
+  EXPECT_EQ(boost::json::serialize(cloud._sending_queue[0]->_body), R"({"n":"BlueCloud"})");
+  EXPECT_EQ(cloud._sending_queue[1]->Name(), "SubmitAchievement");
+  cloud._sending_queue.clear();
+  // Without a demon-slaying token in the bag nothing is sent.
+  engine.CreateObject("talismans")->AddComponent<FuLuManager>();
+  bench->KillEnemyWithCost();
+  EXPECT_TRUE(cloud._sending_queue.empty());
+  EXPECT_TRUE(log.Contains(eLogLevel::Info, "背包内未找到屠魔令"));
 }
 
 TEST_F(TestBedTest, TheClockCommandSetsTheDayClockAndLeavingABattleNeedsOneRunning) {
