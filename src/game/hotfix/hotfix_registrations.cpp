@@ -33,6 +33,14 @@
 #include "game/ui/dialogs/all_dialogs.hpp"
 #include "game/ui/dialogs/dialog_records.hpp"
 #include "game/ui/dialogs/mail_data.hpp"
+#include "game/ui/progression/activity_widgets.hpp"
+#include "game/ui/progression/quest_widgets.hpp"
+#include "game/ui/techniques/gongfa_slots.hpp"
+#include "game/ui/techniques/skill_icons.hpp"
+#include "game/ui/units/unit_choosers.hpp"
+#include "game/ui/units/unit_heads.hpp"
+#include "game/ui/units/unit_view_scripts.hpp"
+#include "game/ui/units/zhenfa_widgets.hpp"
 #include "game/units/gongfa_data.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/base/format.hpp"
@@ -304,6 +312,7 @@ void HotFixBindings::Register(ScriptHost& host) {
   RegisterBagRequests(host);
   RegisterAssetReferences(host);
   stories::RegisterStoryScriptTypes(host);
+  RegisterUnitViewScripts(host);
 }
 
 }  // namespace brevink
