@@ -6,17 +6,11 @@ namespace brevink {
 
 using requests::JoinNumbers;
 using requests::NoPanel;
+using requests::OneField;
 using requests::Send;
 using requests::WithPanel;
 
 namespace {
-
-template <class Callback>
-void OneField(std::string name, int32_t type, const char* key, int32_t value, Callback callback) {
-  Ref<CloudSave::Message> msg = WithPanel(std::move(name), type);
-  msg->AddField(key, value);
-  Send(msg, std::move(callback));
-}
 
 template <class Callback>
 void MailIds(std::string name, int32_t type, const std::vector<int32_t>& ids, Callback callback) {

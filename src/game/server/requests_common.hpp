@@ -44,4 +44,12 @@ std::string JoinRecords(const std::vector<Record>& records, std::string_view sep
   return Join(texts, separator);
 }
 
+/// A request whose body is one number under `key`.
+template <class Callback>
+void OneField(std::string name, int32_t type, const char* key, int32_t value, Callback callback) {
+  Ref<CloudSave::Message> msg = WithPanel(std::move(name), type);
+  msg->AddField(key, value);
+  Send(msg, std::move(callback));
+}
+
 }  // namespace brevink::requests

@@ -10,6 +10,7 @@
 namespace brevink {
 
 using requests::NoPanel;
+using requests::OneField;
 using requests::Send;
 using requests::WithPanel;
 
@@ -29,14 +30,6 @@ void OneUnit(std::string name, int32_t type, int32_t unit_id, OnActionOver on_ac
   Ref<CloudSave::Message> msg = WithPanel(std::move(name), type);
   msg->AddField("uid", unit_id);
   Send(msg, std::move(on_action_over));
-}
-
-/// A request whose body is one number under `key`.
-template <class Callback>
-void OneField(std::string name, int32_t type, const char* key, int32_t value, Callback callback) {
-  Ref<CloudSave::Message> msg = WithPanel(std::move(name), type);
-  msg->AddField(key, value);
-  Send(msg, std::move(callback));
 }
 
 std::string JoinIds(const std::vector<int32_t>& ids, char separator) {
