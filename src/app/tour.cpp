@@ -180,30 +180,45 @@ bool Tour::PlayStep(const boost::json::object& step) {
   return reached && !Failed();
 }
 
-bool Tour::Play(std::optional<std::int64_t> frame_limit) {
-  _frame_limit = frame_limit.value_or(kDefaultFrameLimit);
-  auto bytes = ReadFile(_file);
+bool Tour::PlayFile(const std::filesystem::path& file) {
+  auto bytes = ReadFile(file);
   if (!bytes) {
-    std::printf("tour failed: %s: cannot be read\n", _file.string().c_str());
+    std::printf("tour failed: %s: cannot be read\n", file.string().c_str());
     return false;
   }
   auto parsed = ParseJson(ToText(*bytes));
   const auto* steps =
       parsed.value && parsed.value->is_object() ? parsed.value->get_object().if_contains("steps") : nullptr;
   if (!steps || !steps->is_array()) {
-    std::printf("tour failed: %s: expected {\"steps\": [...]}\n", _file.string().c_str());
+    std::printf("tour failed: %s: expected {\"steps\": [...]}\n", file.string().c_str());
     return false;
   }
   for (const auto& step : steps->get_array()) {
     if (!step.is_object()) {
-      std::printf("tour failed: %s: a step must be an object\n", _file.string().c_str());
+      std::printf("tour failed: %s: a step must be an object\n", file.string().c_str());
       return false;
+    }
+    if (const auto* part = step.get_object().if_contains("play")) {
+      // Another file of steps beside this one, played in place; only a plain file name is taken.
+      const std::filesystem::path name = PathArgument(*part);
+      if (name.empty() || name != name.filename() || name == "." || name == "..") {
+        std::printf("tour failed: %s: \"play\" takes a file name beside the tour\n", file.string().c_str());
+        return false;
+      }
+      if (!PlayFile(file.parent_path() / name)) return false;
+      continue;
     }
     if (!PlayStep(step.get_object())) {
       std::printf("tour failed: %s\n", Failed() ? _failure.c_str() : "a milestone was not reached");
       return false;
     }
   }
+  return true;
+}
+
+bool Tour::Play(std::optional<std::int64_t> frame_limit) {
+  _frame_limit = frame_limit.value_or(kDefaultFrameLimit);
+  if (!PlayFile(_file)) return false;
   if (!_expected_errors.empty()) {
     std::printf("tour failed: the error \"%s\" was expected but never logged\n", _expected_errors.front().c_str());
     return false;

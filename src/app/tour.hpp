@@ -4,10 +4,12 @@
 //   {"steps": [
 //     {"milestone": "The title shows", "until": {"active": "UIRoot/TitleDlg"}, "within": 300},
 //     {"frames": 10}, {"seconds": 1.5},
-//     {"expect_error": "connection refused"}
+//     {"expect_error": "connection refused"},
+//     {"play": "battle.json"}
 //   ]}
 //
-// A path names a root object and then its descendants by name. Conditions: "active", "exists", "gone".
+// "play" plays the steps of another file beside this one in place. A path names a root object and then
+// its descendants by name. Conditions: "active", "inactive", "exists", "gone", "text".
 #pragma once
 
 #include <cstdint>
@@ -46,6 +48,7 @@ class Tour {
   void AddAction(std::string name, Action action);
 
  private:
+  bool PlayFile(const std::filesystem::path& file);
   bool PlayStep(const boost::json::object& step);
   bool Wait(const boost::json::object& condition, std::int64_t within);
   bool Check(const boost::json::object& condition);
