@@ -1,8 +1,8 @@
 // The sample server's game channel, without sockets: the wire settings it shares with the client,
 // the frames (requests enciphered, replies compressed then enciphered once a session key exists),
 // and the rules of the sample world for each request type. Every request gets a reply with "c" and
-// "w"; one without a rule gets an error code. The last reply of each account is kept, so that a
-// client that lost it can ask for it again. Safe to use from several connections' threads.
+// "w"; one without a rule gets an error code (the rules themselves are in world/). The last reply of each account is
+// kept, so that a client that lost it can ask for it again. Safe to use from several connections' threads.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,9 @@
 #include <string_view>
 
 #include "platform/base/bytes.hpp"
+#include "world/player_state.hpp"
+#include "world/reply_kit.hpp"
+#include "world/rules.hpp"
 
 namespace brevink::sample {
 
@@ -41,9 +44,6 @@ struct ChannelConfig {
   /// "_server_offset_hours" of a server configuration text; false when it does not read.
   bool Read(std::string_view config_json);
 };
-
-/// Milliseconds since 2022-01-01 00:00 in the server's zone, now.
-int64_t ServerNowMillis(int offset_hours);
 
 /// One connection's cipher: the key material sent in the upgrade reply and the key made of it.
 class ChannelCipher {
@@ -75,21 +75,19 @@ class GameWorld {
   bool TakeDrop(const std::string& account);
 
  private:
-  struct Player {
-    int64_t registered = 0;
-    /// Spirit stones (currency 1) and the material bag by position: item id and count.
-    int64_t lingshi = 500;
-    std::map<int, std::pair<int, int>> mats{{0, {19, 5}}};
+  struct Account {
+    PlayerState state;
     std::string last_reply;
     int64_t last_session = -1;
     bool dropped = false;
     bool drop_now = false;
   };
-  std::string Reply(const std::string& account, Player& player, int64_t t, int64_t w, std::string_view request);
+  std::string Reply(Account& player, int64_t t, int64_t w, std::string_view request);
 
   ChannelConfig _config;
   mutable std::mutex _mutex;
-  std::map<std::string, Player, std::less<>> _players;
+  RuleBook _book = MakeRuleBook();
+  std::map<std::string, Account, std::less<>> _players;
   std::map<int64_t, int> _applied;
   std::set<int64_t> _lost;
 };
