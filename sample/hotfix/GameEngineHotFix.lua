@@ -31,6 +31,10 @@ function GameEngineHotFix.Initialize()
   for _, name in ipairs(stand_ins) do
     _G[name].SetInstance(StubDlg.new(name))
   end
+  -- The battle's dialogs, over their stand-ins.
+  for _, name in ipairs({"ZhenXingDlg", "SuoYaoTaDlg", "FuBenShouHuoDlg", "TipReviewDlg"}) do
+    _G[name].SetInstance(require("HotFix_Project." .. name .. "Module").new())
+  end
   local parse = require("HotFix_Project.DataParse")
   DataParse.SetInstance(parse.new())
   Debug.Log("hot-update side initialized")
