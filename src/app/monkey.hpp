@@ -52,7 +52,7 @@ class Monkey {
   static constexpr double kLongestWait = 600;
   /// Mean seconds between cuts of the connection and between resets.
   static constexpr double kMeanSecondsBetweenCuts = 150;
-  static constexpr double kMeanSecondsBetweenResets = 900;
+  static constexpr double kMeanSecondsBetweenResets = 600;
   /// Distinct faults kept; later ones are only counted.
   static constexpr std::size_t kMaxFaults = 20;
 

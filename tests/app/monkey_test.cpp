@@ -95,7 +95,7 @@ TEST_F(MonkeyTest, ItTapsWhatItFindsAndStrikesCutsAndResetsWithoutAFault) {
   EXPECT_EQ(monkey.Results().widgets_seen, 2);
   EXPECT_GT(monkey.Results().ground_taps, 0);
   EXPECT_GT(monkey.Results().walks, 0);
-  // About one cut every 150 seconds and one reset every 900.
+  // About one cut every 150 seconds and one reset every 600.
   EXPECT_GT(cuts, 5);
   EXPECT_LT(cuts, 60);
   EXPECT_GT(resets, 0);
