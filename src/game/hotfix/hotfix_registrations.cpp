@@ -21,6 +21,7 @@
 #include "game/progression/achievement_manager.hpp"
 #include "game/progression/fulu_manager.hpp"
 #include "game/progression/menpai_building_manager.hpp"
+#include "game/progression/progression_scripts.hpp"
 #include "game/progression/shenbao_manager.hpp"
 #include "game/quests/quest_data.hpp"
 #include "game/server/cloud_save.hpp"
@@ -312,6 +313,7 @@ void HotFixBindings::Register(ScriptHost& host) {
   RegisterBagRequests(host);
   RegisterAssetReferences(host);
   stories::RegisterStoryScriptTypes(host);
+  RegisterProgressionScripts(host);
   RegisterUnitViewScripts(host);
 }
 
