@@ -10,11 +10,11 @@ local stand_ins = {
   "LianHuaXuanJingDlg", "LianQiDlg", "LianQiFeiXingDlg", "LianQiFreeDlg", "LingShiFangDlg", "RongLianDlg",
   "ZhuanHuaLingQiDlg", "ChooseZhuShouUnitDlg", "DaZuoXiuXingDlg", "GongFaLvUpDlg",
   "ShenBaoDlg", "SingleDanYaoDlg", "SingleGongFaDlg", "SingleLingShouDlg", "SingleShenBaoDlg",
-  "SingleXinFaDlg", "TianShuDlg", "ZhenXingDlg", "AreaDlg", "AreaPointDlg", "AreasDlg", "BuildingDetailDlg",
+  "SingleXinFaDlg", "TianShuDlg", "AreaDlg", "AreaPointDlg", "AreasDlg", "BuildingDetailDlg",
   "ChestDlg", "DaDianDlg", "FuBenDlg", "FuBenShouHuoDlg", "HuanQingMiJingDlg", "JiuYouZhiMenDlg",
   "LianGongDianDlg", "LingQuanLvUpDlg", "MapPointDlg", "MapShengWangDlg", "MiJingDlg", "QiWenDlg",
   "ReadyBattleDlg", "SingleAutoUseFuLuDlg", "SingleBattleMapStatePreviewDlg", "SingleFuLuDlg", "SuoYaoTaDlg",
-  "TiLiDlg", "TipReviewDlg", "YouMingXuanFuDlg", "YunHaiTuDlg", "AchieveDlg", "BuGaoLanDlg", "GuideDlg",
+  "TiLiDlg", "TipReviewDlg", "YouMingXuanFuDlg", "AchieveDlg", "BuGaoLanDlg", "GuideDlg",
   "QuestDlg", "SingleQuestDlg", "TutorialMoveDlg", "DengXianTaiDlg", "DuiHuanDlg", "ShengWangDlg",
   "ShengWangLvUpTipDlg", "ShopDlg", "ShopLingShouFengDlg", "ShopUnitDlg", "ShowShopUnitDetailDlg",
   "ShowShopUnitSkinDetailDlg", "FullScreenStoryDlg", "GeneralTipDlg", "InputPlayerNameDlg", "ShowStoryDlg"
@@ -28,6 +28,8 @@ function GameEngineHotFix.Initialize()
   RealNameIdentityDlg.SetInstance(require("HotFix_Project.RealNameIdentityDlgModule").new())
   local bag = require("HotFix_Project.EquipBagModule").new()
   EquipBag.SetInstance(bag)
+  ZhenXingDlg.SetInstance(require("HotFix_Project.ZhenXingDlgModule").new())
+  YunHaiTuDlg.SetInstance(require("HotFix_Project.YunHaiTuDlgModule").new())
   local StubDlg = require("HotFix_Project.StubDlg")
   for _, name in ipairs(stand_ins) do
     _G[name].SetInstance(StubDlg.new(name))

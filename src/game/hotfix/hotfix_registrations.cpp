@@ -12,6 +12,7 @@
 #include "game/items/faqi.hpp"
 #include "game/items/mat.hpp"
 #include "game/map/assets/map_asset_define.hpp"
+#include "game/map/map_scripts.hpp"
 #include "game/map/world/places/fuben_define.hpp"
 #include "game/map/world/points/building_define.hpp"
 #include "game/map/world/points/plant_define.hpp"
@@ -315,6 +316,7 @@ void HotFixBindings::Register(ScriptHost& host) {
   stories::RegisterStoryScriptTypes(host);
   RegisterProgressionScripts(host);
   RegisterUnitViewScripts(host);
+  RegisterMapScripts(host);
 }
 
 }  // namespace brevink

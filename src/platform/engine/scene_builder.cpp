@@ -4,7 +4,8 @@
 //    "components": [{"type": "ChestObj", "enabled": true, "_lid": "lid", ...}],
 //    "children": [...]}
 // A reference names an object of the same tree by id or by path of names from the root, or a template
-// as "@path"; a reference to a component names its object.
+// as "@path"; a reference to a component names its object. In a scene, a reference may also name an
+// object of a root listed earlier in the same file by its full path ("World/Camera").
 #include "platform/base/error.hpp"
 #include "platform/base/files.hpp"
 #include "platform/base/json.hpp"
@@ -19,8 +20,9 @@ namespace brevink {
 
 class SceneBuilder {
  public:
-  SceneBuilder(Engine& engine, std::string_view file, bool prototype)
-      : _engine(engine), _file(file), _prototype(prototype) {}
+  SceneBuilder(Engine& engine, std::string_view file, bool prototype,
+               std::vector<Handle<GameObject>> earlier_roots = {})
+      : _engine(engine), _file(file), _prototype(prototype), _earlier_roots(std::move(earlier_roots)) {}
 
   GameObject& Build(const boost::json::value& node, Transform* parent, const std::function<void(GameObject&)>& made) {
     try {
@@ -55,9 +57,21 @@ class SceneBuilder {
     context.find_object = [this](std::string_view name) -> GameObject* {
       if (auto found = _ids.find(std::string(name)); found != _ids.end()) return found->second;
       if (auto found = _paths.find(std::string(name)); found != _paths.end()) return found->second;
-      return nullptr;
+      return FindInEarlierRoot(name);
     };
     return context;
+  }
+
+  /// An object of a root built before this tree, by its full path; none in templates.
+  GameObject* FindInEarlierRoot(std::string_view path) const {
+    if (_prototype) return nullptr;
+    const auto slash = path.find('/');
+    for (const Handle<GameObject>& root : _earlier_roots) {
+      if (!root || root->Name() != path.substr(0, slash)) continue;
+      if (slash == std::string_view::npos) return root.Get();
+      if (Transform* found = root->Transform().Find(path.substr(slash + 1))) return &found->Object();
+    }
+    return nullptr;
   }
 
   GameObject& Create(const boost::json::value& value, Transform* parent, const std::string& parent_path) {
@@ -177,6 +191,7 @@ class SceneBuilder {
   std::unordered_map<std::string, GameObject*> _paths;
   std::vector<PendingComponent> _components;
   GameObject* _root = nullptr;
+  std::vector<Handle<GameObject>> _earlier_roots;
 };
 
 GameObject& BuildObjects(Engine& engine, const boost::json::value& node, std::string_view file, bool prototype,
@@ -197,7 +212,7 @@ bool LoadScene(Engine& engine, const std::filesystem::path& file) {
     std::vector<Handle<GameObject>> built;
     try {
       for (const auto& node : objects->get_array())
-        built.push_back(BuildObjects(engine, node, file.string(), false).Self());
+        built.push_back(SceneBuilder(engine, file.string(), false, built).Build(node, nullptr, {}).Self());
     } catch (...) {
       for (auto& root : built) {
         if (root) DestroyImmediate(*root);
