@@ -28,7 +28,6 @@ function GameEngineHotFix.Initialize()
   RealNameIdentityDlg.SetInstance(require("HotFix_Project.RealNameIdentityDlgModule").new())
   local bag = require("HotFix_Project.EquipBagModule").new()
   EquipBag.SetInstance(bag)
-  ZhenXingDlg.SetInstance(require("HotFix_Project.ZhenXingDlgModule").new())
   YunHaiTuDlg.SetInstance(require("HotFix_Project.YunHaiTuDlgModule").new())
   local StubDlg = require("HotFix_Project.StubDlg")
   for _, name in ipairs(stand_ins) do
@@ -36,6 +35,10 @@ function GameEngineHotFix.Initialize()
   end
   AchieveDlg.SetInstance(require("HotFix_Project.AchieveDlgModule").new())
   require("HotFix_Project.FuLuHudModule").Listen(bag)
+  -- The battle's dialogs, over their stand-ins.
+  for _, name in ipairs({"ZhenXingDlg", "SuoYaoTaDlg", "FuBenShouHuoDlg", "TipReviewDlg"}) do
+    _G[name].SetInstance(require("HotFix_Project." .. name .. "Module").new())
+  end
   local parse = require("HotFix_Project.DataParse")
   DataParse.SetInstance(parse.new())
   Debug.Log("hot-update side initialized")

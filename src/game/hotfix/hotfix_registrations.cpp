@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/battle/enemy_group_define.hpp"
+#include "game/battle/formation_scripts.hpp"
 #include "game/battle/states/battle_map_state.hpp"
 #include "game/core/unix_time_stamp.hpp"
 #include "game/hotfix/asset_reference.hpp"
@@ -317,6 +318,7 @@ void HotFixBindings::Register(ScriptHost& host) {
   RegisterProgressionScripts(host);
   RegisterUnitViewScripts(host);
   RegisterMapScripts(host);
+  RegisterFormationScripts(host);
 }
 
 }  // namespace brevink

@@ -27,6 +27,7 @@ void UnitData::Describe(Type<UnitData>& type) {
       .Field("_unit_type", &U::_unit_type)
       .Field("_area_id", &U::_area_id)
       .Field("_area_point_id", &U::_area_point_id)
+      .Field("_unit_type", &U::_unit_type)
       .Field("_suit_index", &U::_suit_index)
       .Field("_tixi_id", &U::_tixi_id)
       .Field("_tixi_lv", &U::_tixi_lv)
