@@ -9,6 +9,7 @@
 #include "game/core/unix_time_stamp.hpp"
 #include "game/hotfix/asset_reference.hpp"
 #include "game/hotfix/data_parse.hpp"
+#include "game/hotfix/view_scripts.hpp"
 #include "game/items/faqi.hpp"
 #include "game/items/mat.hpp"
 #include "game/map/assets/map_asset_define.hpp"
@@ -313,6 +314,7 @@ void HotFixBindings::Register(ScriptHost& host) {
   RegisterAssetReferences(host);
   stories::RegisterStoryScriptTypes(host);
   RegisterUnitViewScripts(host);
+  RegisterViewScripts(host);
 }
 
 }  // namespace brevink
