@@ -38,6 +38,7 @@ function methods:Refresh()
     self._rows[#self._rows + 1] = row
   end
   UI.SetActive(kPath .. "/List/Empty", #self._rows == 0)
+  if #self._rows > 0 then self:OnRowClicked(self._rows[1]) end
 end
 
 function methods:ShowUp()

@@ -1,14 +1,12 @@
 -- The shop: asks the server for the shop's goods, lists them as shop cells and buys with one tap on a
 -- cell; the cells check the price against the bag and send the purchase themselves.
 local StubDlg = require("HotFix_Project.StubDlg")
-local EquipBagModule = require("HotFix_Project.EquipBagModule")
 
 local ShopDlgModule = {}
 
 local kPath = "UIRoot/Dlgs/ShopDlg"
 local kItemsPath = kPath .. "/List/Items"
 local kRowHeight = 92
-local kLingShi = 1
 
 local methods = {}
 
@@ -20,13 +18,6 @@ function methods:GetItemPos(item)
     if cell:GetItem() == item then return cell:GetPos() end
   end
   return -1
-end
-
-function methods:RefreshWallet()
-  local bag = EquipBagModule.Current()
-  local stones = bag and bag:GetItemCount(kLingShi, 0, 0) or 0
-  local text = UI.Localize("ui_shop_wallet"):gsub("{0}", tostring(stones))
-  UI.SetText(kPath .. "/Wallet", text)
 end
 
 -- Lists the goods of the open shop as the server last sent them.
@@ -41,7 +32,6 @@ function methods:FillShop()
     UI.Place(cell, 0, -(index - 1) * kRowHeight)
     self._cells[#self._cells + 1] = cell
   end
-  self:RefreshWallet()
 end
 
 function methods:ShowShop(shop_ids)
@@ -59,7 +49,6 @@ function methods:AddItem(item, item_price, pos, item_param)
   for _, cell in ipairs(self._cells) do
     if cell:GetPos() == pos then cell:Setup(item, pos, item_price, item_param == 1) end
   end
-  self:RefreshWallet()
 end
 
 function methods:Reposition() end
