@@ -116,6 +116,20 @@ int RunClient(const ClientOptions& options, const DisplayOpener& open_display) {
   } else if (options.tour || !display) {
     if (options.tour || !options.headless) {
       Tour tour(engine, TourFileFor(options.content));
+      if (Display* drawer = display ? display.get() : picture.get(); drawer && options.screenshot) {
+        // {"screenshot": "battle"} saves the frame as battle.png beside the --screenshot file.
+        const auto folder = options.screenshot->parent_path();
+        const bool off_screen = !display;
+        tour.AddAction("screenshot", [drawer, folder, off_screen](Engine&, const boost::json::value& argument) {
+          const std::filesystem::path name = argument.is_string() ? std::string(argument.get_string()) : "";
+          if (name.empty() || name != name.filename() || name == "..") return;
+          if (off_screen) drawer->Show();
+          std::string error;
+          if (!drawer->SaveScreenshot(folder / (name.string() + ".png"), error)) {
+            std::fprintf(stderr, "brevink-client: screenshot %s: %s\n", name.c_str(), error.c_str());
+          }
+        });
+      }
       if (display) {
         tour.SetAfterFrame([&display] {
           const bool open = display->TakeInput();
