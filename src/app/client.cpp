@@ -1,7 +1,11 @@
 #include "app/client.hpp"
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 
+#include "app/monkey.hpp"
+#include "app/monkey_hooks.hpp"
 #include "app/tour.hpp"
 #include "game/core/localization_service.hpp"
 #include "game/server/game_config.hpp"
@@ -17,6 +21,7 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 30.0f;
 constexpr const char* kStartScene = "Scenes/Start.json";
+constexpr const char* kBuiltInTexts = "Resources/Localization.csv";
 
 /// The configuration named on the command line. Its asset references ("@Name") are looked for beside
 /// the file first, then in the content folder. Null, with the reason printed, when it cannot be used.
@@ -49,14 +54,29 @@ Ref<GameConfig> LoadConfigFile(Engine& engine, const std::filesystem::path& file
   }
 }
 
+/// The random player's run: its figures and each fault it found, and 0 only when it found none.
+int PlayAtRandom(Engine& engine, const ClientOptions& options, Display* display) {
+  Monkey monkey(engine, options.seed, GameMonkeyHooks(engine));
+  if (display) {
+    monkey.SetAfterFrame([display] {
+      const bool open = display->TakeInput();
+      display->Show();
+      return open;
+    });
+  }
+  const bool clean = monkey.Play(*options.monkey);
+  for (const std::string& fault : monkey.Faults()) std::printf("random player fault %s\n", fault.c_str());
+  std::printf("%s (seed %u, %.0f simulated seconds)\n", monkey.Summary().c_str(), options.seed, *options.monkey);
+  return clean ? 0 : 1;
+}
+
 }  // namespace
 
 int RunClient(const ClientOptions& options, const DisplayOpener& open_display) {
   Engine engine({.seed = options.seed, .content = options.content, .user_data = options.data_dir});
   engine.Service<Resources>();
-  // The interface's own texts come with the content; the start-up may patch them from a newer file.
-  if (const auto texts = engine.App().ContentPath() / "Resources" / "Localization.csv";
-      std::filesystem::exists(texts)) {
+  // The interface's built-in texts, which the start-up then patches from the hot-fix files.
+  if (const auto texts = options.content / kBuiltInTexts; std::filesystem::exists(texts)) {
     engine.Service<LocalizationService>().SetTable(std::make_shared<Localization>(texts));
   }
   // A release run needs the packed release files and a configuration that names its servers; without
@@ -91,9 +111,25 @@ int RunClient(const ClientOptions& options, const DisplayOpener& open_display) {
   }
 
   int code = 0;
-  if (options.tour || !display) {
+  if (options.monkey) {
+    code = PlayAtRandom(engine, options, display.get());
+  } else if (options.tour || !display) {
     if (options.tour || !options.headless) {
       Tour tour(engine, TourFileFor(options.content));
+      if (Display* drawer = display ? display.get() : picture.get(); drawer && options.screenshot) {
+        // {"screenshot": "battle"} saves the frame as battle.png beside the --screenshot file.
+        const auto folder = options.screenshot->parent_path();
+        const bool off_screen = !display;
+        tour.AddAction("screenshot", [drawer, folder, off_screen](Engine&, const boost::json::value& argument) {
+          const std::filesystem::path name = argument.is_string() ? std::string(argument.get_string()) : "";
+          if (name.empty() || name != name.filename() || name == "..") return;
+          if (off_screen) drawer->Show();
+          std::string error;
+          if (!drawer->SaveScreenshot(folder / (name.string() + ".png"), error)) {
+            std::fprintf(stderr, "brevink-client: screenshot %s: %s\n", name.c_str(), error.c_str());
+          }
+        });
+      }
       if (display) {
         tour.SetAfterFrame([&display] {
           const bool open = display->TakeInput();

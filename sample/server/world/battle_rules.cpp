@@ -19,7 +19,7 @@ std::string FormationRecord(const BattleState& battle) {
 
 /// The heroes (the main hero and Lin Pojun), their loadouts (basic technique, ultimate) and the formation.
 void LoginActions(RuleCall& call, boost::json::array& actions) {
-  actions.push_back(Action(101, "1000_8_Li,1_8_林破军"));
+  actions.push_back(Action(101, "1000_1_Li,1_1_林破军"));
   actions.push_back(Action(116, "1000_1_1^3001^5001^,1_1_1^3002^5002^"));
   actions.push_back(Action(501, FormationRecord(call.player.battle)));
 }

@@ -10,9 +10,11 @@
 #include "game/core/unix_time_stamp.hpp"
 #include "game/hotfix/asset_reference.hpp"
 #include "game/hotfix/data_parse.hpp"
+#include "game/hotfix/view_scripts.hpp"
 #include "game/items/faqi.hpp"
 #include "game/items/mat.hpp"
 #include "game/map/assets/map_asset_define.hpp"
+#include "game/map/map_scripts.hpp"
 #include "game/map/world/places/fuben_define.hpp"
 #include "game/map/world/points/building_define.hpp"
 #include "game/map/world/points/plant_define.hpp"
@@ -22,6 +24,7 @@
 #include "game/progression/achievement_manager.hpp"
 #include "game/progression/fulu_manager.hpp"
 #include "game/progression/menpai_building_manager.hpp"
+#include "game/progression/progression_scripts.hpp"
 #include "game/progression/shenbao_manager.hpp"
 #include "game/quests/quest_data.hpp"
 #include "game/server/cloud_save.hpp"
@@ -313,8 +316,11 @@ void HotFixBindings::Register(ScriptHost& host) {
   RegisterBagRequests(host);
   RegisterAssetReferences(host);
   stories::RegisterStoryScriptTypes(host);
+  RegisterProgressionScripts(host);
   RegisterUnitViewScripts(host);
+  RegisterMapScripts(host);
   RegisterFormationScripts(host);
+  RegisterViewScripts(host);
 }
 
 }  // namespace brevink

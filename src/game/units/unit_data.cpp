@@ -24,6 +24,7 @@ void UnitData::Describe(Type<UnitData>& type) {
   type.Field("_id", &U::_id)
       .Field("_name", &U::_name)
       .Field("_level", &U::_level)
+      .Field("_unit_type", &U::_unit_type)
       .Field("_area_id", &U::_area_id)
       .Field("_area_point_id", &U::_area_point_id)
       .Field("_unit_type", &U::_unit_type)

@@ -31,7 +31,7 @@ std::string ActionValue(const boost::json::value& reply, int code) {
 TEST(BattleRulesTest, TheLoginBringsBothHeroesWithLoadoutsInTheFormation) {
   GameWorld world = World();
   const boost::json::value load = Reply(world, R"({"v":1,"s":"sig-001","t":10,"p":1})");
-  EXPECT_EQ(ActionValue(load, 101), "1000_8_Li,1_8_林破军");
+  EXPECT_EQ(ActionValue(load, 101), "1000_1_Li,1_1_林破军");
   EXPECT_EQ(ActionValue(load, 116), "1000_1_1^3001^5001^,1_1_1^3002^5002^");
   EXPECT_EQ(ActionValue(load, 501), "1^1^1000|1|0");
 }
