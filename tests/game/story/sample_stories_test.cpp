@@ -31,7 +31,7 @@ class SampleStoriesTest : public QuestFixture {
     Load<GlobalUnit>("Unit.csv");
     Load<GlobalQuest>("Quest.csv");
     Load<GlobalQuestGroupTable>("QuestGroup.csv");
-    quests->LoadAllQuest("1001_1_1_0^1,1002_1_1_3^3,1005_1_0_0^1");
+    quests->LoadAllQuest("1001_1_1_0^1,1006_1_1_1^1,1005_1_0_0^1");
     std::string bundle = R"({"modules": [)";
     bool first = true;
     for (const auto& entry : std::filesystem::directory_iterator(root / "sample/hotfix/StoryScripts")) {
