@@ -33,6 +33,7 @@ function GameEngineHotFix.Initialize()
     _G[name].SetInstance(StubDlg.new(name))
   end
   AchieveDlg.SetInstance(require("HotFix_Project.AchieveDlgModule").new())
+  require("HotFix_Project.StoryDialogsModule").Install()
   require("HotFix_Project.FuLuHudModule").Listen(bag)
   local parse = require("HotFix_Project.DataParse")
   DataParse.SetInstance(parse.new())
