@@ -10,11 +10,11 @@ local stand_ins = {
   "LianHuaXuanJingDlg", "LianQiDlg", "LianQiFeiXingDlg", "LianQiFreeDlg", "LingShiFangDlg", "RongLianDlg",
   "ZhuanHuaLingQiDlg", "ChooseZhuShouUnitDlg", "DaZuoXiuXingDlg", "GongFaLvUpDlg",
   "ShenBaoDlg", "SingleDanYaoDlg", "SingleGongFaDlg", "SingleLingShouDlg", "SingleShenBaoDlg",
-  "SingleXinFaDlg", "TianShuDlg", "ZhenXingDlg", "AreaDlg", "AreaPointDlg", "AreasDlg", "BuildingDetailDlg",
+  "SingleXinFaDlg", "TianShuDlg", "AreaDlg", "AreaPointDlg", "AreasDlg", "BuildingDetailDlg",
   "ChestDlg", "DaDianDlg", "FuBenDlg", "FuBenShouHuoDlg", "HuanQingMiJingDlg", "JiuYouZhiMenDlg",
   "LianGongDianDlg", "LingQuanLvUpDlg", "MapPointDlg", "MapShengWangDlg", "MiJingDlg", "QiWenDlg",
   "ReadyBattleDlg", "SingleAutoUseFuLuDlg", "SingleBattleMapStatePreviewDlg", "SingleFuLuDlg", "SuoYaoTaDlg",
-  "TiLiDlg", "TipReviewDlg", "YouMingXuanFuDlg", "YunHaiTuDlg", "AchieveDlg", "BuGaoLanDlg", "GuideDlg",
+  "TiLiDlg", "TipReviewDlg", "YouMingXuanFuDlg", "AchieveDlg", "BuGaoLanDlg", "GuideDlg",
   "QuestDlg", "SingleQuestDlg", "TutorialMoveDlg", "DengXianTaiDlg", "DuiHuanDlg", "ShengWangDlg",
   "ShengWangLvUpTipDlg", "ShopDlg", "ShopLingShouFengDlg", "ShopUnitDlg", "ShowShopUnitDetailDlg",
   "ShowShopUnitSkinDetailDlg", "FullScreenStoryDlg", "GeneralTipDlg", "InputPlayerNameDlg", "ShowStoryDlg"
@@ -28,6 +28,7 @@ function GameEngineHotFix.Initialize()
   RealNameIdentityDlg.SetInstance(require("HotFix_Project.RealNameIdentityDlgModule").new())
   local bag = require("HotFix_Project.EquipBagModule").new()
   EquipBag.SetInstance(bag)
+  YunHaiTuDlg.SetInstance(require("HotFix_Project.YunHaiTuDlgModule").new())
   local StubDlg = require("HotFix_Project.StubDlg")
   for _, name in ipairs(stand_ins) do
     _G[name].SetInstance(StubDlg.new(name))
@@ -35,6 +36,10 @@ function GameEngineHotFix.Initialize()
   AchieveDlg.SetInstance(require("HotFix_Project.AchieveDlgModule").new())
   require("HotFix_Project.StoryDialogsModule").Install()
   require("HotFix_Project.FuLuHudModule").Listen(bag)
+  -- The battle's dialogs, over their stand-ins.
+  for _, name in ipairs({"ZhenXingDlg", "SuoYaoTaDlg", "FuBenShouHuoDlg", "TipReviewDlg"}) do
+    _G[name].SetInstance(require("HotFix_Project." .. name .. "Module").new())
+  end
   local parse = require("HotFix_Project.DataParse")
   DataParse.SetInstance(parse.new())
   Debug.Log("hot-update side initialized")

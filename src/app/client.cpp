@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/monkey.hpp"
+#include "app/monkey_hooks.hpp"
 #include "app/tour.hpp"
 #include "game/core/localization_service.hpp"
 #include "game/server/game_config.hpp"
@@ -52,6 +54,22 @@ Ref<GameConfig> LoadConfigFile(Engine& engine, const std::filesystem::path& file
   }
 }
 
+/// The random player's run: its figures and each fault it found, and 0 only when it found none.
+int PlayAtRandom(Engine& engine, const ClientOptions& options, Display* display) {
+  Monkey monkey(engine, options.seed, GameMonkeyHooks(engine));
+  if (display) {
+    monkey.SetAfterFrame([display] {
+      const bool open = display->TakeInput();
+      display->Show();
+      return open;
+    });
+  }
+  const bool clean = monkey.Play(*options.monkey);
+  for (const std::string& fault : monkey.Faults()) std::printf("random player fault %s\n", fault.c_str());
+  std::printf("%s (seed %u, %.0f simulated seconds)\n", monkey.Summary().c_str(), options.seed, *options.monkey);
+  return clean ? 0 : 1;
+}
+
 }  // namespace
 
 int RunClient(const ClientOptions& options, const DisplayOpener& open_display) {
@@ -93,7 +111,9 @@ int RunClient(const ClientOptions& options, const DisplayOpener& open_display) {
   }
 
   int code = 0;
-  if (options.tour || !display) {
+  if (options.monkey) {
+    code = PlayAtRandom(engine, options, display.get());
+  } else if (options.tour || !display) {
     if (options.tour || !options.headless) {
       Tour tour(engine, TourFileFor(options.content));
       if (display) {

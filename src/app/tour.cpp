@@ -4,6 +4,7 @@
 
 #include "platform/base/files.hpp"
 #include "platform/base/json.hpp"
+#include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/engine/transform.hpp"
@@ -89,6 +90,43 @@ Tour::Tour(Engine& engine, std::filesystem::path file) : _engine(engine), _file(
     input.QueueMouseButton(kPrimaryButton, true);
     StepFrame();
     input.QueueMouseButton(kPrimaryButton, false);
+    StepFrame();
+  });
+  // A tap on the world where a point [x, y, z] shows through the first camera that draws the world.
+  AddAction("tap_world", [this](Engine& engine, const boost::json::value& argument) {
+    Handle<Camera> camera = Camera::ForLayer(engine, 0);
+    const auto* point = argument.is_array() ? &argument.get_array() : nullptr;
+    if (!camera || !point || point->size() != 3 || !(*point)[0].is_number() || !(*point)[1].is_number() ||
+        !(*point)[2].is_number()) {
+      _failure = "nothing to tap on the world at " + boost::json::serialize(argument);
+      return;
+    }
+    const Vector3 world((*point)[0].to_number<float>(), (*point)[1].to_number<float>(), (*point)[2].to_number<float>());
+    const Vector3 screen = camera->WorldToScreenPoint(world);
+    auto& input = engine.Service<Input>();
+    input.QueueMouseMove({screen.x, screen.y});
+    input.QueueMouseButton(kPrimaryButton, true);
+    StepFrame();
+    input.QueueMouseButton(kPrimaryButton, false);
+    StepFrame();
+  });
+  // A key held down for some seconds: {"key": "W", "seconds": 1.5}.
+  AddAction("hold", [this](Engine& engine, const boost::json::value& argument) {
+    const auto* object = argument.is_object() ? &argument.get_object() : nullptr;
+    const auto* name = object ? object->if_contains("key") : nullptr;
+    const auto* seconds = object ? object->if_contains("seconds") : nullptr;
+    auto key = name && name->is_string() ? ParseEnum<eKeyCode>(name->get_string()) : std::nullopt;
+    if (!key || !seconds || !seconds->is_number()) {
+      _failure = "a hold needs a known key and its seconds";
+      return;
+    }
+    auto& input = engine.Service<Input>();
+    input.QueueKey(*key, true);
+    const double end = _engine.Time().UnscaledTimeAsDouble() + seconds->to_number<double>();
+    do {
+      StepFrame();
+    } while (_engine.Time().UnscaledTimeAsDouble() < end - 1e-6 && !Failed());
+    input.QueueKey(*key, false);
     StepFrame();
   });
   AddAction("type", [this](Engine& engine, const boost::json::value& argument) {

@@ -9,7 +9,9 @@
 //   ]}
 //
 // "play" plays the steps of another file beside this one in place. A path names a root object and then
-// its descendants by name. Conditions: "active", "inactive", "exists", "gone", "text".
+// its descendants by name. Conditions: "active", "inactive", "exists", "gone", "text". Actions: "tap" (a
+// widget by path), "tap_world" ([x, y, z] as the world camera shows it), "key", "hold" ({"key": "W",
+// "seconds": 1}) and "type".
 #pragma once
 
 #include <cstdint>
