@@ -38,6 +38,7 @@ constexpr std::string_view kDialogFolder = "Dlg";
 constexpr std::string_view kHotFixAssembly = "HotFix_Project.dll";
 constexpr std::string_view kHotFixSymbols = "HotFix_Project.pdb";
 constexpr std::string_view kLocalizationFile = "Localization.csv";
+constexpr std::string_view kBuiltInLocalization = "Resources/Localization.csv";
 constexpr std::string_view kModuleNamespace = "HotFix_Project.";
 constexpr std::string_view kModuleSuffix = "Module";
 constexpr std::string_view kFirstMiniMap = "0_0";
@@ -267,6 +268,11 @@ Routine GameEngine::StartHotFixAssembly(std::string dll_path, std::optional<Byte
 }
 
 Routine GameEngine::PatchLocalization() {
+  LocalizationService& texts = GetEngine().Service<LocalizationService>();
+  if (!texts.Table()) {
+    // The built-in texts are the content's own file; the patch below puts the hot-fix copy over them.
+    texts.SetTable(std::make_shared<Localization>(GetEngine().Service<Resources>().Root() / kBuiltInLocalization));
+  }
   auto result = Ref<LoadAssetResult>(std::make_shared<LoadAssetResult>());
   if (Handle<ResourceManager> resources = ResourceManager::Instance()) {
     co_await resources->LoadAsset(eResourceType::Localization, std::string(kLocalizationFile), true, result);

@@ -168,6 +168,15 @@ TEST_F(GameEngineTest, TheLocalisationFileReplacesTheBuiltInTextsOnlyForThatRelo
   log.Clear();
 }
 
+TEST_F(GameEngineTest, WithoutATableTheStartUpTakesTheContentsOwnTexts) {
+  folder.Write("content/Resources/Localization.csv", "KEY,Chinese,English\nui_chest,宝箱,Chest\n");
+  StartUp();
+  const auto& table = engine.Service<LocalizationService>().Table();
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->Get("ui_chest"), "宝箱");
+  log.Clear();
+}
+
 TEST_F(GameEngineTest, AMissingAssemblyIsLoggedAndTheStartUpEndsWithoutATitle) {
   StartUp();
   EXPECT_TRUE(log.Contains(eLogLevel::Error, "加载热更代码失败。"));
