@@ -11,8 +11,13 @@ ctest --test-dir "$root/build/asan" --output-on-failure
 # The tour plays a release run against the sample server, from a user data folder of its own.
 data_dir="$(mktemp -d)"
 window_data_dir="$(mktemp -d)"
-trap 'rm -rf "$data_dir" "$window_data_dir"' EXIT
+monkey_data_dir="$(mktemp -d)"
+trap 'rm -rf "$data_dir" "$window_data_dir" "$monkey_data_dir"' EXIT
 "$root/scripts/with_sample_server.sh" "$root/build/asan" --headless --tour --data-dir "$data_dir"
+# A short run of the random player: taps, walks, fights, cuts of the connection and resets, and no
+# crash, stuck screen or unprovoked error.
+"$root/scripts/with_sample_server.sh" "$root/build/asan" --headless --monkey "${MONKEY_SECONDS:-300}" \
+  --seed "${MONKEY_SEED:-1}" --data-dir "$monkey_data_dir"
 # Once more in the window, on a virtual display and without a sound device. The display's own
 # libraries keep some memory to the end, so leaks are checked by the runs above only.
 ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \

@@ -16,6 +16,7 @@
 #include "game/quests/quest_data_manager.hpp"
 #include "game/server/replies/network_data_manager.hpp"
 #include "game/ui/dialogs/all_dialogs.hpp"
+#include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
 #include "platform/engine/engine.hpp"
@@ -89,6 +90,12 @@ class Scene {
  public:
   Scene() {
     _engine.Log().SetEcho(false);
+    // A reply that a manager of the scene cannot take logs an error; the figure would time the logging.
+    _engine.Log().AddSink([this](const LogEntry& entry) {
+      if ((entry.level == eLogLevel::Error || entry.level == eLogLevel::Exception) && _first_error.empty()) {
+        _first_error = entry.context + ": " + entry.text;
+      }
+    });
 #define BREVINK_QUIET_DIALOG_(Name, OPS) \
   Name::SetInstance(MakeRef<typename DialogTraits<Name>::template Forwarding<QuietForwarder>>());
     BREVINK_ALL_DIALOGS(BREVINK_QUIET_DIALOG_)
@@ -105,9 +112,11 @@ class Scene {
     _engine.Step(1.0f / 60.0f);
   }
   void Apply(const boost::json::value& reply) { _applier->DisMessage("Bench", 1, 11, reply); }
+  const std::string& FirstError() const { return _first_error; }
 
  private:
   Engine _engine;
+  std::string _first_error;
   Handle<NetworkDataManager> _applier;
 };
 
@@ -121,6 +130,7 @@ void ApplyReply(benchmark::State& state, int blocks) {
   static const boost::json::value large = ActionList(kBlocks * 10);
   const boost::json::value& reply = blocks == kBlocks ? small : large;
   for (auto _ : state) Players().Apply(reply);
+  if (!Players().FirstError().empty()) state.SkipWithError(("the reply logged " + Players().FirstError()).c_str());
   state.counters["actions"] = static_cast<double>(blocks * kActionsPerBlock);
 }
 

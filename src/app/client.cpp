@@ -1,8 +1,13 @@
 #include "app/client.hpp"
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 
+#include "app/monkey.hpp"
+#include "app/monkey_hooks.hpp"
 #include "app/tour.hpp"
+#include "game/core/localization_service.hpp"
 #include "game/server/game_config.hpp"
 #include "platform/base/files.hpp"
 #include "platform/base/json.hpp"
@@ -16,12 +21,14 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 30.0f;
 constexpr const char* kStartScene = "Scenes/Start.json";
+constexpr const char* kBuiltInTexts = "Resources/Localization.csv";
 
 /// The configuration named on the command line. Its asset references ("@Name") are looked for beside
 /// the file first, then in the content folder. Null, with the reason printed, when it cannot be used.
 Ref<GameConfig> LoadConfigFile(Engine& engine, const std::filesystem::path& file) {
   auto bytes = ReadFile(file);
-  JsonParseResult parsed = bytes ? ParseJson(ToText(*bytes)) : JsonParseResult{std::nullopt, "cannot be read"};
+  JsonParseResult parsed =
+      bytes ? ParseJson(ToText(ByteSpan(*bytes))) : JsonParseResult{std::nullopt, "cannot be read"};
   if (!parsed || !parsed.value->is_object()) {
     std::fprintf(stderr, "brevink-client: --config: %s: %s\n", file.string().c_str(),
                  parsed ? "expected a JSON object" : parsed.error.c_str());
@@ -31,7 +38,7 @@ Ref<GameConfig> LoadConfigFile(Engine& engine, const std::filesystem::path& file
     if (!value.is_string() || !value.get_string().starts_with("@")) continue;
     const auto beside = file.parent_path() / (std::string(value.get_string().subview(1)) + ".json");
     if (auto inner = ReadFile(beside)) {
-      if (JsonParseResult inner_parsed = ParseJson(ToText(*inner)); inner_parsed)
+      if (JsonParseResult inner_parsed = ParseJson(ToText(ByteSpan(*inner))); inner_parsed)
         value = std::move(*inner_parsed.value);
     }
   }
@@ -47,11 +54,31 @@ Ref<GameConfig> LoadConfigFile(Engine& engine, const std::filesystem::path& file
   }
 }
 
+/// The random player's run: its figures and each fault it found, and 0 only when it found none.
+int PlayAtRandom(Engine& engine, const ClientOptions& options, Display* display) {
+  Monkey monkey(engine, options.seed, GameMonkeyHooks(engine));
+  if (display) {
+    monkey.SetAfterFrame([display] {
+      const bool open = display->TakeInput();
+      display->Show();
+      return open;
+    });
+  }
+  const bool clean = monkey.Play(*options.monkey);
+  for (const std::string& fault : monkey.Faults()) std::printf("random player fault %s\n", fault.c_str());
+  std::printf("%s (seed %u, %.0f simulated seconds)\n", monkey.Summary().c_str(), options.seed, *options.monkey);
+  return clean ? 0 : 1;
+}
+
 }  // namespace
 
 int RunClient(const ClientOptions& options, const DisplayOpener& open_display) {
   Engine engine({.seed = options.seed, .content = options.content, .user_data = options.data_dir});
   engine.Service<Resources>();
+  // The interface's built-in texts, which the start-up then patches from the hot-fix files.
+  if (const auto texts = options.content / kBuiltInTexts; std::filesystem::exists(texts)) {
+    engine.Service<LocalizationService>().SetTable(std::make_shared<Localization>(texts));
+  }
   // A release run needs the packed release files and a configuration that names its servers; without
   // them the client runs as the editor does, from the plain source files.
   const bool release = options.config && std::filesystem::exists(engine.App().PackagedPath() / "FileList.csv");
@@ -84,7 +111,9 @@ int RunClient(const ClientOptions& options, const DisplayOpener& open_display) {
   }
 
   int code = 0;
-  if (options.tour || !display) {
+  if (options.monkey) {
+    code = PlayAtRandom(engine, options, display.get());
+  } else if (options.tour || !display) {
     if (options.tour || !options.headless) {
       Tour tour(engine, TourFileFor(options.content));
       if (display) {

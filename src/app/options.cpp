@@ -23,6 +23,7 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& arguments) {
   std::string data_dir;
   std::string screenshot;
   std::int64_t frames = -1;
+  double monkey = -1;
 
   CLI::App app{"brevink-client: the cultivation game's client", "brevink-client"};
   app.add_flag("--headless", options.headless, "Run without a window");
@@ -33,6 +34,8 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& arguments) {
   app.add_option("--seed", options.seed, "Seed of the random source");
   app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
   app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file");
+  app.add_option("--monkey", monkey, "Play at random for this many simulated seconds (with --seed)")
+      ->check(CLI::PositiveNumber);
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
@@ -55,6 +58,7 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& arguments) {
   }
   options.data_dir = data_dir.empty() ? DefaultDataFolder() : std::filesystem::path(data_dir);
   if (frames >= 0) options.frames = frames;
+  if (monkey > 0) options.monkey = monkey;
   if (!screenshot.empty()) {
     std::filesystem::path file(screenshot);
     const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");

@@ -18,6 +18,8 @@ struct ClientOptions {
   std::uint32_t seed = 1;
   std::optional<std::int64_t> frames;
   std::optional<std::filesystem::path> screenshot;
+  /// Simulated seconds for the random player, seeded by `seed`; none plays the tour or by hand.
+  std::optional<double> monkey;
 };
 
 struct ParsedOptions {

@@ -1,4 +1,5 @@
--- The last wolves are down, but their leader waits: a story battle, then the hunt is reported.
+-- The wolf hunt is done, but not over: the last wolves are down when their king comes out of the woods.
+-- A story battle; won, the hunt is handed in.
 local L = {
   zh = {
     howl = "林中传来一声长嚎，狼王现身了！",
@@ -11,18 +12,20 @@ local L = {
     lost = "The wolf king is too strong... rest in the village first.",
   },
 }
-local T = L[StoryLanguage or "zh"] or L.zh
 
 local Story = {}
 Story.__index = Story
 
 function Story:Main()
+  local T = L[StoryLanguage] or L.zh
   local ui, data = self.ui, self.data
-  self.sound:PlayBackground("battle")
 
+  -- The woods east of the village. A howl; the music turns.
+  self.sound:PlayBackground("battle")
   coroutine.yield(ui:ShowTalk({ data:Talk("", T.howl) }))
   coroutine.yield(ui:DismissTalk())
 
+  -- The wolf king's pack, with no way back.
   local fight = self.battle:EnterBattle(0)
   fight._allow_retreat = false
   coroutine.yield(fight)

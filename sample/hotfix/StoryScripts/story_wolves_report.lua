@@ -1,19 +1,43 @@
--- Back at the chief's: the hunt is reported and rewarded.
+-- Back at the village gate after the hunt. The hero reports, the chief asks for the wolf king's pelts for
+-- the villagers' winter coats, and pays for them.
 local L = {
-  zh = { chief = "林破军", report = "山狼已经驱散了。", reward = "辛苦了，这些灵石你拿去用吧。" },
-  en = { chief = "Lin Pojun", report = "The wolves are driven off.", reward = "Well done. Take these spirit stones." },
+  zh = {
+    chief = "林破军",
+    hero = "main_player",
+    report = "村长，山狼已经驱散了，狼王也伏诛了。",
+    pelts = "好！狼王的皮毛正好给村里人做冬衣，能交给我吗？",
+    hand = "你把狼皮交给了村长。",
+    reward = "辛苦了，这些灵石你拿去用吧。",
+  },
+  en = {
+    chief = "林破军|Lin Pojun",
+    hero = "main_player",
+    report = "Chief, the wolves are driven off, and their king is dead.",
+    pelts = "Well done! The wolf king's pelts would make winter coats for the village. Will you give them to me?",
+    hand = "You hand the pelts to the chief.",
+    reward = "Thank you. Take these spirit stones.",
+  },
 }
-local T = L[StoryLanguage or "zh"] or L.zh
+
+local PELT_QUEST = 1005
 
 local Story = {}
 Story.__index = Story
 
 function Story:Main()
-  local ui, data = self.ui, self.data
-  coroutine.yield(ui:ShowTalk({ data:Talk(T.chief, T.report) }))
+  local T = L[StoryLanguage] or L.zh
+  local ui, data, quest = self.ui, self.data, self.quest
+
+  -- The village gate. The hero comes back from the woods.
+  coroutine.yield(ui:ShowTalk({ data:Talk(T.hero, T.report), data:Talk(T.chief, T.pelts) }))
+
+  -- The chief takes the pelts: the item quest is taken up and handed in once the server has it.
+  quest:ActivateQuest(PELT_QUEST)
+  while quest:QueryQuestState(PELT_QUEST) == 0 do coroutine.yield() end
   coroutine.yield(ui:ShowBlackMaskAsync(0.5))
+  coroutine.yield(ui:ShowTalk({ data:Talk("", T.hand) }))
+  quest:SubmitQuest(PELT_QUEST)
   coroutine.yield(ui:ShowTalk({ data:Talk(T.chief, T.reward) }))
-  self.quest:SubmitQuest(1002)
   coroutine.yield(ui:DismissTalk())
 end
 

@@ -22,6 +22,7 @@
 #include "game/progression/achievement_manager.hpp"
 #include "game/progression/fulu_manager.hpp"
 #include "game/progression/menpai_building_manager.hpp"
+#include "game/progression/progression_scripts.hpp"
 #include "game/progression/shenbao_manager.hpp"
 #include "game/quests/quest_data.hpp"
 #include "game/server/cloud_save.hpp"
@@ -313,6 +314,7 @@ void HotFixBindings::Register(ScriptHost& host) {
   RegisterBagRequests(host);
   RegisterAssetReferences(host);
   stories::RegisterStoryScriptTypes(host);
+  RegisterProgressionScripts(host);
   RegisterUnitViewScripts(host);
   RegisterMapScripts(host);
 }

@@ -233,9 +233,8 @@ Routine ResourceManager::CheckUpdateFilesAsync(std::vector<Ref<HotFixFileData>> 
       // Only a download whose digest matches replaces the stored copy.
       const std::filesystem::path partial = PartialPath(local_path);
       if (DigestMatches(partial, file._md5)) {
-        std::error_code error;
-        std::filesystem::rename(partial, local_path, error);
-        if (error) LogError(Format("cannot replace {0}: {1}", local_path.string(), error.message()));
+        // Flushed before the rename, so that even a power cut never leaves a part file under the real name.
+        ReplaceFileWith(local_path, partial);
       } else {
         RemoveFile(partial);
       }

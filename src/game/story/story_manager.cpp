@@ -2,6 +2,7 @@
 
 #include "game/core/behaviours/auto_camera_size.hpp"
 #include "game/core/behaviours/followers.hpp"
+#include "game/core/localization_service.hpp"
 #include "game/startup/game_engine.hpp"
 #include "game/story/stage_apis.hpp"
 #include "game/story/story_camera_rig.hpp"
@@ -9,12 +10,26 @@
 #include "game/story/story_nodes.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/script/script_host.hpp"
 
 namespace brevink {
 
 using stories::MapAssetIsInState;
+
+namespace {
+
+/// Story scripts keep their lines in each language and pick them by the global `StoryLanguage`: "en" while
+/// the game speaks English, else "zh". Set before each script is made, so a change of language reaches the
+/// next story.
+void PublishStoryLanguage(Engine& engine) {
+  const std::string language = LocalizationService::Language() == "English" ? "en" : "zh";
+  engine.Service<ScriptHost>().SetGlobal("StoryLanguage", language);
+}
+
+}  // namespace
 
 void StoryAsset::Describe(Type<StoryAsset>& type) {
   type.Field("_key", &StoryAsset::_key).Field("_asset", &StoryAsset::_asset);
@@ -135,6 +150,7 @@ Ref<stories::StoryScript> StoryManager::CreateStoryScript(const std::string& sto
   }
   Handle<GameEngine> engine = GameEngine::Instance();
   if (!engine) return {};
+  PublishStoryLanguage(Engine::Current());
   HotFixObject made = engine->CreateHotFixObject(std::string(kScriptClassPrefix) + story_id);
   if (!made._script) return {};
   return MakeRef<stories::StoryScript>(made._script);

@@ -143,6 +143,24 @@ bool WriteFileAtomic(const fs::path& path, ByteSpan contents, eFileMode mode) {
   return true;
 }
 
+bool ReplaceFileWith(const fs::path& path, const fs::path& from) {
+  auto fail = [&](std::string_view what) {
+    LogError(std::string(what) + ": " + ErrnoText(), path.string());
+    return false;
+  };
+  {
+    FileDescriptor fd(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!fd.Valid()) return fail("cannot open the new contents");
+    if (::fsync(fd.Get()) != 0) return fail("cannot flush");
+  }
+  if (::rename(from.c_str(), path.c_str()) != 0) return fail("cannot replace");
+  fs::path folder = path.parent_path();
+  if (!SyncFolder(folder.empty() ? fs::path(".") : folder)) {
+    LogWarning("cannot flush folder: " + ErrnoText(), path.string());
+  }
+  return true;
+}
+
 bool FileExists(const fs::path& path) {
   std::error_code error;
   return fs::is_regular_file(path, error);

@@ -24,6 +24,11 @@ std::optional<Bytes> ReadFile(const std::filesystem::path& path);
 /// interrupted write is replaced. Logs an error naming the path and returns false on failure.
 bool WriteFileAtomic(const std::filesystem::path& path, ByteSpan contents, eFileMode mode = eFileMode::Shared);
 
+/// Puts the finished file `from` in place of `path` as WriteFileAtomic does with its temporary file:
+/// `from` is flushed to disk, renamed over `path` (both in one folder), and the folder is flushed.
+/// Logs an error naming the path and returns false on failure, leaving `path` as it was.
+bool ReplaceFileWith(const std::filesystem::path& path, const std::filesystem::path& from);
+
 /// True for a regular file (after following symbolic links); false for folders and missing paths.
 bool FileExists(const std::filesystem::path& path);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/localization_service.hpp"
 #include "game/quests/quest_fixture.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/server/replies/network_data_manager.hpp"
@@ -30,7 +31,7 @@ class SampleStoriesTest : public QuestFixture {
     Load<GlobalUnit>("Unit.csv");
     Load<GlobalQuest>("Quest.csv");
     Load<GlobalQuestGroupTable>("QuestGroup.csv");
-    quests->LoadAllQuest("1001_1_1_0^1,1002_1_1_3^3");
+    quests->LoadAllQuest("1001_1_1_0^1,1002_1_1_3^3,1005_1_0_0^1");
     std::string bundle = R"({"modules": [)";
     bool first = true;
     for (const auto& entry : std::filesystem::directory_iterator(root / "sample/hotfix/StoryScripts")) {
@@ -81,6 +82,20 @@ TEST_F(SampleStoriesTest, EverySampleStoryPlaysToItsEnd) {
     EXPECT_EQ(runner->_stage_p->ChildCount(), 0) << id;
   }
   EXPECT_FALSE(log.Contains(eLogLevel::Error, "move next error"));
+}
+
+TEST_F(SampleStoriesTest, StoriesSpeakTheLanguageOfTheGameAtTheirStart) {
+  auto table = std::make_shared<Localization>(folder.Write("Localization.csv", "KEY,Chinese,English\nui_ok,确定,OK\n"));
+  LocalizationService::Current().SetTable(table);
+  for (const auto& [language, greeting] : {std::pair{"English", "Qingshi village welcomes you"},
+                                           std::pair{"Chinese", "青石村欢迎你"}, std::pair{"English", "young hero"}}) {
+    table->SetLanguage(language);
+    runner->Play("story_meet_chief", nullptr);
+    StepSeconds(0.5f);
+    EXPECT_NE(talk->_lb_content->Text().find(greeting), std::string::npos)
+        << language << ": " << talk->_lb_content->Text();
+    PlayThrough();
+  }
 }
 
 }  // namespace

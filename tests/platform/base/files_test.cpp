@@ -99,6 +99,25 @@ TEST_F(FilesTest, FailedWriteIsLoggedAndReported) {
   EXPECT_NE(entries[0].context.find("missing"), std::string::npos);
 }
 
+TEST_F(FilesTest, AFinishedFileReplacesTheOldOneWholeAndAMissingOneLeavesItAlone) {
+  Put(_folder / "table.csv", "old");
+  Put(_folder / "table.csv.download", "new rows");
+  EXPECT_TRUE(ReplaceFileWith(_folder / "table.csv", _folder / "table.csv.download"));
+  EXPECT_EQ(Text(_folder / "table.csv"), "new rows");
+  EXPECT_FALSE(FileExists(_folder / "table.csv.download"));
+
+  Logger log;
+  log.SetEcho(false);
+  int errors = 0;
+  log.AddSink([&](const LogEntry& entry) { errors += entry.level == eLogLevel::Error ? 1 : 0; });
+  SetCurrentLog(&log);
+  const bool replaced = ReplaceFileWith(_folder / "table.csv", _folder / "gone.download");
+  SetCurrentLog(nullptr);
+  EXPECT_FALSE(replaced);
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(Text(_folder / "table.csv"), "new rows");
+}
+
 TEST_F(FilesTest, ExistsRemoveAndCreateFolders) {
   fs::path nested = _folder / "a" / "b";
   ASSERT_TRUE(CreateFolders(nested));

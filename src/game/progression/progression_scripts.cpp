@@ -1,0 +1,62 @@
+#include "game/progression/progression_scripts.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "game/server/cloud_save.hpp"
+#include "game/story/safe_resource_path.hpp"
+#include "game/ui/progression/activity_widgets.hpp"
+#include "platform/base/log.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/resources.hpp"
+#include "platform/engine/transform.hpp"
+#include "platform/script/script_host.hpp"
+
+namespace brevink {
+
+namespace {
+
+/// The object at a path of names, the first naming a root object; null when there is none.
+GameObject* FindByPath(std::string_view path) {
+  const auto slash = path.find('/');
+  for (auto& root : Engine::Current().Roots()) {
+    if (root->Name() != path.substr(0, slash)) continue;
+    if (slash == std::string_view::npos) return root.Get();
+    if (Transform* found = root->Transform().Find(path.substr(slash + 1))) return &found->Object();
+  }
+  return nullptr;
+}
+
+/// A new achievement row from the template at `template_path` (a resource path) under the object at
+/// `parent_path`; none, logged, when either is missing or the template has no row.
+Handle<AchieveItem> NewAchieveRow(const std::string& template_path, const std::string& parent_path) {
+  Engine& engine = Engine::Current();
+  Handle<GameObject> prototype =
+      IsSafeResourcePath(template_path) ? engine.Service<Resources>().LoadTemplate(template_path) : nullptr;
+  GameObject* parent = FindByPath(parent_path);
+  if (!prototype || !parent) {
+    LogError("cannot make an achievement row of " + template_path + " under " + parent_path);
+    return {};
+  }
+  Handle<GameObject> row = engine.Instantiate(*prototype, &parent->Transform());
+  Handle<AchieveItem> item = row->GetComponent<AchieveItem>();
+  if (!item) {
+    LogError("the achievement row " + template_path + " has no AchieveItem");
+    Destroy(row);
+  }
+  return item;
+}
+
+}  // namespace
+
+void RegisterProgressionScripts(ScriptHost& host) {
+  host.Function("AchieveItem.New", NewAchieveRow, {"template_path", "parent_path"});
+  host.Function("CloudSave.UseItem",
+                [](int32_t item_pos, int32_t unit_id, int32_t ex_param, OnActionOver on_action_over) {
+                  CloudSave::Instance().UseItem(item_pos, unit_id, ex_param, std::move(on_action_over));
+                },
+                {"item_pos", "unit_id", "ex_param", "on_action_over"});
+}
+
+}  // namespace brevink
