@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "game/battle/enemy_group_define.hpp"
+#include "game/battle/formation_scripts.hpp"
 #include "game/battle/states/battle_map_state.hpp"
 #include "game/core/unix_time_stamp.hpp"
 #include "game/hotfix/asset_reference.hpp"
 #include "game/hotfix/data_parse.hpp"
+#include "game/hotfix/view_scripts.hpp"
 #include "game/items/faqi.hpp"
 #include "game/items/mat.hpp"
 #include "game/map/assets/map_asset_define.hpp"
@@ -317,6 +319,8 @@ void HotFixBindings::Register(ScriptHost& host) {
   RegisterProgressionScripts(host);
   RegisterUnitViewScripts(host);
   RegisterMapScripts(host);
+  RegisterFormationScripts(host);
+  RegisterViewScripts(host);
 }
 
 }  // namespace brevink

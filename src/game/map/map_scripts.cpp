@@ -7,7 +7,6 @@
 #include "game/map/minimap/mini_map.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
 #include "game/map/world/quiet_instance.hpp"
-#include "game/player/zhenfa_data.hpp"
 #include "platform/script/script_host.hpp"
 
 namespace brevink {
@@ -17,7 +16,6 @@ void RegisterMapScripts(ScriptHost& host) {
   host.Function("GlobalMapUIControl.Instance", [] { return FindQuietly<GlobalMapUIControl>(); });
   host.Function("MiniMap.Instance", [] { return FindQuietly<MiniMap>(); });
   host.Function("EnemyManager.Instance", [] { return FindQuietly<EnemyManager>(); });
-  host.Function("ZhenFaData.Load", [](std::string text) { return ZhenFaData::Load(text); }, {"text"});
 }
 
 }  // namespace brevink

@@ -3,9 +3,11 @@
 //    "position": [x, y, z], "rotation": [x, y, z] (Euler degrees), "scale": [x, y, z],
 //    "components": [{"type": "ChestObj", "enabled": true, "_lid": "lid", ...}],
 //    "children": [...]}
-// A reference names an object of the same tree by id or by path of names from the root, or a template
-// as "@path"; a reference to a component names its object. In a scene, a reference may also name an
-// object of a root listed earlier in the same file by its full path ("World/Camera").
+// A reference names an object of the same tree by id or by path of names from the root, an object of a
+// root that the scene file lists earlier by its full path, or a template as "@path"; a reference to a
+// component names its object.
+#include <vector>
+
 #include "platform/base/error.hpp"
 #include "platform/base/files.hpp"
 #include "platform/base/json.hpp"
@@ -20,9 +22,10 @@ namespace brevink {
 
 class SceneBuilder {
  public:
+  /// `earlier_roots`: the roots of the same scene file built before this one, or null.
   SceneBuilder(Engine& engine, std::string_view file, bool prototype,
-               std::vector<Handle<GameObject>> earlier_roots = {})
-      : _engine(engine), _file(file), _prototype(prototype), _earlier_roots(std::move(earlier_roots)) {}
+               const std::vector<Handle<GameObject>>* earlier_roots = nullptr)
+      : _engine(engine), _file(file), _prototype(prototype), _earlier_roots(earlier_roots) {}
 
   GameObject& Build(const boost::json::value& node, Transform* parent, const std::function<void(GameObject&)>& made) {
     try {
@@ -57,21 +60,9 @@ class SceneBuilder {
     context.find_object = [this](std::string_view name) -> GameObject* {
       if (auto found = _ids.find(std::string(name)); found != _ids.end()) return found->second;
       if (auto found = _paths.find(std::string(name)); found != _paths.end()) return found->second;
-      return FindInEarlierRoot(name);
+      return FindInEarlierRoots(name);
     };
     return context;
-  }
-
-  /// An object of a root built before this tree, by its full path; none in templates.
-  GameObject* FindInEarlierRoot(std::string_view path) const {
-    if (_prototype) return nullptr;
-    const auto slash = path.find('/');
-    for (const Handle<GameObject>& root : _earlier_roots) {
-      if (!root || root->Name() != path.substr(0, slash)) continue;
-      if (slash == std::string_view::npos) return root.Get();
-      if (Transform* found = root->Transform().Find(path.substr(slash + 1))) return &found->Object();
-    }
-    return nullptr;
   }
 
   GameObject& Create(const boost::json::value& value, Transform* parent, const std::string& parent_path) {
@@ -166,6 +157,18 @@ class SceneBuilder {
     return *object;
   }
 
+  /// An object of an earlier root of the scene by its full path ("Root/Child/..."); null when none.
+  GameObject* FindInEarlierRoots(std::string_view path) const {
+    if (!_earlier_roots) return nullptr;
+    const auto slash = path.find('/');
+    for (const Handle<GameObject>& root : *_earlier_roots) {
+      if (!root || root->Name() != path.substr(0, slash)) continue;
+      if (slash == std::string_view::npos) return root.Get();
+      if (Transform* found = root->Transform().Find(path.substr(slash + 1))) return &found->Object();
+    }
+    return nullptr;
+  }
+
   void LoadComponent(const PendingComponent& pending) {
     LoadContext context = Context(pending.path);
     context.field = pending.component->GetType().name;
@@ -187,11 +190,11 @@ class SceneBuilder {
   Engine& _engine;
   std::string _file;
   bool _prototype;
+  const std::vector<Handle<GameObject>>* _earlier_roots;
   std::unordered_map<std::string, GameObject*> _ids;
   std::unordered_map<std::string, GameObject*> _paths;
   std::vector<PendingComponent> _components;
   GameObject* _root = nullptr;
-  std::vector<Handle<GameObject>> _earlier_roots;
 };
 
 GameObject& BuildObjects(Engine& engine, const boost::json::value& node, std::string_view file, bool prototype,
@@ -212,7 +215,7 @@ bool LoadScene(Engine& engine, const std::filesystem::path& file) {
     std::vector<Handle<GameObject>> built;
     try {
       for (const auto& node : objects->get_array())
-        built.push_back(SceneBuilder(engine, file.string(), false, built).Build(node, nullptr, {}).Self());
+        built.push_back(SceneBuilder(engine, file.string(), false, &built).Build(node, nullptr, nullptr).Self());
     } catch (...) {
       for (auto& root : built) {
         if (root) DestroyImmediate(*root);

@@ -168,12 +168,14 @@ TEST_F(GameEngineTest, TheLocalisationFileReplacesTheBuiltInTextsOnlyForThatRelo
   log.Clear();
 }
 
-TEST_F(GameEngineTest, WithoutATableTheStartUpTakesTheContentsOwnTexts) {
-  folder.Write("content/Resources/Localization.csv", "KEY,Chinese,English\nui_chest,宝箱,Chest\n");
+TEST_F(GameEngineTest, WithoutATableOfTextsTheContentsOwnFileIsTheBuiltInOne) {
+  folder.Write("content/Resources/Localization.csv", "KEY,Chinese,English\ntip_init_loading,加载中,Loading\n");
   StartUp();
-  const auto& table = engine.Service<LocalizationService>().Table();
+  const std::shared_ptr<Localization> table = engine.Service<LocalizationService>().Table();
   ASSERT_TRUE(table);
-  EXPECT_EQ(table->Get("ui_chest"), "宝箱");
+  EXPECT_EQ(LocalizationService::Get("tip_init_loading"), "加载中");
+  ASSERT_TRUE(table->Reload());  // the built-in file itself, not only the patch
+  EXPECT_EQ(table->Get("tip_init_loading"), "加载中");
   log.Clear();
 }
 

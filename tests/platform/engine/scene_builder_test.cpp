@@ -109,6 +109,26 @@ TEST_F(SceneBuilderTest, WholeNumbersBeyondTheFieldAreRefused) {
   EXPECT_EQ(engine.FindObjectOfType<SceneProbe>()->_total, -9200000000000000000);
 }
 
+TEST_F(SceneBuilderTest, ALaterRootReachesAnEarlierRootByItsFullPathButNotTheOtherWay) {
+  folder.Write("main.json", R"({"objects": [
+      {"name": "World", "children": [{"name": "Ground"}]},
+      {"name": "Ui", "children": [{"name": "Ground"}], "components": [
+        {"type": "SceneProbe", "_template": "World/Ground"}]}]})");
+  ASSERT_TRUE(LoadScene(engine, folder.Path() / "main.json"));
+  Handle<SceneProbe> probe = engine.FindObjectOfType<SceneProbe>();
+  ASSERT_TRUE(probe && probe->_template);
+  EXPECT_EQ(probe->_template->Transform().Parent()->Object().Name(), "World");
+  for (auto& root : engine.Roots()) Destroy(*root);
+  StepFrames(1);
+
+  folder.Write("main.json", R"({"objects": [
+      {"name": "Ui", "components": [{"type": "SceneProbe", "_template": "World/Ground"}]},
+      {"name": "World", "children": [{"name": "Ground"}]}]})");
+  EXPECT_FALSE(LoadScene(engine, folder.Path() / "main.json"));
+  EXPECT_EQ(log.Count(eLogLevel::Error), 1);
+  log.Clear();
+}
+
 TEST_F(SceneBuilderTest, ATemplateAddsAsManyComponentsOfOneTypeAsItNames) {
   engine.Service<Resources>().SetRoot(folder.Path());
   folder.Write("Base.json", R"({"name": "A", "components": [{"type": "SceneProbe", "_count": 1}]})");
