@@ -7,8 +7,10 @@
 // grid's rules ask: the movers' step (a far mover is only checked, not run) and the re-filing of moved
 // assets in their cells. They are part of the measured frame.
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
+#include "game/core/my_player_prefs.hpp"
 #include "game/map/enemies/asset_mover.hpp"
 #include "game/map/enemies/map_enemy_define.hpp"
 #include "game/map/global_map_control.hpp"
@@ -31,6 +33,9 @@ constexpr float kWalkSpeed = 6;  // metres per second, along a circle around the
 class MapScene {
  public:
   explicit MapScene(int assets) : _side(std::sqrt(static_cast<float>(assets) * kSquareMetresPerAsset)) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "brevink_map_bench";
+    _engine.App().SetFolders(root / "content", root / "user");
+    MyPlayerPrefs::SetUid(1);  // the walk is recorded in the user's settings
     _map = _engine.CreateObject("Map")->AddComponent<GlobalMapControl>();
     Handle<GameObject> grid_object = _engine.CreateObject("Grid");
     auto corner = [&](const char* name, float at) {
