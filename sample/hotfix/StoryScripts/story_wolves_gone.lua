@@ -13,6 +13,9 @@ local L = {
   },
 }
 
+-- The preset enemy group of the wolf king and his den.
+local WOLF_DEN = 1
+
 local Story = {}
 Story.__index = Story
 
@@ -25,14 +28,14 @@ function Story:Main()
   coroutine.yield(ui:ShowTalk({ data:Talk("", T.howl) }))
   coroutine.yield(ui:DismissTalk())
 
-  -- The wolf king's pack, with no way back.
-  local fight = self.battle:EnterBattle(0)
+  -- The wolf king's den, with no way back.
+  local fight = self.battle:EnterBattle(WOLF_DEN)
   fight._allow_retreat = false
   coroutine.yield(fight)
 
   if fight._win_or_loss then
     coroutine.yield(ui:ShowTalk({ data:Talk("", T.won) }))
-    self.quest:SubmitQuest(1002)
+    self.quest:SubmitQuest(1006)
   else
     coroutine.yield(ui:ShowTalk({ data:Talk("", T.lost) }))
   end
