@@ -1,6 +1,7 @@
 #include "app/tour.hpp"
 
 #include <cstdio>
+#include <limits>
 
 #include "platform/base/files.hpp"
 #include "platform/base/json.hpp"
@@ -22,6 +23,22 @@ constexpr std::int64_t kDefaultFrameLimit = 100000;
 
 std::string PathArgument(const boost::json::value& value) {
   return value.is_string() ? std::string(value.get_string()) : std::string();
+}
+
+/// The first whole number in the text of the label at `path`.
+std::optional<std::int64_t> LabelNumber(Engine& engine, std::string_view path) {
+  GameObject* found = FindByPath(engine, path);
+  auto label = found ? found->GetComponent<Label>() : Handle<Label>();
+  if (!label) return std::nullopt;
+  const std::string& text = label->Text();
+  const auto digit = text.find_first_of("0123456789");
+  if (digit == std::string::npos) return std::nullopt;
+  std::int64_t value = 0;
+  for (std::size_t at = digit; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    if (value > (std::numeric_limits<std::int64_t>::max() - 9) / 10) return std::nullopt;
+    value = value * 10 + (text[at] - '0');
+  }
+  return value;
 }
 
 }  // namespace
@@ -74,6 +91,26 @@ Tour::Tour(Engine& engine, std::filesystem::path file) : _engine(engine), _file(
     GameObject* found = FindByPath(engine, PathArgument(*path));
     auto label = found ? found->GetComponent<Label>() : Handle<Label>();
     return label && label->Text().find(std::string_view(contains->get_string())) != std::string::npos;
+  });
+  // A number shown now, so that a later step can ask how much it rose: {"mark": "UIRoot/Hud/LingShi"}, then
+  // {"until": {"rose_by": {"path": "UIRoot/Hud/LingShi", "by": 20}}}.
+  AddAction("mark", [this](Engine& engine, const boost::json::value& argument) {
+    const std::string path = PathArgument(argument);
+    const auto shown = LabelNumber(engine, path);
+    if (!shown) {
+      _failure = "no number to mark at \"" + path + "\"";
+      return;
+    }
+    _marks[path] = *shown;
+  });
+  AddCondition("rose_by", [this](Engine& engine, const boost::json::value& argument) {
+    const auto* object = argument.is_object() ? &argument.get_object() : nullptr;
+    const auto* path = object ? object->if_contains("path") : nullptr;
+    const auto* by = object ? object->if_contains("by") : nullptr;
+    if (!path || !by || !by->is_number()) return false;
+    const auto mark = _marks.find(PathArgument(*path));
+    const auto shown = LabelNumber(engine, PathArgument(*path));
+    return mark != _marks.end() && shown && *shown == mark->second + by->to_number<std::int64_t>();
   });
   // A tap as a player makes it: the pointer moves over the widget's centre, presses, and lets go a frame later.
   AddAction("tap", [this](Engine& engine, const boost::json::value& argument) {

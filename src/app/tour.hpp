@@ -9,9 +9,11 @@
 //   ]}
 //
 // "play" plays the steps of another file beside this one in place. A path names a root object and then
-// its descendants by name. Conditions: "active", "inactive", "exists", "gone", "text". Actions: "tap" (a
-// widget by path), "tap_world" ([x, y, z] as the world camera shows it), "key", "hold" ({"key": "W",
-// "seconds": 1}) and "type".
+// its descendants by name. Conditions: "active", "inactive", "exists", "gone", "text", "rose_by" (a
+// label's number against the one that a "mark" step saw). Actions: "tap" (a widget by path),
+// "tap_world" ([x, y, z] as the world camera shows it), "key", "hold" ({"key": "W", "seconds": 1}),
+// "type" and "mark"; with --screenshot, the client adds "screenshot" (a name: the frame is saved as
+// <name>.png beside the --screenshot file).
 #pragma once
 
 #include <cstdint>
@@ -62,6 +64,7 @@ class Tour {
   std::map<std::string, Condition, std::less<>> _conditions;
   std::map<std::string, Action, std::less<>> _actions;
   std::vector<std::string> _expected_errors;
+  std::map<std::string, std::int64_t, std::less<>> _marks;
   std::function<bool()> _after_frame;
   std::string _failure;
   int _sink = 0;

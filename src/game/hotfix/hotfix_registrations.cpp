@@ -10,6 +10,7 @@
 #include "game/core/unix_time_stamp.hpp"
 #include "game/hotfix/asset_reference.hpp"
 #include "game/hotfix/data_parse.hpp"
+#include "game/hotfix/view_scripts.hpp"
 #include "game/items/faqi.hpp"
 #include "game/items/mat.hpp"
 #include "game/map/assets/map_asset_define.hpp"
@@ -319,6 +320,7 @@ void HotFixBindings::Register(ScriptHost& host) {
   RegisterUnitViewScripts(host);
   RegisterMapScripts(host);
   RegisterFormationScripts(host);
+  RegisterViewScripts(host);
 }
 
 }  // namespace brevink
