@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <string_view>
 #include <vector>
 
@@ -77,9 +78,21 @@ void Register(const std::string& name, const Measure& measure) {
 
 /// Prints the figures; the number that missed their targets or could not be measured. A figure that
 /// a --benchmark_filter left out entirely is only reported as skipped.
-int Report(const Collector& collector) {
+int Report(const Collector& collector, const std::string& filter) {
   int misses = 0;
   for (const Figure& figure : SortedFigures()) {
+    if (figure.counted) {
+      if (!filter.empty() && !std::regex_search(figure.name, std::regex(filter))) {
+        fmt::print("{:<52} {:>7}  target {:>5.2f}  skipped\n", figure.name, "-", figure.target);
+        continue;
+      }
+      const auto [top, bottom] = figure.counted();
+      const bool ok = bottom > 0 && top / bottom <= figure.target;
+      if (!ok) ++misses;
+      fmt::print("{:<52} {:>7.3f}  target {:>5.2f}  {}\n", figure.name, bottom > 0 ? top / bottom : 0.0, figure.target,
+                 ok ? "ok" : "MISS");
+      continue;
+    }
     const std::string measured = figure.name + "/measured";
     const std::string baseline = figure.name + "/baseline";
     const double top = collector.MedianOf(measured);
@@ -119,6 +132,7 @@ int main(int argc, char** argv) {
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   bool check = false;
+  std::string filter;
   // Interleaving spreads the repetitions of both halves of a pair over the same stretch of time.
   std::vector<char*> arguments = {argv[0], const_cast<char*>("--benchmark_enable_random_interleaving=true")};
   for (int index = 1; index < argc; ++index) {
@@ -126,6 +140,8 @@ int main(int argc, char** argv) {
     if (argument == "--check") {
       check = true;
     } else if (argument.starts_with("--benchmark_")) {
+      if (argument.starts_with("--benchmark_filter="))
+        filter = argument.substr(std::string_view("--benchmark_filter=").size());
       arguments.push_back(argv[index]);
     } else {
       fmt::print(stderr, "{}: unknown option \"{}\" (expected --check or --benchmark_...)\n", argv[0], argument);
@@ -137,12 +153,13 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
 
   for (const Figure& figure : SortedFigures()) {
+    if (figure.counted) continue;
     Register(figure.name + "/measured", figure.measured);
     Register(figure.name + "/baseline", figure.baseline);
   }
   Collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
   benchmark::Shutdown();
-  const int misses = Report(collector);
+  const int misses = Report(collector, filter);
   return check && misses > 0 ? 1 : 0;
 }

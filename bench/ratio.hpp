@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace brevink::bench {
 
@@ -17,8 +18,11 @@ using Measure = std::function<void(benchmark::State&)>;
 struct Figure {
   std::string name;
   double target = 1;  // the ratio may not exceed it
-  Measure measured;
-  Measure baseline;
+  Measure measured = {};
+  Measure baseline = {};
+  /// A figure of amounts rather than times (objects, bytes): gives the measured and the baseline amount
+  /// once, after the timed figures; `measured` and `baseline` are then unused.
+  std::function<std::pair<double, double>()> counted = {};
 };
 
 /// Adds a figure to the run; call it from a static initialiser in the figure's own source file.

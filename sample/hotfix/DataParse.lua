@@ -1,5 +1,6 @@
 -- The parsing hooks of the client's data: items and reward lists from their texts. An item is
--- "type^level^uni_id^count", a magic tool with its quality after them; a reward list joins items by ",".
+-- "type^level^uni_id^count"; a magic tool may add its quality, its forge level and its properties'
+-- four-character codes joined by "|"; a reward list joins items by ",".
 local DataParse = {}
 DataParse.__index = DataParse
 
@@ -37,7 +38,11 @@ function DataParse:ItemBase_Load(item_str)
   end
   local item_type, level, uni_id, count = values[1], values[2], values[3], values[4]
   if ItemBase.IsFaQi(item_type) then
-    return FaQi.new(item_type, level, uni_id, count, Whole(fields[5]) or 0)
+    local quality = Whole(fields[5]) or 0
+    if fields[7] ~= nil and fields[7] ~= "" then
+      return FaQi.newWithProperties(item_type, level, uni_id, count, quality, Whole(fields[6]) or 0, fields[7])
+    end
+    return FaQi.new(item_type, level, uni_id, count, quality)
   end
   return Mat.new(item_type, level, uni_id, count)
 end

@@ -1,11 +1,28 @@
--- The player's bag: the magic tools and the materials that the server puts at their positions. It holds
--- them for the client's rules; drawing it is left to the item widgets.
+-- The player's bag: the magic tools and the materials that the server puts at their positions, and the
+-- bag dialog that shows them in two grids over one item detail.
 local StubDlg = require("HotFix_Project.StubDlg")
 
 local EquipBagModule = {}
 
+local kPath = "UIRoot/Dlgs/EquipBag"
+local kWeaponAll = 100
+local kBagCapacity = 200
+local kFirstHuoBi, kLastHuoBi = 1, 10
+
 local function Fields(item)
   return ItemBase.Fields(item)
+end
+
+-- A currency's mirror has no place of its own in the server's bags: each kind gets one below the
+-- positions the server uses, so that the grid keeps them apart.
+local function CurrencyPos(item_type)
+  return -100 - item_type
+end
+
+-- Whether the bag dialog shows an item: a currency only while the player has some.
+local function Shown(item)
+  local f = ItemBase.Fields(item)
+  return f._bag_pos >= 0 or f._count > 0
 end
 
 local function Count(list)
@@ -23,39 +40,83 @@ local function Values(list)
   return out
 end
 
+-- Whether an item of this type fits one of the kinds; "any weapon" takes the weapon kinds.
+local function Fits(item_type, valid_types)
+  for _, valid in ipairs(valid_types) do
+    if valid == item_type or (valid == kWeaponAll and item_type >= 100 and item_type <= 105) then return true end
+  end
+  return false
+end
+
 local methods = {}
 
-function methods:RemoveAllEquip() self._equips = {} end
-function methods:RemoveAllMat() self._mats = {} end
+function methods:Grid(name)
+  return UI.Find(kPath .. "/" .. name, "ItemContainerShow")
+end
+
+function methods:IsShowing()
+  return UI.IsActive(kPath)
+end
+
+-- Cells are named by bag position, so that a cell can be found by its item.
+function methods:NameCells()
+  for _, name in ipairs({"EquipGrid", "MatGrid"}) do
+    for _, cell in ipairs(self:Grid(name):GetAllItemList()) do
+      UI.SetName(cell, "Pos" .. ItemBase.Fields(cell:GetItem())._bag_pos)
+    end
+  end
+end
+
+-- Who wears the tool at a bag position, written into the tool: the client reads it, and never writes it.
+function methods:WriteWearer(pos)
+  local tool = self._equips[pos]
+  if tool == nil then return end
+  local wearer = DataControl.FindWearerOfBagPos(pos)
+  FaQi.SetWearerCache(tool, wearer[1], wearer[2], wearer[3])
+end
+
+function methods:RemoveAllEquip()
+  self._equips = {}
+  if self:IsShowing() then self:Grid("EquipGrid"):Clear() end
+end
+
+function methods:RemoveAllMat()
+  self._mats = {}
+  if self:IsShowing() then self:Grid("MatGrid"):Clear() end
+end
+
 function methods:ClearAddedItems(request_msg_name) self._added = {} end
 function methods:GetAddedItems() return self._added end
 
 function methods:AddItem(item, pos, is_load_or_update)
   if item == nil then return false end
   local f = Fields(item)
-  local list = ItemBase.IsFaQi(f._type) and self._equips or self._mats
-  if pos == nil or pos < 0 then
-    -- A currency mirror: one entry per kind.
-    pos = -1000 - f._type
-  end
+  local is_tool = ItemBase.IsFaQi(f._type)
+  if pos == nil or pos < 0 then pos = CurrencyPos(f._type) end
+  ItemBase.SetBagPos(item, pos)
+  local list = is_tool and self._equips or self._mats
   list[pos] = item
+  if is_tool then self:WriteWearer(pos) end
   if not is_load_or_update then self._added[#self._added + 1] = item end
+  if self:IsShowing() then
+    local grid = self:Grid(is_tool and "EquipGrid" or "MatGrid")
+    if Shown(item) then grid:AddItem(item) else grid:RemoveItem(pos) end
+    self:NameCells()
+  end
   return true
 end
 
 function methods:AddItemList(items, is_load_or_update)
   for _, item in ipairs(items) do
-    local f = Fields(item)
-    local list = ItemBase.IsFaQi(f._type) and self._equips or self._mats
-    local pos = f._bag_pos
-    if pos == nil or pos < 0 then pos = Count(list) end
-    list[pos] = item
-    if not is_load_or_update then self._added[#self._added + 1] = item end
+    local pos = Fields(item)._bag_pos
+    self:AddItem(item, pos, is_load_or_update)
   end
   return true
 end
 
 function methods:GetItemCount(item_type, lv, uni_id)
+  -- Currencies are the account's, whatever the bag mirrors of them.
+  if item_type >= kFirstHuoBi and item_type <= kLastHuoBi then return DataControl.GetHuoBi(item_type) end
   local total = 0
   for _, list in ipairs({self._equips, self._mats}) do
     for _, item in pairs(list) do
@@ -66,8 +127,16 @@ function methods:GetItemCount(item_type, lv, uni_id)
   return total
 end
 
-function methods:RemoveItem(pos) self._equips[pos] = nil end
-function methods:RemoveMat(pos) self._mats[pos] = nil end
+function methods:RemoveItem(pos)
+  self._equips[pos] = nil
+  if self:IsShowing() then self:Grid("EquipGrid"):RemoveItem(pos) end
+end
+
+function methods:RemoveMat(pos)
+  self._mats[pos] = nil
+  if self:IsShowing() then self:Grid("MatGrid"):RemoveItem(pos) end
+end
+
 function methods:GetEquipItemAt(pos) return self._equips[pos] end
 function methods:GetMatItemAt(pos) return self._mats[pos] end
 
@@ -79,14 +148,54 @@ function methods:SeekMat(item_type, level, uni_id)
   return nil
 end
 
-function methods:GetValidEquips(valid_types) return Values(self._equips) end
-function methods:GetValidFaQiByLv(lv, plus) return Values(self._equips) end
+function methods:GetValidEquips(valid_types)
+  local out = {}
+  for _, item in ipairs(Values(self._equips)) do
+    if Fits(Fields(item)._type, valid_types) then out[#out + 1] = item end
+  end
+  return out
+end
+
+function methods:GetValidFaQiByLv(lv, plus)
+  local out = {}
+  for _, item in ipairs(Values(self._equips)) do
+    if Fields(item)._level == lv then out[#out + 1] = item end
+  end
+  return out
+end
+
 function methods:GetValidFaQiWithOrigQiWen() return {} end
-function methods:GetValidMats(valid_types) return Values(self._mats) end
-function methods:IsBagAlmostFull() return false end
+
+function methods:GetValidMats(valid_types)
+  if type(valid_types) ~= "table" then valid_types = {valid_types} end
+  local out = {}
+  for _, item in ipairs(Values(self._mats)) do
+    if Fits(Fields(item)._type, valid_types) then out[#out + 1] = item end
+  end
+  return out
+end
+
+function methods:IsBagAlmostFull() return Count(self._equips) >= kBagCapacity end
 function methods:GetEquipCount() return Count(self._equips) end
-function methods:GetEquipCapacity() return 200 end
+function methods:GetEquipCapacity() return kBagCapacity end
 function methods:RecordAddedHuoBi(huobi_type, count) end
+
+-- A unit's equipment changed at this position: the tool learns its wearer again and its cell is redrawn.
+function methods:RefreshEquip(index)
+  self:WriteWearer(index)
+  if self:IsShowing() then self:Grid("EquipGrid"):RefreshItem(index) end
+end
+
+function methods:RefreshIsNew(bag_pos)
+  if self:IsShowing() then self:Grid("MatGrid"):RefreshItem(bag_pos) end
+end
+
+function methods:SetSortFlag(sort_flags)
+  if self:IsShowing() then
+    self:Grid("EquipGrid"):Sort()
+    self:Grid("MatGrid"):Sort()
+  end
+end
 
 -- The position of an item in its list, or nil.
 local function PositionOf(list, item)
@@ -108,9 +217,25 @@ function methods:SellItem(bag_item)
   end)
 end
 
--- The bag's button: "OnClickSell" sells one piece of the first material.
-function methods:OnUIButtonMessage(function_name)
-  if function_name ~= "OnClickSell" then return end
+function methods:ShowUp()
+  UI.SetActive(kPath, true)
+  local tools = self:Grid("EquipGrid")
+  tools:ShowItemList(Values(self._equips))
+  local mats = {}
+  for _, item in ipairs(Values(self._mats)) do
+    if Shown(item) then mats[#mats + 1] = item end
+  end
+  self:Grid("MatGrid"):ShowItemList(mats)
+  self:NameCells()
+  tools:AutoSelect(0)
+end
+
+function methods:Close()
+  UI.SetActive(kPath, false)
+end
+
+-- The HUD's quick sale: "OnClickSell" sells one piece of the first material.
+function methods:OnQuickSell()
   local first = nil
   for pos in pairs(self._mats) do
     if pos >= 0 and (first == nil or pos < first) then first = pos end
@@ -118,7 +243,7 @@ function methods:OnUIButtonMessage(function_name)
   if first ~= nil then self:SellItem(self._mats[first]) end
 end
 
--- The bag's entries, for a look from outside: "equip" or "mat", and the names by position.
+-- The bag's entries, for a look from outside: the names by position.
 function methods:Describe()
   local lines = {}
   for _, item in ipairs(Values(self._equips)) do lines[#lines + 1] = ItemBase.GetName(item, true) end
@@ -126,13 +251,24 @@ function methods:Describe()
   return table.concat(lines, ", ")
 end
 
+local current = nil
+
+-- The bag that the client was given, for the other dialogs.
+function EquipBagModule.Current() return current end
+
 function EquipBagModule.new()
   local bag = StubDlg.new("EquipBag")
+  current = bag
   bag._equips = {}
   bag._mats = {}
   bag._added = {}
   for name, method in pairs(methods) do rawset(bag, name, method) end
-  AssetReference.Listen("UIRoot/Bag", function(function_name) bag:OnUIButtonMessage(function_name) end)
+  AssetReference.Listen("UIRoot/Bag", function(function_name)
+    if function_name == "OnClickSell" then bag:OnQuickSell() end
+  end)
+  AssetReference.Listen(kPath, function(function_name)
+    if function_name == "OnClickClose" then bag:Close() end
+  end)
   return bag
 end
 

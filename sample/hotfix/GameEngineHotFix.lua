@@ -6,17 +6,17 @@ local stand_ins = {
   "AccountDlg", "ChangePasswordDlg", "FeedBackDlg", "GongGaoDlg", "MailDlg", "RegisterDlg",
   "ResetPasswordDlg", "UnregisterDlg", "XieYiDlg", "ChooseBookDlg", "ChooseEquipDlg", "ChooseFaQiDlg",
   "ChooseTransferTargetDlg", "ChooseZhenYuanDlg", "DockDlg", "EquipQiangHuaDlg", "FaBaoBag", "GetRewardDlg",
-  "MatCombineDlg", "HeroInfoDlg", "ActivityDlg", "ShowItemDetailDlg", "SingleFaQiDlg", "SingleMatDlg", "HeChengLingShiDlg", "LianDanDlg",
+  "MatCombineDlg", "ActivityDlg", "ShowItemDetailDlg", "SingleFaQiDlg", "SingleMatDlg", "HeChengLingShiDlg", "LianDanDlg",
   "LianHuaXuanJingDlg", "LianQiDlg", "LianQiFeiXingDlg", "LianQiFreeDlg", "LingShiFangDlg", "RongLianDlg",
   "ZhuanHuaLingQiDlg", "ChooseZhuShouUnitDlg", "DaZuoXiuXingDlg", "GongFaLvUpDlg",
   "ShenBaoDlg", "SingleDanYaoDlg", "SingleGongFaDlg", "SingleLingShouDlg", "SingleShenBaoDlg",
-  "SingleXinFaDlg", "TianShuDlg", "ZhenXingDlg", "AreaDlg", "AreaPointDlg", "AreasDlg", "BuildingDetailDlg",
+  "SingleXinFaDlg", "TianShuDlg", "AreaDlg", "AreaPointDlg", "AreasDlg", "BuildingDetailDlg",
   "ChestDlg", "DaDianDlg", "FuBenDlg", "FuBenShouHuoDlg", "HuanQingMiJingDlg", "JiuYouZhiMenDlg",
   "LianGongDianDlg", "LingQuanLvUpDlg", "MapPointDlg", "MapShengWangDlg", "MiJingDlg", "QiWenDlg",
   "ReadyBattleDlg", "SingleAutoUseFuLuDlg", "SingleBattleMapStatePreviewDlg", "SingleFuLuDlg", "SuoYaoTaDlg",
-  "TiLiDlg", "TipReviewDlg", "YouMingXuanFuDlg", "YunHaiTuDlg", "AchieveDlg", "BuGaoLanDlg", "GuideDlg",
-  "QuestDlg", "SingleQuestDlg", "TutorialMoveDlg", "DengXianTaiDlg", "DuiHuanDlg", "ShengWangDlg",
-  "ShengWangLvUpTipDlg", "ShopDlg", "ShopLingShouFengDlg", "ShopUnitDlg", "ShowShopUnitDetailDlg",
+  "TiLiDlg", "TipReviewDlg", "YouMingXuanFuDlg", "AchieveDlg", "BuGaoLanDlg", "GuideDlg",
+  "SingleQuestDlg", "TutorialMoveDlg", "DengXianTaiDlg", "DuiHuanDlg", "ShengWangDlg",
+  "ShengWangLvUpTipDlg", "ShopLingShouFengDlg", "ShopUnitDlg", "ShowShopUnitDetailDlg",
   "ShowShopUnitSkinDetailDlg", "FullScreenStoryDlg", "GeneralTipDlg", "InputPlayerNameDlg", "ShowStoryDlg"
 }
 
@@ -26,14 +26,29 @@ function GameEngineHotFix.Initialize()
   LoginDlg.SetInstance(require("HotFix_Project.LoginDlgModule").new())
   LoadingDlg.SetInstance(require("HotFix_Project.LoadingDlgModule").new())
   RealNameIdentityDlg.SetInstance(require("HotFix_Project.RealNameIdentityDlgModule").new())
-  local bag = require("HotFix_Project.EquipBagModule").new()
-  EquipBag.SetInstance(bag)
+  local dialogs = {
+    bag = require("HotFix_Project.EquipBagModule").new(),
+    hero = require("HotFix_Project.HeroInfoDlgModule").new(),
+    quest = require("HotFix_Project.QuestDlgModule").new(),
+    shop = require("HotFix_Project.ShopDlgModule").new(),
+  }
+  EquipBag.SetInstance(dialogs.bag)
+  HeroInfoDlg.SetInstance(dialogs.hero)
+  QuestDlg.SetInstance(dialogs.quest)
+  ShopDlg.SetInstance(dialogs.shop)
+  require("HotFix_Project.HudViewsModule").Listen(dialogs)
+  local bag = dialogs.bag
+  YunHaiTuDlg.SetInstance(require("HotFix_Project.YunHaiTuDlgModule").new())
   local StubDlg = require("HotFix_Project.StubDlg")
   for _, name in ipairs(stand_ins) do
     _G[name].SetInstance(StubDlg.new(name))
   end
   AchieveDlg.SetInstance(require("HotFix_Project.AchieveDlgModule").new())
   require("HotFix_Project.FuLuHudModule").Listen(bag)
+  -- The battle's dialogs, over their stand-ins.
+  for _, name in ipairs({"ZhenXingDlg", "SuoYaoTaDlg", "FuBenShouHuoDlg", "TipReviewDlg"}) do
+    _G[name].SetInstance(require("HotFix_Project." .. name .. "Module").new())
+  end
   local parse = require("HotFix_Project.DataParse")
   DataParse.SetInstance(parse.new())
   Debug.Log("hot-update side initialized")

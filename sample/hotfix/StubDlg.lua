@@ -7,6 +7,10 @@ local results = {
   IsShowing = false,
   IsShow = false,
   IsBagAlmostFull = false,
+  -- The sample world has no storage docks.
+  GetTotalCapacity = 0,
+  GetCapacity = 0,
+  GetCount = 0,
 }
 
 function StubDlg.new(name)

@@ -1,9 +1,11 @@
 #include "app/tour.hpp"
 
 #include <cstdio>
+#include <limits>
 
 #include "platform/base/files.hpp"
 #include "platform/base/json.hpp"
+#include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/engine/transform.hpp"
@@ -21,6 +23,22 @@ constexpr std::int64_t kDefaultFrameLimit = 100000;
 
 std::string PathArgument(const boost::json::value& value) {
   return value.is_string() ? std::string(value.get_string()) : std::string();
+}
+
+/// The first whole number in the text of the label at `path`.
+std::optional<std::int64_t> LabelNumber(Engine& engine, std::string_view path) {
+  GameObject* found = FindByPath(engine, path);
+  auto label = found ? found->GetComponent<Label>() : Handle<Label>();
+  if (!label) return std::nullopt;
+  const std::string& text = label->Text();
+  const auto digit = text.find_first_of("0123456789");
+  if (digit == std::string::npos) return std::nullopt;
+  std::int64_t value = 0;
+  for (std::size_t at = digit; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    if (value > (std::numeric_limits<std::int64_t>::max() - 9) / 10) return std::nullopt;
+    value = value * 10 + (text[at] - '0');
+  }
+  return value;
 }
 
 }  // namespace
@@ -74,6 +92,26 @@ Tour::Tour(Engine& engine, std::filesystem::path file) : _engine(engine), _file(
     auto label = found ? found->GetComponent<Label>() : Handle<Label>();
     return label && label->Text().find(std::string_view(contains->get_string())) != std::string::npos;
   });
+  // A number shown now, so that a later step can ask how much it rose: {"mark": "UIRoot/Hud/LingShi"}, then
+  // {"until": {"rose_by": {"path": "UIRoot/Hud/LingShi", "by": 20}}}.
+  AddAction("mark", [this](Engine& engine, const boost::json::value& argument) {
+    const std::string path = PathArgument(argument);
+    const auto shown = LabelNumber(engine, path);
+    if (!shown) {
+      _failure = "no number to mark at \"" + path + "\"";
+      return;
+    }
+    _marks[path] = *shown;
+  });
+  AddCondition("rose_by", [this](Engine& engine, const boost::json::value& argument) {
+    const auto* object = argument.is_object() ? &argument.get_object() : nullptr;
+    const auto* path = object ? object->if_contains("path") : nullptr;
+    const auto* by = object ? object->if_contains("by") : nullptr;
+    if (!path || !by || !by->is_number()) return false;
+    const auto mark = _marks.find(PathArgument(*path));
+    const auto shown = LabelNumber(engine, PathArgument(*path));
+    return mark != _marks.end() && shown && *shown == mark->second + by->to_number<std::int64_t>();
+  });
   // A tap as a player makes it: the pointer moves over the widget's centre, presses, and lets go a frame later.
   AddAction("tap", [this](Engine& engine, const boost::json::value& argument) {
     GameObject* found = FindByPath(engine, PathArgument(argument));
@@ -89,6 +127,43 @@ Tour::Tour(Engine& engine, std::filesystem::path file) : _engine(engine), _file(
     input.QueueMouseButton(kPrimaryButton, true);
     StepFrame();
     input.QueueMouseButton(kPrimaryButton, false);
+    StepFrame();
+  });
+  // A tap on the world where a point [x, y, z] shows through the first camera that draws the world.
+  AddAction("tap_world", [this](Engine& engine, const boost::json::value& argument) {
+    Handle<Camera> camera = Camera::ForLayer(engine, 0);
+    const auto* point = argument.is_array() ? &argument.get_array() : nullptr;
+    if (!camera || !point || point->size() != 3 || !(*point)[0].is_number() || !(*point)[1].is_number() ||
+        !(*point)[2].is_number()) {
+      _failure = "nothing to tap on the world at " + boost::json::serialize(argument);
+      return;
+    }
+    const Vector3 world((*point)[0].to_number<float>(), (*point)[1].to_number<float>(), (*point)[2].to_number<float>());
+    const Vector3 screen = camera->WorldToScreenPoint(world);
+    auto& input = engine.Service<Input>();
+    input.QueueMouseMove({screen.x, screen.y});
+    input.QueueMouseButton(kPrimaryButton, true);
+    StepFrame();
+    input.QueueMouseButton(kPrimaryButton, false);
+    StepFrame();
+  });
+  // A key held down for some seconds: {"key": "W", "seconds": 1.5}.
+  AddAction("hold", [this](Engine& engine, const boost::json::value& argument) {
+    const auto* object = argument.is_object() ? &argument.get_object() : nullptr;
+    const auto* name = object ? object->if_contains("key") : nullptr;
+    const auto* seconds = object ? object->if_contains("seconds") : nullptr;
+    auto key = name && name->is_string() ? ParseEnum<eKeyCode>(name->get_string()) : std::nullopt;
+    if (!key || !seconds || !seconds->is_number()) {
+      _failure = "a hold needs a known key and its seconds";
+      return;
+    }
+    auto& input = engine.Service<Input>();
+    input.QueueKey(*key, true);
+    const double end = _engine.Time().UnscaledTimeAsDouble() + seconds->to_number<double>();
+    do {
+      StepFrame();
+    } while (_engine.Time().UnscaledTimeAsDouble() < end - 1e-6 && !Failed());
+    input.QueueKey(*key, false);
     StepFrame();
   });
   AddAction("type", [this](Engine& engine, const boost::json::value& argument) {

@@ -9,7 +9,10 @@
 //   ]}
 //
 // "play" plays the steps of another file beside this one in place. A path names a root object and then
-// its descendants by name. Conditions: "active", "inactive", "exists", "gone", "text".
+// its descendants by name. Conditions: "active", "inactive", "exists", "gone", "text", "rose_by" (a
+// label's number against the one that a "mark" step saw). Actions: "tap" (a widget by path),
+// "tap_world" ([x, y, z] as the world camera shows it), "key", "hold" ({"key": "W", "seconds": 1}),
+// "type" and "mark".
 #pragma once
 
 #include <cstdint>
@@ -60,6 +63,7 @@ class Tour {
   std::map<std::string, Condition, std::less<>> _conditions;
   std::map<std::string, Action, std::less<>> _actions;
   std::vector<std::string> _expected_errors;
+  std::map<std::string, std::int64_t, std::less<>> _marks;
   std::function<bool()> _after_frame;
   std::string _failure;
   int _sink = 0;

@@ -8,6 +8,7 @@ local L = {
     hello = "少侠远道而来，青石村欢迎你。",
     crane = "一只白鹤从山中飞来，落在村口。",
     news = "鹤带来消息：村外的山狼又下山了。",
+    worry = "山狼？村里的人可还安好？",
     ask = "你愿意替村子驱逐山狼吗？",
     yes = "义不容辞。",
     later = "容我想想。",
@@ -20,6 +21,7 @@ local L = {
     hello = "You have come a long way, young hero. Qingshi village welcomes you.",
     crane = "A white crane glides down from the mountains and lands at the village gate.",
     news = "The crane brings word: the mountain wolves are coming down again.",
+    worry = "Wolves? Is everyone in the village safe?",
     ask = "Will you drive the wolves away for the village?",
     yes = "Gladly.",
     later = "Let me think it over.",
@@ -36,6 +38,7 @@ function Story:Main()
   local ui, data, stage, camera = self.ui, self.data, self.stage, self.camera
   local function chief(line) return data:Talk(T.chief, line) end
   local function narrator(line) return data:Talk("", line) end
+  local function hero(line) return data:Talk(T.hero, line) end
 
   -- The village gate. The chief steps forward.
   coroutine.yield(ui:ShowTalk({ chief(T.hello) }))
@@ -51,8 +54,8 @@ function Story:Main()
     camera:RestoreFollowTargetToGlobalMap()
   end
 
-  -- The news, and the chief's question.
-  coroutine.yield(ui:ShowTalk({ narrator(T.news), chief(T.ask) }))
+  -- The news; the hero worries, and the chief asks.
+  coroutine.yield(ui:ShowTalk({ narrator(T.news), hero(T.worry), chief(T.ask) }))
   local choice = ui:ShowTalkChoice({ TalkChoice.new(T.yes, 0), TalkChoice.new(T.later, 0) })
   coroutine.yield(choice)
 

@@ -1,12 +1,21 @@
-// The sample world's rules for the world map: its asset states, chests, the party's position.
+// The sample world's rules for the world map: its asset states, chests, plants and transport points, the
+// party's position, and the harvests of buildings and areas.
 #pragma once
+
+#include <cstdint>
+#include <map>
 
 namespace brevink::sample {
 
 struct RuleBook;
 
 /// What the server keeps of one account for these rules.
-struct MapState {};
+struct MapState {
+  /// Map asset id to its state (0 normal, 1 locked, 3 used up, 5 opened), as the login reports them.
+  std::map<int32_t, int32_t> assets{{3001, 0}, {5001, 0}, {60001, 0}, {4500, 5}, {4501, 1}, {4600, 5}};
+  /// The village, dungeon or transport point that the party entered last; 0 for none.
+  int32_t position = 0;
+};
 
 void AddMapRules(RuleBook& book);
 

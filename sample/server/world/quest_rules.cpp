@@ -34,7 +34,7 @@ constexpr int kTalismanItemType = 14;
 constexpr int kSwiftTalisman = 1;
 constexpr int kTalismanBagPos = 90;
 constexpr int kTalismanGift = 2;
-constexpr int64_t kTalismanSeconds = 8;
+constexpr int64_t kTalismanSeconds = 5;
 
 // Wolf pelts, the material the item quest asks for, which the wolf king leaves.
 constexpr int kPeltType = 401;
@@ -207,10 +207,22 @@ std::string UseItem(RuleCall& call) {
   return Actions(call.w, call.hours, std::move(actions));
 }
 
-/// The talismans in force now; those that ran out are gone from the list.
+/// The talismans' state: those that ran out leave, those still in force keep their end.
 std::string FuLuState(RuleCall& call) {
+  QuestState& state = call.player.quests;
+  const int64_t now = UnixNow();
   boost::json::array actions;
-  actions.push_back(Action(560, Joined(FuLusInForce(call.player.quests), ',')));
+  std::vector<std::string> in_force;
+  for (auto it = state.fulus.begin(); it != state.fulus.end();) {
+    if (it->second <= now) {
+      actions.push_back(Action(562, std::to_string(it->first)));
+      it = state.fulus.erase(it);
+    } else {
+      in_force.push_back(std::to_string(it->first) + "^" + std::to_string(it->second));
+      ++it;
+    }
+  }
+  if (!in_force.empty()) actions.push_back(Action(561, Joined(in_force, ',')));
   return Actions(call.w, call.hours, std::move(actions));
 }
 

@@ -1,6 +1,8 @@
 // An enemy group as a map asset: its HUD, its roaming owner and the village it lies in.
 #include "game/battle/enemy_group_define.hpp"
+#include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/enemies/map_enemy_define.hpp"
+#include "game/map/global_map_control.hpp"
 #include "game/map/hud/global_map_event_hud.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
 #include "game/map/world/quiet_instance.hpp"
@@ -10,6 +12,43 @@
 #include "platform/engine/transform.hpp"
 
 namespace brevink {
+
+void EnemyGroupDefine::RefreshState(bool skip_animation) {
+  // Until the server's states have all arrived, a state change is not yet the group's real one.
+  Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>();
+  if (!map || !map->IsMapStateInitDone()) return;
+  MapAssetDefine::RefreshState(skip_animation);
+  const eMapAssetState state = CurState();
+  if (_show_all) _show_all->SetActive(state != eMapAssetState::Invisible);
+  const bool changed = state != _old_state;
+  Handle<EnemyManager> enemies = FindQuietly<EnemyManager>();
+  Handle<EnemyGroupDefine> self(this);
+  if (state == eMapAssetState::Disable) {
+    SetColliderEnabled(false);
+    if (changed && enemies) {
+      if (IsAutoAliveMapEnemy()) {
+        enemies->AutoAliveMapEnemyKillAnimate(_belong_island);
+      } else {
+        enemies->DeathAnimate(self, skip_animation);
+        if (_spawn_type == eEnemySpawnType::AutoAlive && !enemies->IsBoss(self)) enemies->GetAliveDelayed(self);
+      }
+    }
+  } else {
+    SetColliderEnabled(true);
+    if (!IsAutoAliveMapEnemy() && changed && state == eMapAssetState::Normal && enemies) {
+      enemies->GetAliveAnimate(self, skip_animation);
+    }
+  }
+  if (Handle<MapVillageEnemyHud> hud = _map_hud.As<MapVillageEnemyHud>()) {
+    const bool beaten = state == eMapAssetState::Disable;
+    hud->SetLocked(!beaten && IsLocked());
+    hud->SetBoss(_type == eEnemyGroupType::Boss);
+    hud->SetLevel(_lv);
+    hud->SetWuXingType(_wuxing_types);
+    hud->SetExpandShow(_is_in_village, true);
+    hud->SetForceInvisible(beaten || state == eMapAssetState::Invisible);
+  }
+}
 
 Handle<GlobalMapEventHud> EnemyGroupDefine::SetupHud() {
   if (_map_hud) return _map_hud;

@@ -5,13 +5,16 @@
 #include <string_view>
 
 #include "game/battle/enemy_group_define.hpp"
+#include "game/battle/formation_scripts.hpp"
 #include "game/battle/states/battle_map_state.hpp"
 #include "game/core/unix_time_stamp.hpp"
 #include "game/hotfix/asset_reference.hpp"
 #include "game/hotfix/data_parse.hpp"
+#include "game/hotfix/view_scripts.hpp"
 #include "game/items/faqi.hpp"
 #include "game/items/mat.hpp"
 #include "game/map/assets/map_asset_define.hpp"
+#include "game/map/map_scripts.hpp"
 #include "game/map/world/places/fuben_define.hpp"
 #include "game/map/world/points/building_define.hpp"
 #include "game/map/world/points/plant_define.hpp"
@@ -315,6 +318,9 @@ void HotFixBindings::Register(ScriptHost& host) {
   stories::RegisterStoryScriptTypes(host);
   RegisterProgressionScripts(host);
   RegisterUnitViewScripts(host);
+  RegisterMapScripts(host);
+  RegisterFormationScripts(host);
+  RegisterViewScripts(host);
 }
 
 }  // namespace brevink

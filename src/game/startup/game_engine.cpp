@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <memory>
 
 #include "game/core/event_dispatcher.hpp"
@@ -38,6 +39,7 @@ constexpr std::string_view kDialogFolder = "Dlg";
 constexpr std::string_view kHotFixAssembly = "HotFix_Project.dll";
 constexpr std::string_view kHotFixSymbols = "HotFix_Project.pdb";
 constexpr std::string_view kLocalizationFile = "Localization.csv";
+constexpr std::string_view kBuiltInTextsFolder = "Resources";
 constexpr std::string_view kModuleNamespace = "HotFix_Project.";
 constexpr std::string_view kModuleSuffix = "Module";
 constexpr std::string_view kFirstMiniMap = "0_0";
@@ -267,6 +269,11 @@ Routine GameEngine::StartHotFixAssembly(std::string dll_path, std::optional<Byte
 }
 
 Routine GameEngine::PatchLocalization() {
+  // A host that set no table of texts gets the content's own as the built-in one; without any table every
+  // text would show its key.
+  LocalizationService& texts = GetEngine().Service<LocalizationService>();
+  const std::filesystem::path built_in = GetEngine().App().ContentPath() / kBuiltInTextsFolder / kLocalizationFile;
+  if (!texts.Table() && std::filesystem::exists(built_in)) texts.SetTable(std::make_shared<Localization>(built_in));
   auto result = Ref<LoadAssetResult>(std::make_shared<LoadAssetResult>());
   if (Handle<ResourceManager> resources = ResourceManager::Instance()) {
     co_await resources->LoadAsset(eResourceType::Localization, std::string(kLocalizationFile), true, result);

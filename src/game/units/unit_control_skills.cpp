@@ -163,7 +163,12 @@ bool UnitControl::LoadSkillData(const Ref<GongFaData>& gf, int32_t mana_cost_adj
     LogError(Format("Not find GongFaDataStatic for id: {0}", gf->_type));
   }
   if (!definition) definition = LoadSkillDefinition(kBaseSkillPath);
-  if (!definition) return false;
+  if (!definition) {
+    // A warning: the unit still fights with the skills it has, and the battle goes on without this one.
+    LogWarning(Format("no skill definition for technique {0} (effect \"{1}\") and no base definition", gf->_type,
+                      row ? row->effect : std::string()));
+    return false;
+  }
 
   Ref<SkillData> skill = definition->Clone();
   skill->_name = name;

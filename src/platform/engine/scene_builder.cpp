@@ -3,8 +3,11 @@
 //    "position": [x, y, z], "rotation": [x, y, z] (Euler degrees), "scale": [x, y, z],
 //    "components": [{"type": "ChestObj", "enabled": true, "_lid": "lid", ...}],
 //    "children": [...]}
-// A reference names an object of the same tree by id or by path of names from the root, or a template
-// as "@path"; a reference to a component names its object.
+// A reference names an object of the same tree by id or by path of names from the root, an object of a
+// root that the scene file lists earlier by its full path, or a template as "@path"; a reference to a
+// component names its object.
+#include <vector>
+
 #include "platform/base/error.hpp"
 #include "platform/base/files.hpp"
 #include "platform/base/json.hpp"
@@ -19,8 +22,10 @@ namespace brevink {
 
 class SceneBuilder {
  public:
-  SceneBuilder(Engine& engine, std::string_view file, bool prototype)
-      : _engine(engine), _file(file), _prototype(prototype) {}
+  /// `earlier_roots`: the roots of the same scene file built before this one, or null.
+  SceneBuilder(Engine& engine, std::string_view file, bool prototype,
+               const std::vector<Handle<GameObject>>* earlier_roots = nullptr)
+      : _engine(engine), _file(file), _prototype(prototype), _earlier_roots(earlier_roots) {}
 
   GameObject& Build(const boost::json::value& node, Transform* parent, const std::function<void(GameObject&)>& made) {
     try {
@@ -55,7 +60,7 @@ class SceneBuilder {
     context.find_object = [this](std::string_view name) -> GameObject* {
       if (auto found = _ids.find(std::string(name)); found != _ids.end()) return found->second;
       if (auto found = _paths.find(std::string(name)); found != _paths.end()) return found->second;
-      return nullptr;
+      return FindInEarlierRoots(name);
     };
     return context;
   }
@@ -152,6 +157,18 @@ class SceneBuilder {
     return *object;
   }
 
+  /// An object of an earlier root of the scene by its full path ("Root/Child/..."); null when none.
+  GameObject* FindInEarlierRoots(std::string_view path) const {
+    if (!_earlier_roots) return nullptr;
+    const auto slash = path.find('/');
+    for (const Handle<GameObject>& root : *_earlier_roots) {
+      if (!root || root->Name() != path.substr(0, slash)) continue;
+      if (slash == std::string_view::npos) return root.Get();
+      if (Transform* found = root->Transform().Find(path.substr(slash + 1))) return &found->Object();
+    }
+    return nullptr;
+  }
+
   void LoadComponent(const PendingComponent& pending) {
     LoadContext context = Context(pending.path);
     context.field = pending.component->GetType().name;
@@ -173,6 +190,7 @@ class SceneBuilder {
   Engine& _engine;
   std::string _file;
   bool _prototype;
+  const std::vector<Handle<GameObject>>* _earlier_roots;
   std::unordered_map<std::string, GameObject*> _ids;
   std::unordered_map<std::string, GameObject*> _paths;
   std::vector<PendingComponent> _components;
@@ -197,7 +215,7 @@ bool LoadScene(Engine& engine, const std::filesystem::path& file) {
     std::vector<Handle<GameObject>> built;
     try {
       for (const auto& node : objects->get_array())
-        built.push_back(BuildObjects(engine, node, file.string(), false).Self());
+        built.push_back(SceneBuilder(engine, file.string(), false, &built).Build(node, nullptr, nullptr).Self());
     } catch (...) {
       for (auto& root : built) {
         if (root) DestroyImmediate(*root);

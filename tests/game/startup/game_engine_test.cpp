@@ -168,6 +168,17 @@ TEST_F(GameEngineTest, TheLocalisationFileReplacesTheBuiltInTextsOnlyForThatRelo
   log.Clear();
 }
 
+TEST_F(GameEngineTest, WithoutATableOfTextsTheContentsOwnFileIsTheBuiltInOne) {
+  folder.Write("content/Resources/Localization.csv", "KEY,Chinese,English\ntip_init_loading,加载中,Loading\n");
+  StartUp();
+  const std::shared_ptr<Localization> table = engine.Service<LocalizationService>().Table();
+  ASSERT_TRUE(table);
+  EXPECT_EQ(LocalizationService::Get("tip_init_loading"), "加载中");
+  ASSERT_TRUE(table->Reload());  // the built-in file itself, not only the patch
+  EXPECT_EQ(table->Get("tip_init_loading"), "加载中");
+  log.Clear();
+}
+
 TEST_F(GameEngineTest, AMissingAssemblyIsLoggedAndTheStartUpEndsWithoutATitle) {
   StartUp();
   EXPECT_TRUE(log.Contains(eLogLevel::Error, "加载热更代码失败。"));

@@ -15,10 +15,12 @@ class SceneProbe : public Component {
   std::int32_t _count = 0;
   std::int64_t _total = 0;
   Handle<GameObject> _template;
+  Handle<Transform> _other;
   static void Describe(Type<SceneProbe>& type) {
     type.Field("_count", &SceneProbe::_count)
         .Field("_total", &SceneProbe::_total)
-        .Field("_template", &SceneProbe::_template);
+        .Field("_template", &SceneProbe::_template)
+        .Field("_other", &SceneProbe::_other);
   }
 };
 BREVINK_TYPE(SceneProbe)
@@ -59,6 +61,28 @@ TEST_F(SceneBuilderTest, ABrokenSceneBuildsNothingAndNamesTheFault) {
   }
 }
 
+TEST_F(SceneBuilderTest, ASceneRootReachesObjectsOfTheRootsListedBeforeIt) {
+  folder.Write("main.json", R"({"objects": [
+      {"name": "World", "children": [{"name": "Camera"}]},
+      {"name": "Ui", "components": [{"type": "SceneProbe", "_other": "World/Camera"}]}]})");
+  ASSERT_TRUE(LoadScene(engine, folder.Path() / "main.json"));
+  auto probe = engine.FindObjectOfType<SceneProbe>();
+  ASSERT_TRUE(probe && probe->_other);
+  EXPECT_EQ(probe->_other->Object().Name(), "Camera");
+
+  // A later root cannot be reached yet; the scene then builds nothing.
+  for (auto& root : engine.Roots()) Destroy(*root);
+  StepFrames(1);
+  folder.Write("main.json", R"({"objects": [
+      {"name": "Ui", "components": [{"type": "SceneProbe", "_other": "World/Camera"}]},
+      {"name": "World", "children": [{"name": "Camera"}]}]})");
+  EXPECT_FALSE(LoadScene(engine, folder.Path() / "main.json"));
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "World/Camera"));
+  log.Clear();
+  StepFrames(1);
+  EXPECT_TRUE(engine.Roots().empty());
+}
+
 TEST_F(SceneBuilderTest, WholeNumbersBeyondTheFieldAreRefused) {
   struct Case {
     const char* field;
@@ -83,6 +107,26 @@ TEST_F(SceneBuilderTest, WholeNumbersBeyondTheFieldAreRefused) {
                R"({"objects": [{"name": "P", "components": [{"type": "SceneProbe", "_total": -9.2e18}]}]})");
   ASSERT_TRUE(LoadScene(engine, folder.Path() / "main.json"));
   EXPECT_EQ(engine.FindObjectOfType<SceneProbe>()->_total, -9200000000000000000);
+}
+
+TEST_F(SceneBuilderTest, ALaterRootReachesAnEarlierRootByItsFullPathButNotTheOtherWay) {
+  folder.Write("main.json", R"({"objects": [
+      {"name": "World", "children": [{"name": "Ground"}]},
+      {"name": "Ui", "children": [{"name": "Ground"}], "components": [
+        {"type": "SceneProbe", "_template": "World/Ground"}]}]})");
+  ASSERT_TRUE(LoadScene(engine, folder.Path() / "main.json"));
+  Handle<SceneProbe> probe = engine.FindObjectOfType<SceneProbe>();
+  ASSERT_TRUE(probe && probe->_template);
+  EXPECT_EQ(probe->_template->Transform().Parent()->Object().Name(), "World");
+  for (auto& root : engine.Roots()) Destroy(*root);
+  StepFrames(1);
+
+  folder.Write("main.json", R"({"objects": [
+      {"name": "Ui", "components": [{"type": "SceneProbe", "_template": "World/Ground"}]},
+      {"name": "World", "children": [{"name": "Ground"}]}]})");
+  EXPECT_FALSE(LoadScene(engine, folder.Path() / "main.json"));
+  EXPECT_EQ(log.Count(eLogLevel::Error), 1);
+  log.Clear();
 }
 
 TEST_F(SceneBuilderTest, ATemplateAddsAsManyComponentsOfOneTypeAsItNames) {

@@ -58,7 +58,8 @@ float DistributionConfig::SpreadAngle(float angle, FanDistributionMode mode, int
 }
 
 void ConeDistributionConfig::Describe(Type<ConeDistributionConfig>& type) {
-  type.Field("_radius", &ConeDistributionConfig::_radius)
+  type.Base<DistributionConfig>()
+      .Field("_radius", &ConeDistributionConfig::_radius)
       .Field("_spot_angle", &ConeDistributionConfig::_spot_angle)
       .Field("_angle", &ConeDistributionConfig::_angle)
       .Field("_local_position", &ConeDistributionConfig::_local_position)
@@ -91,7 +92,8 @@ DistributionTransform ConeDistributionConfig::GetTransform(const Vector3& fire_p
 }
 
 void FanDistributionConfig::Describe(Type<FanDistributionConfig>& type) {
-  type.Field("_radius", &FanDistributionConfig::_radius)
+  type.Base<DistributionConfig>()
+      .Field("_radius", &FanDistributionConfig::_radius)
       .Field("_angle", &FanDistributionConfig::_angle)
       .Field("_local_position", &FanDistributionConfig::_local_position)
       .Field("_local_rotation", &FanDistributionConfig::_local_rotation)

@@ -55,7 +55,8 @@ bool IsAttackable(const Handle<UnitBattleControl>& unit) {
 // ---- states on the caster ----
 
 void AddFireAoeStateAction::Describe(Type<AddFireAoeStateAction>& type) {
-  type.Field("_state_type", &AddFireAoeStateAction::_state_type)
+  type.Base<TimeLineAction>()
+      .Field("_state_type", &AddFireAoeStateAction::_state_type)
       .Field("_aoe_prefab", &AddFireAoeStateAction::_aoe_prefab);
 }
 
@@ -72,14 +73,16 @@ void AddFireAoeStateAction::DoAction(TimeLineActionContext& ctx) {
   ctx._caster->AddState(state);
 }
 
-void AddStateAction::Describe(Type<AddStateAction>& type) { type.Field("_state_type", &AddStateAction::_state_type); }
+void AddStateAction::Describe(Type<AddStateAction>& type) {
+  type.Base<TimeLineAction>().Field("_state_type", &AddStateAction::_state_type);
+}
 
 void AddStateAction::DoAction(TimeLineActionContext& ctx) {
   if (ctx._caster) ctx._caster->AddDamageAction_AddState(_state_type, 1, 0, 0, std::nullopt, std::nullopt);
 }
 
 void RemoveStateAction::Describe(Type<RemoveStateAction>& type) {
-  type.Field("_state_type", &RemoveStateAction::_state_type);
+  type.Base<TimeLineAction>().Field("_state_type", &RemoveStateAction::_state_type);
 }
 
 void RemoveStateAction::DoAction(TimeLineActionContext& ctx) {
@@ -90,7 +93,8 @@ void RemoveStateAction::DoAction(TimeLineActionContext& ctx) {
 // ---- areas ----
 
 void FireAoeAction::Describe(Type<FireAoeAction>& type) {
-  type.Field("_effect_pos", &FireAoeAction::_effect_pos)
+  type.Base<TimeLineAction>()
+      .Field("_effect_pos", &FireAoeAction::_effect_pos)
       .Field("_prefab", &FireAoeAction::_prefab)
       .Field("_fire_effect", &FireAoeAction::_fire_effect)
       .Field("_extra_fire_interval", &FireAoeAction::_extra_fire_interval)
@@ -151,7 +155,8 @@ void FireAoeAction::PlayFireEffect(TimeLineActionContext& ctx) {
 // ---- single and volley projectiles (launching in projectiles/projectile_launch.cpp) ----
 
 void FireBulletAction::Describe(Type<FireBulletAction>& type) {
-  type.Field("_prefab", &FireBulletAction::_prefab)
+  type.Base<TimeLineAction>()
+      .Field("_prefab", &FireBulletAction::_prefab)
       .Field("_fire_effect", &FireBulletAction::_fire_effect)
       .Field("_extra_fire_interval", &FireBulletAction::_extra_fire_interval)
       .Field("_skill_target", &FireBulletAction::_skill_target);
@@ -178,7 +183,8 @@ int32_t FireBulletAction::GetBounceTimes(const TotalUpgradeInfo& total_upgrade_i
 }
 
 void FireMultiBulletAction::Describe(Type<FireMultiBulletAction>& type) {
-  type.Field("_bullet_count", &FireMultiBulletAction::_bullet_count)
+  type.Base<TimeLineAction>()
+      .Field("_bullet_count", &FireMultiBulletAction::_bullet_count)
       .Field("_bullet_prefab", &FireMultiBulletAction::_bullet_prefab)
       .Field("_fixed_delay", &FireMultiBulletAction::_fixed_delay)
       .Field("_fixed_delay_add", &FireMultiBulletAction::_fixed_delay_add)
@@ -204,7 +210,7 @@ void FireMultiBulletAction::DoAction(TimeLineActionContext& ctx) {
 // ---- presentation ----
 
 void PlayAnimationAction::Describe(Type<PlayAnimationAction>& type) {
-  type.Field("_anim", &PlayAnimationAction::_anim);
+  type.Base<TimeLineAction>().Field("_anim", &PlayAnimationAction::_anim);
 }
 
 void PlayAnimationAction::DoAction(TimeLineActionContext& ctx) {
@@ -213,7 +219,7 @@ void PlayAnimationAction::DoAction(TimeLineActionContext& ctx) {
 }
 
 void PlaySoundAction::Describe(Type<PlaySoundAction>& type) {
-  type.Field("_sound_name", &PlaySoundAction::_sound_name);
+  type.Base<TimeLineAction>().Field("_sound_name", &PlaySoundAction::_sound_name);
 }
 
 void PlaySoundAction::DoAction(TimeLineActionContext& /*ctx*/) {
@@ -221,7 +227,7 @@ void PlaySoundAction::DoAction(TimeLineActionContext& /*ctx*/) {
 }
 
 void PlayVisualEffectAction::Describe(Type<PlayVisualEffectAction>& type) {
-  type.Field("_effect", &PlayVisualEffectAction::_effect);
+  type.Base<TimeLineAction>().Field("_effect", &PlayVisualEffectAction::_effect);
 }
 
 void PlayVisualEffectAction::DoAction(TimeLineActionContext& ctx) {
@@ -229,7 +235,7 @@ void PlayVisualEffectAction::DoAction(TimeLineActionContext& ctx) {
 }
 
 void SetTimeLineBreakableAction::Describe(Type<SetTimeLineBreakableAction>& type) {
-  type.Field("_can_break", &SetTimeLineBreakableAction::_can_break);
+  type.Base<TimeLineAction>().Field("_can_break", &SetTimeLineBreakableAction::_can_break);
 }
 
 void SetTimeLineBreakableAction::DoAction(TimeLineActionContext& ctx) {
@@ -261,7 +267,8 @@ TweenArgument TweenActionParameter::ParseValue() const {
 }
 
 void StartTweenAction::Describe(Type<StartTweenAction>& type) {
-  type.Field("_id", &StartTweenAction::_id)
+  type.Base<TimeLineAction>()
+      .Field("_id", &StartTweenAction::_id)
       .Field("_method", &StartTweenAction::_method)
       .Field("_parameters", &StartTweenAction::_parameters);
 }
@@ -297,7 +304,7 @@ void StartTweenAction::DoAction(TimeLineActionContext& ctx) {
 // ---- technique attributes ----
 
 void TriggerGongFaAttrAction::Describe(Type<TriggerGongFaAttrAction>& type) {
-  type.Field("_attr", &TriggerGongFaAttrAction::_attr);
+  type.Base<TimeLineAction>().Field("_attr", &TriggerGongFaAttrAction::_attr);
 }
 
 void TriggerGongFaAttrAction::DoAction(TimeLineActionContext& ctx) {

@@ -2,6 +2,7 @@
 
 #include "game/core/behaviours/co_active.hpp"
 #include "game/core/localization_service.hpp"
+#include "game/map/enemies/asset_mover.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/hud/global_map_event_hud.hpp"
 #include "game/map/hud/ui_follow_target.hpp"
@@ -158,6 +159,7 @@ void MapAssetDefine::Describe(Type<MapAssetDefine>& type) {
       .Field("_player_in_range_detector", &MapAssetDefine::_player_in_range_detector)
       .Field("_tracking_object_widget_obj", &MapAssetDefine::_tracking_object_widget_obj)
       .Field("_move_type", &MapAssetDefine::_move_type)
+      .Field("_mover", &MapAssetDefine::_mover)
       .Method("GetName", &MapAssetDefine::GetName)
       .Method("CurState", static_cast<eMapAssetState (MapAssetDefine::*)() const>(&MapAssetDefine::CurState))
       .Method("RefreshState", &MapAssetDefine::RefreshState)

@@ -307,8 +307,11 @@ void MapEnemyDefine::SetHuanQingMiJingLevel(const Ref<HuanQingMiJingLevelDataSta
     _in_enemy->SetLevel(level);
     _in_enemy->SetState(CurState(), true);
   }
+  // The keys follow this enemy's own state: the state it reads while they hold it locked would lock
+  // the keys in turn and so free it.
+  const eMapAssetState own = MapAssetDefine::CurState();
   for (const MapEnemyLock& lock : _locks) {
-    if (lock._key && lock._key->_spawn_type != eEnemySpawnType::RecordState) lock._key->SetState(CurState(), true);
+    if (lock._key && lock._key->_spawn_type != eEnemySpawnType::RecordState) lock._key->SetState(own, true);
   }
 }
 

@@ -6,10 +6,12 @@
 #include "game/map/assets/map_asset_define.hpp"
 #include "game/map/enemies/asset_mover.hpp"
 #include "game/map/global_map_control.hpp"
+#include "game/map/world/quiet_instance.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/gizmos.hpp"
 #include "platform/engine/rect_codec.hpp"
 #include "platform/engine/time.hpp"
 #include "platform/engine/transform.hpp"
@@ -19,10 +21,12 @@ namespace brevink {
 namespace {
 
 constexpr int32_t kStepsPerPass = 50;
+constexpr double kMaxDrawnGrids = 999'999;
+constexpr Color kGridLineColor{1, 0, 1, 1};
+constexpr Color kViewBoundsColor{1, 1, 0, 1};
 
 float FarDistance() {
-  Handle<GlobalMapControl> map = GlobalMapControl::CachedInstance();
-  if (!map) map = Engine::Current().FindObjectOfType<GlobalMapControl>();
+  Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>();
   return map ? map->_village_far_distance : 100.0f;
 }
 
@@ -249,6 +253,48 @@ void GridMap::ResetAllGrids(bool visible) {
       for (const ObjectUnit& unit : cell._objs) SetActive(unit, visible);
     }
   }
+}
+
+void GridMap::OnWillRender() {
+  if (!GetEngine().App().IsEditor()) return;
+  if (_draw_grid_lines) DrawGridLines();
+  if (_draw_view_bounds) DrawViewBounds();
+}
+
+void GridMap::DrawGridLines() const {
+  if (!_bottom_left_corner || !_top_right_corner || _grid_size_x <= 0 || _grid_size_y <= 0) return;
+  const Vector3 bottom_left = _bottom_left_corner->Position();
+  const Vector3 top_right = _top_right_corner->Position();
+  const double columns = std::floor((top_right.x - bottom_left.x) / _grid_size_x) + 1;
+  const double rows = std::floor((top_right.z - bottom_left.z) / _grid_size_y) + 1;
+  if (!(columns > 0 && rows > 0)) return;
+  const double count = columns * rows;
+  if (count > kMaxDrawnGrids) {
+    LogWarning(Format("too many grids: {0}", static_cast<int64_t>(count)));
+    return;
+  }
+  Gizmos& gizmos = GetEngine().Service<Gizmos>();
+  gizmos.SetColor(kGridLineColor);
+  const float width = static_cast<float>(columns) * _grid_size_x;
+  const float depth = static_cast<float>(rows) * _grid_size_y;
+  for (int i = 0; i <= static_cast<int>(columns); ++i) {
+    const float x = bottom_left.x + static_cast<float>(i) * _grid_size_x;
+    gizmos.DrawLine({x, bottom_left.y, bottom_left.z}, {x, bottom_left.y, bottom_left.z + depth});
+  }
+  for (int j = 0; j <= static_cast<int>(rows); ++j) {
+    const float z = bottom_left.z + static_cast<float>(j) * _grid_size_y;
+    gizmos.DrawLine({bottom_left.x, bottom_left.y, z}, {bottom_left.x + width, bottom_left.y, z});
+  }
+}
+
+void GridMap::DrawViewBounds() const {
+  Gizmos& gizmos = GetEngine().Service<Gizmos>();
+  gizmos.SetColor(kViewBoundsColor);
+  const Vector3 corners[] = {{_view_bounds.XMin(), 0, _view_bounds.YMin()},
+                             {_view_bounds.XMax(), 0, _view_bounds.YMin()},
+                             {_view_bounds.XMax(), 0, _view_bounds.YMax()},
+                             {_view_bounds.XMin(), 0, _view_bounds.YMax()}};
+  for (int k = 0; k < 4; ++k) gizmos.DrawLine(corners[k], corners[(k + 1) % 4]);
 }
 
 void GridMap::Describe(Type<GridMap>& type) {

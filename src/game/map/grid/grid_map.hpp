@@ -58,6 +58,9 @@ class GridMap : public Component {
     int32_t _segment_size = 1;
   };
 
+  /// In the editor, draws the cells and the camera's view bounds when asked to.
+  void OnWillRender() override;
+
   void Initialize();
   void AddObject(Handle<GameObject> obj);
   void UpdateVisibility(const Vector3& player_pos, bool force_player_coord_changed);
@@ -110,6 +113,8 @@ class GridMap : public Component {
   void OnPlayerGridCoordChanged(const Vector2Int& player_coord);
   void ProcessInvisibleGridCoords();
   void ProcessVisibleGridCoords(const Vector3& player_pos);
+  void DrawGridLines() const;
+  void DrawViewBounds() const;
   /// The cell for a position, or (0, 0) with a warning when it lies outside.
   Vector2Int CoordOrOrigin(const Vector3& position, const GameObject& obj) const;
 };

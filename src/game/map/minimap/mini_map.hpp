@@ -132,6 +132,10 @@ class MiniMap : public Singleton<MiniMap> {
   Routine RefreshWidgetsByPanelClipRange();
   bool TrackMapEdge(const Panel& clip_panel, const Transform& widget, bool is_large, Vector3& position,
                     Quaternion& rotation) const;
+  /// A widget of the large map: its parent is the large map's widget layer.
+  bool IsLargeWidget(const Transform& widget) const;
+  /// A widget of the small map: its parent is the small map's widget layer.
+  bool IsSmallWidget(const Transform& widget) const;
 };
 
 }  // namespace brevink

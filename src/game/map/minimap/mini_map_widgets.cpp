@@ -168,14 +168,18 @@ Vector3 MiniMap::GetEdgePos(const Vector3& bottom_left, const Vector3& top_right
 bool MiniMap::TrackMapEdge(const Transform& widget, Vector3& position, Quaternion& rotation) const {
   position = Vector3(0.0f);
   rotation = quaternion::Identity;
-  Handle<Transform> parent = widget.Parent();
-  if (parent && parent == _widget_large_p && _clip_panel_large) {
+  if (IsLargeWidget(widget) && _clip_panel_large) {
     return TrackMapEdge(*_clip_panel_large, widget, true, position, rotation);
   }
-  if (parent && parent == _widget_p && _clip_panel)
-    return TrackMapEdge(*_clip_panel, widget, false, position, rotation);
+  if (IsSmallWidget(widget) && _clip_panel) return TrackMapEdge(*_clip_panel, widget, false, position, rotation);
   return false;
 }
+
+bool MiniMap::IsLargeWidget(const Transform& widget) const {
+  return _widget_large_p && widget.Parent() == _widget_large_p;
+}
+
+bool MiniMap::IsSmallWidget(const Transform& widget) const { return _widget_p && widget.Parent() == _widget_p; }
 
 bool MiniMap::TrackMapEdge(const Panel& clip_panel, const Transform& widget, bool is_large, Vector3& position,
                            Quaternion& rotation) const {

@@ -125,7 +125,14 @@ void TrackingObjectWidget::SetProgress(int32_t cur, int32_t total) {
   SetProgress(cur >= 0 && total > 0 ? static_cast<float>(cur) / static_cast<float>(total) : 0.0f);
 }
 
-void TrackingObjectWidget::PlayShineEffect() { StartRoutine(PlayShineEffectAsync()); }
+void TrackingObjectWidget::PlayShineEffect() {
+  // A hidden layer (a story hides it) has nothing to flash; the widget still jumps to its place once shown.
+  if (!Object().ActiveInHierarchy()) {
+    _teleport_to_target_pos_one_shoot = true;
+    return;
+  }
+  StartRoutine(PlayShineEffectAsync());
+}
 
 Routine TrackingObjectWidget::PlayShineEffectAsync() {
   for (const Handle<GameObject>& shine : _shine_effect) {

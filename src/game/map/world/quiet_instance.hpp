@@ -2,15 +2,21 @@
 // also run in scenes without that manager.
 #pragma once
 
+#include "game/core/singleton.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/handle.hpp"
 
 namespace brevink {
 
+/// A found instance is cached as the single instance's own look-up caches it, so that the per-frame
+/// callers walk the scene only while the manager is missing.
 template <class T>
 Handle<T> FindQuietly() {
-  Handle<T> cached = T::CachedInstance();
-  return cached ? cached : Engine::Current().FindObjectOfType<T>();
+  Handle<Component>& cached = Engine::Current().Service<SingleInstances>().Cached(typeid(T));
+  if (cached) return cached.template As<T>();
+  Handle<T> found = Engine::Current().FindObjectOfType<T>();
+  if (found) cached = found;
+  return found;
 }
 
 }  // namespace brevink

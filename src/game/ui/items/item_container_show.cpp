@@ -32,7 +32,7 @@ bool IsEquipOrFaQi(eItemType type) { return ItemBase::IsEquip(type) || ItemBase:
 int64_t ItemContainerShow::GetSortValue(const Ref<ItemBase>& item) {
   const int64_t type = static_cast<int64_t>(item->_type);
   int64_t value = 10000 - int64_t{item->_uni_id};
-  if (const Ref<FaQi> tool = item.As<FaQi>()) {
+  if (const auto* tool = dynamic_cast<const FaQi*>(item.Get())) {
     value += int64_t{tool->_level} * 10'000'000 + static_cast<int64_t>(tool->_quality) * 1'000'000 +
              int64_t{tool->_forge_lv} * 100'000 + (100'000 - type * 100);
     // Worn tools first: the main hero's, then by unit id; suit 0 before suit 1; lower slots first.
@@ -197,10 +197,14 @@ void ItemContainerShow::AddItem(Ref<ItemBase> new_item) {
   _scroll_view_dirty = true;
 }
 
+bool ItemContainerShow::FilterRejects(const Ref<ItemBase>& item) const {
+  if (!_filter_options) return false;
+  const Ref<FaQi> tool = item.As<FaQi>();
+  return tool && !_filter_options->IsMatch(tool);
+}
+
 int32_t ItemContainerShow::FindTargetPos(const Ref<ItemBase>& item) const {
-  if (_filter_options) {
-    if (const Ref<FaQi> tool = item.As<FaQi>(); tool && !_filter_options->IsMatch(tool)) return -1;
-  }
+  if (FilterRejects(item)) return -1;
   const int64_t value = GetSortValue(item);
   for (std::size_t index = 0; index < _items.size(); ++index) {
     if (_items[index] && GetSortValue(_items[index]->_item) < value) return static_cast<int32_t>(index);
@@ -265,18 +269,23 @@ void ItemContainerShow::Sort() {
                                        : Handle<EquipItem>();
   work.insert(work.end(), _hidden_items.begin(), _hidden_items.end());
   _hidden_items.clear();
+  // The cells are filed one by one into a list that stays in descending order, so the first cell of a
+  // lower value is found by halving; nothing changes the records meanwhile, so the values are taken once.
+  std::vector<int64_t> values;
   for (const Handle<EquipItem>& cell : work) {
     if (!cell) continue;
-    const int32_t place = FindTargetPos(cell->_item);
-    if (place >= 0) {
-      cell->Object().SetActive(true);
-      _items.insert(_items.begin() + place, cell);
-    } else {
+    if (FilterRejects(cell->_item)) {
       cell->Object().SetActive(false);
       cell->SetChecked(false);
       cell->SetSelected(false);
       _hidden_items.push_back(cell);
+      continue;
     }
+    const int64_t value = GetSortValue(cell->_item);
+    const auto place = std::partition_point(values.begin(), values.end(), [value](int64_t v) { return v >= value; });
+    cell->Object().SetActive(true);
+    _items.insert(_items.begin() + (place - values.begin()), cell);
+    values.insert(place, value);
   }
   _cur_selected_index = -1;
   if (chosen) {

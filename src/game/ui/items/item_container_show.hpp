@@ -125,6 +125,8 @@ class ItemContainerShow : public Component {
   void OnChooseItemInternal(Ref<ItemBase> item, bool is_by_user_click);
   /// The visible index a new cell of `item` takes; -1 when the filter hides it.
   int32_t FindTargetPos(const Ref<ItemBase>& item) const;
+  /// A magic tool that the filter options reject.
+  bool FilterRejects(const Ref<ItemBase>& item) const;
   void RefreshPosition(int32_t from_index);
   bool CheckFilter(const Ref<ItemBase>& item) const;
   void UpdateEmptySign();

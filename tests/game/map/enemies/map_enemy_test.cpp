@@ -9,6 +9,7 @@
 #include "game/map/global_map_control.hpp"
 #include "game/map/map_test_dialogs.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
+#include "game/tables/map/dungeon_tables.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/transform.hpp"
@@ -92,6 +93,22 @@ TEST_F(MapEnemyTest, ALiveKeyLocksTheEnemyAndALockedKeyDoesNot) {
   key->_locks = {lock};
   EXPECT_EQ(key->CurState(), eMapAssetState::Locked);
   EXPECT_EQ(enemy->CurState(), eMapAssetState::Normal);
+}
+
+TEST_F(MapEnemyTest, ARealmLevelKeepsTheKeysOfALockedEnemyAlive) {
+  Handle<MapEnemyDefine> key = MakeEnemy(8002, {0, 0, 0});
+  MapEnemyLock lock;
+  lock._key = key;
+  enemy->_locks = {lock};
+  enemy->SetupHud();
+  ASSERT_EQ(enemy->CurState(), eMapAssetState::Locked);
+  auto level = MakeRef<HuanQingMiJingLevelDataStatic>();
+  level->id = 1;
+  level->base_lv = 12;
+  enemy->SetHuanQingMiJingLevel(level);
+  EXPECT_EQ(enemy->_in_enemy->_lv, 12);
+  EXPECT_EQ(key->CurState(), eMapAssetState::Normal);
+  EXPECT_EQ(enemy->CurState(), eMapAssetState::Locked);
 }
 
 TEST_F(MapEnemyTest, TouchesPassWhileTheGroupIsNotNormalOrAKillReplyIsAwaited) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/gizmos.hpp"
 #include "platform/engine/transform.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -104,6 +105,25 @@ TEST_F(GridMapTest, LeavingEveryMapSwitchesTheOldOneOff) {
   Vector3 last;
   EXPECT_TRUE(manager->_maps[0]->TryGetLastPlayerPosition(last));
   EXPECT_EQ(last, Vector3(10, 0, 10));
+}
+
+TEST_F(GridMapTest, TheEditorDrawsTheCellsUnlessThereAreTooMany) {
+  engine.App().SetEditor(true);
+  auto manager = MakeManager();
+  GridMap& map = *manager->_maps[0];
+  map._draw_grid_lines = true;
+  StepFrames(1);
+  const std::vector<Gizmos::Line>& lines = engine.Service<Gizmos>().Lines();
+  ASSERT_EQ(lines.size(), 10u);  // five lines each way around four by four cells
+  EXPECT_EQ(lines.front().from, Vector3(0, 0, 0));
+  EXPECT_EQ(lines.front().to, Vector3(0, 0, 200));
+  EXPECT_EQ(lines.front().color, Color(1, 0, 1, 1));
+
+  map._top_right_corner->SetPosition({50'000, 0, 50'000});  // 1001 x 1001 cells
+  StepFrames(1);
+  EXPECT_TRUE(engine.Service<Gizmos>().Lines().empty());
+  EXPECT_TRUE(log.Contains(eLogLevel::Warning, "too many grids: 1002001"));
+  log.Clear();
 }
 
 }  // namespace

@@ -111,6 +111,18 @@ TEST_F(MapUiTest, TrackingWidgetsPlaceOnTheCircleAndFillSafely) {
   EXPECT_FLOAT_EQ(bar->FillAmount(), 0.25f);
 }
 
+TEST_F(MapUiTest, AWidgetUnderAHiddenLayerIsMarkedToJumpInsteadOfFlashing) {
+  auto layer = engine.CreateObject("Layer");
+  auto widget = engine.CreateObject("Track", &layer->Transform())->AddComponent<TrackingObjectWidget>();
+  layer->SetActive(false);
+  widget->PlayShineEffect();
+  EXPECT_TRUE(widget->_teleport_to_target_pos_one_shoot);
+  widget->_teleport_to_target_pos_one_shoot = false;
+  layer->SetActive(true);
+  widget->PlayShineEffect();  // runs at once up to its wait
+  EXPECT_TRUE(widget->_teleport_to_target_pos_one_shoot);
+}
+
 }  // namespace
 }  // namespace brevink
 

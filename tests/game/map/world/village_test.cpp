@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "game/map/global_map_control.hpp"
+#include "game/map/hud/global_map_event_hud.hpp"
+#include "game/map/hud/ui_follow_target.hpp"
 #include "game/map/map_test_dialogs.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
 #include "game/map/world/places/chest_define.hpp"
+#include "game/map/world/points/plant_define.hpp"
 #include "game/map/world/village/village_ui_manager.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/fill.hpp"
 
 namespace brevink {
 namespace {
@@ -108,6 +112,38 @@ TEST_F(VillageTest, TouchingAnOpenVillageShowsTheOverlayUntilTheExit) {
   EXPECT_FALSE(overlay->GetCurrentVillage());
   EXPECT_FALSE(overlay->_village_ui->ActiveSelf());
   overlay->OnClickExitVillage();  // nothing shown: nothing happens
+}
+
+TEST_F(VillageTest, AHiddenVillageStaysHiddenWhenOneOfItsAssetsChanges) {
+  village->_states.resize(1);
+  village->_map_hud = AddFilled<GlobalMapEventHud>(*engine.CreateObject("hud"));
+  village->SetState(eMapAssetState::Invisible, true);
+  ASSERT_TRUE(village->_map_hud->_follow->forceInvisible);
+  chest->SetState(eMapAssetState::Disable, true);  // tells its village
+  village->NotifyVillageAssetStateChanged(chest, true);
+  EXPECT_TRUE(village->_map_hud->_follow->forceInvisible);
+  village->SetState(eMapAssetState::Normal, true);
+  EXPECT_FALSE(village->_map_hud->_follow->forceInvisible);
+}
+
+TEST_F(VillageTest, AResetReturnsEveryStateObjectsAssetsAndTheDailyChests) {
+  auto map = GlobalMapControl::Instance();
+  map->_map_villages = {village};
+  auto locked_chest =
+      engine.CreateObject("locked chest", &village->_states[1]->GetTransform())->AddComponent<ChestInVillageDefine>();
+  locked_chest->_uni_id = 5002;
+  village->_states[1]->_sub_assets = {locked_chest};
+  auto daily = engine.CreateObject("daily")->AddComponent<PlantDefine>();
+  daily->_uni_id = 60002;
+  map->_map_daily_chests = {daily};
+  chest->SetState(eMapAssetState::Disable, true);
+  locked_chest->SetState(eMapAssetState::Disable, true);
+  daily->SetState(eMapAssetState::Disable, true);
+
+  map->OnResetModule();
+  EXPECT_EQ(chest->CurState(), eMapAssetState::Normal);
+  EXPECT_EQ(locked_chest->CurState(), eMapAssetState::Normal);  // not the state object shown
+  EXPECT_EQ(daily->CurState(), eMapAssetState::Normal);
 }
 
 TEST_F(VillageTest, AClearedIslandOfTheLargestClassIsNotEntered) {

@@ -104,6 +104,32 @@ TEST_F(ItemGridTest, HigherSortValuesComeFirstAndEqualOnesKeepTheirOrder) {
   EXPECT_EQ(ShownPositions(), (std::vector<int32_t>{12, 11, 10}));
 }
 
+TEST_F(ItemGridTest, SortFilesManyCellsInDescendingValueWithTiesInTheirFormerOrder) {
+  // Sixty tools of six levels and three kinds, in an order unlike the grid's: many share a value.
+  constexpr std::array<eItemType, 3> kKinds{eItemType::Jian, eItemType::Qiang, eItemType::Chui};
+  ItemList tools;
+  for (int32_t index = 0; index < 60; ++index) {
+    const int32_t mixed = (index * 37) % 60;
+    tools.push_back(Tool(kKinds[mixed % 3], 1 + mixed % 6, 0, 0, 1, index));
+  }
+  // A record changed in place keeps its cell's place until the sort.
+  grid->ShowItemList(tools);
+  tools[7].As<FaQi>()->_level = 6;
+  grid->RefreshItem(7);
+  // Expected: by value, higher first; equal values in the order the grid showed them.
+  const std::vector<int32_t> before = ShownPositions();
+  std::vector<std::pair<int64_t, std::size_t>> keyed;
+  for (std::size_t index = 0; index < before.size(); ++index)
+    keyed.emplace_back(-ItemContainerShow::GetSortValue(tools[before[index]]), index);
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<int32_t> expected;
+  for (const auto& [value, index] : keyed) expected.push_back(before[index]);
+  grid->Sort();
+  EXPECT_EQ(ShownPositions(), expected);
+  // The natural tools of level 6 are hammers; the raised spear comes before them.
+  EXPECT_EQ(ShownPositions().front(), 7);
+}
+
 TEST_F(ItemGridTest, AFilterHidesRejectedToolsButNeverMaterials) {
   auto options = MakeRef<FilterOptions>();
   options->_mode = eFilterMode::Filter;

@@ -92,8 +92,9 @@ const DynamicObjectActionRule* DynamicObjectManager::FindMatchAction(const Dynam
 
 namespace {
 
-const DynamicObjectActionParameter* FindParameter(const DynamicObjectDefine& obj, const DynamicObjectActionRule& rule,
-                                                  std::string_view name) {
+const DynamicObjectActionParameter* FindActionParameterByName(const DynamicObjectDefine& obj,
+                                                              const DynamicObjectActionRule& rule,
+                                                              std::string_view name) {
   for (const DynamicObjectActionParameter& parameter : rule._parameters) {
     if (parameter._name == name) return &parameter;
   }
@@ -113,18 +114,18 @@ T ParameterAs(const DynamicObjectActionParameter* parameter, T fallback) {
 
 int32_t DynamicObjectManager::GetActionParameterInt(const DynamicObjectDefine& obj, const DynamicObjectActionRule& rule,
                                                     std::string_view name) const {
-  return ParameterAs<int32_t>(FindParameter(obj, rule, name), 0);
+  return ParameterAs<int32_t>(FindActionParameterByName(obj, rule, name), 0);
 }
 
 float DynamicObjectManager::GetActionParameterFloat(const DynamicObjectDefine& obj, const DynamicObjectActionRule& rule,
                                                     std::string_view name) const {
-  return ParameterAs<float>(FindParameter(obj, rule, name), 0.0f);
+  return ParameterAs<float>(FindActionParameterByName(obj, rule, name), 0.0f);
 }
 
 Vector3 DynamicObjectManager::GetActionParameterVector3(const DynamicObjectDefine& obj,
                                                         const DynamicObjectActionRule& rule,
                                                         std::string_view name) const {
-  return ParameterAs<Vector3>(FindParameter(obj, rule, name), Vector3(0.0f));
+  return ParameterAs<Vector3>(FindActionParameterByName(obj, rule, name), Vector3(0.0f));
 }
 
 void DynamicObjectManager::DoAction(Handle<DynamicObjectDefine> obj, const DynamicObjectActionRule& rule) {

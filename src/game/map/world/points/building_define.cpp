@@ -14,9 +14,9 @@
 #include "game/progression/menpai_building_manager.hpp"
 #include "game/story/story_manager.hpp"
 #include "game/tables/units/unit_table.hpp"
+#include "game/ui/units/unit_heads.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "platform/base/log.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
@@ -157,8 +157,10 @@ void NpcDefine::ShowInVillage(Handle<UnitHead> unit_head) {
 ePlayerMeetMapPointPostProcess NpcDefine::OnPlayerMeetMapPoint() {
   if (map_links::TryQuestStory(_uni_id, Handle<MapAssetDefine>(this))) return ePlayerMeetMapPointPostProcess::StopWalk;
   Ref<UnitDataStatic> row = GlobalUnit::Instance().SeekData(_uni_id);
-  if (!row || row->talk.empty()) return ePlayerMeetMapPointPostProcess::ContinueWalk;
-  map_links::ShowTalk(row->talk, nullptr);
+  if (!row) return ePlayerMeetMapPointPostProcess::ContinueWalk;
+  std::vector<Ref<TalkContent>> lines = TalkContent::ParseTalkContents(row->talk);
+  if (lines.empty()) return ePlayerMeetMapPointPostProcess::ContinueWalk;
+  map_links::ShowTalkLines(std::move(lines));
   return ePlayerMeetMapPointPostProcess::StopWalk;
 }
 
@@ -168,7 +170,10 @@ Handle<GlobalMapEventHud> NpcDefine::SetupHud() {
 
 void NpcDefine::RefreshQuestState() {
   MapAssetDefine::RefreshQuestState();
-  if (_village_unit_head) Unfinished("NpcDefine.RefreshQuestState: the village head's quest sign (UnitHead)");
+  if (_village_unit_head) {
+    const int32_t id = _belong_dynamic_obj != 0 ? _belong_dynamic_obj : _uni_id;
+    _village_unit_head->SetQuestState(static_cast<int32_t>(GetQuestStateByUnit(id)));
+  }
   Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>();
   if (!map) return;
   if (_belong_village != 0) {

@@ -1,8 +1,11 @@
 #include "game/map/world/village/village_ui_manager.hpp"
 
 #include "game/battle/enemy_group_define.hpp"
+#include "game/core/utils.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/hud/global_map_event_hud.hpp"
+#include "game/map/units/map_unit_manager.hpp"
+#include "game/map/world/clock/dynamic_object_define.hpp"
 #include "game/map/world/map_links.hpp"
 #include "game/map/world/map_requests.hpp"
 #include "game/map/world/places/chest_define.hpp"
@@ -10,7 +13,10 @@
 #include "game/map/world/quiet_instance.hpp"
 #include "game/map/world/village/village_define.hpp"
 #include "game/progression/menpai_building_manager.hpp"
-#include "platform/base/unfinished.hpp"
+#include "game/tables/units/unit_table.hpp"
+#include "game/ui/units/unit_heads.hpp"
+#include "platform/base/text.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/fill_widget.hpp"
@@ -22,6 +28,7 @@ namespace {
 
 constexpr int kIslandSizeSmall = 3;
 constexpr int kIslandSizeMedium = 4;
+constexpr std::string_view kStoryTalk = "story:";
 
 }  // namespace
 
@@ -72,6 +79,7 @@ void VillageUIManager::OpenSubAssetHuds() {
       building->RefreshQuestState();
       building->Setup();
     } else if (Handle<EnemyGroupDefine> group = sub.As<EnemyGroupDefine>(); group && group->_is_fuben) {
+      group->RefreshQuestState();
       if (group->_cur_state == eMapAssetState::Disable) continue;
       if (Handle<GlobalMapEventHud> hud = group->SetupHud().As<GlobalMapEventHud>()) hud->SetExpandShow(true, false);
       group->Setup();
@@ -89,8 +97,25 @@ void VillageUIManager::OpenSubAssetHuds() {
 }
 
 void VillageUIManager::FillUnitHeads() {
+  if (_unit_p) Utils::ClearChildren(*_unit_p);
   _unit_head_list.clear();
-  Unfinished("VillageUIManager: the unit heads of the village's NPCs (UnitHead)");
+  Handle<MapUnitManager> units = FindQuietly<MapUnitManager>();
+  _unit_list = units && _cur_village ? units->GetVillageUnits(_cur_village->_uni_id) : std::vector<Handle<NpcDefine>>();
+  if (!_unit_p || !_unit_obj) return;
+  for (std::size_t i = 0; i < _unit_list.size(); ++i) {
+    const Handle<NpcDefine>& npc = _unit_list[i];
+    if (!npc) continue;
+    Handle<GameObject> object = GetEngine().Instantiate(*_unit_obj, _unit_p.Get());
+    object->SetActive(true);
+    object->Transform().SetLocalPosition(Vector3(kUnitHeadGap * static_cast<float>(i), 0, 0));
+    Handle<UnitHead> head = object->GetComponent<UnitHead>();
+    if (!head) continue;
+    head->Setup(npc->_uni_id, 0,
+                OnUnitHeadClicked::Bind(Handle<VillageUIManager>(this), &VillageUIManager::OnClickUnitHead));
+    _unit_head_list.push_back(head);
+    npc->ShowInVillage(head);
+  }
+  if (FindQuietly<Utils>()) Utils::RefreshScrollView(_unit_p, 0);
 }
 
 void VillageUIManager::OnClickExitVillage() { DoExitVillage(false); }
@@ -130,7 +155,9 @@ void VillageUIManager::DoExitVillage(bool /*is_reset_module*/) {
   }
   _cur_village = {};
   if (_village_ui) _village_ui->SetActive(false);
-  // The heads' objects go with the strip's children when it is filled again.
+  for (const Handle<UnitHead>& head : _unit_head_list) {
+    if (head) Destroy(head->Object());
+  }
   _unit_head_list.clear();
   for (const Handle<NpcDefine>& npc : _unit_list) {
     if (npc) npc->HideVillageHead();
@@ -159,8 +186,30 @@ void VillageUIManager::OnClickBuildingShouHuo(Handle<BuildingShouHuo> sender) {
                                    }));
 }
 
-void VillageUIManager::OnClickUnitHead(Handle<UnitHead> /*sender*/) {
-  Unfinished("VillageUIManager.OnClickUnitHead: UnitHead");
+void VillageUIManager::OnClickUnitHead(Handle<UnitHead> sender) {
+  Handle<MapUnitManager> units = FindQuietly<MapUnitManager>();
+  Handle<NpcDefine> npc = sender && units ? units->FindUnit(sender->GetUnitCode()) : Handle<NpcDefine>();
+  if (!npc) return;
+  if (npc->_belong_dynamic_obj != 0) {
+    Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>();
+    if (Handle<DynamicObjectDefine> owner =
+            map ? map->FindDynamicObject(npc->_belong_dynamic_obj) : Handle<DynamicObjectDefine>()) {
+      owner->OnPlayerMeetMapPoint();
+    }
+    return;
+  }
+  if (map_links::TryQuestStory(npc->_uni_id, npc)) return;
+  Ref<UnitDataStatic> row = GlobalUnit::Instance().SeekData(npc->_uni_id);
+  if (!row) return;
+  const std::string& talk = row->talk;
+  if (talk.find(kStoryTalk) != std::string::npos) {
+    // The story id is the cell after its first six characters.
+    map_links::PlayStory(talk.substr(Utf8Prefix(talk, kStoryTalk.size()).size()), npc);
+    return;
+  }
+  const std::string chosen =
+      ChooseTalkVariant(talk, [](int32_t count) { return Engine::Current().Random().Range(0, count); });
+  map_links::ShowTalk(chosen, nullptr);
 }
 
 void BuildingShouHuo::Describe(Type<BuildingShouHuo>& type) {

@@ -11,8 +11,13 @@
 #include "game/player/data_control.hpp"
 #include "game/progression/time_reward_manager.hpp"
 #include "game/tables/items/area_tables.hpp"
+#include "game/tables/units/unit_table.hpp"
+#include "game/ui/dialogs/bag.hpp"
 #include "game/ui/dialogs/map.hpp"
-#include "platform/base/unfinished.hpp"
+#include "game/ui/items/item_cells.hpp"
+#include "game/units/unit_control.hpp"
+#include "game/units/unit_data.hpp"
+#include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
@@ -30,6 +35,28 @@ int32_t CountOfType(const std::vector<Ref<ItemBase>>& items, int32_t type) {
     if (item && static_cast<int32_t>(item->_type) == type) return item->_count;
   }
   return 0;
+}
+
+/// Item views of `items` under `parent`, `gap` apart, in show-only mode; choosing one opens its detail.
+void ShowItemViews(const Handle<Transform>& parent, const Handle<GameObject>& view_template,
+                   const std::vector<Ref<ItemBase>>& items, const Vector3& gap) {
+  if (!parent) return;
+  Utils::ClearChildren(*parent);
+  if (!view_template) return;
+  const Vector3 scale = view_template->Transform().LocalScale();
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    Handle<GameObject> view = Engine::Current().Instantiate(*view_template, parent.Get());
+    view->SetActive(true);
+    view->Transform().SetLocalPosition(gap * static_cast<float>(k));
+    view->Transform().SetLocalScale(scale);
+    Handle<EquipItem> item = view->GetComponent<EquipItem>();
+    if (!item) continue;
+    item->Setup(items[k], eItemShowType::OnlyShow);
+    item->SetOnChoosed(OnChoosed::Keyed([](Ref<ItemBase> chosen) {
+      if (Ref<ShowItemDetailDlg> dialog = ShowItemDetailDlg::Instance()) dialog->ShowUp(std::move(chosen));
+    }));
+  }
+  if (FindQuietly<Utils>()) Utils::RefreshScrollView(parent, 0);
 }
 
 int64_t SecondsLeft(const AreaData& area) {
@@ -52,7 +79,8 @@ void AreaItem::Describe(Type<AreaItem>& type) {
 void AreaItem::Setup(Ref<AreaData> area) {
   _area = std::move(area);
   if (_name_lb) _name_lb->SetText(_area ? _area->GetName() : std::string());
-  Unfinished("AreaItem.Setup: the item views of the area's produce (EquipItem)");
+  ShowItemViews(_area_reward_item_p, _area_reward_item_obj, _area ? _area->_items : std::vector<Ref<ItemBase>>(),
+                Vector3(0, kRewardGap, 0));
 }
 
 void AreaItem::OnClicked() {
@@ -86,11 +114,44 @@ void AreaPointItem::Describe(Type<AreaPointItem>& type) {
 
 void AreaPointItem::Setup(Ref<AreaPointData> area_point) {
   _area_point = std::move(area_point);
-  Unfinished("AreaPointItem.Setup: the point's produce views (EquipItem) and the assistant's head");
+  if (!_area_point) return;
+  const int32_t id = _area_point->_id;
+  const GlobalAreaPointTable& points = GlobalAreaPointTable::Instance();
+  Ref<AreaPointDataStatic> row = points.SeekData(id, _area_point->_lv);
+  if (_name_lb) _name_lb->SetText(row ? row->name : std::string());
+
+  Handle<TimeRewardManager> rewards = FindQuietly<TimeRewardManager>();
+  ShowItemViews(_produce_items_p, _produce_item_obj,
+                rewards ? rewards->SummaryUnitMatsForAreaPoint(id) : std::vector<Ref<ItemBase>>(),
+                Vector3(kProduceGap, 0, 0));
+
+  Handle<Transform> section = _zhushou_unit_head ? _zhushou_unit_head->Transform().Parent() : Handle<Transform>();
+  if (id == GlobalAreaPointTable::ShenNvXiangId) {
+    if (section) section->Object().SetActive(false);
+    if (_lvup_btn) _lvup_btn->SetActive(false);
+    if (_lv_full_tip) _lv_full_tip->SetActive(!points.SeekData(id, _area_point->_lv + 1));
+    return;
+  }
+  if (section) section->Object().SetActive(true);
+  if (_lvup_btn) _lvup_btn->SetActive(false);
+  if (_lv_full_tip) _lv_full_tip->SetActive(false);
+  Handle<UnitControl> assistant = GetZhuShouUnit();
+  if (_zhushou_unit_head) _zhushou_unit_head->SetActive(static_cast<bool>(assistant));
+  if (_zhushou_empty) _zhushou_empty->SetActive(!assistant);
+  if (!assistant || !_zhushou_unit_head_icon) return;
+  const int32_t unit_id = assistant->_data->_id;
+  Ref<UnitDataStatic> unit_row = GlobalUnit::Instance().SeekData(unit_id);
+  if (!unit_row) LogError("can not find UnitDataStatic for id: " + std::to_string(unit_id));
+  _zhushou_unit_head_icon->SetPicture(unit_row ? unit_row->GetHeadIcon(0) : nullptr);
 }
 
 Handle<UnitControl> AreaPointItem::GetZhuShouUnit() const {
-  Unfinished("AreaPointItem.GetZhuShouUnit: the unit record's area-point placement");
+  if (!_area_point) return {};
+  Handle<DataControl> data = FindQuietly<DataControl>();
+  if (!data) return {};
+  for (const Handle<UnitControl>& hero : data->GetHeros()) {
+    if (hero && hero->_data && hero->_data->_area_point_id == _area_point->_id) return hero;
+  }
   return {};
 }
 

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/base/delegate.hpp"
 #include "platform/base/ref.hpp"
+#include "platform/engine/color.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/handle.hpp"
 #include "platform/engine/type.hpp"
@@ -30,6 +32,8 @@ class BuGaoItem : public Component {
   void Setup(int32_t quest_id);
   void RefreshState();
   void OnClicked();
+  /// The first and the second character of a kind's name; a shorter name leaves the missing ones empty.
+  static std::pair<std::string, std::string> KindCharacters(const std::string& kind_name);
 
   Handle<Label> _type1;
   Handle<Label> _type2;
@@ -39,6 +43,9 @@ class BuGaoItem : public Component {
   Handle<TextureWidget> _submit_item_icon;
   Handle<Label> _submit_item_count;
   Ref<QuestData> _quest_data;
+
+ private:
+  void ShowState(const std::string& key, const Color& color);
 };
 
 class BuildingLevelUpCostItem : public Component {

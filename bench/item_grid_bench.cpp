@@ -1,0 +1,135 @@
+// Filling, filtering and sorting the bag's item grid grows with the items: a grid of 2,000 magic tools
+// costs at most 15 times one of 200. Each round shows the whole list, files it under a two-kind filter
+// and files it again without one.
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "game/core/utils.hpp"
+#include "game/items/faqi.hpp"
+#include "game/player/data_control.hpp"
+#include "game/startup/resource_manager.hpp"
+#include "game/tables/items/faqi_tables.hpp"
+#include "game/ui/items/item_cells.hpp"
+#include "game/ui/items/item_container_show.hpp"
+#include "platform/engine/application.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/widgets/fill_widget.hpp"
+#include "platform/widgets/label.hpp"
+#include "ratio.hpp"
+
+namespace brevink::bench {
+namespace {
+
+constexpr int kSmall = 200;
+constexpr int kLarge = 2'000;
+constexpr int kToolIds = 10;
+constexpr std::array<eItemType, 4> kKinds{eItemType::Jian, eItemType::Qiang, eItemType::Chui, eItemType::Qi};
+constexpr float kFrameSeconds = 1.0f / 30.0f;
+
+/// The tool table for the icons and names of the cells, in a folder of its own.
+std::filesystem::path WriteTables() {
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / "brevink_grid_bench";
+  std::filesystem::create_directories(root / "content" / "GlobalTables");
+  std::ofstream tools(root / "content" / "GlobalTables" / "FaQi.csv");
+  tools << "id,name,model,value,desc,source\n";
+  for (eItemType kind : kKinds) {
+    for (int id = 1; id <= kToolIds; ++id) {
+      tools << static_cast<int>(kind) * 10'000 + id << ",Tool " << id << ",tool_" << id << ",0-1,,\n";
+    }
+  }
+  return root;
+}
+
+/// Tools of every kind, level, quality and forge level, in an order unlike the grid's.
+ItemList Tools(int count) {
+  ItemList tools;
+  for (int index = 0; index < count; ++index) {
+    const int mixed = (index * 7'919) % count;
+    auto tool = MakeRef<FaQi>(kKinds[static_cast<std::size_t>(mixed % 4)], 1 + mixed % 6, 1 + mixed % kToolIds, 1,
+                              static_cast<eItemQuality>(mixed % 4), nullptr, mixed % 4, false, -1, nullptr, 0);
+    tool->_bag_pos = index;
+    tools.push_back(tool);
+  }
+  return tools;
+}
+
+class World {
+ public:
+  World() {
+    const std::filesystem::path root = WriteTables();
+    _engine.App().SetFolders(root / "content", root / "user");
+    _engine.CreateObject("resources")->AddComponent<ResourceManager>();
+    _engine.CreateObject("utils")->AddComponent<Utils>();
+    _engine.CreateObject("data")->AddComponent<DataControl>();
+    RoutineHandle load = _engine.CreateObject("tables")->AddComponent<Utils>()->StartRoutine(
+        GlobalFaQiTable::Instance().Load("FaQi.csv", &GlobalFaQiTable::DefaultParser::Parse));
+    while (load.Running()) _engine.Step(kFrameSeconds);
+
+    auto holder = _engine.CreateObject("grid");
+    _grid = holder->AddComponent<ItemContainerShow>();
+    _grid->_item_parent = Handle<Transform>(&_engine.CreateObject("cells", &holder->Transform())->Transform());
+    _grid->_item_obj = MakeCell();
+    _grid->_empty_show = _engine.CreateObject("empty");
+    _filter = MakeRef<FilterOptions>();
+    _filter->_mode = eFilterMode::Filter;
+    _filter->_selected_types = {eItemType::Jian, eItemType::Qiang};
+    _small = Tools(kSmall);
+    _large = Tools(kLarge);
+  }
+
+  void Round(const ItemList& tools) {
+    _grid->ShowItemList(tools);
+    _grid->Sort(_filter);
+    _grid->Sort(nullptr);
+    _engine.Step(kFrameSeconds);  // the cells of the last round go at the end of a frame
+  }
+
+  const ItemList& Small() const { return _small; }
+  const ItemList& Large() const { return _large; }
+
+ private:
+  /// A cell as the bag's template has it: icon, name, count and kind.
+  Handle<GameObject> MakeCell() {
+    auto cell = _engine.CreateObject("cell");
+    cell->SetActive(false);
+    auto item = cell->AddComponent<EquipItem>();
+    auto icon = _engine.CreateObject("icon", &cell->Transform());
+    item->_icon = icon->AddComponent<ItemIcon>();
+    item->_icon->_icon = _engine.CreateObject("picture", &icon->Transform())->AddComponent<TextureWidget>();
+    item->_name = _engine.CreateObject("name", &cell->Transform())->AddComponent<Label>();
+    item->_count_lb = _engine.CreateObject("count", &cell->Transform())->AddComponent<Label>();
+    item->_lb_type = _engine.CreateObject("type", &cell->Transform())->AddComponent<Label>();
+    return cell;
+  }
+
+  Engine _engine;
+  Handle<ItemContainerShow> _grid;
+  Ref<FilterOptions> _filter;
+  ItemList _small;
+  ItemList _large;
+};
+
+World& TheWorld() {
+  static World world;
+  return world;
+}
+
+const bool registered = AddFigure({
+    .name = "fill, filter and sort 2,000 items / 200 items",
+    .target = 15.0,
+    .measured =
+        [](benchmark::State& state) {
+          World& world = TheWorld();
+          for (auto _ : state) world.Round(world.Large());
+        },
+    .baseline =
+        [](benchmark::State& state) {
+          World& world = TheWorld();
+          for (auto _ : state) world.Round(world.Small());
+        },
+});
+
+}  // namespace
+}  // namespace brevink::bench
