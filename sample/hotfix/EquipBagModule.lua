@@ -187,7 +187,10 @@ function methods:RefreshEquip(index)
 end
 
 function methods:RefreshIsNew(bag_pos)
-  if self:IsShowing() then self:Grid("MatGrid"):RefreshItem(bag_pos) end
+  if self:IsShowing() then
+    self:Grid("EquipGrid"):RefreshItem(bag_pos)
+    self:Grid("MatGrid"):RefreshItem(bag_pos)
+  end
 end
 
 function methods:SetSortFlag(sort_flags)

@@ -1,5 +1,5 @@
 -- The hero sheet: the main hero's name and cultivation, its five equipment slots and its attributes. A tap
--- on an empty slot puts on the first fitting tool that nobody wears; a tap on a filled slot takes it off.
+-- on an empty slot puts on the best fitting tool that nobody wears; a tap on a filled slot takes it off.
 local StubDlg = require("HotFix_Project.StubDlg")
 local EquipBagModule = require("HotFix_Project.EquipBagModule")
 

@@ -7,7 +7,6 @@
 #include "app/monkey.hpp"
 #include "app/monkey_hooks.hpp"
 #include "app/tour.hpp"
-#include "game/core/localization_service.hpp"
 #include "game/server/game_config.hpp"
 #include "platform/base/files.hpp"
 #include "platform/base/json.hpp"
@@ -21,7 +20,6 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 30.0f;
 constexpr const char* kStartScene = "Scenes/Start.json";
-constexpr const char* kBuiltInTexts = "Resources/Localization.csv";
 
 /// The configuration named on the command line. Its asset references ("@Name") are looked for beside
 /// the file first, then in the content folder. Null, with the reason printed, when it cannot be used.
@@ -75,10 +73,6 @@ int PlayAtRandom(Engine& engine, const ClientOptions& options, Display* display)
 int RunClient(const ClientOptions& options, const DisplayOpener& open_display) {
   Engine engine({.seed = options.seed, .content = options.content, .user_data = options.data_dir});
   engine.Service<Resources>();
-  // The interface's built-in texts, which the start-up then patches from the hot-fix files.
-  if (const auto texts = options.content / kBuiltInTexts; std::filesystem::exists(texts)) {
-    engine.Service<LocalizationService>().SetTable(std::make_shared<Localization>(texts));
-  }
   // A release run needs the packed release files and a configuration that names its servers; without
   // them the client runs as the editor does, from the plain source files.
   const bool release = options.config && std::filesystem::exists(engine.App().PackagedPath() / "FileList.csv");
@@ -116,6 +110,20 @@ int RunClient(const ClientOptions& options, const DisplayOpener& open_display) {
   } else if (options.tour || !display) {
     if (options.tour || !options.headless) {
       Tour tour(engine, TourFileFor(options.content));
+      if (Display* drawer = display ? display.get() : picture.get(); drawer && options.screenshot) {
+        // {"screenshot": "battle"} saves the frame as battle.png beside the --screenshot file.
+        const auto folder = options.screenshot->parent_path();
+        const bool off_screen = !display;
+        tour.AddAction("screenshot", [drawer, folder, off_screen](Engine&, const boost::json::value& argument) {
+          const std::filesystem::path name = argument.is_string() ? std::string(argument.get_string()) : "";
+          if (name.empty() || name != name.filename() || name == "..") return;
+          if (off_screen) drawer->Show();
+          std::string error;
+          if (!drawer->SaveScreenshot(folder / (name.string() + ".png"), error)) {
+            std::fprintf(stderr, "brevink-client: screenshot %s: %s\n", name.c_str(), error.c_str());
+          }
+        });
+      }
       if (display) {
         tour.SetAfterFrame([&display] {
           const bool open = display->TakeInput();

@@ -12,7 +12,8 @@
 // its descendants by name. Conditions: "active", "inactive", "exists", "gone", "text", "rose_by" (a
 // label's number against the one that a "mark" step saw). Actions: "tap" (a widget by path),
 // "tap_world" ([x, y, z] as the world camera shows it), "key", "hold" ({"key": "W", "seconds": 1}),
-// "type" and "mark".
+// "type" and "mark"; with --screenshot, the client adds "screenshot" (a name: the frame is saved as
+// <name>.png beside the --screenshot file).
 #pragma once
 
 #include <cstdint>

@@ -104,7 +104,7 @@ void ItemContainerShow::Describe(Type<ItemContainerShow>& type) {
       .Field("_empty_show", &ItemContainerShow::_empty_show)
       .Method("ShowItemList", &ItemContainerShow::ShowItemList)
       .Method("AddItemList", &ItemContainerShow::AddItemList)
-      .Method("AddItem", &ItemContainerShow::AddItem)
+      .Method("AddItem", static_cast<void (ItemContainerShow::*)(Ref<ItemBase>)>(&ItemContainerShow::AddItem))
       .Method("RemoveItem", &ItemContainerShow::RemoveItem)
       .Method("Clear", &ItemContainerShow::Clear)
       .Method("Sort", static_cast<void (ItemContainerShow::*)()>(&ItemContainerShow::Sort))
@@ -161,12 +161,19 @@ void ItemContainerShow::ShowItemList(const ItemList& items) {
 }
 
 void ItemContainerShow::AddItemList(const ItemList& items) {
-  for (const Ref<ItemBase>& item : items) AddItem(item);
+  // Into an empty grid the cells are filed in descending order, so each new one's place is found by
+  // halving, as long as no record replaces another in place; the cells are placed once, at the end.
+  Filing filing;
+  filing.sorted = _items.empty();
+  for (const Ref<ItemBase>& item : items) AddItem(item, &filing);
+  if (filing.first_moved < static_cast<int32_t>(_items.size())) RefreshPosition(filing.first_moved);
   UpdateEmptySign();
   _scroll_view_dirty = true;
 }
 
-void ItemContainerShow::AddItem(Ref<ItemBase> new_item) {
+void ItemContainerShow::AddItem(Ref<ItemBase> new_item) { AddItem(std::move(new_item), nullptr); }
+
+void ItemContainerShow::AddItem(Ref<ItemBase> new_item, Filing* filing) {
   if (!new_item) return;
   auto same_place = [&](const Handle<EquipItem>& cell) {
     return cell && cell->_item && cell->_item->_bag_pos == new_item->_bag_pos;
@@ -175,6 +182,7 @@ void ItemContainerShow::AddItem(Ref<ItemBase> new_item) {
     const Ref<ItemBase> previous = (*found)->_item;
     (*found)->Setup(new_item, (*found)->GetShowType());
     if (_item_detail && _item_detail->GetShowingItem() == previous) _item_detail->ShowItem(new_item);
+    if (filing) filing->sorted = false;
     return;
   }
   if (auto found = std::find_if(_hidden_items.begin(), _hidden_items.end(), same_place); found != _hidden_items.end()) {
@@ -185,13 +193,30 @@ void ItemContainerShow::AddItem(Ref<ItemBase> new_item) {
   Handle<EquipItem> cell = object->GetComponent<EquipItem>();
   cell->Setup(new_item, eItemShowType::Sell);
   cell->SetOnChoosed(OnChoosed::Bind(Handle<ItemContainerShow>(this), &ItemContainerShow::OnChooseItem));
-  const int32_t place = FindTargetPos(new_item);
+  int32_t place = 0;
+  if (filing && filing->sorted) {
+    if (FilterRejects(new_item)) {
+      place = -1;
+    } else {
+      const int64_t value = GetSortValue(new_item);
+      const auto at =
+          std::partition_point(filing->values.begin(), filing->values.end(), [value](int64_t v) { return v >= value; });
+      place = static_cast<int32_t>(at - filing->values.begin());
+      filing->values.insert(at, value);
+    }
+  } else {
+    place = FindTargetPos(new_item);
+  }
   if (place < 0) {
     _hidden_items.push_back(cell);
     object->SetActive(false);
     return;
   }
   _items.insert(_items.begin() + place, cell);
+  if (filing) {
+    filing->first_moved = std::min(filing->first_moved, place);
+    return;
+  }
   RefreshPosition(place);
   UpdateEmptySign();
   _scroll_view_dirty = true;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -120,6 +121,15 @@ class ItemContainerShow : public Component {
   Ref<FilterOptions> _filter_options;
 
  private:
+  /// A list being added: the visible cells' sort values while they are known to be in order, and the
+  /// first visible index whose cell has moved.
+  struct Filing {
+    bool sorted = false;
+    std::vector<int64_t> values;
+    int32_t first_moved = std::numeric_limits<int32_t>::max();
+  };
+
+  void AddItem(Ref<ItemBase> new_item, Filing* filing);
   void OnChooseItem(Ref<ItemBase> item) { OnChooseItemInternal(std::move(item), true); }
   void AutoChooseItem(const Handle<EquipItem>& cell);
   void OnChooseItemInternal(Ref<ItemBase> item, bool is_by_user_click);

@@ -130,6 +130,29 @@ TEST_F(ItemGridTest, SortFilesManyCellsInDescendingValueWithTiesInTheirFormerOrd
   EXPECT_EQ(ShownPositions().front(), 7);
 }
 
+TEST_F(ItemGridTest, AListFillsTheGridAsItsItemsAddedOneByOneWould) {
+  constexpr std::array<eItemType, 3> kKinds{eItemType::Jian, eItemType::Qiang, eItemType::Chui};
+  ItemList tools;
+  for (int32_t index = 0; index < 40; ++index) {
+    const int32_t mixed = (index * 17) % 40;
+    tools.push_back(Tool(kKinds[mixed % 3], 1 + mixed % 5, 0, 0, 1, index));
+  }
+  // A later record at a bag position already shown replaces the earlier one in place.
+  tools.insert(tools.begin() + 20, Tool(eItemType::Jian, 6, 0, 0, 1, 3));
+  auto shown = [&] {
+    std::vector<std::pair<int32_t, Vector3>> cells;
+    for (const auto& cell : grid->_items)
+      cells.emplace_back(cell->GetItem()->_bag_pos, cell->GetTransform().LocalPosition());
+    return cells;
+  };
+  grid->ShowItemList(tools);
+  const auto from_list = shown();
+  grid->Clear();
+  for (const Ref<ItemBase>& tool : tools) grid->AddItem(tool);
+  EXPECT_EQ(from_list, shown());
+  EXPECT_EQ(grid->GetItemCount(), 40);
+}
+
 TEST_F(ItemGridTest, AFilterHidesRejectedToolsButNeverMaterials) {
   auto options = MakeRef<FilterOptions>();
   options->_mode = eFilterMode::Filter;
