@@ -16,6 +16,7 @@
 #include "game/map/global_map_control.hpp"
 #include "game/player/data_control.hpp"
 #include "game/player/zhenfa_data.hpp"
+#include "game/progression/shenbao_manager.hpp"
 #include "game/startup/resource_manager.hpp"
 #include "game/tables/table_manager.hpp"
 #include "game/tables/units/battle_tables.hpp"
@@ -24,6 +25,7 @@
 #include "game/tables/units/gongfa_table.hpp"
 #include "game/tables/units/unit_table.hpp"
 #include "game/ui/dialogs/hero.hpp"
+#include "game/ui/joystick_control.hpp"
 #include "game/units/unit_control.hpp"
 #include "game/units/unit_data.hpp"
 #include "game/units/unit_records.hpp"
@@ -287,6 +289,11 @@ void BattleWorld::BuildScene() {
   GlobalMapControl::Instance();  // the battle asks for the map only once it has been found
   AddFilled<ZhenxingControl>(*engine.CreateObject("formation"));
   ZhenxingControl::Instance();
+  // The game's scene always has the joystick and the treasures, which every unit asks after.
+  AddFilled<JoyStickControl>(*engine.CreateObject("joystick"))->SetEnabled(false);
+  engine.CreateObject("treasures")->AddComponent<ShenBaoManager>()->SetEnabled(false);
+  JoyStickControl::Instance();
+  ShenBaoManager::Instance();
   InstallRecordingDialog<ZhenXingDlg>();
   InstallRecordingDialog<EquipBag>();
 
