@@ -85,9 +85,11 @@ constexpr const char* kStates =
     "id,name,desc,effect,interval,duration_update_mode,value_update_mode,use_time_reduce_mode,max_use_times,"
     "default_use_times,is_show_icon,icon,is_auto_charge\n"
     "1,Burn,,,1,1,3,0,3,3,0,,0\n"
+    "301,HuiXiang,,,0,0,3,1,9,1,0,,0\n"
     "407,Shield,,,0,0,3,1,1,1,0,,0\n"
     "502,HpRecover,,,1,0,0,0,99999,99999,0,,0\n"
-    "503,MpRecover,,,1,0,0,0,99999,99999,0,,0\n";
+    "503,MpRecover,,,1,0,0,0,99999,99999,0,,0\n"
+    "510,LingYan,,,1,0,3,0,9,1,0,,0\n";
 
 // Five slots in a row, 1.5 apart, across the formation sign.
 constexpr const char* kZhenFa =
