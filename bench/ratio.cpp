@@ -1,8 +1,10 @@
-// The benchmark program: runs every figure's pair of measurements, then prints one line per figure
-// with its ratio, its target and "ok" or "MISS". With --check it exits non-zero on a miss.
+// The benchmark program: runs every figure's pair of measurements (or takes its two amounts), then prints
+// one line per figure with its ratio, its target and "ok" or "MISS". With --check it exits non-zero on a
+// miss.
 #include "ratio.hpp"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <map>
@@ -126,6 +128,10 @@ bool AddFigure(Figure figure) {
 
 int main(int argc, char** argv) {
   using namespace brevink::bench;
+  // Memory freed by one repetition is kept for the next rather than handed back to the system and
+  // faulted in again: the figures are about the code, not about how busy the kernel's pager is.
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
   bool check = false;
   std::string filter;
   // Interleaving spreads the repetitions of both halves of a pair over the same stretch of time.

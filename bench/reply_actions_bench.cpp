@@ -14,6 +14,7 @@
 #include "game/progression/achievement_manager.hpp"
 #include "game/progression/fulu_manager.hpp"
 #include "game/quests/quest_data_manager.hpp"
+#include "game/server/game_config.hpp"
 #include "game/server/replies/network_data_manager.hpp"
 #include "game/ui/dialogs/all_dialogs.hpp"
 #include "platform/base/log.hpp"
@@ -101,6 +102,7 @@ class Scene {
     BREVINK_ALL_DIALOGS(BREVINK_QUIET_DIALOG_)
 #undef BREVINK_QUIET_DIALOG_
     DataParse::SetInstance(MakeRef<ItemParser>());
+    GameConfig::SetInstance(MakeRef<GameConfig>());
     Handle<GameObject> managers = _engine.CreateObject("managers");
     managers->AddComponent<DataControl>();
     _applier = managers->AddComponent<NetworkDataManager>();

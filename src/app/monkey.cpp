@@ -52,7 +52,8 @@ Monkey::Monkey(Engine& engine, std::uint32_t seed, Hooks hooks)
 
 Monkey::~Monkey() { _engine.Log().RemoveSink(_sink); }
 
-std::vector<std::pair<Handle<GameObject>, Vector2>> Monkey::Tappable(Engine& engine) {
+std::vector<std::pair<Handle<GameObject>, Vector2>> Monkey::Tappable(
+    Engine& engine, const std::function<bool(const GameObject&)>& leave_alone) {
   std::vector<std::pair<Handle<GameObject>, Vector2>> found;
   auto camera = UICamera::Find(engine);
   if (!camera) return found;
@@ -66,6 +67,7 @@ std::vector<std::pair<Handle<GameObject>, Vector2>> Monkey::Tappable(Engine& eng
     // Only what is at the front there: a mask or a dialog above swallows the tap.
     Handle<Widget> front = camera->WidgetAt(centre);
     if (!front || &front->Object() != &widget->Object()) continue;
+    if (leave_alone && leave_alone(widget->Object())) continue;
     found.emplace_back(widget->Object().Self(), centre);
   }
   return found;
@@ -74,6 +76,7 @@ std::vector<std::pair<Handle<GameObject>, Vector2>> Monkey::Tappable(Engine& eng
 bool Monkey::Play(double seconds) {
   const double end = Now() + seconds;
   _last_input_possible = Now();
+  _last_online = Now();
   _next_cut = Now() + NextGap(kMeanSecondsBetweenCuts);
   _next_reset = Now() + NextGap(kMeanSecondsBetweenResets);
   while (Now() < end && !_closed) Act();
@@ -87,7 +90,7 @@ double Monkey::NextGap(double mean) { return -mean * std::log(std::max(1e-6, 1.0
 
 void Monkey::Act() {
   Disturb();
-  auto tappable = Tappable(_engine);
+  auto tappable = Tappable(_engine, _hooks.leave_alone);
   Watch(!tappable.empty());
   const float roll = _random.Value();
   if (roll < 0.55f && !tappable.empty()) {
@@ -176,6 +179,12 @@ void Monkey::Disturb() {
 }
 
 void Monkey::Watch(bool can_tap) {
+  if (!_hooks.online || _hooks.online()) {
+    _last_online = Now();
+  } else if (Now() - _last_online > kLongestOffline) {
+    Fault(Format("stuck: offline for {0:F0} seconds", Now() - _last_online));
+    _last_online = Now();
+  }
   if (can_tap) {
     _last_input_possible = Now();
     _wait.clear();

@@ -3,7 +3,8 @@
 // and the attack key), while the connection drops and the game is reset at random moments. Every choice
 // comes from one seeded source, so a seed replays the same run. It reports a fault for a crash the
 // engine caught, an error it did not provoke, and a stuck screen: nothing to tap for too long while no
-// wait panel, loading screen, story or battle explains it, or such an explanation that never ends.
+// wait panel, loading screen, story or battle explains it, such an explanation that never ends, or a
+// game that stays offline.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,11 @@ class Monkey {
     /// What keeps the player from giving input now and is fine to wait for ("the wait panel"); empty
     /// when nothing does.
     std::function<std::string()> explained_wait;
+    /// Whether the game is connected to its server; a game that stays offline is stuck however many
+    /// buttons it still shows.
+    std::function<bool()> online;
+    /// Objects that a player never taps (the developer's test bench); none when empty.
+    std::function<bool(const GameObject&)> leave_alone;
   };
 
   struct Figures {
@@ -50,6 +56,8 @@ class Monkey {
   static constexpr double kStuckSeconds = 30;
   /// Seconds that one explanation may last before it counts as stuck itself.
   static constexpr double kLongestWait = 600;
+  /// Seconds that the game may stay offline, the first connection included.
+  static constexpr double kLongestOffline = 120;
   /// Mean seconds between cuts of the connection and between resets.
   static constexpr double kMeanSecondsBetweenCuts = 150;
   static constexpr double kMeanSecondsBetweenResets = 600;
@@ -75,7 +83,8 @@ class Monkey {
 
   /// The objects a tap can reach now: active, enabled handlers of pointer input at the front of the
   /// screen where their widget's centre is. The screen points are the centres.
-  static std::vector<std::pair<Handle<GameObject>, Vector2>> Tappable(Engine& engine);
+  static std::vector<std::pair<Handle<GameObject>, Vector2>> Tappable(
+      Engine& engine, const std::function<bool(const GameObject&)>& leave_alone = {});
 
  private:
   void Act();
@@ -107,6 +116,7 @@ class Monkey {
   double _last_input_possible = 0;
   std::string _wait;
   double _wait_since = 0;
+  double _last_online = 0;
 };
 
 }  // namespace brevink

@@ -1,6 +1,7 @@
 #include "app/monkey_hooks.hpp"
 
 #include "game/battle/battle_manager.hpp"
+#include "game/core/test_bed.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/server/network_block.hpp"
 #include "game/startup/game_engine.hpp"
@@ -9,6 +10,8 @@
 #include "game/ui/message_box.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/widgets/button.hpp"
+#include "platform/widgets/event_delegate.hpp"
 
 namespace brevink {
 
@@ -46,6 +49,17 @@ Monkey::Hooks GameMonkeyHooks(Engine& engine) {
       return "a battle";
     }
     return {};
+  };
+  hooks.online = [] { return CloudSave::Instance().IsWebSocketOpen(); };
+  // The test bench is the developer's: its buttons start battles and grant items regardless of the game's state.
+  hooks.leave_alone = [](const GameObject& object) {
+    if (object.GetComponentInParent<TestBed>()) return true;
+    const auto button = object.GetComponent<Button>();
+    if (!button) return false;
+    for (const EventDelegate& call : button->OnClickList()) {
+      if (call.target && call.target->GetComponent<TestBed>()) return true;
+    }
+    return false;
   };
   return hooks;
 }

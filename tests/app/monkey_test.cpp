@@ -68,9 +68,11 @@ TEST_F(MonkeyTest, OnlyFrontEnabledHandlersOnScreenCanBeTapped) {
   auto covered = screen.AddButton("covered", {300, 300}, &clicks)->Object().Self();
   screen.Box("cover", {300, 300}, 5);
 
-  const auto tappable = Monkey::Tappable(engine);
+  auto bench = screen.AddButton("bench", {500, 500}, &clicks)->Object().Self();
+
+  const auto tappable = Monkey::Tappable(engine, [&](const GameObject& object) { return &object == bench.Get(); });
   EXPECT_TRUE(Lists(tappable, front));
-  for (const auto& object : {disabled->Object().Self(), hidden, off_screen, plain, covered}) {
+  for (const auto& object : {disabled->Object().Self(), hidden, off_screen, plain, covered, bench}) {
     EXPECT_FALSE(Lists(tappable, object)) << object->Name();
   }
   EXPECT_EQ(tappable.size(), 1u);
@@ -86,9 +88,12 @@ TEST_F(MonkeyTest, ItTapsWhatItFindsAndStrikesCutsAndResetsWithoutAFault) {
   first_button->AddOnClick([later] { later->SetActive(true); });
   int cuts = 0;
   int resets = 0;
-  Monkey monkey(
-      engine, 7,
-      {.cut_connection = [&] { return ++cuts, true; }, .reset = [&] { return ++resets, true; }, .explained_wait = {}});
+  Monkey monkey(engine, 7,
+                {.cut_connection = [&] { return ++cuts, true; },
+                 .reset = [&] { return ++resets, true; },
+                 .explained_wait = {},
+                 .online = {},
+                 .leave_alone = {}});
   EXPECT_TRUE(monkey.Play(3000)) << AllFaults(monkey);
   EXPECT_GT(first, 0);
   EXPECT_GT(second, 0);
@@ -151,20 +156,52 @@ TEST_F(MonkeyTest, NothingToTapIsStuckUnlessAWaitExplainsItAndNoWaitLastsForever
     int clicks = 0;
     auto button = screen.AddButton("ok", {100, 100}, &clicks)->Object().Self();
     button->SetActive(false);
-    Monkey monkey(engine, 5, {.cut_connection = {}, .reset = {}, .explained_wait = [&]() -> std::string {
-                                if (clock.UnscaledTimeAsDouble() < until) return "the wait panel";
-                                button->SetActive(true);
-                                return {};
-                              }});
+    Monkey monkey(engine, 5,
+                  {.cut_connection = {},
+                   .reset = {},
+                   .explained_wait = [&]() -> std::string {
+                     if (clock.UnscaledTimeAsDouble() < until) return "the wait panel";
+                     button->SetActive(true);
+                     return {};
+                   },
+                   .online = {},
+                   .leave_alone = {}});
     EXPECT_TRUE(monkey.Play(Monkey::kStuckSeconds * 5)) << AllFaults(monkey);
     button->SetActive(false);
   }
   {
     Monkey monkey(engine, 5,
-                  {.cut_connection = {}, .reset = {}, .explained_wait = [] { return std::string("a story"); }});
+                  {.cut_connection = {},
+                   .reset = {},
+                   .explained_wait = [] { return std::string("a story"); },
+                   .online = {},
+                   .leave_alone = {}});
     EXPECT_FALSE(monkey.Play(Monkey::kLongestWait + 60));
     EXPECT_NE(AllFaults(monkey).find("stuck: a story has kept every tap away"), std::string::npos) << AllFaults(monkey);
   }
+}
+
+TEST_F(MonkeyTest, AGameThatStaysOfflineIsStuckThoughItStillHasButtons) {
+  int clicks = 0;
+  screen.AddButton("hud", {100, 100}, &clicks);
+  auto& clock = engine.Time();
+  // Back within the limit after the first cut; never back after the second.
+  const double start = clock.UnscaledTimeAsDouble();
+  Monkey monkey(engine, 9,
+                {.cut_connection = {},
+                 .reset = {},
+                 .explained_wait = {},
+                 .online =
+                     [&] {
+                       const double at = clock.UnscaledTimeAsDouble() - start;
+                       return at < 100 || (at > 100 + Monkey::kLongestOffline - 10 && at < 400);
+                     },
+                 .leave_alone = {}});
+  EXPECT_FALSE(monkey.Play(400 + Monkey::kLongestOffline + 30));
+  const std::string faults = AllFaults(monkey);
+  EXPECT_NE(faults.find("stuck: offline for"), std::string::npos) << faults;
+  EXPECT_EQ(faults.find("at 2"), std::string::npos) << "the first, short cut is no fault: " << faults;
+  EXPECT_GT(clicks, 0);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ local L = {
 }
 
 local PELT_QUEST = 1005
+local NOT_HELD = 0
+-- How many steps the story waits for the server to hand over the quest: ten seconds at thirty steps.
+local REPLY_STEPS = 300
 
 local Story = {}
 Story.__index = Story
@@ -33,11 +36,16 @@ function Story:Main()
 
   -- The chief takes the pelts: the item quest is taken up and handed in once the server has it.
   quest:ActivateQuest(PELT_QUEST)
-  while quest:QueryQuestState(PELT_QUEST) == 0 do coroutine.yield() end
-  coroutine.yield(ui:ShowBlackMaskAsync(0.5))
-  coroutine.yield(ui:ShowTalk({ data:Talk("", T.hand) }))
-  quest:SubmitQuest(PELT_QUEST)
-  coroutine.yield(ui:ShowTalk({ data:Talk(T.chief, T.reward) }))
+  for _ = 1, REPLY_STEPS do
+    if quest:QueryQuestState(PELT_QUEST) ~= NOT_HELD then break end
+    coroutine.yield()
+  end
+  if quest:QueryQuestState(PELT_QUEST) ~= NOT_HELD then
+    coroutine.yield(ui:ShowBlackMaskAsync(0.5))
+    coroutine.yield(ui:ShowTalk({ data:Talk("", T.hand) }))
+    quest:SubmitQuest(PELT_QUEST)
+    coroutine.yield(ui:ShowTalk({ data:Talk(T.chief, T.reward) }))
+  end
   coroutine.yield(ui:DismissTalk())
 end
 

@@ -85,6 +85,15 @@ TEST_F(SampleStoriesTest, EverySampleStoryPlaysToItsEnd) {
   EXPECT_FALSE(log.Contains(eLogLevel::Error, "move next error"));
 }
 
+TEST_F(SampleStoriesTest, TheReportEndsWithoutTheHandInWhenTheServerNeverGivesThePeltsQuest) {
+  quests->RemoveQuest("1005_1_0_0^1");
+  bool over = false;
+  runner->Play("story_wolves_report", Delegate<void()>::Keyed([&over] { over = true; }));
+  PlayThrough();
+  EXPECT_TRUE(over);
+  EXPECT_FALSE(log.Contains(eLogLevel::Error, "Quest Id Invalid"));
+}
+
 TEST_F(SampleStoriesTest, StoriesSpeakTheLanguageOfTheGameAtTheirStart) {
   auto table = std::make_shared<Localization>(folder.Write("Localization.csv", "KEY,Chinese,English\nui_ok,确定,OK\n"));
   LocalizationService::Current().SetTable(table);
