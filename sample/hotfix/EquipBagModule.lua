@@ -266,7 +266,7 @@ function EquipBagModule.new()
   bag._mats = {}
   bag._added = {}
   for name, method in pairs(methods) do rawset(bag, name, method) end
-  AssetReference.Listen("UIRoot/Bag", function(function_name)
+  AssetReference.Listen("UIRoot/MapHud/Bag", function(function_name)
     if function_name == "OnClickSell" then bag:OnQuickSell() end
   end)
   AssetReference.Listen(kPath, function(function_name)

@@ -2,7 +2,7 @@
 -- puts the talisman in force, and the talisman bar shows it until it runs out.
 local FuLuHudModule = {}
 
-local HUD = "UIRoot/FuLuHud"
+local HUD = "UIRoot/MapHud/FuLuHud"
 local TALISMAN_TYPE = 14
 local SWIFT_TRAVEL = 1
 

@@ -12,7 +12,7 @@ local openers = {
 
 -- `dialogs` holds the dialogs by role: bag, hero, quest and shop.
 function HudViewsModule.Listen(dialogs)
-  AssetReference.Listen("UIRoot/Views", function(function_name)
+  AssetReference.Listen("UIRoot/MapHud/Views", function(function_name)
     local open = openers[function_name]
     if open then open(dialogs) end
   end)
