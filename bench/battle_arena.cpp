@@ -8,10 +8,12 @@
 #include "game/battle/battle_manager.hpp"
 #include "game/battle/enemy_group_define.hpp"
 #include "game/battle/unit/unit_battle_control.hpp"
+#include "game/server/cloud_save.hpp"
 #include "game/startup/resource_manager.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
+#include "support/recording_dialog.hpp"
 
 namespace brevink::bench {
 
@@ -75,7 +77,13 @@ void BattleArena::StartFight(int enemies, bool endless) {
 
 bool BattleArena::FightToTheEnd(int max_frames) {
   for (int i = 0; i < max_frames; ++i) {
-    if (_world->battle->GetBattleState() == BattleManager::eState::OutOfBattle) return true;
+    if (_world->battle->GetBattleState() == BattleManager::eState::OutOfBattle) {
+      // Without a server the reports of every battle would queue up for good, and the recording dialogs
+      // keep every call: neither is the battle's memory.
+      CloudSave::Instance()._sending_queue.clear();
+      DialogRecorder::Current().Clear();
+      return true;
+    }
     Frame();
   }
   return false;

@@ -21,15 +21,18 @@ const Amounts& Measured() {
   static const Amounts amounts = [] {
     Amounts a;
     BattleArena arena;
-    for (int battle = 1; battle <= kLate; ++battle) {
+    // Each count is taken as the next battle has just been set up, when the last one's leftovers (its
+    // units' HUDs, the skill buttons) have been cleared and the new one's are all there, the same every time.
+    for (int battle = 1;; ++battle) {
       arena.StartFight(8, false);
+      if (battle == kEarly + 1) {
+        a.objects_early = static_cast<double>(arena.LiveObjects());
+        a.heap_early = static_cast<double>(HeapInUse());
+      }
+      if (battle == kLate + 1) break;
       if (!arena.FightToTheEnd(kMaxBattleFrames)) {
         fmt::print(stderr, "battle {} did not end\n", battle);
         return Amounts{};
-      }
-      if (battle == kEarly) {
-        a.objects_early = static_cast<double>(arena.LiveObjects());
-        a.heap_early = static_cast<double>(HeapInUse());
       }
     }
     a.objects_late = static_cast<double>(arena.LiveObjects());

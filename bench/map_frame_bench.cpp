@@ -5,15 +5,23 @@
 //
 // Two loops of every fixed step walk all the moving assets of the map, whether near or far, as the
 // grid's rules ask: the movers' step (a far mover is only checked, not run) and the re-filing of moved
-// assets in their cells. They are part of the measured frame.
+// assets in their cells. They are part of the first frame figure, so it grows with the number of
+// roaming enemies; the second figure walks the same maps with the enemies standing still, which
+// leaves those two loops empty and shows the rest of the frame.
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
+#include "game/battle/battle_manager.hpp"
+#include "game/core/my_player_prefs.hpp"
 #include "game/map/enemies/asset_mover.hpp"
 #include "game/map/enemies/map_enemy_define.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/grid/grid_map.hpp"
+#include "game/map/world/flying/feixing_control.hpp"
 #include "game/map/world/points/plant_define.hpp"
+#include "game/progression/fulu_manager.hpp"
+#include "game/story/story_manager.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
@@ -30,8 +38,17 @@ constexpr float kWalkSpeed = 6;  // metres per second, along a circle around the
 
 class MapScene {
  public:
-  explicit MapScene(int assets) : _side(std::sqrt(static_cast<float>(assets) * kSquareMetresPerAsset)) {
+  MapScene(int assets, bool enemies_roam) : _side(std::sqrt(static_cast<float>(assets) * kSquareMetresPerAsset)) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "brevink_map_bench";
+    _engine.App().SetFolders(root / "content", root / "user");
+    MyPlayerPrefs::SetUid(1);  // the walk is recorded in the user's settings
     _map = _engine.CreateObject("Map")->AddComponent<GlobalMapControl>();
+    // The managers that the walk asks after every frame stand in the map's scene; switched off, since
+    // only their presence matters here.
+    _engine.CreateObject("Battle")->AddComponent<BattleManager>()->SetEnabled(false);
+    _engine.CreateObject("Stories")->AddComponent<StoryManager>()->SetEnabled(false);
+    _engine.CreateObject("Flying")->AddComponent<FeiXingControl>()->SetEnabled(false);
+    _engine.CreateObject("Talismans")->AddComponent<FuLuManager>()->SetEnabled(false);
     Handle<GameObject> grid_object = _engine.CreateObject("Grid");
     auto corner = [&](const char* name, float at) {
       Handle<GameObject> marker = _engine.CreateObject(name, &grid_object->Transform());
@@ -58,7 +75,7 @@ class MapScene {
     mover->_angle_speed = 30;
     mover->_move_speed = 2;
     enemy->_mover = mover;
-    enemy->_move_type = eAssetMoveType::VisibleUpdate;
+    enemy->_move_type = enemies_roam ? eAssetMoveType::VisibleUpdate : eAssetMoveType::Static;
 
     auto hero = _engine.CreateObject("Hero");
     auto body = _engine.CreateObject("Body", &hero->Transform());
@@ -108,8 +125,8 @@ class MapScene {
   Handle<Transform> _leader;
 };
 
-void MeasureFrame(benchmark::State& state, int assets) {
-  MapScene scene(assets);
+void MeasureFrame(benchmark::State& state, int assets, bool enemies_roam) {
+  MapScene scene(assets, enemies_roam);
   scene.CreateAssets();
   for (int i = 0; i < 120; ++i) scene.Frame();  // the first window is in and every visitor has run a pass
   for (auto _ : state) scene.Frame();
@@ -119,7 +136,7 @@ void MeasureCreation(benchmark::State& state, int assets) {
   for (auto _ : state) {
     state.PauseTiming();
     {
-      MapScene scene(assets);
+      MapScene scene(assets, true);
       state.ResumeTiming();
       scene.CreateAssets();
       state.PauseTiming();
@@ -131,8 +148,15 @@ void MeasureCreation(benchmark::State& state, int assets) {
 const bool frame_registered = AddFigure({
     .name = "World-map frame while walking, 20000 assets / 2000 at the same density",
     .target = 2.0,
-    .measured = [](benchmark::State& state) { MeasureFrame(state, 20'000); },
-    .baseline = [](benchmark::State& state) { MeasureFrame(state, 2'000); },
+    .measured = [](benchmark::State& state) { MeasureFrame(state, 20'000, true); },
+    .baseline = [](benchmark::State& state) { MeasureFrame(state, 2'000, true); },
+});
+
+const bool still_frame_registered = AddFigure({
+    .name = "World-map frame while walking, 20000 assets / 2000, enemies standing still",
+    .target = 2.0,
+    .measured = [](benchmark::State& state) { MeasureFrame(state, 20'000, false); },
+    .baseline = [](benchmark::State& state) { MeasureFrame(state, 2'000, false); },
 });
 
 const bool creation_registered = AddFigure({

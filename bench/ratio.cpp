@@ -1,5 +1,6 @@
-// The benchmark program: runs every figure's pair of measurements, then prints one line per figure
-// with its ratio, its target and "ok" or "MISS". With --check it exits non-zero on a miss.
+// The benchmark program: runs every figure's pair of measurements (or takes its two amounts), then prints
+// one line per figure with its ratio, its target and "ok" or "MISS". With --check it exits non-zero on a
+// miss.
 #include "ratio.hpp"
 
 #include <fmt/core.h>

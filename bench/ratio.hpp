@@ -1,7 +1,7 @@
 // Figures of speed. A figure is the cost of one measurement over the cost of another, both taken in
 // the same run, held against a target. The halves of every pair run as interleaved Google Benchmark
 // repetitions and each counts by its median, so that a loaded machine slows both alike and the
-// ratio stays steady.
+// ratio stays steady. A figure of amounts (objects, bytes) is taken once instead, after the timed ones.
 #pragma once
 
 #include <benchmark/benchmark.h>

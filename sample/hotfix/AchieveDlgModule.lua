@@ -26,12 +26,12 @@ function methods:Load(achievements)
   for _, record in ipairs(achievements) do self:RowOf(record) end
 end
 
--- Rows already shown redraw, and so learn of the stages reached since.
+-- The rows redraw, and so learn of the stages reached since. Only the achievements that the list shows
+-- have rows: the update also names those that it hides.
 function methods:Update(updated_achievements)
   for _, record in ipairs(updated_achievements) do
-    local known = self._rows[record._id] ~= nil
-    local row = self:RowOf(record)
-    if known and row ~= nil then row:RefreshShow() end
+    local row = self._rows[record._id]
+    if row ~= nil then row:RefreshShow() end
   end
 end
 

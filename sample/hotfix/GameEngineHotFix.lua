@@ -44,6 +44,7 @@ function GameEngineHotFix.Initialize()
     _G[name].SetInstance(StubDlg.new(name))
   end
   AchieveDlg.SetInstance(require("HotFix_Project.AchieveDlgModule").new())
+  require("HotFix_Project.StoryDialogsModule").Install()
   require("HotFix_Project.FuLuHudModule").Listen(bag)
   -- The battle's dialogs, over their stand-ins.
   for _, name in ipairs({"ZhenXingDlg", "SuoYaoTaDlg", "FuBenShouHuoDlg", "TipReviewDlg"}) do

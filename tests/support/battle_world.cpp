@@ -16,6 +16,7 @@
 #include "game/map/global_map_control.hpp"
 #include "game/player/data_control.hpp"
 #include "game/player/zhenfa_data.hpp"
+#include "game/progression/shenbao_manager.hpp"
 #include "game/startup/resource_manager.hpp"
 #include "game/tables/table_manager.hpp"
 #include "game/tables/units/battle_tables.hpp"
@@ -24,6 +25,7 @@
 #include "game/tables/units/gongfa_table.hpp"
 #include "game/tables/units/unit_table.hpp"
 #include "game/ui/dialogs/hero.hpp"
+#include "game/ui/joystick_control.hpp"
 #include "game/units/unit_control.hpp"
 #include "game/units/unit_data.hpp"
 #include "game/units/unit_records.hpp"
@@ -85,9 +87,11 @@ constexpr const char* kStates =
     "id,name,desc,effect,interval,duration_update_mode,value_update_mode,use_time_reduce_mode,max_use_times,"
     "default_use_times,is_show_icon,icon,is_auto_charge\n"
     "1,Burn,,,1,1,3,0,3,3,0,,0\n"
+    "301,HuiXiang,,,0,0,3,1,9,1,0,,0\n"
     "407,Shield,,,0,0,3,1,1,1,0,,0\n"
     "502,HpRecover,,,1,0,0,0,99999,99999,0,,0\n"
-    "503,MpRecover,,,1,0,0,0,99999,99999,0,,0\n";
+    "503,MpRecover,,,1,0,0,0,99999,99999,0,,0\n"
+    "510,LingYan,,,1,0,3,0,9,1,0,,0\n";
 
 // Five slots in a row, 1.5 apart, across the formation sign.
 constexpr const char* kZhenFa =
@@ -285,6 +289,11 @@ void BattleWorld::BuildScene() {
   GlobalMapControl::Instance();  // the battle asks for the map only once it has been found
   AddFilled<ZhenxingControl>(*engine.CreateObject("formation"));
   ZhenxingControl::Instance();
+  // The game's scene always has the joystick and the treasures, which every unit asks after.
+  AddFilled<JoyStickControl>(*engine.CreateObject("joystick"))->SetEnabled(false);
+  engine.CreateObject("treasures")->AddComponent<ShenBaoManager>()->SetEnabled(false);
+  JoyStickControl::Instance();
+  ShenBaoManager::Instance();
   InstallRecordingDialog<ZhenXingDlg>();
   InstallRecordingDialog<EquipBag>();
 

@@ -61,7 +61,7 @@ function Story:Main()
 
   if choice:GetTalkChoice() == 0 then
     -- Yes: the hunt is on, and the meeting with the chief is done.
-    self.quest:ActivateQuest(1002)
+    self.quest:ActivateQuest(1006)
     coroutine.yield(ui:ShowTalk({ chief(T.thanks) }))
     self.quest:SubmitQuest(1001)
   else

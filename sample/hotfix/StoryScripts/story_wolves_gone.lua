@@ -1,17 +1,20 @@
--- The wolf hunt is done, but not over: the last wolves are down when their king comes out of the woods.
--- A story battle; won, the hunt is handed in.
+-- The wolf hunt is done, but not over: the first pack is down when the wolf king leads the rest back out of
+-- the woods. A story battle; won, the hunt is handed in.
 local L = {
   zh = {
-    howl = "林中传来一声长嚎，狼王现身了！",
-    won = "狼王倒下了，山林重归寂静。",
+    howl = "林中传来一声长嚎，狼王率群狼卷土重来！",
+    won = "群狼溃散，狼王倒下了，山林重归寂静。",
     lost = "狼王太强了……先回村休整吧。",
   },
   en = {
-    howl = "A long howl rises from the woods: the wolf king appears!",
-    won = "The wolf king falls, and the woods are quiet again.",
+    howl = "A long howl rises from the woods: the wolf king leads the pack back!",
+    won = "The pack breaks, the wolf king falls, and the woods are quiet again.",
     lost = "The wolf king is too strong... rest in the village first.",
   },
 }
+
+-- The preset enemy group of the wolf king's pack.
+local WOLF_PACK = 0
 
 local Story = {}
 Story.__index = Story
@@ -26,13 +29,13 @@ function Story:Main()
   coroutine.yield(ui:DismissTalk())
 
   -- The wolf king's pack, with no way back.
-  local fight = self.battle:EnterBattle(0)
+  local fight = self.battle:EnterBattle(WOLF_PACK)
   fight._allow_retreat = false
   coroutine.yield(fight)
 
   if fight._win_or_loss then
     coroutine.yield(ui:ShowTalk({ data:Talk("", T.won) }))
-    self.quest:SubmitQuest(1002)
+    self.quest:SubmitQuest(1006)
   else
     coroutine.yield(ui:ShowTalk({ data:Talk("", T.lost) }))
   end

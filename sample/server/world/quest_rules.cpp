@@ -15,11 +15,11 @@ namespace {
 // The quest line: meeting the chief (a story quest), the wolf hunt (a kill quest) and the wolf pelts (an item
 // quest) that the hunt brings home.
 constexpr int kMeetChiefQuest = 1001;
-constexpr int kWolfHuntQuest = 1002;
+constexpr int kWolfHuntQuest = 1006;
 constexpr int kWolfPeltQuest = 1005;
 constexpr int kWolfHuntKills = 1;
 // Reporting the hunt to the chief waits on this trigger: on when the hunt is done, off once the pelts are in.
-constexpr int kReportTrigger = 7001;
+constexpr int kReportTrigger = 7003;
 constexpr int kTriggerOn = 0;
 constexpr int kTriggerOff = 3;
 
@@ -49,7 +49,8 @@ struct QuestReward {
   int quest;
   int lingshi;
 };
-constexpr QuestReward kRewards[] = {{kMeetChiefQuest, 100}, {kWolfHuntQuest, 200}, {kWolfPeltQuest, 150}};
+// The first quest's reward is the chief's gift of talismans alone.
+constexpr QuestReward kRewards[] = {{kWolfHuntQuest, 200}, {kWolfPeltQuest, 150}};
 
 std::string QuestText(int id, const QuestRecord& quest) {
   std::string data =

@@ -2,6 +2,7 @@
 
 #include "game/battle/damage/damage_formulas.hpp"
 #include "game/battle/states/battle_map_state.hpp"
+#include "game/battle/unit/battle_lookup.hpp"
 #include "game/core/global_things.hpp"
 #include "game/core/localization_service.hpp"
 #include "game/player/data_control.hpp"
@@ -15,9 +16,7 @@ namespace brevink::battle_links {
 namespace {
 template <class T>
 Handle<T> Quiet() {
-  Handle<T> found = T::CachedInstance();
-  if (!found) found = Engine::Current().FindObjectOfType<T>();
-  return found;
+  return PresentInstance<T>();
 }
 }  // namespace
 

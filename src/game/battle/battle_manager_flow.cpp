@@ -32,6 +32,7 @@
 #include "game/quests/quest_data_manager.hpp"
 #include "game/server/app_data.hpp"
 #include "game/server/cloud_save.hpp"
+#include "game/startup/game_engine.hpp"
 #include "game/story/story_manager.hpp"
 #include "game/tables/map/dungeon_tables.hpp"
 #include "game/ui/dialogs/hero.hpp"
@@ -100,6 +101,12 @@ void PlayTowerWinStory() {
 
 void SetActive(const Handle<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
+}
+
+/// The node of every dialog: off while a battle runs, so that no dialog shows over it.
+void SetDialogsActive(bool active) {
+  Handle<GameEngine> engine = FindQuietly<GameEngine>();
+  if (engine && engine->_dlgs_p) engine->_dlgs_p->Object().SetActive(active);
 }
 
 void ClearChildren(const Handle<Transform>& node) {
@@ -294,6 +301,7 @@ Routine BattleManager::StartBattleAsync() {
   co_await Seconds(kMaskSeconds);
 
   SetBattleRootsActive(true);
+  SetDialogsActive(false);
   SetActive(_retreat_btn, _allow_retreat);
   _dps_refresh_cur_cd = 0;
   CorrectSpeedUp();
@@ -467,6 +475,7 @@ Routine BattleManager::LeaveBattleAsync(eBattleLoopResult battle_result) {
   if (Handle<SoundManager> sound = SoundManager::CachedInstance()) sound->PlayBackGround("main");
   SetActive(_map_ui, true);
   SetActive(_battle_ui, false);
+  SetDialogsActive(true);
   const bool endless = _cur_enemy_group && _cur_enemy_group->_loop_segment_endless;
   if (battle_result == eBattleLoopResult::LoseByTimeout && !endless) {
     if (Handle<Utils> utils = QuietUtils()) utils->ShowTip(LocalizationService::Get("battle_tip_lose_reason_timeout"));
@@ -594,6 +603,7 @@ void BattleManager::OnResetModule() {
   SetActive(_battle_scene, false);
   SetActive(_battle_ui, false);
   ApplySpeed(1);
+  SetDialogsActive(true);
   if (Handle<ZhenxingControl> zhenxing = ZhenxingControl::CachedInstance()) zhenxing->SetInputEnabled(false);
   if (Handle<SoundManager> sound = SoundManager::CachedInstance()) sound->PlayBackGround("main");
   if (Handle<Utils> utils = QuietUtils()) utils->ExitBlackMask(0.25f);

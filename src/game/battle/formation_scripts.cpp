@@ -38,10 +38,11 @@ void RegisterFormationScripts(ScriptHost& host) {
                   CloudSave::Instance().SetupZhenXing(zhenfa_id, std::move(units));
                 },
                 {"zhenfa_id", "units"});
-  // Empty for an id that names no hero of the player.
+  // Empty for an id that names no hero of the player, or without the player's data.
   host.Function("DataControl.GetHeroName",
                 [](int32_t unit_id) {
-                  Handle<DataControl> data = DataControl::Instance();
+                  Handle<DataControl> data = DataControl::CachedInstance();
+                  if (!data) data = Engine::Current().FindObjectOfType<DataControl>();
                   Handle<UnitControl> hero = data ? data->FindHeroById(unit_id) : Handle<UnitControl>();
                   return hero && hero->_data ? hero->_data->_name : std::string();
                 },

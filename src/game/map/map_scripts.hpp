@@ -1,6 +1,5 @@
-// The world map's entry points that scripts call by class name: the map's single instances and the
-// formation record that the formation dialog builds. Everything else of the map reaches scripts through
-// the components' own descriptions.
+// The world map's entry points that scripts call by class name: the map's single instances. Everything
+// else of the map reaches scripts through the components' own descriptions.
 #pragma once
 
 namespace brevink {
@@ -8,7 +7,7 @@ namespace brevink {
 class ScriptHost;
 
 /// "GlobalMapControl.Instance", "GlobalMapUIControl.Instance", "MiniMap.Instance" and
-/// "EnemyManager.Instance" (each none without the manager in the scene), and "ZhenFaData.Load(text)".
+/// "EnemyManager.Instance", each none without the manager in the scene.
 void RegisterMapScripts(ScriptHost& host);
 
 }  // namespace brevink

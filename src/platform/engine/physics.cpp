@@ -121,7 +121,7 @@ void Physics::PlaceColliders() {
     const Entry& entry = _entries[index];
     if (!entry.collider || !entry.collider->IsActiveAndEnabled()) continue;
     WorldShape shape = entry.collider->Shape();
-    _placed.push_back({index, shape, shape.Aabb()});
+    _placed.push_back({index, shape, shape.Aabb(), entry.collider->AttachedRigidbody()});
   }
 }
 
@@ -230,8 +230,8 @@ void Physics::ConsiderPair(int first, int second, std::vector<Meeting>& overlapp
   const GameObject& a_object = a.collider->Object();
   const GameObject& b_object = b.collider->Object();
   if (&a_object == &b_object) return;
-  Handle<Rigidbody> a_body = a.collider->AttachedRigidbody();
-  if (a_body && a_body == b.collider->AttachedRigidbody()) return;  // parts of one body
+  const Handle<Rigidbody>& a_body = _placed[first].body;
+  if (a_body && a_body == _placed[second].body) return;  // parts of one body
   if (!Overlaps(_placed[first].shape, _placed[second].shape)) return;
   if (a.id < b.id) {
     overlapping.push_back({PairKey(a.id, b.id), a.collider, b.collider});

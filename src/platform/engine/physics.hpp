@@ -50,6 +50,7 @@ class Physics {
     int entry = 0;
     WorldShape shape;
     Bounds box;
+    Handle<Rigidbody> body;  // looked up once a step: a crowd meets each collider in many pairs
   };
   struct Meeting {
     std::uint64_t key = 0;

@@ -11,6 +11,7 @@
 #include "game/progression/achievement_manager.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/server/replies/network_data_manager.hpp"
+#include "game/startup/game_engine.hpp"
 #include "game/tables/map/dungeon_tables.hpp"
 #include "game/tables/table_fixture.hpp"
 #include "platform/engine/game_object.hpp"
@@ -135,6 +136,24 @@ TEST_F(BattleFlowTest, AResetInTheMiddleEndsTheBattleAtOnceWithoutTheCallback) {
   Start();
   EXPECT_TRUE(StepUntilState(BattleManager::eState::OutOfBattle));
   EXPECT_EQ(results, std::vector<bool>{false});
+  log.Clear();
+}
+
+TEST_F(BattleFlowTest, NoDialogShowsWhileABattleRunsAndTheyComeBackAfterItOrAReset) {
+  Handle<GameEngine> game = engine.CreateObject("game")->AddComponent<GameEngine>();
+  game->SetEnabled(false);  // its start-up is not under test
+  game->_dlgs_p = Handle<Transform>(&engine.CreateObject("dialogs")->Transform());
+  Handle<GameObject> dialogs(&game->_dlgs_p->Object());
+  Start();
+  ASSERT_TRUE(StepUntilState(BattleManager::eState::InBattleLoop));
+  EXPECT_FALSE(dialogs->ActiveSelf());
+  ASSERT_TRUE(StepUntilState(BattleManager::eState::OutOfBattle));
+  EXPECT_TRUE(dialogs->ActiveSelf());
+
+  Start();
+  ASSERT_TRUE(StepUntilState(BattleManager::eState::InBattleLoop));
+  manager->OnResetModule();
+  EXPECT_TRUE(dialogs->ActiveSelf());
   log.Clear();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/core/localization_service.hpp"
+#include "game/hotfix/hotfix_registrations.hpp"
 #include "game/quests/quest_fixture.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/server/replies/network_data_manager.hpp"
@@ -31,7 +32,7 @@ class SampleStoriesTest : public QuestFixture {
     Load<GlobalUnit>("Unit.csv");
     Load<GlobalQuest>("Quest.csv");
     Load<GlobalQuestGroupTable>("QuestGroup.csv");
-    quests->LoadAllQuest("1001_1_1_0^1,1002_1_1_3^3,1005_1_0_0^1");
+    quests->LoadAllQuest("1001_1_1_0^1,1006_1_1_1^1,1005_1_0_0^1");
     std::string bundle = R"({"modules": [)";
     bool first = true;
     for (const auto& entry : std::filesystem::directory_iterator(root / "sample/hotfix/StoryScripts")) {
@@ -96,6 +97,31 @@ TEST_F(SampleStoriesTest, StoriesSpeakTheLanguageOfTheGameAtTheirStart) {
         << language << ": " << talk->_lb_content->Text();
     PlayThrough();
   }
+}
+
+TEST_F(SampleStoriesTest, TheSampleTakesStoryPagesAsReadSoThatTheirStoriesGoOn) {
+  const std::filesystem::path hotfix = std::filesystem::path(BREVINK_SOURCE_DIR) / "sample/hotfix";
+  std::string bundle = R"({"modules": [)";
+  for (const char* module : {"StubDlg", "StoryDialogsModule"}) {
+    std::ifstream file(hotfix / (std::string(module) + ".lua"));
+    std::stringstream source;
+    source << file.rdbuf();
+    bundle += std::string(bundle.back() == '[' ? "" : ",") + R"({"name": "HotFix_Project.)" + module +
+              R"(", "source": )" + Quoted(source.str()) + "}";
+  }
+  ScriptHost& host = engine.Service<ScriptHost>();
+  host.LoadBundle(bundle + "]}");
+  HotFixAdaptorHelper::Register(host);
+  HotFixRedirectionHelper::Register(host);
+  host.Run("require('HotFix_Project.StoryDialogsModule').Install()", "install");
+  Scripts({{"reads",
+            "coroutine.yield(self.ui:ShowStory('title', 'page'))\n"
+            "coroutine.yield(self.ui:ShowFullScreenStory({ self.data:Page('', 'page') }))\nread = 1"}});
+  bool over = false;
+  runner->Play("reads", Delegate<void()>::Keyed([&over] { over = true; }));
+  StepFrames(10);
+  EXPECT_TRUE(over);
+  EXPECT_EQ(Global("read"), 1);
 }
 
 }  // namespace

@@ -48,24 +48,24 @@ std::vector<std::string> OfCode(const std::vector<std::string>& actions, const s
 }
 
 TEST_F(QuestRulesTest, TheWolfHuntIsHandedInOnceItsKillIsReportedAndBringsThePeltsAndTheReport) {
-  EXPECT_EQ(Ask(2002, R"({"v":"1002"})"), std::vector<std::string>{"402:1002_1_1_0^1"});
-  EXPECT_EQ(Ask(2001, R"({"v":"1002_2_0^1"})"), std::vector<std::string>{"refused"});
-  EXPECT_EQ(Ask(2001, R"({"v":"1002_1_1^1"})"), std::vector<std::string>{"402:1002_1_1_1^1"});
+  EXPECT_EQ(Ask(2002, R"({"v":"1006"})"), std::vector<std::string>{"402:1006_1_1_0^1"});
+  EXPECT_EQ(Ask(2001, R"({"v":"1006_2_0^1"})"), std::vector<std::string>{"refused"});
+  EXPECT_EQ(Ask(2001, R"({"v":"1006_1_1^1"})"), std::vector<std::string>{"402:1006_1_1_1^1"});
 
-  const std::vector<std::string> done = Ask(2001, R"({"v":"1002_2_1^1"})");
-  EXPECT_EQ(OfCode(done, "402"), std::vector<std::string>{"1002_1_2_1^1"});
+  const std::vector<std::string> done = Ask(2001, R"({"v":"1006_2_1^1"})");
+  EXPECT_EQ(OfCode(done, "402"), std::vector<std::string>{"1006_1_2_1^1"});
   EXPECT_EQ(OfCode(done, "10"), std::vector<std::string>{"1^700^200"});
   EXPECT_EQ(OfCode(done, "205"), std::vector<std::string>{"91#401^1^3^2"});
-  EXPECT_EQ(OfCode(done, "302"), std::vector<std::string>{"7001^0"});
+  EXPECT_EQ(OfCode(done, "302"), std::vector<std::string>{"7003^0"});
   ASSERT_EQ(OfCode(done, "351").size(), 1u);
   EXPECT_TRUE(OfCode(done, "351")[0].starts_with("1^1^0^"));
-  EXPECT_EQ(Ask(2001, R"({"v":"1002_2_1^1"})"), std::vector<std::string>{"refused"});
+  EXPECT_EQ(Ask(2001, R"({"v":"1006_2_1^1"})"), std::vector<std::string>{"refused"});
 
   // The pelts: an item quest, handed in while the bag holds them, which ends the report.
   EXPECT_EQ(Ask(2002, R"({"v":"1005"})"), std::vector<std::string>{"402:1005_2_1_401^1^3^2"});
   const std::vector<std::string> pelts = Ask(2001, R"({"v":"1005_2"})");
   EXPECT_EQ(OfCode(pelts, "206"), std::vector<std::string>{"91"});
-  EXPECT_EQ(OfCode(pelts, "302"), std::vector<std::string>{"7001^3"});
+  EXPECT_EQ(OfCode(pelts, "302"), std::vector<std::string>{"7003^3"});
   EXPECT_EQ(Ask(2001, R"({"v":"1005_2"})"), std::vector<std::string>{"refused"});
 }
 

@@ -2,17 +2,38 @@
 // (on the world map, in a bare test scene) finds none and goes on without an error.
 #pragma once
 
+#include <cstdint>
+
+#include "game/core/singleton.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/handle.hpp"
 
 namespace brevink {
 
+/// The frame in which the scene was last searched in vain for a T.
+template <class T>
+struct MissedLookup {
+  std::int64_t frame = -1;
+};
+
+/// The scene's T, cached once found. A manager that the scene lacks is searched for at most once a
+/// frame: every unit of a large battle asks for it, and each search walks the whole scene.
 template <class T>
 Handle<T> PresentInstance() {
-  if (Engine::CurrentOrNull() == nullptr) return {};
-  if (auto cached = T::CachedInstance()) return cached;
-  if (Engine::Current().FindObjectOfType<T>()) return T::Instance();
-  return {};
+  Engine* engine = Engine::CurrentOrNull();
+  if (engine == nullptr) return {};
+  Handle<Component>& cached = engine->Service<SingleInstances>().Cached(typeid(T));
+  if (cached) return cached.template As<T>();
+  std::int64_t& missed = ClassSingleton<MissedLookup<T>>::Instance().frame;
+  const std::int64_t frame = engine->Time().FrameCount();
+  if (missed == frame) return {};
+  Handle<T> found = engine->FindObjectOfType<T>();
+  if (found) {
+    cached = found;
+  } else {
+    missed = frame;
+  }
+  return found;
 }
 
 }  // namespace brevink

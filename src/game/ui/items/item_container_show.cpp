@@ -69,6 +69,8 @@ bool FilterOptions::IsMatch(const Ref<FaQi>& faqi) const {
     const int32_t suit = wearer->_data->_suit_index;
     if ((suit == 1 && slot_1 >= 0) || (suit == 0 && slot_0 >= 0)) return true;
   }
+  // Only the filtering mode goes on to the choices; showing all or the new ones decides here.
+  if (_mode == eFilterMode::All) return true;
   if (_mode == eFilterMode::NewGet) return faqi->_is_new == eItemNewGetFlag::New;
   if (_mode == eFilterMode::Filter) {
     if (!_selected_types.empty() && !_selected_types.contains(faqi->_type)) return false;

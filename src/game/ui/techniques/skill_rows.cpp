@@ -47,6 +47,9 @@ int32_t SumOfElementDamages(const UnitState& state) {
   return state._jin_damage + state._mu_damage + state._shui_damage + state._huo_damage + state._tu_damage;
 }
 
+/// The realm word that names a technique level ("ui_jingjie3" for level 3).
+std::string RealmName(int32_t level) { return LocalizationService::Get("ui_jingjie" + std::to_string(level)); }
+
 void SetAlpha(const Handle<Label>& label, float alpha) {
   if (label) label->SetAlpha(alpha);
 }
@@ -160,7 +163,7 @@ void GongFaAttrShow::Setup(Handle<UnitControl> unit, Ref<GongFaAttr> attr, int32
     if (_unlock_lv) {
       _unlock_lv->Object().SetActive(true);
       _unlock_lv->SetText(by_lingli ? cell_text::FormatCell(LocalizationService::Get("ui_need_lingli_lv"), number)
-                                    : LocalizationService::Get("ui_jingjie") + std::to_string(_attr->_unlock_lv));
+                                    : RealmName(_attr->_unlock_lv));
     } else {
       value_text += cell_text::FormatCell(
           LocalizationService::Get(by_lingli ? "ui_need_lingli_lv" : "ui_need_gongfa_lv"), number);
@@ -184,7 +187,7 @@ void GongFaAttrShow::Setup(eGongFaAttr attr_type, int32_t value, int32_t unlock_
                                    : std::to_string(value);
   _key->SetText(std::string(kKeyColour) + cell_text::FormatCell(GongFaAttr::GetAttrKey(attr_type), argument));
   _key->SetAlpha(is_unlocked ? 1 : kLockedAlpha);
-  if (_unlock_lv) _unlock_lv->SetText(LocalizationService::Get("ui_jingjie") + std::to_string(unlock_lv));
+  if (_unlock_lv) _unlock_lv->SetText(RealmName(unlock_lv));
 }
 
 void GongFaAttrShow::OnClickLvNeed() {

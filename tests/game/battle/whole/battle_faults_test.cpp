@@ -4,11 +4,13 @@
 #include <fstream>
 #include <limits>
 
+#include "game/battle/hud/unit_hud_info_control.hpp"
 #include "game/battle/projectiles/distribution_config.hpp"
 #include "game/battle/projectiles/effect_single_target.hpp"
 #include "game/battle/skills/skill_data.hpp"
 #include "game/battle/skills/time_line.hpp"
 #include "game/battle/skills/time_line_actions.hpp"
+#include "game/battle/states/state_data.hpp"
 #include "game/battle/unit/unit_battle_control.hpp"
 #include "game/player/data_control.hpp"
 #include "game/units/unit_control.hpp"
@@ -55,6 +57,37 @@ TEST_F(BattleFaultsTest, AVolleyWithNobodyToAimAtLaunchesNothing) {
   volley->DoAction(context);
   StepFrames(2);
   EXPECT_TRUE(engine.FindObjectsOfType<EffectSingleTarget>().empty());
+  EXPECT_EQ(log.Errors(), "");
+  log.Clear();
+}
+
+TEST_F(BattleFaultsTest, AStateTriggerThatRemovesOtherStatesWhileTheyAgeAgesTheRestOnce) {
+  world->SetParty({1000});
+  auto unit = world->data->FindHeroById(1000)->AddToBattle(true, true, nullptr);
+  auto state = [](eStateType type, float duration, int32_t uses) {
+    auto made = MakeRef<StateData>();
+    made->_type = type;
+    made->_duration = duration;
+    made->_use_time = uses;
+    made->_value = 1;
+    return made;
+  };
+  unit->AddState(state(eStateType::HuiXiang, 0, 2));
+  auto burn = state(eStateType::RanShao, 0.5f, 3);
+  unit->AddState(burn);
+  // The flame's interval runs out in this pass: its cast of an ultimate uses up the marks before it.
+  auto flame = state(eStateType::LingYan, 0.05f, 2);
+  flame->_skill = MakeRef<SkillData>();
+  flame->_skill->_type = eSkillMainType::Anger;
+  flame->_skill->_timeLine = MakeRef<TimeLine>();
+  flame->_skill->_timeLine->AddNode(0, MakeRef<FireAoeAction>());
+  unit->AddState(flame);
+  ASSERT_TRUE(unit->HasState(eStateType::HuiXiang));
+  unit->GetBuffController()->BattleUpdate(0.1f, unit);
+  EXPECT_FALSE(unit->HasState(eStateType::HuiXiang));
+  EXPECT_TRUE(unit->HasState(eStateType::RanShao));
+  EXPECT_FLOAT_EQ(burn->_duration, 0.5f - 0.1f);
+  EXPECT_FLOAT_EQ(flame->_duration, 0.05f - 0.1f + 1);  // triggered once, its interval of 1 s begun anew
   EXPECT_EQ(log.Errors(), "");
   log.Clear();
 }

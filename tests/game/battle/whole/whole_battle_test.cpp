@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/battle/battle_progress_control.hpp"
 #include "game/battle/enemy_group_define.hpp"
 #include "game/battle/projectiles/effect_single_target.hpp"
+#include "game/battle/states/area_of_effect.hpp"
 #include "game/battle/unit/unit_battle_control.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
@@ -71,6 +74,33 @@ TEST_F(WholeBattleTest, ThePartyWinsOverSeveralWavesWithEveryKindOfSkill) {
   EXPECT_TRUE(seen.ultimate);
   EXPECT_TRUE(world->battle->_map_scene->ActiveSelf());
   EXPECT_FALSE(world->battle->_battle_scene->ActiveSelf());
+  EXPECT_EQ(log.Errors(), "");
+  log.Clear();
+}
+
+TEST_F(WholeBattleTest, AnAreaAimedAtAPointItsCasterNeverRecordedLandsOnTheTarget) {
+  // Hero 4's areas, its only damage, aim at fixed points; a hero's cast records none.
+  world->SetParty({4});
+  world->SetWaves({{{W, W}}}, 1);
+  world->Start();
+  std::vector<Handle<AreaOfEffect>> seen;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (const Handle<AreaOfEffect>& area : engine.FindObjectsOfType<AreaOfEffect>()) {
+          if (std::find(seen.begin(), seen.end(), area) != seen.end()) continue;
+          seen.push_back(area);
+          float nearest = 1e9f;
+          for (const auto& enemy : world->battle->_enemy_list) {
+            if (enemy) nearest = std::min(nearest, Distance(enemy->Position(), area->GetTransform().Position()));
+          }
+          EXPECT_LT(nearest, 0.5f) << "an area went off away from every enemy";
+        }
+        return State() == BattleManager::eState::OutOfBattle;
+      },
+      60 * 30))
+      << log.Errors();
+  EXPECT_FALSE(seen.empty());
+  EXPECT_EQ(world->results, std::vector<bool>{true});
   EXPECT_EQ(log.Errors(), "");
   log.Clear();
 }

@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "game/map/minimap/map_widget.hpp"
 #include "game/map/minimap/mini_map.hpp"
+#include "game/map/world/points/building_define.hpp"
 #include "platform/base/files.hpp"
 #include "platform/engine/application.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/texture.hpp"
+#include "platform/engine/transform.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/temp_folder.hpp"
 
@@ -58,6 +61,28 @@ TEST_F(FogMaskTest, LightingClearsNearTexelsHalfClearsARingAndNeverDarkens) {
 
 TEST_F(FogMaskTest, WorldToMapFlipsBothAxes) {
   EXPECT_EQ(minimap->PositionWorldToMap({1, 5, 2}), Vector3(-10, -20, 0));
+}
+
+TEST_F(FogMaskTest, WidgetsThatWentWithTheirAssetAreSkippedByTheRefreshesAndTheReset) {
+  minimap->_widget_p = Handle<Transform>(&engine.CreateObject("small layer")->Transform());
+  minimap->_widget_large_p = Handle<Transform>(&engine.CreateObject("large layer")->Transform());
+  Handle<GameObject> templates = engine.CreateObject("templates");
+  templates->SetActive(false);
+  Handle<GameObject> widget = engine.CreateObject("widget", &templates->Transform());
+  widget->AddComponent<MapWidget>();
+  auto event = engine.CreateObject("event")->AddComponent<MapEventDefine>();
+  event->_uni_id = 6801;
+  event->_minimap_widget = widget;
+  minimap->AddMapAsset(event, {});
+  ASSERT_TRUE(minimap->_widgets.at(6801) && minimap->_widgets_large.at(6801));
+  Destroy(*minimap->_widgets.at(6801));  // a map event's widgets go with its content
+  Destroy(*minimap->_widgets_large.at(6801));
+  StepFrames(1);
+  minimap->RefreshWidget(6801, true);
+  minimap->UpdateWidgetState(6801, false);
+  minimap->OnResetModule();
+  StepFrames(2);  // the range refresh runs at the end of a frame
+  EXPECT_EQ(log.Count(eLogLevel::Error), 0) << log.Errors();
 }
 
 }  // namespace

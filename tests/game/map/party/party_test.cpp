@@ -3,6 +3,9 @@
 #include "game/core/my_player_prefs.hpp"
 #include "game/map/assets/map_asset_define.hpp"
 #include "game/map/global_map_control.hpp"
+#include "game/map/world/places/fuben_define.hpp"
+#include "game/map/world/village/village_define.hpp"
+#include "game/player/data_control.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
@@ -69,6 +72,25 @@ TEST_F(PartyTest, DamagedRecordStartsAtTheOriginAndAnEmptyOneAtTheEditorStart) {
   EXPECT_EQ(map->LoadPlayerPosition(), Vector3(5, 0, 5));
   MyPlayerPrefs::UserInstance().SetString(GlobalMapControl::PlayerLastPositionKey, "1|2");
   EXPECT_EQ(map->LoadPlayerPosition(), Vector3(0.0f));
+}
+
+TEST_F(PartyTest, AServerRecordOfAPlaceWithoutAnExitPointStartsAtThePlaceItself) {
+  auto data = engine.CreateObject("data")->AddComponent<DataControl>();
+  data->_account._player_pos = MakeRef<PlayerPosition>();
+  auto village = engine.CreateObject("village")->AddComponent<VillageDefine>();
+  village->_uni_id = 3001;
+  village->GetTransform().SetPosition({7, 0, 8});
+  map->_map_villages = {village};
+  auto fuben = engine.CreateObject("dungeon")->AddComponent<FuBenDefine>();
+  fuben->_uni_id = 9001;
+  fuben->GetTransform().SetPosition({-4, 0, 2});
+  map->_map_fubens = {fuben};
+  map->_player_orig_position = {5, 0, 5};
+  for (auto [id, start] : std::vector<std::pair<int32_t, Vector3>>{
+           {3001, {7, 0, 8}}, {9001, {-4, 0, 2}}, {3002, {5, 0, 5}}, {6801, {5, 0, 5}}}) {
+    data->_account._player_pos->_id = id;
+    EXPECT_EQ(map->LoadPlayerPosition(), start) << id;
+  }
 }
 
 TEST_F(PartyTest, TickWithoutAPartyChangesNothing) {

@@ -25,7 +25,8 @@ class VillageHeadsTest : public ProgressionFixture {
                "id,name,model,type,village,dynamic_obj,position,rotation,talk,story\n"
                "1001,Elder,,1,3001,0,0|0|0,0|0|0,1001:hello|1001:bye,\n"
                "1002,Smith,,1,3001,0,0|0|0,0|0|0,story:smith,\n"
-               "1003,Stranger,,1,3002,0,0|0|0,0|0|0,1003:hi,\n");
+               "1003,Stranger,,1,3002,0,0|0|0,0|0|0,1003:hi,\n"
+               "1004,Mute,,1,3002,0,0|0|0,0|0|0,nothing to say,\n");
     EXPECT_TRUE(LoadTable<GlobalUnit>("Unit.csv"));
     auto map = engine.CreateObject("map")->AddComponent<GlobalMapControl>();
     map->_map_asset_state_init_done = true;
@@ -33,7 +34,7 @@ class VillageHeadsTest : public ProgressionFixture {
     talk = engine.CreateObject("talk")->AddComponent<TalkManager>();
 
     units = engine.CreateObject("units")->AddComponent<MapUnitManager>();
-    for (int32_t id : {1001, 1002, 1003}) {
+    for (int32_t id : {1001, 1002, 1003, 1004}) {
       auto npc = engine.CreateObject("npc", &units->GetTransform())->AddComponent<NpcDefine>();
       Ref<UnitDataStatic> row = GlobalUnit::Instance().SeekData(id);
       npc->_uni_id = id;
@@ -93,6 +94,15 @@ TEST_F(VillageHeadsTest, ClickingAHeadPlaysOneVariantOfItsTalk) {
   const Ref<TalkContent>& line = talk->_cur_session->_talk_contents[0];
   EXPECT_EQ(line->_unit_index, 1001);
   EXPECT_TRUE(line->_content == "hello" || line->_content == "bye") << line->_content;
+  log.Clear();
+}
+
+TEST_F(VillageHeadsTest, TouchingAnNpcShowsItsTalkAndOneWithoutLinesLetsTheHeroPass) {
+  EXPECT_EQ(Npc(1004)->OnPlayerMeetMapPoint(), ePlayerMeetMapPointPostProcess::ContinueWalk);
+  EXPECT_FALSE(talk->IsTalking());
+  EXPECT_EQ(Npc(1003)->OnPlayerMeetMapPoint(), ePlayerMeetMapPointPostProcess::StopWalk);
+  ASSERT_TRUE(talk->IsTalking());
+  EXPECT_EQ(talk->_cur_session->_talk_contents.front()->_content, "hi");
   log.Clear();
 }
 

@@ -168,6 +168,12 @@ TEST_F(ItemGridTest, AFilterHidesRejectedToolsButNeverMaterials) {
   EXPECT_FALSE(grid->_hidden_items[0]->Object().ActiveSelf());
   EXPECT_TRUE(grid->GetEquipItemAt(0)) << "hidden cells are still found";
 
+  // Showing all passes every tool, whatever else the options still hold.
+  options->_mode = eFilterMode::All;
+  grid->Sort();
+  EXPECT_EQ(grid->GetFilteredItemCount(), 3);
+  options->_mode = eFilterMode::Filter;
+
   // The forge-level filter compares with the forge level, whatever the quality.
   options->_selected_other.clear();
   options->_selected_qualities = {eItemQuality::Star2};

@@ -36,9 +36,10 @@ class SkillDetailTest : public TableFixture {
  protected:
   SkillDetailTest() {
     engine.Service<Resources>().SetRoot(folder.Path() / "content");
-    folder.Write("Localization.csv",
-                 "KEY,English\nui_skill_lingli_guanzhu,Infusion {0}\nui_skill_cool_down,CD {0}\nui_jingjie,Realm \n"
-                 "ui_fahuidu,Effect {0}\nui_1,one\nui_cheng,fold\nui_need_gongfa_lv,  needs level {0}\n");
+    folder.Write(
+        "Localization.csv",
+        "KEY,English\nui_skill_lingli_guanzhu,Infusion {0}\nui_skill_cool_down,CD {0}\nui_jingjie3,Golden Core\n"
+        "ui_fahuidu,Effect {0}\nui_1,one\nui_cheng,fold\nui_need_gongfa_lv,  needs level {0}\n");
     LocalizationService::Current().SetTable(std::make_shared<Localization>(folder.Path() / "Localization.csv"));
     WriteTable("GongFaAttr.csv",
                "id,key,value,is_percent\n0,Sense,{0},0\n1,Damage {0},{0},1\n6,HP {0},+{0},0\n637,Metal {0},{0},1\n"
@@ -257,7 +258,7 @@ TEST_F(SkillDetailTest, ALockedLevelEffectExplainsWhatOpensItAndOtherRowsDoNot) 
   InstallRecordingDialog<GeneralTipDlg>();
   Handle<GongFaAttrShow> row = AddFilled<GongFaAttrShow>(*engine.CreateObject("row"));
   row->Setup({}, GongFaAttr::Load("6:40-3", eGongFaUnlockType::GongFaLevel), 1, 1, 1, 0);
-  EXPECT_EQ(row->_unlock_lv->Text(), "Realm 3");
+  EXPECT_EQ(row->_unlock_lv->Text(), "Golden Core") << "the realm word of level 3";
   EXPECT_FLOAT_EQ(row->_value->Alpha(), 0.5f);
   row->OnClickLvNeed();
   row->Setup({}, GongFaAttr::Load("6:40-3", eGongFaUnlockType::GongFaLevel), 3, 1, 1, 0);
