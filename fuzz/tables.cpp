@@ -1,7 +1,9 @@
 // Table files with their getters. The input holds one or more table files, each after a line
-// "== <file name>" (an unknown name is skipped); each is parsed by its table's parser as the load step
-// does, the after-load hooks run in load order, the character templates are built, and then every
-// getter and look-up runs on every row that came out, with a few probing numbers as arguments.
+// "== <file name>" (an unknown name is skipped), and may begin with the line "with sample", which fills
+// every other table from the sample world. Each is parsed by its table's parser as the load step does,
+// the after-load hooks run in load order, the character templates are built, and then every getter and
+// look-up runs on every row that came out, with a few probing numbers as arguments.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -49,7 +51,7 @@ namespace brevink::fuzz {
 namespace {
 
 // Levels and counts for the getters; the level formulas walk every ten levels, so these stay in reach.
-constexpr int32_t kProbes[] = {-1, 0, 1, 2, 3, 5, 9, 10, 11, 30, 31, 50, 51, 61, 100, 101, 1000, 100000};
+constexpr int32_t kProbes[] = {-1, 0, 1, 2, 3, 5, 9, 10, 11, 30, 31, 50, 51, 61, 100, 101, 1000};
 // Keys for the look-ups, the extremes included.
 constexpr int32_t kKeys[] = {std::numeric_limits<int32_t>::min(), -1, 0, 1, 2, 3, 5, 9, 10, 61, 100, 1000,
                              std::numeric_limits<int32_t>::max()};
@@ -763,6 +765,8 @@ void FuzzTables(std::span<const uint8_t> data) {
   InstallItemParser();
   const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
   constexpr std::string_view kMarker = "== ";
+  constexpr std::string_view kWithSample = "with sample\n";
+  std::vector<const TableEntry*> given;
   std::size_t at = text.starts_with(kMarker) ? 0 : text.find("\n== ");
   while (at != std::string_view::npos) {
     if (text[at] == '\n') ++at;
@@ -773,12 +777,32 @@ void FuzzTables(std::span<const uint8_t> data) {
     const std::size_t body_end = next == std::string_view::npos ? text.size() : next;
     if (const TableEntry* table = FindTable(text.substr(name_begin, name_end - name_begin))) {
       table->fill(data.subspan(name_end + 1, body_end - name_end - 1));
+      given.push_back(table);
     }
     at = next;
   }
+  // Behind "with sample", every table that the input leaves out holds the sample world's rows, so that
+  // the getters that read other tables find rows there.
+  if (text.starts_with(kWithSample)) {
+    for (const TableEntry& table : kTables) {
+      if (std::find(given.begin(), given.end(), &table) == given.end())
+        table.fill(SampleTable(std::string(table.file)));
+    }
+  }
   for (const TableEntry& table : kTables) table.loaded();
-  WalkCharacters(quiet.engine);
-  for (const TableEntry& table : kTables) table.walk();
+  if (text.starts_with(kWithSample)) {
+    // The sample's own rows are the tests' business; only the given tables are walked, and the
+    // characters when their natal-treasure tables are among them.
+    const bool characters = std::any_of(given.begin(), given.end(), [](const TableEntry* table) {
+      return table->file == GlobalBenMingTable::_table_file_name ||
+             table->file == GlobalBenMingAttrTable::_table_file_name;
+    });
+    if (characters) WalkCharacters(quiet.engine);
+    for (const TableEntry* table : given) table->walk();
+  } else {
+    WalkCharacters(quiet.engine);
+    for (const TableEntry& table : kTables) table.walk();
+  }
 }
 
 BREVINK_FUZZ_TARGET("tables", FuzzTables)

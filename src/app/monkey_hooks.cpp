@@ -25,11 +25,13 @@ Monkey::Hooks GameMonkeyHooks(Engine& engine) {
     channel.DisconnectToServer(false);
     return true;
   };
-  // The reset that an unrecoverable channel error asks for: the player is asked, then sent to the title.
-  // A scene without the message box cannot ask, so it goes back to the title at once.
+  // The reset that an unrecoverable channel error asks for: the channel is closed as the server's
+  // "log in again" does, the player is asked, then sent to the title. A scene without the message box
+  // cannot ask, so it goes back to the title at once.
   hooks.reset = [&engine] {
     Handle<GameEngine> game = engine.FindObjectOfType<GameEngine>();
     if (!game || !CloudSave::Instance().IsLoadHeroAndBagReceived()) return false;
+    CloudSave::Instance().DisconnectToServer(true);
     if (engine.FindObjectOfType<MessageBoxDlg>()) {
       game->RequestResetGame(eNetworkErrorType::Normal);
     } else {
