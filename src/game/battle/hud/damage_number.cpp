@@ -39,6 +39,7 @@ void DamageShow::Describe(Type<DamageShow>& type) {
       .Field("_bg_kezhi", &DamageShow::_bg_kezhi)
       .Field("_drop_speed", &DamageShow::_drop_speed)
       .Field("_init_v", &DamageShow::_init_v)
+      .Field("_delay", &DamageShow::_delay)
       .Field("_depth", &DamageShow::_depth);
 }
 

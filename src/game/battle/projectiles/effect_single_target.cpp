@@ -94,7 +94,8 @@ void EffectSingleTarget::Setup(const Handle<Transform>& init_point, const Handle
   _bounce_prefab = std::move(bounce_prefab);
   _init_point = init_point;
   _target = HitPointOf(target_unit);
-  if (target_unit) _target_pos = target_unit->Position();
+  // Aimed at the hit point, not the unit's feet: placements above the target start from there.
+  if (_target) _target_pos = _target->Position();
   _delay = delay;
   if (_is_follow && _target) GetTransform().SetParent(_target);
 }

@@ -120,19 +120,17 @@ int32_t FireAoeAction::LaunchAoe(TimeLineActionContext& ctx) {
   for (size_t i = 0; i < ctx._targets.size(); ++i) {
     const auto& target = ctx._targets[i];
     if (!target) continue;
+    auto index = static_cast<int32_t>(i);
+    // A cast that recorded no point for this target aims at where the target stands now.
+    bool recorded = _fixed_launch_pos && time_line && index < time_line->GetAoeFixedLaunchPosCount();
+    bool at_target_now = _fixed_launch_pos ? !recorded : _effect_pos == eEffectPosType::GoToTarget;
     // An area aimed at a unit that is gone or may no longer be attacked is not launched, as for projectiles.
     auto target_unit = target.As<SkillTargetUnit>();
-    if (_effect_pos == eEffectPosType::GoToTarget && !_fixed_launch_pos && target_unit &&
-        !IsAttackable(target_unit->_unit)) {
-      continue;
-    }
+    if (at_target_now && target_unit && !IsAttackable(target_unit->_unit)) continue;
     auto made = Utils::Instance()->QuickInstantiate(_prefab, BattleLinks::UnitParent());
     if (!made) continue;
     auto& transform = made->Transform();
     if (_fixed_launch_pos) {
-      auto index = static_cast<int32_t>(i);
-      // A cast that recorded no point for this target aims at where the target stands now.
-      bool recorded = time_line && index < time_line->GetAoeFixedLaunchPosCount();
       transform.SetPosition(recorded ? time_line->GetAoeFixedLaunchPosAt(index) : target->CurPosition());
     } else if (_effect_pos == eEffectPosType::StayInitPoint) {
       transform.SetPosition(FireParent(ctx._caster)->Position());

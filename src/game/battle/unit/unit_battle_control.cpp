@@ -249,11 +249,14 @@ void UnitBattleControl::FixedUpdate() {
   if (_destroy_time <= 0) return;
   _destroy_time -= GetEngine().Time().FixedDeltaTime();
   if (_destroy_time > 0) return;
-  auto dead_unit_p = BattleLinks::DeadUnitParent();
-  if (_is_player_side && dead_unit_p) {
-    GetTransform().SetParent(dead_unit_p);
-  } else if (!_is_player_side) {
+  // Heroes are kept for the end of the battle; in the damage-debug mode in the editor enemies are kept
+  // too, so that their last hits can still be inspected.
+  auto bench = TestBed::Instance();
+  bool keep = _is_player_side || (bench && bench->_debug_damage_calculation && GetEngine().App().IsEditor());
+  if (!keep) {
     Destroy(Object());
+  } else if (auto dead_unit_p = BattleLinks::DeadUnitParent()) {
+    GetTransform().SetParent(dead_unit_p);
   }
 }
 

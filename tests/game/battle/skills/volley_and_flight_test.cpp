@@ -8,6 +8,7 @@
 #include "game/battle/skills/time_line_actions.hpp"
 #include "game/battle/skills/total_upgrade_info.hpp"
 #include "game/core/behaviours/collider_event.hpp"
+#include "game/units/model/unit_model_control.hpp"
 #include "platform/engine/collider.hpp"
 
 namespace brevink {
@@ -152,6 +153,21 @@ TEST_F(FlightTest, HomingBoltWhoseTargetVanishesStillReportsItsHit) {
   Destroy(target->Object());
   StepFrames(3);
   EXPECT_EQ(hits, 1);
+}
+
+TEST_F(FlightTest, AnEffectFromAboveStartsOverTheTargetsHitPoint) {
+  auto target = AddUnit(false, {3, 0, 4});
+  target->_battle_model = target->Object().AddComponent<UnitModelControl>();
+  auto hit_point = engine.CreateObject("hit_point", &target->GetTransform());
+  hit_point->Transform().SetLocalPosition({0, 1.5f, 0});
+  target->_battle_model->_hit_point = Handle<Transform>(&hit_point->Transform());
+  auto object = engine.CreateObject("strike");
+  auto strike = object->AddComponent<EffectSingleTarget>();
+  strike->_pos_type = eEffectPosType::FromUpToTarget;
+  strike->_fly_or_static = false;
+  strike->Setup(Handle<Transform>(&object->Transform()), target, nullptr, nullptr, 0, 0, nullptr);
+  StepFrames(1);
+  EXPECT_NEAR(Distance(object->Transform().Position(), Vector3(3, 2.5f, 4)), 0, 1e-5f);
 }
 
 class OverlapFlightTest : public BattleUnitFixture {

@@ -13,6 +13,7 @@
 #include "game/battle/skills/time_line_actions.hpp"
 #include "game/battle/unit/unit_battle_state.hpp"
 #include "game/battle/unit/unit_battle_states.hpp"
+#include "game/core/test_bed.hpp"
 
 namespace brevink {
 namespace {
@@ -198,6 +199,28 @@ TEST_F(UnitBattleTest, PercentHpLossKillsUnlessARevivalCatchesIt) {
   unit->DoDamageAction_ReduceHpPercent(all);
   EXPECT_EQ(unit->State()._hp, 0);
   EXPECT_EQ(unit->CurrentState(), eUnitBattleState::Dead);
+}
+
+TEST_F(UnitBattleTest, ADeadUnitIsRemovedThreeSecondsLaterAndOnlyHeroesAreKept) {
+  battle->_dead_unit_p = Handle<Transform>(&engine.CreateObject("dead_units")->Transform());
+  auto bench = engine.CreateObject("bench")->AddComponent<TestBed>();
+  struct Case {
+    bool player_side;
+    bool debug_in_editor;
+    bool kept;
+  };
+  for (const Case c : {Case{true, false, true}, Case{false, false, false}, Case{false, true, true}}) {
+    bench->_debug_damage_calculation = c.debug_in_editor;
+    engine.App().SetEditor(c.debug_in_editor);
+    auto unit = AddUnit(c.player_side, {0, 0, 0});
+    unit->_unit_state->_hp = 0;
+    StepSeconds(2.8f);
+    ASSERT_TRUE(unit);
+    EXPECT_NE(unit->GetTransform().Parent(), battle->_dead_unit_p);
+    StepSeconds(0.4f);
+    EXPECT_EQ(static_cast<bool>(unit), c.kept) << c.player_side << c.debug_in_editor;
+    if (unit) EXPECT_EQ(unit->GetTransform().Parent(), battle->_dead_unit_p);
+  }
 }
 
 TEST_F(UnitBattleTest, RevivalsWorkOnceEachInOrder) {

@@ -10,6 +10,7 @@
 #include "game/battle/skills/skill_data.hpp"
 #include "game/battle/skills/time_line.hpp"
 #include "game/battle/skills/time_line_actions.hpp"
+#include "game/battle/states/area_of_effect.hpp"
 #include "game/battle/states/state_data.hpp"
 #include "game/battle/unit/unit_battle_control.hpp"
 #include "game/player/data_control.hpp"
@@ -58,6 +59,30 @@ TEST_F(BattleFaultsTest, AVolleyWithNobodyToAimAtLaunchesNothing) {
   StepFrames(2);
   EXPECT_TRUE(engine.FindObjectsOfType<EffectSingleTarget>().empty());
   EXPECT_EQ(log.Errors(), "");
+  log.Clear();
+}
+
+TEST_F(BattleFaultsTest, AnAreaWithoutARecordedPointGoesWhereItsTargetStandsAndSkipsAVanishedOne) {
+  world->SetParty({1000, 1, 2});
+  auto caster = world->data->FindHeroById(1000)->AddToBattle(true, true, nullptr);
+  auto standing = world->data->FindHeroById(1)->AddToBattle(true, false, nullptr);
+  auto vanished = world->data->FindHeroById(2)->AddToBattle(true, false, nullptr);
+  standing->GetTransform().SetPosition({3, 0, 4});
+  Destroy(vanished->Object());
+  StepFrames(1);
+  auto quake = MakeRef<FireAoeAction>();
+  quake->_prefab = engine.Service<Resources>().LoadTemplate("Effects/Quake");
+  quake->_effect_pos = eEffectPosType::GoToTarget;
+  quake->_fixed_launch_pos = true;  // points are recorded only for enemies' basic casts; this is a hero's
+  auto line = MakeRef<TimeLine>();
+  line->AddNode(0, quake);
+  auto skill = MakeRef<SkillData>();
+  TimeLineActionContext context;
+  context.Setup(line, caster, skill, {MakeRef<SkillTargetUnit>(standing), MakeRef<SkillTargetUnit>(vanished)});
+  EXPECT_EQ(quake->LaunchAoe(context), 1);
+  auto areas = engine.FindObjectsOfType<AreaOfEffect>(true);  // the battle root is not shown here
+  ASSERT_EQ(areas.size(), 1u);
+  EXPECT_NEAR(Distance(areas[0]->GetTransform().Position(), Vector3(3, 0, 4)), 0, 1e-5f);
   log.Clear();
 }
 
