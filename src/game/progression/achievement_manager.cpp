@@ -136,7 +136,8 @@ void AchievementData::RefreshSegment() {
   const std::vector<int32_t>& data = row->Data();
   const int32_t stages = static_cast<int32_t>(data.size());
   const int32_t rewarded = std::max(_reward_progress, 0);
-  _cur_segment = std::clamp(std::min(GetSegmentByProgress(_cur_progress, data), rewarded), 0, stages - 1);
+  // Once every award is taken the stage is past the last one; only an open stage indexes the lists.
+  _cur_segment = std::min(GetSegmentByProgress(_cur_progress, data), rewarded);
   if (rewarded < stages) {
     _cur_segment_total = data[static_cast<std::size_t>(_cur_segment)];
     const std::vector<Ref<ItemBase>>& awards = row->Award();

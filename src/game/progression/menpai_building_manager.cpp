@@ -10,6 +10,7 @@
 #include "game/tables/items/area_tables.hpp"
 #include "game/tables/items/material_tables.hpp"
 #include "game/ui/dialogs/all_dialogs.hpp"
+#include "platform/base/error.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
@@ -113,7 +114,7 @@ int32_t MenPaiBuildingData::CalculateProductCount() const {
     case eBuildingProduceType::UserSelected: {
       if (_produce_index < 0 || static_cast<std::size_t>(_produce_index) >= products.size()) return 0;
       const int32_t cost = cost_of(*products[static_cast<std::size_t>(_produce_index)], false);
-      return cost == 0 ? 0 : _exp / cost;
+      return cost == 0 ? 0 : CheckedDivide(_exp, cost);
     }
     case eBuildingProduceType::Fixed: {
       if (_exp <= 0) return 0;
@@ -121,7 +122,7 @@ int32_t MenPaiBuildingData::CalculateProductCount() const {
       int32_t count = 0;
       for (const Ref<ItemBase>& product : products) {
         const int32_t cost = cost_of(*product, true);
-        const int32_t yield = cost == 0 ? 0 : remaining / cost;
+        const int32_t yield = cost == 0 ? 0 : CheckedDivide(remaining, cost);
         remaining -= cost * yield;
         count += yield;
         if (remaining <= 0) break;

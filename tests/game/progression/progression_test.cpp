@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,16 @@
 #include "game/progression/shenbao_manager.hpp"
 #include "game/progression/time_reward_manager.hpp"
 #include "game/quests/quest_fixture.hpp"
+#include "game/server/cloud_save.hpp"
+#include "game/tables/items/area_tables.hpp"
 #include "game/tables/items/economy_tables.hpp"
 #include "game/tables/items/fulu_tables.hpp"
+#include "game/tables/items/material_tables.hpp"
 #include "game/tables/progression/achievement_table.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 #include "support/fill.hpp"
+#include "support/recording_dialog.hpp"
 
 namespace brevink {
 namespace {
@@ -50,9 +55,8 @@ TEST_F(ProgressionTest, AnAchievementShowsTheFirstStageWhoseAwardWaitsButNeverBe
     eAchievementState state;
   };
   const std::vector<Case> cases = {
-      {"1^60^1^0", 1, 50, eAchievementState::ProgressFull},
-      {"1^60^3^0", 2, 100, eAchievementState::GetReward},
-      {"1^5^0^0", 0, 10, eAchievementState::InProgress},
+      {"1^60^1^0", 1, 50, eAchievementState::ProgressFull}, {"1^60^3^0", 2, 100, eAchievementState::GetReward},
+      {"1^120^5^0", 3, 100, eAchievementState::GetReward},  {"1^5^0^0", 0, 10, eAchievementState::InProgress},
       {"1^20^2^0", 1, 50, eAchievementState::InProgress},
   };
   for (const Case& c : cases) {
@@ -139,6 +143,33 @@ TEST_F(ProgressionTest, TheKillBarShowsHowOftenItIsFullAndWhatIsLeftToClaim) {
   EXPECT_EQ(manager->_reward_extras[1]->GetColor(), (Color{0, 0, 0, 1}));
 }
 
+TEST_F(ProgressionTest, TheKillBarShowsOnlyWithALimitAndAClaimWaitsForTheServer) {
+  auto bar = engine.CreateObject("bar");
+  auto manager = AddFilled<KillRewardManager>(*engine.CreateObject("kills"));
+  manager->_progress_fill = engine.CreateObject("fill", &bar->Transform())->AddComponent<TextureWidget>();
+  StepFrames(1);
+  CloudSave::Instance()._sending_queue.clear();
+  EXPECT_FALSE(bar->ActiveSelf());
+
+  manager->SetKillRewardMaxCount(3);
+  EXPECT_TRUE(bar->ActiveSelf());
+  manager->LoadKillRewardText("1^9");
+  EXPECT_FLOAT_EQ(manager->_progress_fill->FillAmount(), 0.9f);
+  EXPECT_EQ(manager->_progress_fill->GetColor(), (Color{168 / 255.0f, 168 / 255.0f, 168 / 255.0f, 1}));
+
+  manager->LoadKillRewardText("1^10");
+  DialogRecorder::Current().SetResult("EquipBag", "IsBagAlmostFull", false);
+  manager->OnClickKillReward();
+  EXPECT_EQ(CloudSave::Instance()._sending_queue.size(), 1u);
+  EXPECT_EQ(manager->_cur_reward_count, 1);  // only the server's reply moves the bar
+
+  manager->LoadKillRewardText("3^10^1");  // not two parts: ignored
+  EXPECT_EQ(manager->_cur_reward_count, 1);
+  manager->OnResetModule();
+  EXPECT_FALSE(bar->ActiveSelf());
+  EXPECT_EQ(manager->_kill_progress, 0);
+}
+
 TEST_F(ProgressionTest, SectBuildingsReadTheirFieldsByKind) {
   Ref<MenPaiBuildingData> store = MenPaiBuildingData::Load("800_Store_3_120_2");
   ASSERT_TRUE(store);
@@ -150,6 +181,52 @@ TEST_F(ProgressionTest, SectBuildingsReadTheirFieldsByKind) {
   EXPECT_EQ(hall->_produce_index, 1);
   EXPECT_EQ(MenPaiBuildingData::Load("300_Hall_2_50_7|9_1")->_fabaos, std::vector<int32_t>({7, 9}));
   EXPECT_FALSE(MenPaiBuildingData::Load("300_Hall_2_50"));
+}
+
+TEST_F(ProgressionTest, ABuildingsReadyProductsComeFromItsExperienceAndTheCostsOfItsProducts) {
+  folder.Write("content/GlobalTables/Building.csv",
+               "id,lv,cost,costValue,produceType,producePower,produce,unlockRecipt\n"
+               "100,1,,,0,,17^1^1^1|17^1^2^1,\n"
+               "600,1,,,1,,17^1^1^1|17^1^3^1,\n");
+  folder.Write("content/GlobalTables/Mat.csv",
+               "type,id,name,detail,v1,v2,source,batch_use\n"
+               "17,1,Pill,,100,0,,0\n"
+               "17,2,Tonic,,30,,,0\n"
+               "17,3,Seed,,,-1,,0\n");
+  Load<GlobalBuildingTable>("Building.csv");
+  Load<GlobalMatTable>("Mat.csv");
+  auto building = [](int32_t id, int32_t exp, int32_t produce_index) {
+    auto data = MakeRef<MenPaiBuildingData>();
+    data->_id = id;
+    data->_level = 1;
+    data->_exp = exp;
+    data->_produce_index = produce_index;
+    return data->CalculateProductCount();
+  };
+  // Fixed: each product in turn takes what the remaining experience pays for.
+  EXPECT_EQ(building(100, 250, 0), 3);
+  EXPECT_EQ(building(100, 200, 0), 2);
+  EXPECT_EQ(building(100, 0, 0), 0);
+  // Chosen product: its cost 0 gives nothing; an index outside the list gives nothing.
+  EXPECT_EQ(building(600, 250, 0), 0);
+  EXPECT_EQ(building(600, 250, 5), 0);
+  EXPECT_EQ(building(600, 250, 1), -250);
+  // The one quotient that overflows wraps instead of stopping the program.
+  EXPECT_EQ(building(600, std::numeric_limits<int32_t>::min(), 1), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(building(999, 250, 0), 0);
+}
+
+TEST_F(ProgressionTest, ALevelUpCostOfTheSectLevelIsMetFromThatLevelOn) {
+  auto sect = engine.CreateObject("sect")->AddComponent<MenPaiBuildingManager>();
+  BuildingLevelUpCostData cost(5);
+  sect->LoadMenPai("Cloud_4_10");
+  EXPECT_EQ(cost.GetOwnCount(), 4);
+  EXPECT_FALSE(cost.CheckEnough());
+  sect->UpdateMenPai("Cloud_5_10");
+  EXPECT_TRUE(cost.CheckEnough());
+  sect->UpdateMenPai("Cloud_9");
+  EXPECT_EQ(sect->_menpai->_level, 5);
+  EXPECT_EQ(cost.GetCount(), 5);
 }
 
 TEST_F(ProgressionTest, AreaProfitCountsOnlyWhatGrewAndTheStatueRaisesCountsInSinglePrecision) {
