@@ -41,6 +41,27 @@ std::optional<std::int64_t> LabelNumber(Engine& engine, std::string_view path) {
   return value;
 }
 
+bool ShowsText(const Transform& node, std::string_view text) {
+  if (auto label = node.Object().GetComponent<Label>(); label && label->Text().find(text) != std::string::npos) {
+    return true;
+  }
+  for (const Transform* child : node.Children()) {
+    if (!child->Object().Destroyed() && ShowsText(*child, text)) return true;
+  }
+  return false;
+}
+
+/// Whether an active object below `node` has the name and, unless `text` is empty, shows the text.
+bool AnyActiveDescendant(const Transform& node, std::string_view name, std::string_view text) {
+  for (const Transform* child : node.Children()) {
+    const GameObject& object = child->Object();
+    if (object.Destroyed() || !object.ActiveInHierarchy()) continue;
+    if (object.Name() == name && (text.empty() || ShowsText(*child, text))) return true;
+    if (AnyActiveDescendant(*child, name, text)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::filesystem::path TourFileFor(const std::filesystem::path& content) {
@@ -91,6 +112,19 @@ Tour::Tour(Engine& engine, std::filesystem::path file) : _engine(engine), _file(
     GameObject* found = FindByPath(engine, PathArgument(*path));
     auto label = found ? found->GetComponent<Label>() : Handle<Label>();
     return label && label->Text().find(std::string_view(contains->get_string())) != std::string::npos;
+  });
+  // Something among many of one name, such as one state icon over any unit or one kind of floating number:
+  // {"somewhere": {"under": "UIRoot/BattleHud/UnitHuds", "name": "YunXuan"}}, with "contains" also asking
+  // that its label (or a label below it) show a text.
+  AddCondition("somewhere", [](Engine& engine, const boost::json::value& argument) {
+    const auto* object = argument.is_object() ? &argument.get_object() : nullptr;
+    const auto* under = object ? object->if_contains("under") : nullptr;
+    const auto* name = object ? object->if_contains("name") : nullptr;
+    const auto* contains = object ? object->if_contains("contains") : nullptr;
+    if (!under || !name || !name->is_string() || (contains && !contains->is_string())) return false;
+    GameObject* root = FindByPath(engine, PathArgument(*under));
+    return root && AnyActiveDescendant(root->Transform(), name->get_string(),
+                                       contains ? std::string_view(contains->get_string()) : std::string_view());
   });
   // A number shown now, so that a later step can ask how much it rose: {"mark": "UIRoot/Hud/LingShi"}, then
   // {"until": {"rose_by": {"path": "UIRoot/Hud/LingShi", "by": 20}}}.

@@ -10,7 +10,8 @@
 //
 // "play" plays the steps of another file beside this one in place. A path names a root object and then
 // its descendants by name. Conditions: "active", "inactive", "exists", "gone", "text", "rose_by" (a
-// label's number against the one that a "mark" step saw). Actions: "tap" (a widget by path),
+// label's number against the one that a "mark" step saw), "somewhere" (an active object of a name anywhere
+// below a path). Actions: "tap" (a widget by path),
 // "tap_world" ([x, y, z] as the world camera shows it), "key", "hold" ({"key": "W", "seconds": 1}),
 // "type" and "mark"; with --screenshot, the client adds "screenshot" (a name: the frame is saved as
 // <name>.png beside the --screenshot file).

@@ -16,7 +16,8 @@ constexpr int64_t kPlantGain = 30;
 constexpr int64_t kAreaGain = 20;
 
 bool IsTransport(int32_t id) { return id >= 4500 && id <= 5000; }
-bool IsChest(int32_t id) { return id >= 5001 && id <= 6000; }
+// A chest in a village, or one that a battle leaves behind and the account keeps the state of.
+bool IsChest(int32_t id) { return (id >= 5001 && id <= 6000) || (id >= 79001 && id <= 80000); }
 bool IsPlant(int32_t id) { return id >= 60001 && id <= 79000; }
 
 std::string StateEntry(int32_t id, int32_t state) { return std::to_string(id) + "^" + std::to_string(state); }

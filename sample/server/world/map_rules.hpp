@@ -12,7 +12,8 @@ struct RuleBook;
 /// What the server keeps of one account for these rules.
 struct MapState {
   /// Map asset id to its state (0 normal, 1 locked, 3 used up, 5 opened), as the login reports them.
-  std::map<int32_t, int32_t> assets{{3001, 0}, {5001, 0}, {60001, 0}, {4500, 5}, {4501, 1}, {4600, 5}};
+  /// 79101 is the chest that the wolf den's first fight leaves.
+  std::map<int32_t, int32_t> assets{{3001, 0}, {5001, 0}, {60001, 0}, {4500, 5}, {4501, 1}, {4600, 5}, {79101, 0}};
   /// The village, dungeon or transport point that the party entered last; 0 for none.
   int32_t position = 0;
 };

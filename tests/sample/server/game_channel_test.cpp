@@ -65,14 +65,18 @@ TEST(GameChannelTest, MapAssetsAreClaimedOnceAndTheLoginReportsTheirStates) {
   EXPECT_EQ(WriteJson(claim(1, "5001").at("d").at("al")), R"([{"a":302,"v":"5001^3"},{"a":10,"v":"1^550^50"}])");
   EXPECT_EQ(WriteJson(claim(2, "60001^1,4501").at("d").at("al")),
             R"([{"a":302,"v":"60001^3"},{"a":302,"v":"4501^5"},{"a":10,"v":"1^580^30"}])");
-  for (std::string_view again : {"5001", "12345", ""}) EXPECT_NE(GetInt(claim(3, again), "c", 0), 0) << again;
+  EXPECT_EQ(WriteJson(claim(3, "79101").at("d").at("al")), R"([{"a":302,"v":"79101^3"},{"a":10,"v":"1^630^50"}])");
+  int session = 4;
+  for (std::string_view again : {"5001", "79101", "12345", ""}) {
+    EXPECT_NE(GetInt(claim(session++, again), "c", 0), 0) << again;
+  }
 
   const boost::json::value load = Reply(world, R"({"v":1,"s":"sig-001","t":10,"p":9})");
   std::string states;
   for (const auto& action : load.at("d").at("al").as_array()) {
     if (GetInt(action, "a", 0) == 301) states = std::string(action.at("v").as_string());
   }
-  EXPECT_EQ(states, "3001^0|4500^5|4501^5|4600^5|5001^3|60001^3");
+  EXPECT_EQ(states, "3001^0|4500^5|4501^5|4600^5|5001^3|60001^3|79101^3");
 }
 
 TEST(GameChannelTest, RepliesAreCompressedThenEncipheredWithTheSharedKey) {
