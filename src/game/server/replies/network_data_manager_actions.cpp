@@ -90,7 +90,8 @@ void NetworkDataManager::SetSkin(const std::string& action_v, eOpType) {
     if (entry.empty()) continue;
     std::vector<std::string> fields = Split(entry, '^');
     if (fields.size() != 2) continue;
-    Data()->SetSkinState(ParseInt32(fields[0]), ParseInt32(fields[1]));
+    Guarded("a skin state is skipped: " + entry,
+            [&] { Data()->SetSkinState(ParseInt32(fields[0]), ParseInt32(fields[1])); });
   }
   WithDialog<ActivityDlg>([](ActivityDlg& activity) { activity.RefreshBuySkinBtn(); });
 }
@@ -224,19 +225,22 @@ void NetworkDataManager::SetItemLimit(const std::string& action_v) {
 void NetworkDataManager::LoadMapAssetInfo(const std::string& action_v, eOpType op_type) {
   for (const std::string& entry : Split(action_v, '|')) {
     if (entry.empty()) continue;
-    if (op_type == eOpType::Remove) {
-      player_links::SetMapAssetState(ParseInt32(entry), "-1", true);
-      continue;
-    }
-    std::vector<std::string> fields = Split(entry, '^');
-    if (fields.size() != 2) continue;
-    player_links::SetMapAssetState(ParseInt32(fields[0]), fields[1], op_type == eOpType::Load);
+    Guarded("a map asset state is skipped: " + entry, [&] {
+      if (op_type == eOpType::Remove) {
+        player_links::SetMapAssetState(ParseInt32(entry), "-1", true);
+        return;
+      }
+      std::vector<std::string> fields = Split(entry, '^');
+      if (fields.size() != 2) return;
+      player_links::SetMapAssetState(ParseInt32(fields[0]), fields[1], op_type == eOpType::Load);
+    });
   }
 }
 
 void NetworkDataManager::LoadDailyChestInfo(const std::string& action_v, eOpType) {
   for (const std::string& entry : Split(action_v, ','))
-    if (!entry.empty()) player_links::SetDailyChestUsed(ParseInt32(entry));
+    if (!entry.empty())
+      Guarded("a daily chest is skipped: " + entry, [&] { player_links::SetDailyChestUsed(ParseInt32(entry)); });
 }
 
 void NetworkDataManager::LoadShopInfo(const std::string& action_v, eOpType op_type) {

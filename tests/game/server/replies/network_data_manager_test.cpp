@@ -6,6 +6,7 @@
 #include "game/items/item_base.hpp"
 #include "game/map/areas/map_area_tip_manager.hpp"
 #include "game/map/enemies/enemy_manager.hpp"
+#include "game/map/world/points/plant_define.hpp"
 #include "game/server/replies/reply_fixture.hpp"
 #include "game/tables/progression/shengwang_table.hpp"
 
@@ -35,7 +36,7 @@ TEST_F(NetworkDataManagerTest, AFailingActionCostsOnlyItselfAndTheRequestStillHe
                          heard = items;
                          ++calls;
                        }));
-  ApplyJson(R"({"al":[{"a":1,"v":"1001_2^Li_1^500|2^30"},{"a":303,"v":"x"},{"a":"1","v":"y"},{"v":"z"},
+  ApplyJson(R"({"al":[{"a":1,"v":"1001_2^Li_1^500|2^30"},{"a":93,"v":"x"},{"a":"1","v":"y"},{"v":"z"},
                 {"a":99999,"v":"w"},{"a":10,"v":"5^120^20,abc,4^30^0"}]})");
   // the reply of session 1 leaves the callback of session 9 alone
   EXPECT_EQ(calls, 0);
@@ -51,7 +52,7 @@ TEST_F(NetworkDataManagerTest, AFailingActionCostsOnlyItselfAndTheRequestStillHe
   EXPECT_EQ(account._tianjing.Value(), 30);
   EXPECT_EQ(account._lingqi_jin.Value(), 120);
   EXPECT_EQ(account._tili_value.Value(), 30);
-  EXPECT_TRUE(log.Contains(eLogLevel::Error, "an exception was thrown when DisMessage. action 303"));
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "an exception was thrown when DisMessage. action 93"));
   EXPECT_TRUE(log.Contains(eLogLevel::Error, "code is not an integer"));
   EXPECT_TRUE(log.Contains(eLogLevel::Warning, "Unhandled action: {\"a\":99999,\"v\":\"w\"}"));
   EXPECT_EQ(CallsOf("EquipBag.RecordAddedHuoBi"),
@@ -59,6 +60,25 @@ TEST_F(NetworkDataManagerTest, AFailingActionCostsOnlyItselfAndTheRequestStillHe
   std::vector<std::string> mirrored = Added(DialogRecorder::Current().Calls(), "AddItem");
   EXPECT_EQ(mirrored.back(), "5@-1:true");
   EXPECT_EQ(CallsOf("EquipBag.ClearAddedItems").back(), "EquipBag.ClearAddedItems(\"\")");
+  log.Clear();
+}
+
+TEST_F(NetworkDataManagerTest, AMalformedAssetChestOrSkinEntryCostsOnlyThatEntry) {
+  auto chest = engine.CreateObject("daily chest")->AddComponent<PlantDefine>();
+  chest->_uni_id = 5001;
+  GlobalMapControl::Instance()->_map_daily_chests = {chest};
+  Apply({{301, "1^3|x^2|2^x||2^0"}, {303, "y|1"}, {304, "x,5001"}, {30, "7^x|8^0"}});
+  EXPECT_EQ(CallsOf("AreaDlg.SetDailyAssetState"),
+            (std::vector<std::string>{"AreaDlg.SetDailyAssetState(1, Disable)", "AreaDlg.SetDailyAssetState(2, Normal)",
+                                      "AreaDlg.SetDailyAssetState(1, ResetToOrig)"}));
+  EXPECT_EQ(chest->CurState(), eMapAssetState::Disable);
+  EXPECT_FALSE(data->GetSkinUnlocked(7));
+  EXPECT_TRUE(data->GetSkinUnlocked(8));
+  for (std::string_view skipped :
+       {"a map asset state is skipped: x^2", "a map asset state is skipped: 2^x", "a map asset state is skipped: y",
+        "a daily chest is skipped: x", "a skin state is skipped: 7^x"})
+    EXPECT_TRUE(log.Contains(eLogLevel::Error, skipped)) << skipped;
+  EXPECT_FALSE(log.Contains(eLogLevel::Error, "an exception was thrown when DisMessage"));
   log.Clear();
 }
 
