@@ -13,8 +13,8 @@ local L = {
   },
 }
 
--- The preset enemy group of the wolf den: the pack, then the wolf demon with its healing fox.
-local WOLF_PACK = 1
+-- The preset enemy group of the wolf king's pack.
+local WOLF_PACK = 0
 
 local Story = {}
 Story.__index = Story
