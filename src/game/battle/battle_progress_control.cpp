@@ -13,7 +13,6 @@
 #include "game/ui/dialogs/map.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/number.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/animator.hpp"
 #include "platform/engine/collider.hpp"
 #include "platform/engine/game_object.hpp"

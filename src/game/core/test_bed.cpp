@@ -4,7 +4,6 @@
 #include "game/map/global_map_control.hpp"
 #include "game/server/cloud_save.hpp"
 #include "platform/base/log.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/input.hpp"
 

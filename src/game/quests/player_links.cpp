@@ -6,7 +6,6 @@
 #include "game/quests/quest_data.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/units/unit_control.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/texture.hpp"
 

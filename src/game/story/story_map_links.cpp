@@ -18,7 +18,6 @@
 #include "game/server/cloud_save.hpp"
 #include "game/ui/dialogs/hero.hpp"
 #include "platform/base/enum.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/handle.hpp"

@@ -8,7 +8,6 @@
 #include "game/player/lingshou_data.hpp"
 #include "game/player/zhenfa_slot.hpp"
 #include "game/units/unit_control.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/texture.hpp"

@@ -13,7 +13,6 @@
 #include "game/server/app_data.hpp"
 #include "game/story/story_manager.hpp"
 #include "game/ui/ui_manager.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"

@@ -14,7 +14,6 @@
 #include "game/units/model/unit_model_control.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/base/log.hpp"
-#include "platform/base/unfinished.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
