@@ -144,5 +144,19 @@ TEST_F(StoryNodesTest, AnActorWalksOnTheStageAndLeavesWithTheStory) {
   log.Clear();
 }
 
+TEST_F(StoryNodesTest, AZoomNodeAnimatesOverASecondAndWaitsForTheCameraSizesOwnDuration) {
+  runner->_global_camera->SetOrthographicSize(10);
+  runner->_auto_camera_size->_duration = 2;
+  Scripts({{"zoom", R"(
+    coroutine.yield(self.camera:AnimateOrthographicSizeToAsync(4))
+    zoomed = 1)"}});
+  runner->Play("zoom", nullptr);
+  StepSeconds(1.5f);
+  EXPECT_FLOAT_EQ(runner->_global_camera->OrthographicSize(), 4);
+  EXPECT_EQ(Global("zoomed"), -99);
+  StepSeconds(1);
+  EXPECT_EQ(Global("zoomed"), 1);
+}
+
 }  // namespace
 }  // namespace brevink
