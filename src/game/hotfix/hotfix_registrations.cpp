@@ -19,6 +19,7 @@
 #include "game/map/world/points/building_define.hpp"
 #include "game/map/world/points/plant_define.hpp"
 #include "game/native/native_component.hpp"
+#include "game/native/native_scripts.hpp"
 #include "game/player/lingshou_data.hpp"
 #include "game/player/zhenfa_data.hpp"
 #include "game/progression/achievement_manager.hpp"
@@ -302,6 +303,7 @@ void HotFixRedirectionHelper::Register(ScriptHost& host) {
 void HotFixBindings::Register(ScriptHost& host) {
   host.Function("GameEngine.Instance", [] { return GameEngine::Instance(); });
   RegisterCloudSaveScripts(host);
+  RegisterNativeScripts(host);
   RegisterItemConstructors(host);
   RegisterBagRequests(host);
   RegisterAssetReferences(host);
