@@ -50,6 +50,7 @@
 #include "game/units/unit_control.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
+#include "platform/engine/object_path.hpp"
 #include "platform/script/lua_forwarder.hpp"
 #include "platform/script/script_host.hpp"
 
@@ -213,23 +214,12 @@ void RegisterItemConstructors(ScriptHost& host) {
                 {"item", "pos"});
 }
 
-/// The object at a path of names, the first naming a root object; null when there is none.
-GameObject* FindObject(std::string_view path) {
-  const auto slash = path.find('/');
-  for (auto& root : Engine::Current().Roots()) {
-    if (root->Name() != path.substr(0, slash)) continue;
-    if (slash == std::string_view::npos) return root.Get();
-    if (Transform* found = root->Transform().Find(path.substr(slash + 1))) return &found->Object();
-  }
-  return nullptr;
-}
-
 /// A script module takes the button messages of its dialog object: false when the object or its
 /// reference is missing.
 void RegisterAssetReferences(ScriptHost& host) {
   host.Function("AssetReference.Listen",
                 [](std::string path, Delegate<void(std::string)> handler) {
-                  GameObject* object = FindObject(path);
+                  GameObject* object = FindByPath(Engine::Current(), path);
                   Handle<AssetReference> reference =
                       object ? object->GetComponent<AssetReference>() : Handle<AssetReference>();
                   if (!reference) return false;

@@ -6,25 +6,18 @@
 #include <vector>
 
 #include "platform/base/json.hpp"
-#include "server/game_channel.hpp"
+#include "sample/server/world_fixture.hpp"
 
 namespace brevink::sample {
 namespace {
 
 class QuestRulesTest : public testing::Test {
  protected:
-  QuestRulesTest()
-      : world([] {
-          ChannelConfig config;
-          config.signature = "sig-001";
-          return config;
-        }()) {}
+  QuestRulesTest() : world(TestWorld()) {}
 
   /// The reply to request `t` with the body `body`; its actions as "code:value" texts, or "refused".
   std::vector<std::string> Ask(int t, const std::string& body) {
-    const std::string request = R"({"v":1,"s":"sig-001","t":)" + std::to_string(t) + R"(,"p":)" +
-                                std::to_string(++session) + R"(,"d":)" + body + "}";
-    const boost::json::value reply = *ParseJson(*world.Handle("li", request)).value;
+    const boost::json::value reply = Reply(world, t, ++session, body);
     if (GetInt(reply, "c", -1) != 0) return {"refused"};
     std::vector<std::string> actions;
     if (!HasField(reply, "d")) return actions;
