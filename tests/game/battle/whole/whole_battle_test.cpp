@@ -105,6 +105,28 @@ TEST_F(WholeBattleTest, AnAreaAimedAtAPointItsCasterNeverRecordedLandsOnTheTarge
   log.Clear();
 }
 
+TEST_F(WholeBattleTest, AnEnemysAreaCarriesItsSkillsStunToTheHeroesItHits) {
+  world->SetParty({1000, 3});
+  world->SetWaves({{{BattleWorld::kQuaker}}}, 1);
+  world->Start();
+  ASSERT_TRUE(StepUntilInLoop()) << log.Errors();
+  bool hit = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (const Handle<UnitBattleControl>& hero : world->battle->_hero_list) {
+          if (hero && hero->HasState(eStateType::YunXuan)) {
+            hit = true;
+            EXPECT_EQ(hero->CurrentState(), eUnitBattleState::YunXuan);
+          }
+        }
+        return hit;
+      },
+      20 * 30))
+      << log.Errors();
+  EXPECT_EQ(log.Errors(), "");
+  log.Clear();
+}
+
 TEST_F(WholeBattleTest, ALoneHealerFallsToAPackAndTheMapIsBack) {
   world->SetParty({2}, 1);
   world->SetWaves({{{W, W, W, W, W, W}}}, 40);
