@@ -40,11 +40,13 @@
 #include "game/ui/joystick_control.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "game/units/unit_control.hpp"
+#include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/widgets/grid.hpp"
 
 namespace brevink {
 
@@ -130,6 +132,9 @@ constexpr float kReplyPollSeconds = 0.1f;
 // The achievements that keep the best damage per second and the best single hit.
 constexpr int32_t kBestAverageDamageAchievement = 1005;
 constexpr int32_t kBestDirectDamageAchievement = 1006;
+// A win over a group of this level or more asks, now and then, for a review.
+constexpr int32_t kReviewMinGroupLevel = 15;
+constexpr int32_t kReviewChance = 3000;
 
 void CheckEnemyKill(int32_t id) {
   if (Handle<QuestDataManager> quests = Quiet<QuestDataManager>()) quests->CheckEnemyKill(id);
@@ -394,6 +399,9 @@ void BattleManager::SetupHeroes() {
   for (size_t i = 0; i < _skill_buttons.size(); ++i) {
     if (_skill_buttons[i]) _skill_buttons[i]->GetTransform().SetSiblingIndex(static_cast<int>(i));
   }
+  if (Handle<Grid> grid = _action_btns_p ? _action_btns_p->Object().GetComponent<Grid>() : Handle<Grid>()) {
+    if (QuietUtils()) Utils::RefreshUIGrid(grid);
+  }
   for (const Handle<UnitBattleControl>& unit : _hero_list) {
     if (unit) unit->BattleBeginSetCd();
   }
@@ -499,14 +507,26 @@ Routine BattleManager::LeaveBattleAsync(eBattleLoopResult battle_result) {
   SetActive(_battle_scene, false);
   if (Handle<Utils> utils = QuietUtils()) utils->ExitBlackMask(kMaskSeconds);
   RestoreMapCameraSize();
+  if (_cur_enemy_group) {
+    const Handle<FuBenDefine> dungeon = _cur_enemy_group->_belong_fuben;
+    if (dungeon && !_cur_enemy_group->_is_from_yunhaitu_fuben) {
+      if (Handle<GlobalMapControl> map = GlobalMapControl::CachedInstance()) {
+        map->ExitMapPoint(dungeon->_exit_point, dungeon->GetTransform().Position());
+      }
+    }
+    if (win && _cur_enemy_group->_lv >= kReviewMinGroupLevel && Utils::GetRandomizeResult(kReviewChance) &&
+        HotFixSingleton<TipReviewDlg>::HasInstance()) {
+      TipReviewDlg::Instance()->ShowUp();
+    }
+  }
   _hero_list.clear();
   RestoreInput();
   ClearChildren(_unit_p);
   ClearChildren(_dead_unit_p);
   if (_battle_type == eBattleType::SuoYaoTa) {
-    LogInfo("begin UnloadUnusedAssets after SuoYaoTa battle");
+    LogInfo(Format("begin UnloadUnusedAssets after SuoYaoTa battle at {0}", GetEngine().Time().RealtimeSinceStartup()));
     co_await GetEngine().Service<Resources>().UnloadUnusedAsync();
-    LogInfo("end UnloadUnusedAssets");
+    LogInfo(Format("end UnloadUnusedAssets at {0}", GetEngine().Time().RealtimeSinceStartup()));
   }
   _battle_state = eState::OutOfBattle;
   _leave_routine = {};
