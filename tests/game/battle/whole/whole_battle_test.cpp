@@ -9,6 +9,7 @@
 #include "game/battle/unit/unit_battle_control.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
+#include "support/recording_dialog.hpp"
 #include "whole_battle_fixture.hpp"
 
 namespace brevink {
@@ -123,6 +124,32 @@ TEST_F(WholeBattleTest, AnEnemysAreaCarriesItsSkillsStunToTheHeroesItHits) {
       },
       20 * 30))
       << log.Errors();
+  EXPECT_EQ(log.Errors(), "");
+  log.Clear();
+}
+
+TEST_F(WholeBattleTest, OnlyWinsOverGroupsOfLevelFifteenOrMoreSometimesAskForAReview) {
+  InstallRecordingDialog<TipReviewDlg>();
+  world->SetParty({1000, 1, 2, 3, 4}, 40);  // the group's level is every enemy's
+  auto reviews_after_wins = [&](int32_t group_level, int battles) {
+    DialogRecorder::Current().Clear();
+    world->group->_lv = group_level;
+    world->results.clear();
+    for (int i = 0; i < battles; ++i) {
+      world->Start();
+      EXPECT_TRUE(StepUntilInLoop()) << log.Errors();
+      EXPECT_TRUE(FightToTheEnd()) << log.Errors();
+    }
+    EXPECT_EQ(world->results, std::vector<bool>(static_cast<size_t>(battles), true));
+    const std::vector<std::string> calls = DialogRecorder::Current().Texts();
+    return std::count(calls.begin(), calls.end(), "TipReviewDlg.ShowUp()");
+  };
+  world->SetWaves({{{W}}}, 1);
+  EXPECT_EQ(reviews_after_wins(14, 6), 0);
+  // Three in ten: over a dozen wins some ask and some do not.
+  const auto asked = reviews_after_wins(15, 12);
+  EXPECT_GT(asked, 0);
+  EXPECT_LT(asked, 12);
   EXPECT_EQ(log.Errors(), "");
   log.Clear();
 }
