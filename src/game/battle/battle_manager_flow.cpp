@@ -276,7 +276,7 @@ void BattleManager::StartBattle(Handle<EnemyGroupDefine> enemy) {
     sound->StopMainTheme();
   }
   _max_avg_damage = _max_direct_damage = 0;
-  _start_routine = StartRoutine(StartBattleAsync());
+  _start_routine = StartRoutine(StartBattleAsyc());
 }
 
 void BattleManager::SetBattleRootsActive(bool battle) {
@@ -297,7 +297,7 @@ void BattleManager::ClearUnitsAndButtons() {
   _hero_auras.clear();
 }
 
-Routine BattleManager::StartBattleAsync() {
+Routine BattleManager::StartBattleAsyc() {
   if (Handle<Utils> utils = QuietUtils()) utils->ShowBlackMask(kMaskSeconds, kMaskAlpha);
   if (Handle<GlobalMapUIControl> ui = FindQuietly<GlobalMapUIControl>()) {
     SetMapCameraSize(kBattleZoom * ui->_map_cam_size);
@@ -452,7 +452,7 @@ void BattleManager::RefreshDpsShow() {
 void BattleManager::LeaveBattle(eBattleLoopResult battle_result) {
   _battle_state = eState::PrepareOrCleanUp;
   if (Handle<BattleProgressControl> progress = BattleProgressControl::CachedInstance()) progress->Stop();
-  _leave_routine = StartRoutine(LeaveBattleAsync(battle_result));
+  _leave_routine = StartRoutine(LeaveBattleAsyc(battle_result));
   const bool endless = _cur_enemy_group && _cur_enemy_group->_loop_segment_endless;
   if (battle_result == eBattleLoopResult::Win || (battle_result == eBattleLoopResult::LoseByTimeout && endless)) {
     SubmitBestDamageAchievements();
@@ -470,7 +470,7 @@ void BattleManager::SubmitBestDamageAchievements() {
   }
 }
 
-Routine BattleManager::LeaveBattleAsync(eBattleLoopResult battle_result) {
+Routine BattleManager::LeaveBattleAsyc(eBattleLoopResult battle_result) {
   const bool win = battle_result == eBattleLoopResult::Win;
   if (!win) StopUnits(_enemy_list);
   StopUnits(_hero_list);

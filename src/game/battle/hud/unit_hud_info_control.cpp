@@ -193,7 +193,7 @@ void UnitHudInfoControl::SetHPMPProgress(int64_t hp, int64_t hp_max, int64_t mp,
 
 void UnitHudInfoControl::ChangeExp(int64_t got_exp, int32_t pre_lv, float pre_exp_percent, int32_t cur_lv,
                                    float cur_exp_percent, float delay) {
-  StartRoutine(ChangeExpAsync(got_exp, pre_lv, pre_exp_percent, cur_lv, cur_exp_percent, delay));
+  StartRoutine(ChangeExpAsyc(got_exp, pre_lv, pre_exp_percent, cur_lv, cur_exp_percent, delay));
 }
 
 void UnitHudInfoControl::OnExpValueChange(float /*value*/) {}
@@ -213,8 +213,8 @@ void SendExpValue(GameObject& hud, float value) {
 }
 }  // namespace
 
-Routine UnitHudInfoControl::ChangeExpAsync(int64_t got_exp, int32_t pre_lv, float pre_exp_percent, int32_t cur_lv,
-                                           float cur_exp_percent, float delay) {
+Routine UnitHudInfoControl::ChangeExpAsyc(int64_t got_exp, int32_t pre_lv, float pre_exp_percent, int32_t cur_lv,
+                                          float cur_exp_percent, float delay) {
   if (delay > 0) co_await Seconds(delay);
   ShowTip("[64DCDC]" + LocalizationService::Get("ui_add_exp") + Utils::GetNumberStr(static_cast<double>(got_exp), 2));
   while (pre_lv <= cur_lv) {
