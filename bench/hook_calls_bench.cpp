@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/engine.hpp"
+#include "platform/engine/running_engine.hpp"
 #include "ratio.hpp"
 
 namespace brevink::bench {
@@ -36,6 +37,7 @@ class Scene {
     _engine.Step(kFrameSeconds);  // the starts
   }
   void Frame() { _engine.Step(kFrameSeconds); }
+  Engine& GetEngine() { return _engine; }
   void PlainLoop() {
     for (Component* component : _components) component->Update();
   }
@@ -56,11 +58,13 @@ const bool registered = AddFigure({
     .measured =
         [](benchmark::State& state) {
           Scene& scene = Counters();
+          const RunningEngine running(scene.GetEngine());
           for (auto _ : state) scene.Frame();
         },
     .baseline =
         [](benchmark::State& state) {
           Scene& scene = Counters();
+          const RunningEngine running(scene.GetEngine());
           for (auto _ : state) {
             scene.PlainLoop();
             benchmark::ClobberMemory();

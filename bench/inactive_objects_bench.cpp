@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/engine/engine.hpp"
+#include "platform/engine/running_engine.hpp"
 #include "platform/engine/transform.hpp"
 #include "ratio.hpp"
 
@@ -86,6 +87,7 @@ class Scene {
     _engine.Step(kFrameSeconds);  // the starts, the removal of switched-off hooks, the destruction
   }
   void Frame() { _engine.Step(kFrameSeconds); }
+  Engine& GetEngine() { return _engine; }
 
  private:
   Engine _engine;
@@ -103,6 +105,7 @@ Scenes& Both() {
 }
 
 void Frames(benchmark::State& state, Scene& scene) {
+  const RunningEngine running(scene.GetEngine());
   for (auto _ : state) scene.Frame();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/engine/application.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/running_engine.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 #include "ratio.hpp"
@@ -87,6 +88,7 @@ class World {
   }
 
   const ItemList& Small() const { return _small; }
+  Engine& GetEngine() { return _engine; }
   const ItemList& Large() const { return _large; }
 
  private:
@@ -122,11 +124,13 @@ const bool registered = AddFigure({
     .measured =
         [](benchmark::State& state) {
           World& world = TheWorld();
+          const RunningEngine running(world.GetEngine());
           for (auto _ : state) world.Round(world.Large());
         },
     .baseline =
         [](benchmark::State& state) {
           World& world = TheWorld();
+          const RunningEngine running(world.GetEngine());
           for (auto _ : state) world.Round(world.Small());
         },
 });

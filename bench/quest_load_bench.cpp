@@ -77,7 +77,7 @@ class World {
     Silence<SingleQuestDlg>();
     Silence<QuestDlg>();
     Silence<BuGaoLanDlg>();
-    const std::filesystem::path root = WriteTables();
+    static const std::filesystem::path root = WriteTables();
     _engine.App().SetFolders(root / "content", root / "user");
     _engine.App().SetEditor(true);
     _engine.CreateObject("resources")->AddComponent<ResourceManager>();
@@ -105,22 +105,20 @@ class World {
   std::string _large;
 };
 
-World& TheWorld() {
-  static World world;
-  return world;
-}
-
+// A world lives for one run of a measurement. Engines nest and the one made last is the current one, so a
+// world kept for the whole program would, once another figure makes its engine, load its quests against
+// that engine's empty tables.
 const bool registered = AddFigure({
     .name = "load 5,000 quests / load 500 quests",
     .target = 15.0,
     .measured =
         [](benchmark::State& state) {
-          World& world = TheWorld();
+          World world;
           for (auto _ : state) world.LoadLarge();
         },
     .baseline =
         [](benchmark::State& state) {
-          World& world = TheWorld();
+          World world;
           for (auto _ : state) world.LoadSmall();
         },
 });

@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <exception>
 #include <map>
 #include <regex>
 #include <string_view>
@@ -70,8 +71,16 @@ class Collector : public benchmark::BenchmarkReporter {
   std::map<std::string, std::string> _failed;
 };
 
+/// A fixture or a body that raises fails its figure with the error, rather than ending the run.
 void Register(const std::string& name, const Measure& measure) {
-  benchmark::RegisterBenchmark(name.c_str(), measure)
+  auto guarded = [measure](benchmark::State& state) {
+    try {
+      measure(state);
+    } catch (const std::exception& error) {
+      state.SkipWithError(error.what());
+    }
+  };
+  benchmark::RegisterBenchmark(name.c_str(), guarded)
       ->Repetitions(kRepetitions)
       ->MinTime(kSecondsPerRepetition)
       ->Unit(benchmark::kMicrosecond);
@@ -87,7 +96,15 @@ int Report(const Collector& collector, const std::string& filter) {
         fmt::print("{:<52} {:>7}  target {:>5.2f}  skipped\n", figure.name, "-", figure.target);
         continue;
       }
-      const auto [top, bottom] = figure.counted();
+      std::pair<double, double> amounts;
+      try {
+        amounts = figure.counted();
+      } catch (const std::exception& error) {
+        fmt::print("{:<52} {:>7}  target {:>5.2f}  MISS ({})\n", figure.name, "-", figure.target, error.what());
+        ++misses;
+        continue;
+      }
+      const auto [top, bottom] = amounts;
       const bool ok = bottom > 0 && top / bottom <= figure.target;
       if (!ok) ++misses;
       fmt::print("{:<52} {:>7.3f}  target {:>5.2f}  {}\n", figure.name, bottom > 0 ? top / bottom : 0.0, figure.target,

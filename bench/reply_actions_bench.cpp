@@ -22,6 +22,7 @@
 #include "platform/base/text.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/running_engine.hpp"
 #include "ratio.hpp"
 
 namespace brevink::bench {
@@ -115,6 +116,7 @@ class Scene {
   }
   void Apply(const boost::json::value& reply) { _applier->DisMessage("Bench", 1, 11, reply); }
   const std::string& FirstError() const { return _first_error; }
+  Engine& GetEngine() { return _engine; }
 
  private:
   Engine _engine;
@@ -131,6 +133,7 @@ void ApplyReply(benchmark::State& state, int blocks) {
   static const boost::json::value small = ActionList(kBlocks);
   static const boost::json::value large = ActionList(kBlocks * 10);
   const boost::json::value& reply = blocks == kBlocks ? small : large;
+  const RunningEngine running(Players().GetEngine());
   for (auto _ : state) Players().Apply(reply);
   if (!Players().FirstError().empty()) state.SkipWithError(("the reply logged " + Players().FirstError()).c_str());
   state.counters["actions"] = static_cast<double>(blocks * kActionsPerBlock);

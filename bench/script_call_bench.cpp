@@ -8,6 +8,7 @@
 
 #include "game/ui/dialogs/account.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/running_engine.hpp"
 #include "platform/script/lua_forwarder.hpp"
 #include "platform/script/script_host.hpp"
 #include "ratio.hpp"
@@ -29,6 +30,7 @@ class Scene {
     _host.Stack().Push(_object);
     _self = lua_gettop(_state);
   }
+  Engine& GetEngine() { return _engine; }
   void Forwarded() {
     TitleDlg& dlg = *_dlg;
     dlg.ShowUp(true);
@@ -60,11 +62,13 @@ const bool registered = AddFigure({
     .measured =
         [](benchmark::State& state) {
           Scene& scene = Dialog();
+          const RunningEngine running(scene.GetEngine());
           for (auto _ : state) scene.Forwarded();
         },
     .baseline =
         [](benchmark::State& state) {
           Scene& scene = Dialog();
+          const RunningEngine running(scene.GetEngine());
           for (auto _ : state) scene.Bare();
         },
 });

@@ -46,6 +46,7 @@ function GameEngineHotFix.Initialize()
   AchieveDlg.SetInstance(require("HotFix_Project.AchieveDlgModule").new())
   require("HotFix_Project.StoryDialogsModule").Install()
   require("HotFix_Project.FuLuHudModule").Listen(bag)
+  require("HotFix_Project.ShenBaoHudModule").Install()
   -- The battle's dialogs, over their stand-ins.
   for _, name in ipairs({"ZhenXingDlg", "SuoYaoTaDlg", "FuBenShouHuoDlg", "TipReviewDlg"}) do
     _G[name].SetInstance(require("HotFix_Project." .. name .. "Module").new())

@@ -1,6 +1,6 @@
 -- The hero sheet: the main hero's name and cultivation, its five equipment slots and its attributes. A tap
 -- on an empty slot puts on the best fitting tool that nobody wears; a tap on a filled slot takes it off.
-local StubDlg = require("HotFix_Project.StubDlg")
+local PanelDlg = require("HotFix_Project.PanelDlg")
 local EquipBagModule = require("HotFix_Project.EquipBagModule")
 
 local HeroInfoDlgModule = {}
@@ -95,12 +95,7 @@ function methods:RefreshUnitSkin(unit_id)
 end
 
 function HeroInfoDlgModule.new()
-  local dialog = StubDlg.new("HeroInfoDlg")
-  for name, method in pairs(methods) do rawset(dialog, name, method) end
-  AssetReference.Listen(kPath, function(function_name)
-    if function_name == "OnClickClose" then UI.SetActive(kPath, false) end
-  end)
-  return dialog
+  return PanelDlg.new("HeroInfoDlg", kPath, methods)
 end
 
 return HeroInfoDlgModule

@@ -1,5 +1,5 @@
 -- The quest list: one row for each quest the player holds, current ones first; a tap on a row marks it.
-local StubDlg = require("HotFix_Project.StubDlg")
+local PanelDlg = require("HotFix_Project.PanelDlg")
 
 local QuestDlgModule = {}
 
@@ -47,12 +47,8 @@ function methods:ShowUp()
 end
 
 function QuestDlgModule.new()
-  local dialog = StubDlg.new("QuestDlg")
+  local dialog = PanelDlg.new("QuestDlg", kPath, methods)
   dialog._rows = {}
-  for name, method in pairs(methods) do rawset(dialog, name, method) end
-  AssetReference.Listen(kPath, function(function_name)
-    if function_name == "OnClickClose" then UI.SetActive(kPath, false) end
-  end)
   return dialog
 end
 

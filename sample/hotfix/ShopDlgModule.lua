@@ -1,6 +1,6 @@
 -- The shop: asks the server for the shop's goods, lists them as shop cells and buys with one tap on a
 -- cell; the cells check the price against the bag and send the purchase themselves.
-local StubDlg = require("HotFix_Project.StubDlg")
+local PanelDlg = require("HotFix_Project.PanelDlg")
 
 local ShopDlgModule = {}
 
@@ -54,12 +54,8 @@ end
 function methods:Reposition() end
 
 function ShopDlgModule.new()
-  local dialog = StubDlg.new("ShopDlg")
+  local dialog = PanelDlg.new("ShopDlg", kPath, methods)
   dialog._cells = {}
-  for name, method in pairs(methods) do rawset(dialog, name, method) end
-  AssetReference.Listen(kPath, function(function_name)
-    if function_name == "OnClickClose" then UI.SetActive(kPath, false) end
-  end)
   return dialog
 end
 

@@ -8,6 +8,7 @@
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/input.hpp"
+#include "platform/engine/object_path.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/ui_camera.hpp"
@@ -66,17 +67,6 @@ bool AnyActiveDescendant(const Transform& node, std::string_view name, std::stri
 
 std::filesystem::path TourFileFor(const std::filesystem::path& content) {
   return content.lexically_normal().parent_path() / "tour" / "tour.json";
-}
-
-GameObject* FindByPath(Engine& engine, std::string_view path) {
-  const auto slash = path.find('/');
-  const std::string_view root_name = path.substr(0, slash);
-  for (auto& root : engine.Roots()) {
-    if (root->Name() != root_name) continue;
-    if (slash == std::string_view::npos) return root.Get();
-    if (Transform* found = root->Transform().Find(path.substr(slash + 1))) return &found->Object();
-  }
-  return nullptr;
 }
 
 Tour::Tour(Engine& engine, std::filesystem::path file) : _engine(engine), _file(std::move(file)) {

@@ -30,7 +30,6 @@
 namespace brevink {
 
 class Engine;
-class GameObject;
 
 class Tour {
  public:
@@ -76,8 +75,5 @@ class Tour {
 
 /// Where the tour of a content folder lives: "tour/tour.json" beside the content folder.
 std::filesystem::path TourFileFor(const std::filesystem::path& content);
-
-/// The object at a path of names, the first naming a root; null when there is none.
-GameObject* FindByPath(Engine& engine, std::string_view path);
 
 }  // namespace brevink

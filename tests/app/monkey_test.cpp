@@ -12,6 +12,7 @@
 #include "platform/widgets/ui_camera.hpp"
 #include "platform/widgets/widget.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/tappable_box.hpp"
 
 namespace brevink {
 namespace {
@@ -24,13 +25,7 @@ struct Screen {
     panel->AddComponent<Panel>()->SetDepth(0);
   }
   Handle<GameObject> Box(const char* name, Vector2 at, int depth = 1, int size = 100) {
-    auto object = engine.CreateObject(name, &panel->Transform());
-    object->Transform().SetLocalPosition({at.x, at.y, 0});
-    auto widget = object->AddComponent<Widget>();
-    widget->SetDimensions(size, size);
-    widget->SetDepth(depth);
-    widget->SetHitArea(true);
-    return object;
+    return TappableBox(engine, name, panel->Transform(), at, depth, size);
   }
   Handle<Button> AddButton(const char* name, Vector2 at, int* clicks) {
     auto button = Box(name, at)->AddComponent<Button>();

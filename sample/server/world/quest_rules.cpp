@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "player_state.hpp"
@@ -44,6 +45,20 @@ constexpr int kPeltsNeeded = 2;
 
 // "Finished quests", counted by the server for every quest completed.
 constexpr int kQuestsAchievement = 1;
+
+// The chief's last gift: the soul lamp, whose kill-reward bar every ten kills fill once, and the goddess
+// statue with the spring field it stands in.
+constexpr int kSoulLamp = 6;
+constexpr int kGoddessStatue = 1;
+constexpr int kStatueArea = 1;
+constexpr int kStatuePoint = 1;
+constexpr int64_t kStatueAreaTurnSeconds = 600;
+constexpr int kKillsPerReward = 10;
+// The lamp's value at its first level: the rewards that may be claimed.
+constexpr int kLampRewards = 2;
+constexpr int64_t kKillRewardLingShi = 30;
+// The map asset whose claim takes a kill reward.
+constexpr std::string_view kKillRewardAsset = "10";
 
 struct QuestReward {
   int quest;
@@ -92,6 +107,22 @@ std::string Joined(const std::vector<std::string>& texts, char separator) {
   return joined;
 }
 
+std::string ShenBaoTexts(const QuestState& state) {
+  std::vector<std::string> texts;
+  for (const auto& [type, exp] : state.shenbaos) texts.push_back(std::to_string(type) + "^" + std::to_string(exp));
+  return Joined(texts, '|');
+}
+
+std::string KillRewardText(const QuestState& state) {
+  return std::to_string(state.kill_rewards) + "^" + std::to_string(state.kills);
+}
+
+/// The spring field as an area record: id, next turn, produce (none yet), its point at level 1, turns.
+std::string StatueAreaText() {
+  return std::to_string(kStatueArea) + "_" + std::to_string(UnixNow() + kStatueAreaTurnSeconds) + "__" +
+         std::to_string(kStatuePoint) + "^1_0";
+}
+
 void LoginActions(RuleCall& call, boost::json::array& actions) {
   QuestState& state = call.player.quests;
   std::vector<std::string> quests;
@@ -102,6 +133,9 @@ void LoginActions(RuleCall& call, boost::json::array& actions) {
   std::vector<std::string> achievements;
   for (const auto& [id, progress] : state.achievements) achievements.push_back(AchievementText(id, progress));
   actions.push_back(Action(350, Joined(achievements, ',')));
+  actions.push_back(Action(25, ShenBaoTexts(state)));
+  actions.push_back(Action(37, KillRewardText(state)));
+  actions.push_back(Action(550, state.statue_area ? StatueAreaText() : std::string()));
 }
 
 /// Taking up a quest: it becomes active, with the progress that it asks for.
@@ -146,7 +180,14 @@ void QuestDone(RuleCall& call, int id, boost::json::array& actions) {
     actions.push_back(Action(205, BagText(kPeltBagPos, kPeltType, kPeltUniId, state.pelts)));
     SetTrigger(kReportTrigger, kTriggerOn, actions);
   }
-  if (id == kWolfPeltQuest) SetTrigger(kReportTrigger, kTriggerOff, actions);
+  if (id == kWolfPeltQuest) {
+    SetTrigger(kReportTrigger, kTriggerOff, actions);
+    state.shenbaos[kSoulLamp] = 0;
+    state.shenbaos[kGoddessStatue] = 0;
+    actions.push_back(Action(26, std::to_string(kSoulLamp) + "^0|" + std::to_string(kGoddessStatue) + "^0"));
+    state.statue_area = true;
+    actions.push_back(Action(554, std::to_string(kStatueArea) + "^" + std::to_string(kStatuePoint) + "^1"));
+  }
   const int done = ++state.achievements[kQuestsAchievement];
   actions.push_back(Action(351, AchievementText(kQuestsAchievement, done)));
 }
@@ -239,9 +280,52 @@ std::string SubmitAchievement(RuleCall& call) {
   return Actions(call.w, call.hours, std::move(actions));
 }
 
+/// A reply of another topic with this topic's action added; a refusal stays as it is.
+std::string WithAction(const std::string& reply, boost::json::object action) {
+  boost::json::value parsed = boost::json::parse(reply);
+  boost::json::object& envelope = parsed.as_object();
+  if (envelope.at("c").to_number<int64_t>() != 0) return reply;
+  if (!envelope.contains("d")) envelope["d"] = boost::json::object{{"al", boost::json::array{}}};
+  envelope["d"].as_object()["al"].as_array().push_back(std::move(action));
+  return boost::json::serialize(parsed);
+}
+
+/// Every kill counts towards the kill-reward bar, which the soul lamp shows once it is held.
+Rule CountingKills(Rule kill) {
+  return [kill = std::move(kill)](RuleCall& call) {
+    std::string reply = kill ? kill(call) : Empty(call.w, call.hours);
+    QuestState& state = call.player.quests;
+    ++state.kills;
+    return WithAction(reply, Action(38, KillRewardText(state)));
+  };
+}
+
+/// Taking map asset 10 claims a kill reward: ten kills for each reward, as many rewards as the lamp's value.
+Rule ClaimingKillRewards(Rule claim) {
+  return [claim = std::move(claim)](RuleCall& call) {
+    if (BodyText(call.request, "bl") != kKillRewardAsset) return claim ? claim(call) : Empty(call.w, call.hours);
+    QuestState& state = call.player.quests;
+    if (!state.shenbaos.contains(kSoulLamp) || state.kill_rewards >= kLampRewards) {
+      return Refusal(kNoRuleCode, call.w, "no kill reward left to claim");
+    }
+    if ((state.kill_rewards + 1) * kKillsPerReward > state.kills) {
+      return Refusal(kNoRuleCode, call.w, "not enough kills for a reward");
+    }
+    ++state.kill_rewards;
+    call.player.lingshi += kKillRewardLingShi;
+    boost::json::array actions;
+    actions.push_back(Action(38, KillRewardText(state)));
+    actions.push_back(Currency(call.player.lingshi, kKillRewardLingShi));
+    return Actions(call.w, call.hours, std::move(actions));
+  };
+}
+
 }  // namespace
 
 void AddQuestRules(RuleBook& book) {
+  // The kill and the claim of map assets belong to other topics: the kill rewards ride on them.
+  book.Add(3002, CountingKills(book.rules[3002]));
+  book.Add(3001, ClaimingKillRewards(book.rules[3001]));
   book.login.emplace_back(LoginActions);
   book.Add(2001, SubmitQuest);
   book.Add(2002, TakeQuest);

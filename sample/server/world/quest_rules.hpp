@@ -1,5 +1,6 @@
 // The sample world's rules for quests, stories and progression: the quest line, the talisman that its
-// first reward gives, and the achievements.
+// first reward gives, the achievements, and the divine treasures and spring field that its last reward
+// gives, with the soul lamp's kill rewards.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,13 @@ struct QuestState {
   std::map<int, int64_t> fulus;
   /// Achievement progress by id.
   std::map<int, int> achievements;
+  /// Divine treasures held: type and experience.
+  std::map<int, int> shenbaos;
+  /// Enemies killed since the account began, and the kill rewards claimed.
+  int kills = 0;
+  int kill_rewards = 0;
+  /// The goddess statue's spring field (area 1, with its statue point) is held.
+  bool statue_area = false;
 };
 
 void AddQuestRules(RuleBook& book);

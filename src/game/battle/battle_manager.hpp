@@ -243,6 +243,8 @@ class BattleManager : public Singleton<BattleManager> {
   static inline int32_t _player_side_reduce_jueji_cd_remove_count = 0;
 
  private:
+  /// Side by side under the bar, in the order of `_skill_buttons`.
+  void LayOutSkillButtons();
   bool StartBattlePreCheck();
   void StartBattle(Handle<EnemyGroupDefine> enemy);
   void FailStart(const std::string& reason);

@@ -189,6 +189,22 @@ void BattleManager::Update() {
   if (result != eBattleLoopResult::Pending) LeaveBattle(result);
 }
 
+void BattleManager::LayOutSkillButtons() {
+  // A grid on the buttons' parent puts them side by side in their order, the row centred on the bar;
+  // it would otherwise lay out only once, before the buttons are there.
+  if (!_action_btns_p) return;
+  Handle<Grid> grid = _action_btns_p->Object().GetComponent<Grid>();
+  if (!grid || grid->Arrangement() != eGridArrangement::Horizontal) return;
+  grid->Reposition();
+  std::size_t shown = 0;
+  for (const Handle<BattleSkillButtonControl>& button : _skill_buttons)
+    shown += button && button->Object().ActiveSelf();
+  if (grid->MaxPerLine() > 0) shown = std::min(shown, static_cast<std::size_t>(grid->MaxPerLine()));
+  Vector3 at = _action_btns_p->LocalPosition();
+  at.x = -grid->CellWidth() * static_cast<float>(shown > 0 ? shown - 1 : 0) / 2;
+  _action_btns_p->SetLocalPosition(at);
+}
+
 bool BattleManager::StartBattlePreCheck() {
   if (_battle_state != eState::OutOfBattle) {
     LogError("duplicated start battle. skipped.");
@@ -399,9 +415,7 @@ void BattleManager::SetupHeroes() {
   for (size_t i = 0; i < _skill_buttons.size(); ++i) {
     if (_skill_buttons[i]) _skill_buttons[i]->GetTransform().SetSiblingIndex(static_cast<int>(i));
   }
-  if (Handle<Grid> grid = _action_btns_p ? _action_btns_p->Object().GetComponent<Grid>() : Handle<Grid>()) {
-    if (QuietUtils()) Utils::RefreshUIGrid(grid);
-  }
+  LayOutSkillButtons();
   for (const Handle<UnitBattleControl>& unit : _hero_list) {
     if (unit) unit->BattleBeginSetCd();
   }

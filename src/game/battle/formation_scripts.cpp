@@ -10,26 +10,12 @@
 #include "game/units/unit_data.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/object_path.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/script/script_host.hpp"
 #include "platform/widgets/label.hpp"
 
 namespace brevink {
-
-namespace {
-
-/// The object at a path of names, the first naming a root object; null when there is none.
-GameObject* FindByPath(std::string_view path) {
-  const auto slash = path.find('/');
-  for (auto& root : Engine::Current().Roots()) {
-    if (root->Name() != path.substr(0, slash)) continue;
-    if (slash == std::string_view::npos) return root.Get();
-    if (Transform* found = root->Transform().Find(path.substr(slash + 1))) return &found->Object();
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 void RegisterFormationScripts(ScriptHost& host) {
   host.Function("ZhenFaData.Load", [](std::string text) { return ZhenFaData::Load(text); }, {"text"});
@@ -50,14 +36,14 @@ void RegisterFormationScripts(ScriptHost& host) {
   // Both answer false when the path names nothing (or no label), so that a missing widget is seen.
   host.Function("FormationView.SetActive",
                 [](std::string path, bool active) {
-                  GameObject* object = FindByPath(path);
+                  GameObject* object = FindByPath(Engine::Current(), path);
                   if (object) object->SetActive(active);
                   return object != nullptr;
                 },
                 {"path", "active"});
   host.Function("FormationView.SetText",
                 [](std::string path, std::string text) {
-                  GameObject* object = FindByPath(path);
+                  GameObject* object = FindByPath(Engine::Current(), path);
                   Handle<Label> label = object ? object->GetComponent<Label>() : Handle<Label>();
                   if (label) label->SetText(text);
                   return static_cast<bool>(label);

@@ -7,6 +7,7 @@
 #include "game/battle/enemy_group_define.hpp"
 #include "game/battle/formation_scripts.hpp"
 #include "game/battle/states/battle_map_state.hpp"
+#include "game/core/core_scripts.hpp"
 #include "game/core/unix_time_stamp.hpp"
 #include "game/hotfix/asset_reference.hpp"
 #include "game/hotfix/data_parse.hpp"
@@ -19,6 +20,7 @@
 #include "game/map/world/points/building_define.hpp"
 #include "game/map/world/points/plant_define.hpp"
 #include "game/native/native_component.hpp"
+#include "game/native/native_scripts.hpp"
 #include "game/player/lingshou_data.hpp"
 #include "game/player/zhenfa_data.hpp"
 #include "game/progression/achievement_manager.hpp"
@@ -49,6 +51,7 @@
 #include "game/units/unit_control.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
+#include "platform/engine/object_path.hpp"
 #include "platform/script/lua_forwarder.hpp"
 #include "platform/script/script_host.hpp"
 
@@ -212,23 +215,12 @@ void RegisterItemConstructors(ScriptHost& host) {
                 {"item", "pos"});
 }
 
-/// The object at a path of names, the first naming a root object; null when there is none.
-GameObject* FindObject(std::string_view path) {
-  const auto slash = path.find('/');
-  for (auto& root : Engine::Current().Roots()) {
-    if (root->Name() != path.substr(0, slash)) continue;
-    if (slash == std::string_view::npos) return root.Get();
-    if (Transform* found = root->Transform().Find(path.substr(slash + 1))) return &found->Object();
-  }
-  return nullptr;
-}
-
 /// A script module takes the button messages of its dialog object: false when the object or its
 /// reference is missing.
 void RegisterAssetReferences(ScriptHost& host) {
   host.Function("AssetReference.Listen",
                 [](std::string path, Delegate<void(std::string)> handler) {
-                  GameObject* object = FindObject(path);
+                  GameObject* object = FindByPath(Engine::Current(), path);
                   Handle<AssetReference> reference =
                       object ? object->GetComponent<AssetReference>() : Handle<AssetReference>();
                   if (!reference) return false;
@@ -311,7 +303,9 @@ void HotFixRedirectionHelper::Register(ScriptHost& host) {
 
 void HotFixBindings::Register(ScriptHost& host) {
   host.Function("GameEngine.Instance", [] { return GameEngine::Instance(); });
+  RegisterCoreScripts(host);
   RegisterCloudSaveScripts(host);
+  RegisterNativeScripts(host);
   RegisterItemConstructors(host);
   RegisterBagRequests(host);
   RegisterAssetReferences(host);

@@ -17,6 +17,7 @@
 #include "game/units/unit_control.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/object_path.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/type.hpp"
 #include "platform/script/script_host.hpp"
@@ -25,17 +26,6 @@
 namespace brevink {
 
 namespace {
-
-/// The object at a path of names, the first naming a root object; null when there is none.
-GameObject* ObjectAt(std::string_view path) {
-  const auto slash = path.find('/');
-  for (auto& root : Engine::Current().Roots()) {
-    if (root->Name() != path.substr(0, slash)) continue;
-    if (slash == std::string_view::npos) return root.Get();
-    if (Transform* found = root->Transform().Find(path.substr(slash + 1))) return &found->Object();
-  }
-  return nullptr;
-}
 
 /// A tool's properties from their four-character codes joined by "|"; codes that do not read are dropped.
 FaQiPropertyList PropertiesOf(std::string_view codes, eItemQuality quality, int32_t level, int32_t forge_lv) {
@@ -55,7 +45,7 @@ void RegisterWidgetAccess(ScriptHost& host) {
   // A dialog's widgets by path and class name: nil when the object or the component is missing.
   host.Function("UI.Find",
                 [](std::string path, std::string type_name) -> Handle<Component> {
-                  GameObject* object = ObjectAt(path);
+                  GameObject* object = FindByPath(Engine::Current(), path);
                   const TypeInfo* type = TypeRegistry::Instance().Find(type_name);
                   if (!object || !type) return {};
                   return Handle<Component>(object->FindComponent(*type));
@@ -63,20 +53,20 @@ void RegisterWidgetAccess(ScriptHost& host) {
                 {"path", "type"});
   host.Function("UI.SetActive",
                 [](std::string path, bool active) {
-                  GameObject* object = ObjectAt(path);
+                  GameObject* object = FindByPath(Engine::Current(), path);
                   if (object) object->SetActive(active);
                   return object != nullptr;
                 },
                 {"path", "active"});
   host.Function("UI.IsActive",
                 [](std::string path) {
-                  GameObject* object = ObjectAt(path);
+                  GameObject* object = FindByPath(Engine::Current(), path);
                   return object && object->ActiveInHierarchy();
                 },
                 {"path"});
   host.Function("UI.SetText",
                 [](std::string path, std::string text) {
-                  GameObject* object = ObjectAt(path);
+                  GameObject* object = FindByPath(Engine::Current(), path);
                   Handle<Label> label = object ? object->GetComponent<Label>() : Handle<Label>();
                   if (label) label->SetText(std::move(text));
                   return static_cast<bool>(label);
@@ -85,7 +75,7 @@ void RegisterWidgetAccess(ScriptHost& host) {
   // A list entry made from a template under a parent, as the component of that class on its root.
   host.Function("UI.Instantiate",
                 [](std::string template_path, std::string parent_path, std::string type_name) -> Handle<Component> {
-                  GameObject* parent = ObjectAt(parent_path);
+                  GameObject* parent = FindByPath(Engine::Current(), parent_path);
                   const TypeInfo* type = TypeRegistry::Instance().Find(type_name);
                   Handle<GameObject> prototype = Engine::Current().Service<Resources>().LoadTemplate(template_path);
                   if (!parent || !type || !prototype) return {};
@@ -96,7 +86,8 @@ void RegisterWidgetAccess(ScriptHost& host) {
                 {"template", "parent", "type"});
   host.Function("UI.ClearChildren",
                 [](std::string path) {
-                  if (GameObject* object = ObjectAt(path)) Utils::ClearChildren(object->Transform());
+                  if (GameObject* object = FindByPath(Engine::Current(), path))
+                    Utils::ClearChildren(object->Transform());
                 },
                 {"path"});
   host.Function("UI.Place",

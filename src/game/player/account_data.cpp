@@ -3,6 +3,7 @@
 #include "game/server/replies/player_links.hpp"
 #include "game/tables/progression/shengwang_table.hpp"
 #include "platform/base/enum.hpp"
+#include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
@@ -16,7 +17,8 @@ int32_t TolerantInt(std::string_view text, int32_t default_value = 0) {
   return TryParseInt32(text, value) ? value : default_value;
 }
 
-Ref<ShengWangData> LoadShengWang(std::string_view str, std::size_t expected_count) {
+/// The reading shared by both forms of a reputation text: a record only with exactly `expected_count` fields.
+Ref<ShengWangData> LoadFromStr(std::string_view str, std::size_t expected_count) {
   std::vector<std::string> fields = Split(str, '^');
   if (fields.size() < 2) return {};
   int32_t id = TolerantInt(fields[0], -1);
@@ -28,9 +30,9 @@ Ref<ShengWangData> LoadShengWang(std::string_view str, std::size_t expected_coun
 
 }  // namespace
 
-Ref<ShengWangData> ShengWangData::LoadFromStrStateless(std::string_view str) { return LoadShengWang(str, 2); }
+Ref<ShengWangData> ShengWangData::LoadFromStrStateless(std::string_view str) { return LoadFromStr(str, 2); }
 
-Ref<ShengWangData> ShengWangData::LoadFromStrStateful(std::string_view str) { return LoadShengWang(str, 3); }
+Ref<ShengWangData> ShengWangData::LoadFromStrStateful(std::string_view str) { return LoadFromStr(str, 3); }
 
 std::string ShengWangData::GetZhenYingName(int32_t id) {
   Ref<ShengWangDataStatic> row = GlobalShengWangTable::Instance().SeekData(id);
@@ -41,7 +43,7 @@ Ref<TiLiData> TiLiData::LoadFromString(std::string_view str) {
   if (str.empty()) return {};
   std::vector<std::string> fields = Split(str, ',');
   if (fields.size() < 4) {
-    LogError("parse TiLiData failed: the record has " + std::to_string(fields.size()) + " fields, four are needed");
+    LogError(Format("parse TiLiData failed: {0}", Format("the record has {0} fields, four are needed", fields.size())));
     return {};
   }
   auto tili = MakeRef<TiLiData>();

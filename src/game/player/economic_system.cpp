@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/server/replies/reply_parsing.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
 
@@ -40,7 +41,9 @@ BREVINK_TYPE(EconomicSystem)
 
 void EconomicSystem::SetPriceRule(std::string_view rule_total_str) {
   for (const std::string& piece : Split(rule_total_str, ',')) {
-    Ref<PriceRule> rule = PriceRule::LoadRule(piece);
+    // A rule that does not read costs only itself; the rest of the list still applies.
+    Ref<PriceRule> rule;
+    if (!replies::Guarded("a price rule is skipped: " + piece, [&] { rule = PriceRule::LoadRule(piece); })) continue;
     if (!rule) continue;
     std::vector<Ref<PriceRule>>* list = rule->_rule_type == PriceRule::ByType    ? &_pr_type_list
                                         : rule->_rule_type == PriceRule::ByLevel ? &_pr_lv_list

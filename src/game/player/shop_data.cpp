@@ -3,6 +3,7 @@
 #include "game/items/item_base.hpp"
 #include "game/items/item_links.hpp"
 #include "game/items/mat.hpp"
+#include "game/server/replies/reply_parsing.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
@@ -45,8 +46,11 @@ Ref<ShopData> ShopData::Load(const std::vector<std::string>& info_strs) {
   shop->_refresh_cost = ParseMat(info_strs[3]);
   std::vector<std::string> pieces = Split(info_strs[4], ',');
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (Ref<ShopItemData> item = ShopItemData::Load(pieces[i], static_cast<int32_t>(i), eShopItemPriceType::Total))
-      shop->_items.push_back(item);
+    // An item whose text the item hook refuses with an error costs only itself.
+    Ref<ShopItemData> item;
+    replies::Guarded("shop item skipped: " + pieces[i],
+                     [&] { item = ShopItemData::Load(pieces[i], static_cast<int32_t>(i), eShopItemPriceType::Total); });
+    if (item) shop->_items.push_back(item);
   }
   return shop;
 }

@@ -9,6 +9,7 @@
 #include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/object_path.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/script/script_host.hpp"
@@ -17,24 +18,13 @@ namespace brevink {
 
 namespace {
 
-/// The object at a path of names, the first naming a root object; null when there is none.
-GameObject* FindByPath(std::string_view path) {
-  const auto slash = path.find('/');
-  for (auto& root : Engine::Current().Roots()) {
-    if (root->Name() != path.substr(0, slash)) continue;
-    if (slash == std::string_view::npos) return root.Get();
-    if (Transform* found = root->Transform().Find(path.substr(slash + 1))) return &found->Object();
-  }
-  return nullptr;
-}
-
 /// A new achievement row from the template at `template_path` (a resource path) under the object at
 /// `parent_path`; none, logged, when either is missing or the template has no row.
 Handle<AchieveItem> NewAchieveRow(const std::string& template_path, const std::string& parent_path) {
   Engine& engine = Engine::Current();
   Handle<GameObject> prototype =
       IsSafeResourcePath(template_path) ? engine.Service<Resources>().LoadTemplate(template_path) : nullptr;
-  GameObject* parent = FindByPath(parent_path);
+  GameObject* parent = FindByPath(engine, parent_path);
   if (!prototype || !parent) {
     LogError("cannot make an achievement row of " + template_path + " under " + parent_path);
     return {};

@@ -210,13 +210,10 @@ void QuestDataManager::UpdateQuest(std::string quest_str_total) {
     }
     if (quest->_type == eQuestType::SubmitItem) quest->CheckSubmitItem(group);
     RefreshQuestUnitState(quest->_id);
+    // A quest the tables do not know is kept and counts as got, without story or tip.
     Ref<QuestDataStatic> row = quest->Row();
-    if (!row) {
-      // A quest the tables do not know: kept, without story or tip.
-      LogError("quest without a table row: " + std::to_string(quest->_id));
-      continue;
-    }
-    if (newly_got) {
+    if (!row) LogError("quest without a table row: " + std::to_string(quest->_id));
+    if (newly_got && row) {
       const std::string tip = Format(LocalizationService::Get("tip_new_quest"), row->name);
       if (!row->talk_after_get.empty()) {
         const bool tip_after =
@@ -225,8 +222,8 @@ void QuestDataManager::UpdateQuest(std::string quest_str_total) {
       } else if (row->quest_type != eQuestDetailType::Story) {
         ShowTipText(tip);
       }
-      _new_get_quests.Set(quest->_id, true);
     }
+    if (newly_got) _new_get_quests.Set(quest->_id, true);
     ShowTalkIfChangeToProgressFull(old_state, quest);
     CheckAutoSubmitQuest(quest);
   }

@@ -160,6 +160,11 @@ class QuestDataManager : public Singleton<QuestDataManager> {
   static void SaveTrackQuestGroupId(int32_t index, int32_t group_id);
   static Ref<QuestGroupData> FindFirstTrackableGroup(int32_t tracking_index,
                                                      const std::vector<Ref<QuestGroupData>>& groups);
+  /// The same choice, as the full load names it.
+  static Ref<QuestGroupData> FindFirstTrackableQuestGroup(int32_t tracking_index,
+                                                          const std::vector<Ref<QuestGroupData>>& groups) {
+    return FindFirstTrackableGroup(tracking_index, groups);
+  }
   void GetTrackingTargets();
 
   void CheckKillBossQuests();

@@ -86,7 +86,7 @@ void QuestDataManager::LoadTrackingQuestGroup() {
     if (found != trackable.end()) {
       _quest_group_tracking_list[index] = *found;
     } else if (index == QuestTrackingMainIndex) {
-      _quest_group_tracking_list[index] = FindFirstTrackableGroup(index, trackable);
+      _quest_group_tracking_list[index] = FindFirstTrackableQuestGroup(index, trackable);
       SaveTrackQuestGroupId(index, _quest_group_tracking_list[index] ? _quest_group_tracking_list[index]->_id : 0);
     } else {
       // The side slot's group belongs to the list just replaced: empty the slot, keep the saved choice.

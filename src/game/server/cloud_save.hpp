@@ -238,14 +238,23 @@ class CloudSave : public ClassSingleton<CloudSave> {
   float _heart_beat_interval = kHeartBeatInterval;
   std::vector<Ref<HttpMessageBase>> _wait_http_messages;
   RoutineHandle _delayed_reconnect;
-  /// Received texts held back by the test bench's simulated lag: release time (game time), text.
-  std::deque<std::pair<double, std::string>> _delay_process_messages;
+  /// A received text held back by the test bench's simulated lag, with the connection it came by.
+  struct HeldText {
+    double _release_time = 0;  // game time
+    std::weak_ptr<WebSocket> _from;
+    std::string _text;
+  };
+  std::deque<HeldText> _delay_process_messages;
 
  private:
   void SubscribeWebSocketEvents(const std::shared_ptr<WebSocket>& ws);
   void UnSubscribeWebSocketEvents(const std::shared_ptr<WebSocket>& ws);
   void OnOpened(const std::shared_ptr<WebSocket>& ws);
-  void OnReceived(const std::string& text);
+  void OnReceived(const std::shared_ptr<WebSocket>& ws, const std::string& text);
+  /// Whether a frame of `ws` still counts: it is the current connection and open. A connection that is
+  /// closing, closed or replaced delivers nothing more, so no reply of it reaches a later session; such a
+  /// frame is logged as dropped.
+  bool AcceptFrameFrom(const std::shared_ptr<WebSocket>& ws) const;
   /// Forgets the connection; the socket itself is dropped at the next update, never inside its event.
   void ForgetWebSocket();
   bool HeartBeatPending() const;

@@ -128,13 +128,14 @@ void CloudSave::SubscribeWebSocketEvents(const std::shared_ptr<WebSocket>& ws) {
   ws->OnText([weak](const std::string& text) {
     auto socket = weak.lock();
     if (QuittingNow(socket)) return;
-    CloudSave::Instance().OnReceived(text);
+    CloudSave::Instance().OnReceived(socket, text);
   });
   ws->OnBinary([weak](ByteSpan data) {
     auto socket = weak.lock();
     if (QuittingNow(socket)) return;
     CloudSave& cloud = CloudSave::Instance();
-    if (std::optional<std::string> text = cloud.DecodeBinaryFrame(data)) cloud.OnReceived(*text);
+    if (!cloud.AcceptFrameFrom(socket)) return;
+    if (std::optional<std::string> text = cloud.DecodeBinaryFrame(data)) cloud.OnReceived(socket, *text);
   });
   ws->OnClosed([weak](uint16_t code, const std::string& message) {
     if (auto socket = weak.lock()) CloudSave::Instance().OnClosed(socket, code, message);
@@ -209,6 +210,8 @@ void CloudSave::ResetNetwork() {
   if (Handle<NetworkBlock> block = WaitPanel()) block->CancelAllWait();
   _delayed_reconnect.Stop();
   _delayed_reconnect = {};
+  // What the old session received but had not handled yet must not reach the next one.
+  _delay_process_messages.clear();
 }
 
 void CloudSave::ResetFastReconnectCount() {
@@ -279,10 +282,11 @@ void CloudSave::OnOpened(const std::shared_ptr<WebSocket>& ws) {
 void CloudSave::Update() {
   _released_sockets.clear();
   const double now = Engine::Current().Time().GameTimeAsDouble();
-  while (!_delay_process_messages.empty() && _delay_process_messages.front().first <= now) {
-    std::string text = std::move(_delay_process_messages.front().second);
+  while (!_delay_process_messages.empty() && _delay_process_messages.front()._release_time <= now) {
+    HeldText held = std::move(_delay_process_messages.front());
     _delay_process_messages.pop_front();
-    HandleReceivedMessage(text);
+    // A text held back stands for one still on its way: it is lost with its connection.
+    if (AcceptFrameFrom(held._from.lock())) HandleReceivedMessage(held._text);
   }
   if (!_wait_message && !_sending_queue.empty() && IsWebSocketOpen()) {
     _wait_message = _sending_queue.front();
@@ -337,11 +341,18 @@ void CloudSave::SendMsgReal(const std::shared_ptr<WebSocket>& ws, const Ref<Mess
   ws->SendBinary(*frame);
 }
 
-void CloudSave::OnReceived(const std::string& text) {
+bool CloudSave::AcceptFrameFrom(const std::shared_ptr<WebSocket>& ws) const {
+  if (ws && ws == _webSocket && ws->IsOpen()) return true;
+  LogInfo("a frame of a connection that is closing or has ended was dropped.");
+  return false;
+}
+
+void CloudSave::OnReceived(const std::shared_ptr<WebSocket>& ws, const std::string& text) {
+  if (!AcceptFrameFrom(ws)) return;
   const TestBed* bench = Bench();
   if (bench && bench->_simulate_network_lag > 0) {
-    _delay_process_messages.emplace_back(Engine::Current().Time().GameTimeAsDouble() + bench->_simulate_network_lag,
-                                         text);
+    _delay_process_messages.push_back(
+        {Engine::Current().Time().GameTimeAsDouble() + bench->_simulate_network_lag, ws, text});
     return;
   }
   HandleReceivedMessage(text);

@@ -5,6 +5,7 @@
 
 #include "game/core/my_encrpt.hpp"
 #include "game/core/my_player_prefs.hpp"
+#include "game/core/utils.hpp"
 #include "game/server/app_data.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/startup/hot_fix_file_data.hpp"
@@ -34,18 +35,6 @@ void ShowLoadingScreen() {
 }
 void HideLoadingScreen() {
   if (Handle<InitLoadingUi> loading = Engine::Current().FindObjectOfType<InitLoadingUi>()) loading->Hide();
-}
-
-/// Reads a packaged file into `result`. On the desktop the packaged folder is a plain folder.
-Routine ReadPackagedFile(std::string path, Ref<LoadAssetResult> result) {
-  result->_path = path;
-  if (std::optional<Bytes> bytes = ReadFile(path)) {
-    result->_data = std::move(*bytes);
-  } else {
-    const char* error = std::filesystem::exists(path) ? "the file cannot be read" : "no such file";
-    LogError(Format("load streaming asset failed. path: {0}, error: {1}", path, error));
-  }
-  co_return;
 }
 
 /// Reads a plain file synchronously; a failure logs "load asset error: {0}" and leaves `_data` none.
@@ -105,7 +94,7 @@ Routine ResourceManager::LoadAsset(eResourceType type, std::string name, bool ne
   }
 
   if (disable_hotfix) {
-    co_await ReadPackagedFile((app.PackagedPath() / name).string(), result);
+    co_await Utils::LoadStreamingAsset((app.PackagedPath() / name).string(), result);
   } else {
     ReadDataFile(app.PersistentPath() / name, *result);
   }
@@ -146,7 +135,7 @@ Routine ResourceManager::InitResources() {
   LogInfo("init resources for first time running.");
 
   auto list = MakeRef<LoadAssetResult>();
-  co_await ReadPackagedFile((GetEngine().App().PackagedPath() / _file_list_dot_csv).string(), list);
+  co_await Utils::LoadStreamingAsset((GetEngine().App().PackagedPath() / _file_list_dot_csv).string(), list);
   if (!list->_data) {
     LogError("init resources failed: cannot read file list from streaming assets.");
     co_return;
@@ -195,7 +184,7 @@ Routine ResourceManager::CopyPackagedFiles(std::vector<std::string> names, Ref<b
       continue;
     }
     auto file = MakeRef<LoadAssetResult>();
-    co_await ReadPackagedFile((packaged / name).string(), file);
+    co_await Utils::LoadStreamingAsset((packaged / name).string(), file);
     if (!file->_data) continue;  // the loader has said why
     if (!CreateFolders(target->parent_path()) || !WriteFileAtomic(*target, *file->_data)) {
       LogError(Format("copy error: {0}", "cannot write " + target->string()));

@@ -29,6 +29,7 @@ void ActorApi::Describe(Type<ActorApi>& type) {
   type.Field("_name", &A::_name)
       .Field("_game_object", &A::_game_object)
       .Method("Name", &A::Name)
+      .Method("GameObject", &A::GameObject_)
       .Method("SetPosition", &A::SetPosition)
       .Method("SetRotation", &A::SetRotation)
       .Method("MoveTo", &A::MoveTo)
@@ -410,6 +411,12 @@ void CameraApi::SetFollowTargetOf(ScriptRef target) {
   if (!target) return;
   WithScriptValue(target, [&](ScriptStack& stack, int index) {
     std::shared_ptr<void> keep;
+    if (stack.TypeNameAt(index) == TypeOf<UnitModelApi>().name) {
+      auto* model =
+          static_cast<UnitModelApi*>(stack.ToObject(index, TypeOf<UnitModelApi>(), "unit_model", nullptr, &keep));
+      if (model && keep) SetFollowTarget(Ref<UnitModelApi>(std::shared_ptr<UnitModelApi>(keep, model)));
+      return;
+    }
     if (void* actor = stack.ToObject(index, TypeOf<ActorApi>(), "actor", nullptr, &keep); actor && keep) {
       return SetFollowTarget(Ref<ActorApi>(std::shared_ptr<ActorApi>(keep, static_cast<ActorApi*>(actor))));
     }
@@ -454,10 +461,12 @@ void CameraApi::AnimateOrthographicSizeTo(float orthographic_size, float duratio
 }
 
 Ref<StoryNode> CameraApi::AnimateOrthographicSizeToAsync(float orthographic_size) {
-  Handle<StoryManager> runner = Runner();
-  const float wait = runner && runner->_auto_camera_size ? runner->_auto_camera_size->_duration : 0;
-  return ActThenWait(
-      [orthographic_size] { CameraApi().AnimateOrthographicSizeTo(orthographic_size, kAnimateSizeSeconds); }, wait);
+  // The wait is the camera-size component's own duration, read when the node plays.
+  return MakeRef<YieldReturnStoryNode>([orthographic_size]() -> Routine {
+    CameraApi().AnimateOrthographicSizeTo(orthographic_size, kAnimateSizeSeconds);
+    Handle<StoryManager> runner = Runner();
+    return WaitSeconds(runner && runner->_auto_camera_size ? runner->_auto_camera_size->_duration : 0);
+  });
 }
 
 void CameraApi::MoveTo(float x, float y, float z, float duration, int32_t ease_type) {

@@ -1,5 +1,7 @@
 #include "platform/engine/engine.hpp"
 
+#include "platform/engine/running_engine.hpp"
+
 #include "platform/base/error.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/engine/type.hpp"
@@ -42,6 +44,16 @@ Engine& Engine::Current() {
 }
 
 Engine* Engine::CurrentOrNull() { return current_engine; }
+
+RunningEngine::RunningEngine(Engine& engine) : _before(current_engine) {
+  current_engine = &engine;
+  SetCurrentLog(&engine.Log());
+}
+
+RunningEngine::~RunningEngine() {
+  current_engine = _before;
+  SetCurrentLog(_before ? &_before->Log() : nullptr);
+}
 
 bool Engine::Guarded(const std::function<void()>& work, std::string_view context) {
   try {

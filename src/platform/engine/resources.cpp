@@ -128,7 +128,19 @@ boost::json::value Resources::TemplateJson(std::string_view path) {
     if (auto* base = object.if_contains("base")) {
       if (!base->is_string()) throw ParseError(file->string() + ": \"base\" must be a template path");
       boost::json::value merged = TemplateJson(base->get_string());
-      Merge(merged.get_object(), object);
+      if (&value != &node) {
+        // A template inside another tree keeps its ids and paths to itself, so that two copies of
+        // one template, or a template and its host, may use the same names. The id given here names
+        // the object in the host; the template's own id names it inside the template.
+        auto& inner = merged.get_object();
+        boost::json::value own_id = inner.contains("id") ? inner.at("id") : boost::json::value();
+        inner.erase("id");
+        Merge(inner, object);
+        inner["template"] = base->get_string();
+        if (!own_id.is_null()) inner["template_id"] = std::move(own_id);
+      } else {
+        Merge(merged.get_object(), object);
+      }
       value = std::move(merged);
     }
   };

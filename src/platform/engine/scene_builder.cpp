@@ -6,6 +6,10 @@
 // A reference names an object of the same tree by id or by path of names from the root, an object of a
 // root that the scene file lists earlier by its full path, or a template as "@path"; a reference to a
 // component names its object.
+// An object that a template placed inside another tree ("template": its path, "template_id": the id it
+// has in that template; both written by the template loader) keeps its ids and paths to itself: from
+// inside, names resolve there first; from outside, its ids are seen only while no other part of the
+// tree uses the same one, and its objects by their paths from the outer root.
 #include <vector>
 
 #include "platform/base/error.hpp"
@@ -29,7 +33,7 @@ class SceneBuilder {
 
   GameObject& Build(const boost::json::value& node, Transform* parent, const std::function<void(GameObject&)>& made) {
     try {
-      Create(node, parent, "");
+      Create(node, parent, "", -1);
       if (made) made(*_root);
       for (auto& pending : _components) LoadComponent(pending);
     } catch (...) {
@@ -50,23 +54,69 @@ class SceneBuilder {
     Component* component;
     const boost::json::object* json;
     std::string path;
+    int scope;
   };
 
-  LoadContext Context(const std::string& path) {
+  /// The names of one tree, or of a template placed inside it. An id seen from an enclosing scope is
+  /// null there once two inner objects use it.
+  struct Scope {
+    int parent = -1;
+    std::string root_path;
+    std::unordered_map<std::string, GameObject*> ids;
+    std::unordered_map<std::string, GameObject*> inner_ids;
+    std::unordered_map<std::string, GameObject*> paths;
+  };
+
+  LoadContext Context(const std::string& path, int scope) {
     LoadContext context;
     context.file = _file;
     context.object = path;
     context.resources = &_engine.Service<Resources>();
-    context.find_object = [this](std::string_view name) -> GameObject* {
-      if (auto found = _ids.find(std::string(name)); found != _ids.end()) return found->second;
-      if (auto found = _paths.find(std::string(name)); found != _paths.end()) return found->second;
+    context.find_object = [this, scope](std::string_view name) -> GameObject* {
+      const std::string key(name);
+      for (int at = scope; at >= 0; at = _scopes[static_cast<std::size_t>(at)].parent) {
+        const Scope& names = _scopes[static_cast<std::size_t>(at)];
+        if (auto found = names.ids.find(key); found != names.ids.end()) return found->second;
+        if (auto found = names.paths.find(key); found != names.paths.end()) return found->second;
+        if (auto found = names.inner_ids.find(key); found != names.inner_ids.end() && found->second) {
+          return found->second;
+        }
+      }
       return FindInEarlierRoots(name);
     };
     return context;
   }
 
-  GameObject& Create(const boost::json::value& value, Transform* parent, const std::string& parent_path) {
-    LoadContext context = Context(parent_path);
+  int OpenScope(int parent, const std::string& root_path) {
+    _scopes.push_back(Scope{parent, root_path, {}, {}, {}});
+    return static_cast<int>(_scopes.size()) - 1;
+  }
+
+  void AddId(int scope, const std::string& id, GameObject* object, LoadContext& context) {
+    Scope& names = _scopes[static_cast<std::size_t>(scope)];
+    if (!names.ids.emplace(id, object).second) context.Fail("the id \"" + id + "\" is used twice");
+    for (int at = names.parent; at >= 0; at = _scopes[static_cast<std::size_t>(at)].parent) {
+      auto [found, added] = _scopes[static_cast<std::size_t>(at)].inner_ids.emplace(id, object);
+      if (!added && found->second != object) found->second = nullptr;
+    }
+  }
+
+  /// Files the object under its path from the root of each scope that holds it, with and without the
+  /// root's own name.
+  void AddPath(int scope, const std::string& path, GameObject* object) {
+    for (int at = scope; at >= 0; at = _scopes[static_cast<std::size_t>(at)].parent) {
+      Scope& names = _scopes[static_cast<std::size_t>(at)];
+      const std::size_t cut = names.root_path.rfind('/');
+      const std::string relative = path.substr(cut == std::string::npos ? 0 : cut + 1);
+      const std::size_t slash = relative.find('/');
+      names.paths.emplace(relative.substr(slash == std::string::npos ? relative.size() : slash + 1), object);
+      names.paths.emplace(relative, object);
+    }
+  }
+
+  GameObject& Create(const boost::json::value& value, Transform* parent, const std::string& parent_path,
+                     int outer_scope) {
+    LoadContext context = Context(parent_path, outer_scope);
     if (!value.is_object()) context.Fail("an object must be a JSON object");
     const auto& node = value.get_object();
     std::string name = "GameObject";
@@ -91,17 +141,22 @@ class SceneBuilder {
       object->_transform->_parent = parent;
       parent->_children.push_back(object->_transform);
     }
-    _paths.emplace(path.substr(path.find('/') == std::string::npos ? path.size() : path.find('/') + 1), object);
-    _paths.emplace(path, object);
+    const bool placed_template = node.contains("template") || outer_scope < 0;
+    const int scope = placed_template ? OpenScope(outer_scope, path) : outer_scope;
+    AddPath(scope, path, object);
 
     Transform& transform = *object->_transform;
     for (const auto& [key, field] : node) {
       context.field = key;
       if (key == "name" || key == "components" || key == "children") continue;
-      if (key == "id") {
+      if (key == "id" || key == "template_id") {
         std::string id;
         FieldCodec<std::string>::Load(id, field, context);
-        if (!_ids.emplace(id, object).second) context.Fail("the id \"" + id + "\" is used twice");
+        // The id given where a template is placed names it in the host, and inside it as well.
+        if (key == "id" && scope != outer_scope && outer_scope >= 0) AddId(outer_scope, id, object, context);
+        AddId(scope, id, object, context);
+      } else if (key == "template") {
+        if (!field.is_string()) context.Fail("expected a template path");
       } else if (key == "active") {
         FieldCodec<bool>::Load(object->_active_self, field, context);
       } else if (key == "layer") {
@@ -146,13 +201,13 @@ class SceneBuilder {
           component = made.get();
           object->_components.push_back(std::move(made));
         }
-        _components.push_back({component, &item.get_object(), path});
+        _components.push_back({component, &item.get_object(), path, scope});
       }
     }
     if (const auto* children = node.if_contains("children")) {
       context.field = "children";
       if (!children->is_array()) context.Fail("expected a list");
-      for (const auto& child : children->get_array()) Create(child, object->_transform, path);
+      for (const auto& child : children->get_array()) Create(child, object->_transform, path, scope);
     }
     return *object;
   }
@@ -170,7 +225,7 @@ class SceneBuilder {
   }
 
   void LoadComponent(const PendingComponent& pending) {
-    LoadContext context = Context(pending.path);
+    LoadContext context = Context(pending.path, pending.scope);
     context.field = pending.component->GetType().name;
     Component& component = *pending.component;
     if (const auto* enabled = pending.json->if_contains("enabled")) {
@@ -191,8 +246,7 @@ class SceneBuilder {
   std::string _file;
   bool _prototype;
   const std::vector<Handle<GameObject>>* _earlier_roots;
-  std::unordered_map<std::string, GameObject*> _ids;
-  std::unordered_map<std::string, GameObject*> _paths;
+  std::vector<Scope> _scopes;
   std::vector<PendingComponent> _components;
   GameObject* _root = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/panel.hpp"
 #include "platform/widgets/ui_camera.hpp"
+#include "platform/window/clipping.hpp"
 #include "platform/window/font.hpp"
 
 namespace brevink {
@@ -61,7 +62,7 @@ Rect BoxOf(const Points& points) {
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-/// Each four vertices of a widget's geometry are a quad: bottom-left, top-left, top-right, bottom-right.
+/// Four vertices of a line's geometry are a quad.
 void AddQuadIndices(std::vector<int>& indices, int first) {
   for (int offset : {0, 1, 2, 0, 2, 3}) indices.push_back(first + offset);
 }
@@ -248,14 +249,20 @@ void SceneDrawer::DrawGrading(Engine& /*engine*/, const Camera& camera) {
 // ---- the interface ----
 
 void SceneDrawer::DrawWidgets(Engine& engine) {
+  int output_width = 0;
+  int output_height = 0;
+  if (SDL_GetRendererOutputSize(_renderer, &output_width, &output_height) != 0) return;
+  const Rect screen{0, 0, static_cast<float>(output_width), static_cast<float>(output_height)};
   for (const DrawCall& call : engine.Service<DrawQueue>().Calls()) {
     if (!call.panel) continue;
     if (auto clip = ClipRectOf(*call.panel, _screen_height)) {
       const SDL_Rect rect = Rounded(*clip);
       if (rect.w == 0 || rect.h == 0) continue;
       SDL_RenderSetClipRect(_renderer, &rect);
+      _clip = Intersection(*clip, screen);
     } else {
       SDL_RenderSetClipRect(_renderer, nullptr);
+      _clip = screen;
     }
     Ref<Texture> texture = call.texture;
     if (!texture && call.material) texture = call.material->MainTexture();
@@ -277,17 +284,30 @@ void SceneDrawer::DrawGeometry(const Widget& widget, SDL_Texture* texture) {
   const std::size_t count = geometry.vertices.size() / 4 * 4;
   if (count == 0) return;
   const glm::mat4& matrix = widget.GetTransform().LocalToWorldMatrix();
-  std::vector<SDL_Vertex> vertices(count);
+  std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
+  vertices.reserve(count);
   indices.reserve(count / 4 * 6);
-  for (std::size_t index = 0; index < count; ++index) {
-    const Vector4 world = matrix * Vector4(geometry.vertices[index], 1.0f);
-    const Vector2 at = Screen({world.x, world.y, world.z});
-    const Vector2 uv = index < geometry.uvs.size() ? geometry.uvs[index] : Vector2(0);
-    const Color color = index < geometry.colors.size() ? geometry.colors[index] : color::White;
-    vertices[index] = {{at.x, at.y}, ToSdl(color), {uv.x, 1.0f - uv.y}};
+  std::array<DrawVertex, 4> quad;
+  for (std::size_t first = 0; first < count; first += 4) {
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+      const std::size_t index = first + corner;
+      const Vector4 world = matrix * Vector4(geometry.vertices[index], 1.0f);
+      const Vector2 uv = index < geometry.uvs.size() ? geometry.uvs[index] : Vector2(0);
+      const Color color = index < geometry.colors.size() ? geometry.colors[index] : color::White;
+      quad[corner] = {Screen({world.x, world.y, world.z}), color, {uv.x, 1.0f - uv.y}};
+    }
+    // Only what shows goes to the renderer, as a fan of triangles.
+    const std::vector<DrawVertex> shown = ClipToRect(quad, _clip);
+    const int base = static_cast<int>(vertices.size());
+    for (const DrawVertex& vertex : shown) {
+      vertices.push_back({{vertex.at.x, vertex.at.y}, ToSdl(vertex.color), {vertex.uv.x, vertex.uv.y}});
+    }
+    for (int corner = 2; corner < static_cast<int>(shown.size()); ++corner) {
+      for (int offset : {0, corner - 1, corner}) indices.push_back(base + offset);
+    }
   }
-  for (std::size_t first = 0; first < count; first += 4) AddQuadIndices(indices, static_cast<int>(first));
+  if (indices.empty()) return;
   SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));
 }

@@ -55,6 +55,8 @@ class SceneDrawer {
   std::shared_ptr<Font> _font;
   Pictures _pictures;
   int _screen_height = 0;
+  /// Where the widgets being drawn may show, in SDL's pixels.
+  Rect _clip;
 };
 
 }  // namespace brevink

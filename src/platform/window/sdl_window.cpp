@@ -13,6 +13,7 @@
 #include "platform/widgets/ui_camera.hpp"
 #include "platform/window/font.hpp"
 #include "platform/window/frame_pacer.hpp"
+#include "platform/window/input_feed.hpp"
 #include "platform/window/key_map.hpp"
 #include "platform/window/scene_drawer.hpp"
 #include "platform/window/sound_player.hpp"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int kMinimumWidth = 270;
 constexpr int kMinimumHeight = 480;
-/// The mouse is this finger.
-constexpr std::int32_t kMouseFinger = 0;
 /// The wheel pinches with these two fingers, this far apart at first, moving this far per notch,
 /// and lifts them once the wheel has rested for a while.
 constexpr std::int32_t kPinchFingers[2] = {10, 11};
@@ -68,8 +67,8 @@ struct SdlWindow::Impl {
   std::unique_ptr<SceneDrawer> drawer;
   std::unique_ptr<SoundPlayer> sound;
   FramePacer pacer;
+  InputFeed feed;
   bool closed = false;
-  bool mouse_held = false;
   bool video_started = false;
   struct {
     bool active = false;
@@ -178,6 +177,7 @@ Vector2 SdlWindow::Impl::ScreenPoint(int x, int y) const {
 bool SdlWindow::PumpEvents() {
   Impl& impl = *_impl;
   impl.pinch.moved_this_frame = false;
+  impl.feed.BeginFrame(impl.engine.Service<Input>());
   if (impl.window) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) impl.Take(event);
@@ -193,25 +193,12 @@ void SdlWindow::Impl::Take(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resized();
       break;
-    case SDL_MOUSEMOTION: {
-      const Vector2 at = ScreenPoint(event.motion.x, event.motion.y);
-      input.QueueMouseMove(at);
-      if (mouse_held) input.QueueTouch(kMouseFinger, eTouchPhase::Moved, at);
-      break;
-    }
+    case SDL_MOUSEMOTION: feed.MouseMove(input, ScreenPoint(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-      const Vector2 at = ScreenPoint(event.button.x, event.button.y);
-      const int button = MouseButton(event.button.button);
-      input.QueueMouseMove(at);
-      if (button >= 0) input.QueueMouseButton(button, down);
-      if (button == kPrimaryButton && down != mouse_held) {
-        mouse_held = down;
-        input.QueueTouch(kMouseFinger, down ? eTouchPhase::Began : eTouchPhase::Ended, at);
-      }
+    case SDL_MOUSEBUTTONUP:
+      feed.MouseButton(input, MouseButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
+                       ScreenPoint(event.button.x, event.button.y));
       break;
-    }
     case SDL_MOUSEWHEEL: {
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
@@ -226,7 +213,7 @@ void SdlWindow::Impl::Take(const SDL_Event& event) {
       if (down && (key == eKeyCode::Backspace || key == eKeyCode::Return)) {
         if (Handle<UICamera> camera = UICamera::Find(engine)) camera->TypeText(key == eKeyCode::Return ? "\n" : "\b");
       }
-      if (key != eKeyCode::None && !event.key.repeat) input.QueueKey(key, down);
+      if (!event.key.repeat) feed.Key(input, key, down);
       break;
     }
     case SDL_TEXTINPUT:

@@ -1,7 +1,7 @@
 // The window: shows an engine's scene with SDL, feeds the player's mouse, wheel and keys into the
 // engine's input, plays the scene's sounds and keeps the frame rate that the game asks for. The mouse
-// is the first finger, the wheel pinches, typed text goes to the selected text input. Off screen it
-// draws into a picture of its own, so that a frame can be saved without a display.
+// is the player's finger (input_feed.hpp), the wheel pinches, typed text goes to the selected text
+// input. Off screen it draws into a picture of its own, so that a frame can be saved without a display.
 #pragma once
 
 #include <filesystem>

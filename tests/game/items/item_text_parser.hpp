@@ -7,6 +7,7 @@
 
 #include "game/hotfix/data_parse.hpp"
 #include "game/items/mat.hpp"
+#include "platform/base/error.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
 
@@ -30,6 +31,17 @@ class ItemTextParser : public DataParse {
 
   /// Registers a fresh parser as the single instance.
   static void Install() { DataParse::SetInstance(MakeRef<ItemTextParser>()); }
+};
+
+/// The same parser, failing with an error, as a script may, on texts that start with "boom".
+class FailingItemParser : public ItemTextParser {
+ public:
+  Ref<ItemBase> ItemBase_Load(const std::string& item_str) override {
+    if (item_str.starts_with("boom")) throw ParseError("the item parser failed");
+    return ItemTextParser::ItemBase_Load(item_str);
+  }
+
+  static void Install() { DataParse::SetInstance(MakeRef<FailingItemParser>()); }
 };
 
 }  // namespace brevink

@@ -157,12 +157,16 @@ TEST_F(PlayerRecordsTest, PriceRulesTakeTheFirstMatchOfTheHighestOrder) {
   economy.SetPriceRule("2^1^1^10^4");
   EXPECT_EQ(economy._pr_lv_list.size(), 2u);
   EXPECT_EQ(economy.GetPrice(120, 5), 12);
-  EXPECT_THROW(economy.SetPriceRule("1^x^1^2^3"), ParseError);
+  // A rule that does not read is skipped, logged; the rules after it still apply.
+  economy.SetPriceRule("1^x^1^2^3,2^9^0^99^5");
+  EXPECT_EQ(economy.GetPrice(120, 5), 15);
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "a price rule is skipped: 1^x^1^2^3"));
+  log.Clear();
 }
 
 class ShopRecordsTest : public EngineFixture {
  protected:
-  ShopRecordsTest() { ItemTextParser::Install(); }
+  ShopRecordsTest() { FailingItemParser::Install(); }
   ~ShopRecordsTest() override { DataParse::SetInstance(nullptr); }
 };
 
@@ -179,6 +183,13 @@ TEST_F(ShopRecordsTest, ShopItemsKeepTheirServerPositions) {
   log.Clear();
   EXPECT_FALSE(ShopData::Load(Split("12_0_0_1^0^0^10", '_')));
   EXPECT_THROW(ShopData::Load(Split("x_0_0__", '_')), ParseError);
+
+  // An item on which the hook fails costs only itself.
+  shop = ShopData::Load(Split("12_0_0__101^1^1^1$1^0^0^5,boom$1^0^0^1,102^1^1^0$1^0^0^5", '_'));
+  ASSERT_EQ(shop->_items.size(), 2u);
+  EXPECT_EQ(shop->_items[1]->_pos, 2);
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "shop item skipped: boom"));
+  log.Clear();
 }
 
 TEST_F(ShopRecordsTest, AShopIsSoldOutWhenEmptyUnlessItRefreshes) {

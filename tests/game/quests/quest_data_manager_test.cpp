@@ -37,6 +37,16 @@ TEST_F(QuestDataManagerTest, GettingAQuestPlaysItsStoryAndRecordsIt) {
   EXPECT_EQ(Stories(), std::vector<std::string>({"get21"}));
 }
 
+TEST_F(QuestDataManagerTest, AQuestWithoutARowIsKeptAndCountsAsGotWithoutAStory) {
+  quests->LoadAllQuest("");
+  quests->UpdateQuest("99_1_1_0^2,21_1_1_0^2");
+  EXPECT_TRUE(quests->FindQuestData(99));
+  EXPECT_TRUE(quests->_new_get_quests.Contains(99));
+  EXPECT_EQ(Stories(), std::vector<std::string>({"get21"}));  // the rest of the reply goes on
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "quest without a table row: 99"));
+  log.Clear();
+}
+
 TEST_F(QuestDataManagerTest, AnUnknownQuestArrivingFullQueuesGetThenFull) {
   quests->LoadAllQuest("");
   quests->UpdateQuest("21_1_1_2^2");

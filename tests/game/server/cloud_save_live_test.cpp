@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "game/core/my_player_prefs.hpp"
+#include "game/core/test_bed.hpp"
 #include "game/player/data_control.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/server/game_config.hpp"
@@ -89,6 +90,16 @@ class CloudSaveLiveTest : public EngineFixture {
     return count;
   }
 
+  /// Sends a request whose reply the test bench's lag holds back, and steps until the reply has come in.
+  bool SendWithItsReplyHeldBack() {
+    Handle<TestBed> bench = engine.CreateObject("TestBed")->AddComponent<TestBed>();
+    bench->_simulate_network_lag = 5;
+    Ref<CloudSave::Message> msg = cloud.PrepareMsg("Test1", 1, true, false);
+    msg->SetCallback(OnActionOver::Keyed([this](int32_t code) { over_codes.push_back(code); }));
+    cloud.SendMsg(msg);
+    return Await([&] { return !cloud._delay_process_messages.empty(); });
+  }
+
   /// The applier joins after the login: what it makes of the first reply needs the whole world.
   void AddApplier() { AddFilled<NetworkDataManager>(*engine.CreateObject("NetworkDataManager")); }
 
@@ -140,6 +151,30 @@ TEST_F(CloudSaveLiveTest, ARequestQueuedWhileTheConnectionIsDownLeavesOnceItIsBa
   ASSERT_TRUE(Await([&] { return Opened() == 2 && !cloud._wait_message && cloud._sending_queue.empty(); }))
       << log.Errors();
   EXPECT_EQ(server.World().Applied(1), 1);
+}
+
+TEST_F(CloudSaveLiveTest, AReplyHeldBackWhenTheConnectionIsCutIsLostWithItAndTheReplayTakesItsPlace) {
+  ASSERT_TRUE(LogIn()) << log.Errors();
+  AddApplier();
+  ASSERT_TRUE(SendWithItsReplyHeldBack());
+  cloud.DisconnectToServer(false);
+  ASSERT_TRUE(Await([&] { return Opened() == 2 && cloud.IsWebSocketOpen() && !cloud._wait_message; })) << log.Errors();
+  StepSeconds(6);  // long past the release time of the held-back reply
+  EXPECT_EQ(over_codes, std::vector<int32_t>{0});
+  EXPECT_EQ(server.World().Applied(1), 1);
+  EXPECT_FALSE(log.Contains(eLogLevel::Error, "not match"));
+}
+
+TEST_F(CloudSaveLiveTest, AReplyHeldBackAcrossAGameResetNeverReachesTheNextSession) {
+  ASSERT_TRUE(LogIn()) << log.Errors();
+  ASSERT_TRUE(SendWithItsReplyHeldBack());
+  cloud.DisconnectToServer(true);
+  cloud.ResetNetwork();
+  EXPECT_TRUE(cloud._delay_process_messages.empty());
+  // The new session logs in again while the old reply would have come due.
+  cloud.ConnectToSvr(true);
+  ASSERT_TRUE(Await([&] { return cloud.IsLoadHeroAndBagReceived() && !cloud._wait_message; })) << log.Errors();
+  EXPECT_FALSE(log.Contains(eLogLevel::Error, "not match"));
 }
 
 TEST_F(CloudSaveLiveTest, ARequestWithoutARuleGetsAnErrorReplyThatReleasesIt) {

@@ -15,6 +15,7 @@
 #include "game/map/world/village/village_ui_manager.hpp"
 #include "game/story/story_fixture.hpp"
 #include "game/units/model/unit_model_control.hpp"
+#include "platform/engine/collider.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
 
@@ -111,6 +112,43 @@ TEST_F(StoryMapLinksTest, AnNpcIsFoundWithTheModelItHas) {
   EXPECT_TRUE(stories::FindNpcModel(1001, model));
   EXPECT_EQ(model, npc->_unit_model);
   EXPECT_FALSE(stories::FindNpcModel(1002, model));
+}
+
+TEST_F(StoryMapLinksTest, AStoryMovesNpcsAndItsEndPutsBackWhatWasNotSaved) {
+  std::vector<Handle<UnitModelControl>> models;
+  for (int32_t id : {1001, 1002}) {
+    auto npc = engine.CreateObject("npc")->AddComponent<NpcDefine>();
+    npc->_uni_id = id;
+    units->_all_units.Set(id, npc);
+    auto model_object = engine.CreateObject("model", &npc->GetTransform());
+    npc->_unit_model = model_object->AddComponent<UnitModelControl>();
+    npc->_unit_model->_model_collider = model_object->AddComponent<BoxCollider>();
+    npc->_unit_model->GetTransform().SetLocalPosition({1, 0, 1});
+    models.push_back(npc->_unit_model);
+  }
+  Scripts({{"npcs", R"(
+    local stage = self.stage
+    local kept = stage:GetNpc(1001)
+    kept:SetSaveFlags(1)
+    shared = stage:GetNpc(1001):HaveSetSaveFlag(1) and 1 or 0
+    both = kept:HaveSetSaveFlag(3) and 1 or 0
+    kept:SetPosition(5, 0, 5)
+    local back = stage:GetNpc(1002)
+    back:SetPosition(7, 0, 7)
+    self.camera:SetFollowTarget(back)
+    coroutine.yield(Wait.Seconds(1)))"}});
+  runner->Play("npcs", nullptr);
+  StepFrames(2);
+  EXPECT_EQ(Global("shared"), 1);
+  EXPECT_EQ(Global("both"), 0);
+  EXPECT_FALSE(models[0]->_model_collider->Enabled());
+  EXPECT_EQ(runner->_camera_follow->_target, Handle<Transform>(&models[1]->GetTransform()));
+  StepSeconds(1.5f);
+  ASSERT_FALSE(runner->IsPlaying());
+  EXPECT_EQ(models[0]->GetTransform().LocalPosition(), Vector3(5, 0, 5));
+  EXPECT_EQ(models[1]->GetTransform().LocalPosition(), Vector3(1, 0, 1));
+  EXPECT_TRUE(models[0]->_model_collider->Enabled());
+  EXPECT_TRUE(models[1]->_model_collider->Enabled());
 }
 
 }  // namespace

@@ -126,6 +126,7 @@ TEST_F(StoryNodesTest, AnActorWalksOnTheStageAndLeavesWithTheStory) {
     stage:NewActor("Actors/Crane", "")
     stage:NewActor("Actors/Crane", "")
     none = stage:NewActor("../Crane", "b") == nil and 1 or 0
+    has_object = crane:GameObject() ~= nil and 1 or 0
     names = crane:Name() .. ',' .. stage:FindActor("actor_1"):Name() .. ',' .. stage:FindActor("actor_2"):Name()
     coroutine.yield(crane:MoveToAsync(3, 0, 4, 0.5, 21))
     coroutine.yield(Wait.Seconds(1)))"}});
@@ -133,6 +134,7 @@ TEST_F(StoryNodesTest, AnActorWalksOnTheStageAndLeavesWithTheStory) {
   StepSeconds(0.8f);
   EXPECT_EQ(GlobalText("names"), "a,actor_1,actor_2");
   EXPECT_EQ(Global("none"), 1);
+  EXPECT_EQ(Global("has_object"), 1);
   EXPECT_EQ(runner->_stage_p->ChildCount(), 3);
   StepSeconds(1.5f);
   EXPECT_FALSE(runner->IsPlaying());
@@ -140,6 +142,20 @@ TEST_F(StoryNodesTest, AnActorWalksOnTheStageAndLeavesWithTheStory) {
   EXPECT_EQ(runner->_stage_p->ChildCount(), 0);
   EXPECT_TRUE(log.Contains(eLogLevel::Error, "can not find asset at path: ../Crane"));
   log.Clear();
+}
+
+TEST_F(StoryNodesTest, AZoomNodeAnimatesOverASecondAndWaitsForTheCameraSizesOwnDuration) {
+  runner->_global_camera->SetOrthographicSize(10);
+  runner->_auto_camera_size->_duration = 2;
+  Scripts({{"zoom", R"(
+    coroutine.yield(self.camera:AnimateOrthographicSizeToAsync(4))
+    zoomed = 1)"}});
+  runner->Play("zoom", nullptr);
+  StepSeconds(1.5f);
+  EXPECT_FLOAT_EQ(runner->_global_camera->OrthographicSize(), 4);
+  EXPECT_EQ(Global("zoomed"), -99);
+  StepSeconds(1);
+  EXPECT_EQ(Global("zoomed"), 1);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "platform/engine/engine.hpp"
+#include "platform/engine/object_path.hpp"
+#include "platform/engine/running_engine.hpp"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,36 @@ TEST_F(EngineTest, ReparentingKeepsTheWorldPose) {
   EXPECT_NEAR(local.z, 0, 1e-5);
   parent->Transform().SetPosition({0, 0, 0});
   EXPECT_NEAR(child->Transform().Position().z, 5, 1e-5);
+}
+
+TEST_F(EngineTest, FindByPathWalksNamesFromARootAndSkipsRootsThatLackTheRest) {
+  auto first = engine.CreateObject("UI");
+  auto second = engine.CreateObject("UI");
+  auto panel = engine.CreateObject("Panel", &second->Transform());
+  auto button = engine.CreateObject("Ok", &panel->Transform());
+  auto destroyed = engine.CreateObject("Gone");
+  DestroyImmediate(*destroyed);
+
+  EXPECT_EQ(FindByPath(engine, "UI"), first.Get());
+  EXPECT_EQ(FindByPath(engine, "UI/Panel/Ok"), button.Get());
+  EXPECT_EQ(FindByPath(engine, "UI/Panel"), panel.Get());
+  for (const char* missing : {"", "Panel", "UI/Ok", "UI/Panel/Ok/More", "Gone", "Nothing/Panel"}) {
+    EXPECT_EQ(FindByPath(engine, missing), nullptr) << missing;
+  }
+}
+
+TEST_F(EngineTest, ARunningEngineGuardSwitchesLookupsAndTheLogBackAndForth) {
+  Engine other;
+  other.CreateObject("only in other");
+  ASSERT_EQ(&Engine::Current(), &other);
+  {
+    const RunningEngine running(engine);
+    EXPECT_EQ(&Engine::Current(), &engine);
+    EXPECT_EQ(&CurrentLog(), &engine.Log());
+    EXPECT_EQ(FindByPath(Engine::Current(), "only in other"), nullptr);
+  }
+  EXPECT_EQ(&Engine::Current(), &other);
+  EXPECT_EQ(&CurrentLog(), &other.Log());
 }
 
 TEST_F(EngineTest, EulerAnglesReadBackInZxyOrder) {

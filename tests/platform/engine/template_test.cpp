@@ -83,6 +83,70 @@ TEST_F(TemplateTest, TemplateBaseIsOverriddenAndCopiesRemapInnerReferences) {
   EXPECT_EQ(chest->opened_by, "hero");
 }
 
+TEST_F(TemplateTest, ATemplatePlacedInsideAnotherKeepsItsOwnNames) {
+  // Guard and host both call their root "root" and have a child "Lid"; two guards share every name.
+  folder.Write("Map/Guard.json", R"({
+    "name": "Guard", "id": "root", "components": [{"type": "Chest", "_lid": "Lid", "_spark_template": "root"}],
+    "children": [{"name": "Lid", "id": "lid"}]})");
+  folder.Write("Map/Camp.json", R"({
+    "name": "Camp", "id": "root", "components": [{"type": "Chest", "_lid": "guard_a", "_spark_template": "root"}],
+    "children": [{"name": "Lid"},
+                 {"name": "A", "id": "guard_a", "base": "Map/Guard", "components": [{"type": "Chest", "_delay": 3}]},
+                 {"name": "B", "base": "Map/Guard"},
+                 {"name": "Probe", "components": [{"type": "Chest", "_lid": "B/Lid"}]}]})");
+
+  auto camp = engine.Service<Resources>().LoadTemplate("Map/Camp");
+  ASSERT_TRUE(camp);
+  auto copy = engine.Instantiate(*camp);
+  Transform* guard_a = copy->Transform().Find("A");
+  Transform* guard_b = copy->Transform().Find("B");
+  ASSERT_TRUE(guard_a && guard_b);
+  auto host = copy->GetComponent<Chest>();
+  EXPECT_EQ(host->_lid.Get(), guard_a);  // the id given where the guard is placed
+  EXPECT_EQ(host->_spark_template.Get(), copy.Get());
+  for (Transform* guard : {guard_a, guard_b}) {
+    auto chest = guard->Object().GetComponent<Chest>();
+    EXPECT_EQ(chest->_lid.Get(), guard->Find("Lid")) << guard->Object().Name();
+    EXPECT_EQ(chest->_spark_template.Get(), &guard->Object()) << guard->Object().Name();
+  }
+  EXPECT_FLOAT_EQ(guard_a->Object().GetComponent<Chest>()->_delay, 3);
+  auto probe = copy->Transform().Find("Probe")->Object().GetComponent<Chest>();
+  EXPECT_EQ(probe->_lid.Get(), guard_b->Find("Lid"));  // a path from the host's root reaches inside
+}
+
+TEST_F(TemplateTest, AnInnerIdIsSeenFromOutsideWhileItIsTheOnlyOne) {
+  folder.Write("UI/Item.json", R"({"name": "Item", "id": "item", "children": [{"name": "Icon", "id": "item_icon"}]})");
+  folder.Write("UI/Shop.json", R"({
+    "name": "Shop", "components": [{"type": "Chest", "_lid": "item_icon", "_spark_template": "item"}],
+    "children": [{"name": "Cell", "children": [{"name": "Item", "base": "UI/Item"}]}]})");
+  auto shop = engine.Service<Resources>().LoadTemplate("UI/Shop");
+  ASSERT_TRUE(shop);
+  auto chest = shop->GetComponent<Chest>();
+  EXPECT_EQ(chest->_lid.Get(), shop->Transform().Find("Cell/Item/Icon"));
+  EXPECT_EQ(chest->_spark_template.Get(), &shop->Transform().Find("Cell/Item")->Object());
+
+  folder.Write("UI/TwoShops.json", R"({
+    "name": "Shop", "components": [{"type": "Chest", "_lid": "item_icon"}],
+    "children": [{"name": "One", "base": "UI/Item"}, {"name": "Two", "base": "UI/Item"}]})");
+  EXPECT_FALSE(engine.Service<Resources>().LoadTemplate("UI/TwoShops"));
+  ASSERT_EQ(log.Count(eLogLevel::Error), 1);
+  EXPECT_NE(log.Entries().back().text.find("no object \"item_icon\""), std::string::npos) << log.Entries().back().text;
+  log.Clear();
+}
+
+TEST_F(TemplateTest, TemplatesThatContainEachOtherAreRefusedWithAnError) {
+  folder.Write("Loop/A.json", R"({"name": "A", "children": [{"name": "B", "base": "Loop/B"}]})");
+  folder.Write("Loop/B.json", R"({"name": "B", "children": [{"name": "A", "base": "Loop/A"}]})");
+  folder.Write("Loop/Self.json", R"({"name": "Self", "base": "Loop/Self"})");
+  for (const char* path : {"Loop/A", "Loop/Self"}) {
+    EXPECT_FALSE(engine.Service<Resources>().LoadTemplate(path));
+    ASSERT_EQ(log.Count(eLogLevel::Error), 1) << path;
+    EXPECT_NE(log.Entries().back().text.find("cycle"), std::string::npos) << log.Entries().back().text;
+    log.Clear();
+  }
+  EXPECT_TRUE(engine.Roots().empty());
+}
+
 TEST_F(TemplateTest, BrokenTemplatesNameTheFileObjectAndField) {
   struct Case {
     const char* json;

@@ -10,6 +10,7 @@
 #include "platform/widgets/scroll_view.hpp"
 #include "platform/widgets/widget.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/tappable_box.hpp"
 
 namespace brevink {
 namespace {
@@ -46,13 +47,7 @@ class RecordingDragItem : public DragDropItem {
 class UICameraTest : public EngineFixture {
  protected:
   Handle<GameObject> Box(const char* name, Handle<GameObject> panel, int depth, Vector2 at, int size = 100) {
-    auto object = engine.CreateObject(name, &panel->Transform());
-    object->Transform().SetLocalPosition({at.x, at.y, 0});
-    auto widget = object->AddComponent<Widget>();
-    widget->SetDimensions(size, size);
-    widget->SetDepth(depth);
-    widget->SetHitArea(true);
-    return object;
+    return TappableBox(engine, name, panel->Transform(), at, depth, size);
   }
   Handle<GameObject> MakePanel(const char* name, int depth) {
     auto object = engine.CreateObject(name);

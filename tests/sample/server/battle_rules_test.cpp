@@ -1,21 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/json.hpp"
-#include "server/game_channel.hpp"
+#include "sample/server/world_fixture.hpp"
 
 namespace brevink::sample {
 namespace {
-
-GameWorld World() {
-  ChannelConfig config;
-  config.signature = "sig-001";
-  return GameWorld(config);
-}
-
-boost::json::value Reply(GameWorld& world, std::string_view request) {
-  std::optional<std::string> text = world.Handle("li", request);
-  return text ? *ParseJson(*text).value : boost::json::value();
-}
 
 /// The value of the first action of `code` in a reply, or "(none)".
 std::string ActionValue(const boost::json::value& reply, int code) {
@@ -29,7 +18,7 @@ std::string ActionValue(const boost::json::value& reply, int code) {
 }
 
 TEST(BattleRulesTest, TheLoginBringsBothHeroesWithLoadoutsInTheFormation) {
-  GameWorld world = World();
+  GameWorld world = TestWorld();
   const boost::json::value load = Reply(world, R"({"v":1,"s":"sig-001","t":10,"p":1})");
   EXPECT_EQ(ActionValue(load, 101), "1000_1_Li,1_1_林破军");
   EXPECT_EQ(ActionValue(load, 116), "1000_1_1^3001^5001^,1_1_1^3002^5002^");
@@ -37,7 +26,7 @@ TEST(BattleRulesTest, TheLoginBringsBothHeroesWithLoadoutsInTheFormation) {
 }
 
 TEST(BattleRulesTest, ARearrangedFormationIsKeptAndSentBackAndABadOneRefused) {
-  GameWorld world = World();
+  GameWorld world = TestWorld();
   const boost::json::value moved = Reply(world, R"({"v":1,"s":"sig-001","t":4002,"p":2,"d":{"id":1,"l":"1|0|1000"}})");
   EXPECT_EQ(ActionValue(moved, 502), "1^1^1|0|1000");
   const boost::json::value load = Reply(world, R"({"v":1,"s":"sig-001","t":10,"p":3})");
@@ -54,7 +43,7 @@ TEST(BattleRulesTest, ARearrangedFormationIsKeptAndSentBackAndABadOneRefused) {
 }
 
 TEST(BattleRulesTest, AKillPaysTwentySpiritStones) {
-  GameWorld world = World();
+  GameWorld world = TestWorld();
   const boost::json::value kill = Reply(world, R"({"v":1,"s":"sig-001","t":3002,"p":8,"d":{"id":10801,"lv":3}})");
   EXPECT_EQ(ActionValue(kill, 10), "1^520^20");
 }

@@ -4,23 +4,13 @@
 
 #include "platform/base/cipher.hpp"
 #include "platform/base/json.hpp"
+#include "sample/server/world_fixture.hpp"
 
 namespace brevink::sample {
 namespace {
 
-GameWorld World() {
-  ChannelConfig config;
-  config.signature = "sig-001";
-  return GameWorld(config);
-}
-
-boost::json::value Reply(GameWorld& world, std::string_view request) {
-  std::optional<std::string> text = world.Handle("li", request);
-  return text ? *ParseJson(*text).value : boost::json::value();
-}
-
 TEST(GameChannelTest, EveryRequestGetsAReplyWithItsCodeAndSession) {
-  GameWorld world = World();
+  GameWorld world = TestWorld();
   EXPECT_EQ(GetInt(Reply(world, R"({"v":1,"s":"sig-001","t":1,"p":77})"), "w", 0), 77);
   EXPECT_EQ(GetInt(Reply(world, R"({"v":1,"s":"sig-001","t":1,"p":77})"), "c", -1), 0);
   const boost::json::value schema = Reply(world, R"({"v":1,"s":"sig-001","t":8,"p":78})");
@@ -38,7 +28,7 @@ TEST(GameChannelTest, EveryRequestGetsAReplyWithItsCodeAndSession) {
 }
 
 TEST(GameChannelTest, TheLastReplyIsReplayedForItsSessionAndAnythingElseIsAskedAgain) {
-  GameWorld world = World();
+  GameWorld world = TestWorld();
   const std::string first = *world.Handle("li", R"({"v":1,"s":"sig-001","t":23,"p":100})");
   EXPECT_EQ(world.Handle("li", R"({"v":1,"s":"sig-001","t":3,"p":101,"d":{"p":100}})"), first);
   EXPECT_EQ(GetInt(Reply(world, R"({"v":1,"s":"sig-001","t":3,"p":102,"d":{"p":99}})"), "c", 0), 18);
@@ -46,7 +36,7 @@ TEST(GameChannelTest, TheLastReplyIsReplayedForItsSessionAndAnythingElseIsAskedA
 }
 
 TEST(GameChannelTest, SellingFromTheMaterialBagCountsDownAndPays) {
-  GameWorld world = World();
+  GameWorld world = TestWorld();
   const boost::json::value first = Reply(world, R"({"v":1,"s":"sig-001","t":1102,"p":5,"d":{"s":1,"t":1,"bl":"0^3"}})");
   EXPECT_EQ(WriteJson(first.at("d").at("al")), R"([{"a":205,"v":"0#19^1^1^2"},{"a":10,"v":"1^530^30"}])");
   const boost::json::value last = Reply(world, R"({"v":1,"s":"sig-001","t":1102,"p":6,"d":{"s":1,"t":1,"bl":"0^2"}})");
@@ -57,7 +47,7 @@ TEST(GameChannelTest, SellingFromTheMaterialBagCountsDownAndPays) {
 }
 
 TEST(GameChannelTest, MapAssetsAreClaimedOnceAndTheLoginReportsTheirStates) {
-  GameWorld world = World();
+  GameWorld world = TestWorld();
   auto claim = [&](int session, std::string_view list) {
     return Reply(world, R"({"v":1,"s":"sig-001","t":3001,"p":)" + std::to_string(session) + R"(,"d":{"bl":")" +
                             std::string(list) + R"("}})");

@@ -1,29 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/json.hpp"
-#include "server/game_channel.hpp"
+#include "sample/server/world_fixture.hpp"
 
 namespace brevink::sample {
 namespace {
 
-GameWorld World() {
-  ChannelConfig config;
-  config.signature = "sig-001";
-  return GameWorld(config);
-}
-
-/// The request `t` with body `d` (a JSON object text), numbered `p`.
-boost::json::value Reply(GameWorld& world, int t, int p, std::string_view d) {
-  const std::string request = R"({"v":1,"s":"sig-001","t":)" + std::to_string(t) + R"(,"p":)" + std::to_string(p) +
-                              R"(,"d":)" + std::string(d) + "}";
-  std::optional<std::string> text = world.Handle("li", request);
-  return text ? *ParseJson(*text).value : boost::json::value();
-}
-
 std::string ActionsOf(const boost::json::value& reply) { return WriteJson(reply.at("d").at("al")); }
 
 TEST(ShopRulesTest, TheVillageShopSellsEachShelfOnceForSpiritStones) {
-  GameWorld world = World();
+  GameWorld world = TestWorld();
   EXPECT_EQ(ActionsOf(Reply(world, 3005, 1, R"({"s":1})")),
             R"([{"a":308,"v":"1_0_0_1^0^0^10_102^1^1^1^1^0^0000|0100$1^0^0^30,401^1^1^3$1^0^0^20"}])");
   EXPECT_NE(GetInt(Reply(world, 3005, 2, R"({"s":2})"), "c", 0), 0);
@@ -43,7 +29,7 @@ TEST(ShopRulesTest, TheVillageShopSellsEachShelfOnceForSpiritStones) {
 }
 
 TEST(ShopRulesTest, TheMainHeroPutsOnAndTakesOffToolsOfItsFirstSuit) {
-  GameWorld world = World();
+  GameWorld world = TestWorld();
   EXPECT_EQ(ActionsOf(Reply(world, 1001, 1, R"({"uid":1000,"s":0,"b":1,"n":0})")), R"([{"a":105,"v":"1000_0_0#1"}])");
   // The same tool in another slot leaves the first one.
   EXPECT_EQ(ActionsOf(Reply(world, 1001, 2, R"({"uid":1000,"s":3,"b":1,"n":0})")),

@@ -7,6 +7,7 @@
 #include "game/map/world/quiet_instance.hpp"
 #include "game/tables/map/map_place_tables.hpp"
 #include "platform/base/log.hpp"
+#include "platform/base/number.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
@@ -42,7 +43,7 @@ void MapAreaTip::Setup(const Ref<MapAreaTipData>& data) {
   _data = data;
   const MapAreaTipDataStatic& row = *data->_data_static;
   if (_icon) {
-    const int32_t side = static_cast<int32_t>(row.radius * 2);
+    const int32_t side = FloatToInt(row.radius * 2);
     _icon->SetDimensions(side, side);
   }
   if (_title_lb) _title_lb->SetText(row.title);
@@ -57,7 +58,6 @@ void MapAreaTip::RefreshShow() {
   if (_alpha_root) _alpha_root->SetAlpha(count <= 0 ? kDimmedAlpha : 1.0f);
   if (_title_lb) _title_lb->Object().SetActive(count >= 1);
   if (_count_lb) _count_lb->Object().SetActive(count >= 1);
-  if (count <= 0) return;
   if (_title_lb) _title_lb->GetTransform().SetLocalPosition(count > 1 ? kTitleWithCount : kTitleAlone);
   if (_count_lb) _count_lb->SetText(count > 1 ? "(" + std::to_string(count) + ")" : std::string());
 }

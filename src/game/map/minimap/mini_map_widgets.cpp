@@ -9,6 +9,7 @@
 #include "game/map/minimap/map_widget.hpp"
 #include "game/map/minimap/mini_map.hpp"
 #include "game/map/world/quiet_instance.hpp"
+#include "platform/base/number.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/time.hpp"
@@ -310,7 +311,7 @@ void MapWidget::SetCurrentTransport(bool is_cur) {
 void MapWidget::SetBlockRange(float range) {
   if (!_block_range) return;
   _block_range->Object().SetActive(true);
-  const int32_t side = 2 * static_cast<int32_t>(range);
+  const int32_t side = 2 * FloatToInt(range);
   _block_range->SetDimensions(side, side);
 }
 

@@ -39,9 +39,14 @@ bool IsMirroredHuoBi(int32_t type) {
   return type >= static_cast<int32_t>(eItemType::LingQi_Jin) && type <= static_cast<int32_t>(eItemType::XinFaXiuWei);
 }
 
-/// An item of the server's text; null, with an error, when the hot-update parser rejects it.
+/// An item of the server's text; null, with an error, when the hot-update parser rejects it or fails
+/// on it, so that one bad entry of a list costs only itself.
 Ref<ItemBase> ParseServerItem(const std::string& text) {
-  Ref<ItemBase> item = item_links::ParseItem(text);
+  Ref<ItemBase> item;
+  if (!Guarded("an item text of the server fails the item parser: " + text,
+               [&] { item = item_links::ParseItem(text); })) {
+    return {};
+  }
   if (!item) LogError("an item text of the server does not parse: " + text);
   return item;
 }

@@ -4,11 +4,13 @@
 
 #include "game/battle/battle_progress_control.hpp"
 #include "game/battle/enemy_group_define.hpp"
+#include "game/battle/hud/battle_skill_button_control.hpp"
 #include "game/battle/projectiles/effect_single_target.hpp"
 #include "game/battle/states/area_of_effect.hpp"
 #include "game/battle/unit/unit_battle_control.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/widgets/grid.hpp"
 #include "support/recording_dialog.hpp"
 #include "whole_battle_fixture.hpp"
 
@@ -76,6 +78,22 @@ TEST_F(WholeBattleTest, ThePartyWinsOverSeveralWavesWithEveryKindOfSkill) {
   EXPECT_TRUE(world->battle->_map_scene->ActiveSelf());
   EXPECT_FALSE(world->battle->_battle_scene->ActiveSelf());
   EXPECT_EQ(log.Errors(), "");
+  log.Clear();
+}
+
+TEST_F(WholeBattleTest, TheHeroesSkillButtonsStandSideBySideCentredOnTheBar) {
+  Handle<Grid> grid = world->battle->_action_btns_p->Object().AddComponent<Grid>();
+  grid->SetCellSize(100, 100);
+  world->SetParty({1, 2, 3});
+  world->SetWaves({{{W}}}, 1);
+  world->Start();
+  ASSERT_TRUE(StepUntilInLoop()) << log.Errors();
+  const auto& buttons = world->battle->_skill_buttons;
+  ASSERT_EQ(buttons.size(), 3u);
+  const float bar = world->battle->_action_btns_p->LocalPosition().x;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    EXPECT_FLOAT_EQ(bar + buttons[i]->GetTransform().LocalPosition().x, 100.0f * static_cast<float>(i) - 100.0f);
+  }
   log.Clear();
 }
 

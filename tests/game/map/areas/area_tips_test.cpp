@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/map/areas/map_area_tip_manager.hpp"
 #include "game/map/areas/polygonal_map_area_define.hpp"
 #include "game/tables/map/map_place_tables.hpp"
@@ -45,6 +47,27 @@ TEST_F(AreaTipsTest, CountsTheNormalPointsAndDimsWhenNoneIsLeft) {
   tip->RefreshShow();
   EXPECT_FLOAT_EQ(tip->_alpha_root->Alpha(), 0.1f);
   EXPECT_FALSE(tip->_title_lb->Object().ActiveSelf());
+  EXPECT_FALSE(tip->_count_lb->Object().ActiveSelf());
+}
+
+TEST_F(AreaTipsTest, ARegionThatEmptiesAtOnceDropsItsCountAndLowersItsTitle) {
+  auto row = MakeRef<MapAreaTipDataStatic>();
+  row->radius = std::numeric_limits<float>::quiet_NaN();  // a damaged row gives an empty icon
+  auto data = MakeRef<MapAreaTipData>();
+  data->_data_static = row;
+  std::vector<Handle<Point>> points;
+  for (int index = 0; index < 2; ++index) {
+    points.push_back(engine.CreateObject("Plant")->AddComponent<Point>());
+    data->_assets.push_back(points.back());
+  }
+  auto tip = AddFilled<MapAreaTip>(*engine.CreateObject("Tip"));
+  tip->Setup(data);
+  EXPECT_EQ(tip->_icon->Width(), 2);  // the smallest a widget may be
+  EXPECT_EQ(tip->_count_lb->Text(), "(2)");
+  for (const Handle<Point>& point : points) point->SetState(eMapAssetState::Disable, true);
+  tip->RefreshShow();
+  EXPECT_EQ(tip->_count_lb->Text(), "");
+  EXPECT_EQ(tip->_title_lb->GetTransform().LocalPosition(), Vector3(0, 10, 0));
 }
 
 TEST_F(AreaTipsTest, PolygonUsesTheEvenOddRule) {

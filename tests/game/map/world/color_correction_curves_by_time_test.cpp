@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/screen_effects.hpp"
 #include "support/engine_fixture.hpp"
@@ -35,9 +37,12 @@ TEST_F(ColorCorrectionCurvesByTimeTest, BlendsTheTwoNeighbouringLooksOfTheDay) {
     float t;
     float saturation;
   };
-  // Four looks stand at 00:00, 06:00, 12:00 and 18:00; 21:00 is half the last and half the first.
+  // Four looks stand at 00:00, 06:00, 12:00 and 18:00; 21:00 is half the last and half the first. A time
+  // that is not a number, or infinite, gives the first look.
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
   for (Case c : {Case{0.0f, 0.0f}, Case{0.25f, 0.2f}, Case{0.875f, 0.3f}, Case{1.0f, 0.0f}, Case{1.25f, 0.2f},
-                 Case{0.375f, 0.3f}}) {
+                 Case{kNaN, 0.0f}, Case{kInfinity, 0.0f}, Case{-kInfinity, 0.0f}, Case{0.375f, 0.3f}}) {
     grading->SetTargetCurveByTime(c.t);
     EXPECT_NEAR(effect->Saturation(), c.saturation, 1e-5f) << c.t;
     EXPECT_NEAR(effect->RedChannel().Evaluate(1.0f), c.saturation, 1e-5f) << c.t;

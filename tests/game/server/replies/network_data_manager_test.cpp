@@ -185,6 +185,16 @@ TEST_F(NetworkDataManagerTest, BagEntriesKeepTheirPositionsAndSkipWhatDoesNotPar
   log.Clear();
 }
 
+TEST_F(NetworkDataManagerTest, AnItemOnWhichTheItemParserFailsCostsOnlyThatEntry) {
+  FailingItemParser::Install();
+  Apply({{201, "101^1^1^1,boom,102^1^1^1"}, {205, "0#boom,1#103^1^1^1"}, {210, "boom,104^1^1^1"}});
+  std::vector<std::string> added = Added(DialogRecorder::Current().Calls(), "AddItem");
+  EXPECT_EQ(added, (std::vector<std::string>{"101@0:true", "102@2:true", "103@1:false"}));
+  EXPECT_EQ(CallsOf("DengXianTaiDlg.NotifyGachaItems").size(), 1u);
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "an item text of the server fails the item parser: boom"));
+  log.Clear();
+}
+
 TEST_F(NetworkDataManagerTest, CountersLimitsAndCombineStatesFollowTheirActions) {
   std::vector<std::string> heard;
   data->AddCounterChangedListener([&](int32_t id, int32_t value) { heard.push_back(Format("{0}={1}", id, value)); });

@@ -7,26 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "game/core/global_things.hpp"
 #include "game/core/my_player_prefs.hpp"
-#include "game/core/utils.hpp"
 #include "game/items/item_text_parser.hpp"
-#include "game/map/global_map_control.hpp"
-#include "game/map/ui/global_map_ui_control.hpp"
-#include "game/map/world/flying/feixing_control.hpp"
 #include "game/player/data_control.hpp"
-#include "game/player/economic_system.hpp"
 #include "game/player/shop_data.hpp"
-#include "game/progression/achievement_manager.hpp"
-#include "game/progression/fulu_manager.hpp"
-#include "game/quests/quest_data_manager.hpp"
-#include "game/server/game_config.hpp"
 #include "game/server/replies/network_data_manager.hpp"
 #include "game/tables/table_fixture.hpp"
 #include "game/tables/units/benming_table.hpp"
 #include "game/tables/units/character_table.hpp"
-#include "game/units/unit_control.hpp"
-#include "platform/engine/game_object.hpp"
+#include "support/player_scene.hpp"
 #include "support/recording_dialog.hpp"
 
 namespace brevink {
@@ -42,26 +31,11 @@ class ReplyFixture : public TableFixture {
     EXPECT_TRUE(LoadTable<GlobalBenMingAttrTable>("BenMingAttr.csv"));
     EXPECT_TRUE(LoadTable<GlobalBenMingTable>("BenMing.csv"));
     EXPECT_TRUE(Run(GlobalCharacterTable::Instance().Load()));
-    engine.CreateObject("utils")->AddComponent<Utils>();
-    Handle<GameObject> hero_template = engine.CreateObject("hero");
-    hero_template->AddComponent<UnitControl>();
-    hero_template->SetActive(false);
-    things = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
-    things->_hero_define_obj = hero_template;
-    engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = things;
-    GameConfig::SetInstance(MakeRef<GameConfig>());
-    Handle<GameObject> managers = engine.CreateObject("managers");
-    data = managers->AddComponent<DataControl>();
-    applier = managers->AddComponent<NetworkDataManager>();
-    shops = managers->AddComponent<ShopManager>();
-    managers->AddComponent<EconomicSystem>();
-    managers->AddComponent<QuestDataManager>();
-    managers->AddComponent<AchievementManager>();
-    managers->AddComponent<FuLuManager>();
-    Handle<GameObject> map = engine.CreateObject("map");
-    map->AddComponent<GlobalMapControl>();
-    map->AddComponent<GlobalMapUIControl>();
-    map->AddComponent<FeiXingControl>();
+    PlayerScene scene = MakePlayerScene(engine);
+    things = scene.things;
+    data = scene.data;
+    applier = scene.applier;
+    shops = scene.shops;
     StepFrames(1);
     DialogRecorder::Current().Clear();
   }

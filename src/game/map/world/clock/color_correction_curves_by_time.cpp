@@ -38,7 +38,8 @@ void ColorCorrectionCurvesByTime::SetTargetCurves() {
   const float n = static_cast<float>(count);
   float pos = _t * n;
   pos = std::clamp(pos - std::floor(pos / n) * n, 0.0f, n);
-  if (pos == n) pos = 0;
+  // A time that is not a number (or infinite, which wraps to one) would index no look.
+  if (pos == n || !std::isfinite(pos)) pos = 0;
   const int i = static_cast<int>(std::floor(pos));
   int j = static_cast<int>(std::ceil(pos));
   if (j >= count) j = 0;

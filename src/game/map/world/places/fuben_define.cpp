@@ -161,4 +161,6 @@ Handle<GlobalMapEventHud> FuBenDefine::SetupHud() {
                     });
 }
 
+BREVINK_TYPE(FuBenDefine)
+
 }  // namespace brevink

@@ -1,0 +1,57 @@
+// The managers that reply actions reach, as the game scene holds them: utilities, a hero template
+// for new unit records, the player data, the shops, quests, achievements, talismans and the map.
+// The tables the units need (characters, natal weapons) are the caller's to load first.
+#pragma once
+
+#include "game/core/global_things.hpp"
+#include "game/core/utils.hpp"
+#include "game/map/global_map_control.hpp"
+#include "game/map/ui/global_map_ui_control.hpp"
+#include "game/map/world/flying/feixing_control.hpp"
+#include "game/player/data_control.hpp"
+#include "game/player/economic_system.hpp"
+#include "game/player/shop_data.hpp"
+#include "game/progression/achievement_manager.hpp"
+#include "game/progression/fulu_manager.hpp"
+#include "game/quests/quest_data_manager.hpp"
+#include "game/server/game_config.hpp"
+#include "game/server/replies/network_data_manager.hpp"
+#include "game/units/unit_control.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+
+namespace brevink {
+
+struct PlayerScene {
+  Handle<GlobalThings> things;
+  Handle<DataControl> data;
+  Handle<NetworkDataManager> applier;
+  Handle<ShopManager> shops;
+};
+
+inline PlayerScene MakePlayerScene(Engine& engine) {
+  PlayerScene scene;
+  engine.CreateObject("utils")->AddComponent<Utils>();
+  Handle<GameObject> hero_template = engine.CreateObject("hero");
+  hero_template->AddComponent<UnitControl>();
+  hero_template->SetActive(false);
+  scene.things = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
+  scene.things->_hero_define_obj = hero_template;
+  engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = scene.things;
+  GameConfig::SetInstance(MakeRef<GameConfig>());
+  Handle<GameObject> managers = engine.CreateObject("managers");
+  scene.data = managers->AddComponent<DataControl>();
+  scene.applier = managers->AddComponent<NetworkDataManager>();
+  scene.shops = managers->AddComponent<ShopManager>();
+  managers->AddComponent<EconomicSystem>();
+  managers->AddComponent<QuestDataManager>();
+  managers->AddComponent<AchievementManager>();
+  managers->AddComponent<FuLuManager>();
+  Handle<GameObject> map = engine.CreateObject("map");
+  map->AddComponent<GlobalMapControl>();
+  map->AddComponent<GlobalMapUIControl>();
+  map->AddComponent<FeiXingControl>();
+  return scene;
+}
+
+}  // namespace brevink
