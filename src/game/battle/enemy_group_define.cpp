@@ -1,7 +1,7 @@
 #include "game/battle/enemy_group_define.hpp"
 
 #include "game/battle/battle_manager.hpp"
-#include "game/battle/enemy_group_define.hpp"
+#include "game/map/world/places/fuben_define.hpp"
 #include "platform/engine/animator.hpp"
 #include "platform/engine/collider.hpp"
 #include "platform/engine/game_object.hpp"
@@ -90,6 +90,7 @@ void EnemyGroupDefine::Describe(Type<EnemyGroupDefine>& type) {
       .Field("_is_in_village", &EnemyGroupDefine::_is_in_village)
       .Field("_dissolve_effects", &EnemyGroupDefine::_dissolve_effects)
       .Field("_const_id", &EnemyGroupDefine::_const_id)
+      .Field("_belong_fuben", &EnemyGroupDefine::_belong_fuben)
       .Field("_is_from_yunhaitu_fuben", &EnemyGroupDefine::_is_from_yunhaitu_fuben)
       .Field("_battle_map_states", &EnemyGroupDefine::_battle_map_states)
       .Field("_extra_battle_map_states", &EnemyGroupDefine::_extra_battle_map_states);
