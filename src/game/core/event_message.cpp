@@ -2,6 +2,7 @@
 
 #include "platform/base/error.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -17,6 +18,12 @@ struct EventMessagePool {
              }) {}
   EventMessage::Pool pool;
 };
+
+void EventMessage::Describe(Type<EventMessage>& type) {
+  type.Field("_event_type", &EventMessage::_event_type)
+      .Field("_int_value", &EventMessage::_int_value)
+      .Field("_string_value", &EventMessage::_string_value);
+}
 
 EventMessage::Pool& EventMessage::GetPool() { return Engine::Current().Service<EventMessagePool>().pool; }
 

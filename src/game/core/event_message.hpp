@@ -17,12 +17,17 @@ namespace brevink {
 
 class Engine;
 class EventMessage;
+template <class T>
+class Type;
 
 using EventMessagePtr = std::shared_ptr<EventMessage>;
 
 class EventMessage : public std::enable_shared_from_this<EventMessage> {
  public:
   using Pool = ObjectPool<EventMessage>;
+
+  /// The fields that scripts read and write.
+  static void Describe(Type<EventMessage>& type);
 
   /// A pooled message as it is; it may still carry the event type of its previous use.
   static EventMessagePtr Get();

@@ -7,6 +7,7 @@
 #include "game/battle/enemy_group_define.hpp"
 #include "game/battle/formation_scripts.hpp"
 #include "game/battle/states/battle_map_state.hpp"
+#include "game/core/core_scripts.hpp"
 #include "game/core/unix_time_stamp.hpp"
 #include "game/hotfix/asset_reference.hpp"
 #include "game/hotfix/data_parse.hpp"
@@ -302,6 +303,7 @@ void HotFixRedirectionHelper::Register(ScriptHost& host) {
 
 void HotFixBindings::Register(ScriptHost& host) {
   host.Function("GameEngine.Instance", [] { return GameEngine::Instance(); });
+  RegisterCoreScripts(host);
   RegisterCloudSaveScripts(host);
   RegisterNativeScripts(host);
   RegisterItemConstructors(host);

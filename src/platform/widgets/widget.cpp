@@ -42,6 +42,8 @@ BREVINK_TYPE(Widget)
 
 void Widget::OnEnable() {
   GetEngine().Service<DrawQueue>();
+  // A widget loaded with its size (not set through SetDimensions) fits its collider to it here.
+  if (_auto_resize_hit_area) ResizeCollider();
   MarkAsChanged();
 }
 void Widget::OnDisable() { MarkAsChanged(); }

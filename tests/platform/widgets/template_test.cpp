@@ -53,5 +53,23 @@ TEST_F(WidgetTemplateTest, TemplateWidgetsLoadWithNamedHandlersAndInactiveLabels
   EXPECT_FALSE(dialog->GetComponent<DialogStub>()->closed_by) << "the copy's button calls the copy's dialog";
 }
 
+TEST_F(WidgetTemplateTest, AWidgetThatSizesItsHitAreaFitsItsColliderToTheSizeItWasLoadedWith) {
+  folder.Write("Ui/Panel.json", R"({
+    "name": "Panel", "components": [{"type": "Panel"}],
+    "children": [
+      {"name": "Bg", "components": [{"type": "Widget", "_width": 400, "_height": 200, "_auto_resize_hit_area": true},
+                                    {"type": "BoxCollider"}, {"type": "Button"}]}
+    ]})");
+  auto copy = engine.Instantiate(*engine.Service<Resources>().LoadTemplate("Ui/Panel"));
+  int clicks = 0;
+  copy->Transform().Find("Bg")->Object().GetComponent<Button>()->AddOnClick([&] { ++clicks; });
+  UICamera& camera = *engine.CreateObject("ui camera")->AddComponent<UICamera>();
+  camera.Tap({150, 80});  // far from the centre, inside the widget
+  camera.Tap({-190, -90});
+  EXPECT_EQ(clicks, 2);
+  camera.Tap({210, 0});
+  EXPECT_EQ(clicks, 2);
+}
+
 }  // namespace
 }  // namespace brevink
