@@ -424,6 +424,7 @@ void Engine::DestroyNow(GameObject& object) {
   const bool was_active = object._active_in_hierarchy;
   object._active_in_hierarchy = false;
   std::vector<Component*> components;
+  components.reserve(object._components.size());
   for (auto& component : object._components) components.push_back(component.get());
   for (Component* component : components) {
     if (component->_destroying) continue;  // its own destruction, under way, calls this
