@@ -72,7 +72,8 @@ constexpr const char* kEnemySkills =
     "7001,Bite,slash,1:8000|2:150|98:120,,,,,2,0,0,0,,0,1\n"
     "7002,Hex,bolt,1:6000|2:700|98:150,,,,,3,0,0,0,,0,1\n"
     "7003,Lost,nowhere,1:8000|2:150|98:120,,,,,2,0,0,0,,0,1\n"
-    "7004,Stare,idle,1:8000|2:150|98:120,,,,,2,0,0,0,,0,1\n";
+    "7004,Stare,idle,1:8000|2:150|98:120,,,,,2,0,0,0,,0,1\n"
+    "7005,Quake,quake,1:3000|2:150|98:120|599:10000,,,,,5,0,0,0,,0,1\n";
 
 constexpr const char* kEnemyHeader =
     "id,name,model,type,skill,skill_cast_sequence,body_wuxing,linggen,gongfa_xiuwei,tipo,qigan,extra_property,"
@@ -81,13 +82,15 @@ constexpr const char* kEnemies =
     "9001,Wolf,,1,7001,0,2,2-2-2-2-2,20-20-2,600|60|20,10|10|1,,0\n"
     "9002,Shaman,,1,7002,0,3,2-2-2-2-2,20-20-2,400|40|10,10|10|1,,0\n"
     "9003,Stray,,1,7003,0,2,2-2-2-2-2,20-20-2,600|60|20,10|10|1,,0\n"
-    "9004,Gazer,,1,7004,0,2,2-2-2-2-2,20-20-2,600|60|20,10|10|1,,0\n";
+    "9004,Gazer,,1,7004,0,2,2-2-2-2-2,20-20-2,600|60|20,10|10|1,,0\n"
+    "9005,Quaker,,1,7005,0,5,2-2-2-2-2,20-20-2,6000|60|20,10|10|1,,0\n";
 
 constexpr const char* kStates =
     "id,name,desc,effect,interval,duration_update_mode,value_update_mode,use_time_reduce_mode,max_use_times,"
     "default_use_times,is_show_icon,icon,is_auto_charge\n"
     "1,Burn,,,1,1,3,0,3,3,0,,0\n"
     "301,HuiXiang,,,0,0,3,1,9,1,0,,0\n"
+    "5,Stun,,,1.5,1,0,1,1,1,0,,0\n"
     "407,Shield,,,0,0,3,1,1,1,0,,0\n"
     "502,HpRecover,,,1,0,0,0,99999,99999,0,,0\n"
     "503,MpRecover,,,1,0,0,0,99999,99999,0,,0\n"
@@ -162,6 +165,9 @@ std::vector<Content> Templates() {
   // The heroes' areas are aimed at fixed points, which only enemies' casts record.
   const std::string quake = R"({"type": "FireAoeAction", "_prefab": "@Effects/Quake", "_skill_target": "EnemyFront",
     "_effect_pos": "GoToTarget", "_fixed_launch_pos": true})";
+  // An enemy's area lands where its target stands, after a warning on the ground.
+  const std::string enemy_quake = R"({"type": "FireAoeAction", "_prefab": "@Effects/Quake",
+    "_skill_target": "EnemyFront", "_effect_pos": "GoToTarget", "_show_warning_effect": true})";
   const std::string stare = R"({"type": "PlaySoundAction", "_sound_name": "stare"})";
   return {
       {"BattleMap/1.json", kBattleMap},
@@ -170,6 +176,7 @@ std::vector<Content> Templates() {
       {"Units/Shaman.json", EnemyTemplateText(BattleWorld::kShaman, "Shaman")},
       {"Units/Stray.json", EnemyTemplateText(BattleWorld::kStray, "Stray")},
       {"Units/Gazer.json", EnemyTemplateText(BattleWorld::kGazer, "Gazer")},
+      {"Units/Quaker.json", EnemyTemplateText(BattleWorld::kQuaker, "Quaker")},
       {"Units/Ghost.json", EnemyTemplateText(BattleWorld::kGhost, "Ghost")},
       {"Units/Hud.json", R"({"name": "Hud", "components": [{"type": "UnitHudInfoControl"}]})"},
       {"GlobalThings.json", kGlobalThings},
@@ -198,6 +205,7 @@ std::vector<Content> Templates() {
       {"EnemySkill/slash.json", SkillTemplate("Basic", strike, 0.3f, 0.6f)},
       {"EnemySkill/bolt.json", SkillTemplate("Basic", bolt, 0.3f, 0.6f)},
       {"EnemySkill/idle.json", SkillTemplate("Basic", stare, 0.3f, 0.6f)},
+      {"EnemySkill/quake.json", SkillTemplate("Basic", enemy_quake, 0.4f, 0.8f)},
   };
 }
 
@@ -351,6 +359,7 @@ Handle<GameObject> BattleWorld::EnemyTemplate(int32_t enemy_id) const {
     case kShaman: name = "Units/Shaman"; break;
     case kStray: name = "Units/Stray"; break;
     case kGazer: name = "Units/Gazer"; break;
+    case kQuaker: name = "Units/Quaker"; break;
     case kGhost: name = "Units/Ghost"; break;
     case kNoTemplate: return {};
     default: break;

@@ -6,9 +6,9 @@
 // The party: hero 1000 strikes in melee and has an ultimate that strikes an area; hero 1 shoots bolts that
 // set the target burning; hero 2 heals the weakest teammate; hero 3 strikes in melee and shields itself on
 // every hit; hero 4 strikes an area; hero 5 strikes in melee. Enemies: wolves (9001) bite in melee, shamans
-// (9002) shoot bolts. For bad input: strays (9003) have a skill whose effect has no definition, gazers (9004)
-// one whose timeline has no main action, ghosts have no row in the enemy table, and kNoTemplate stands for
-// an enemy without a template.
+// (9002) shoot bolts, quakers (9005) strike an area that always stuns. For bad input: strays (9003) have a skill whose
+// effect has no definition, gazers (9004) one whose timeline has no main action, ghosts have no row in the enemy table,
+// and kNoTemplate stands for an enemy without a template.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +37,7 @@ class BattleWorld {
   static constexpr int32_t kShaman = 9002;
   static constexpr int32_t kStray = 9003;
   static constexpr int32_t kGazer = 9004;
+  static constexpr int32_t kQuaker = 9005;
   static constexpr int32_t kGhost = 9999;
   static constexpr int32_t kNoTemplate = -1;
   static constexpr int32_t kPresetIndex = 0;

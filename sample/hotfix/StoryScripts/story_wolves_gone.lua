@@ -13,8 +13,8 @@ local L = {
   },
 }
 
--- The preset enemy group of the wolf king's pack.
-local WOLF_PACK = 0
+-- The preset enemy group of the wolf den: the pack, then the wolf demon with its healing fox.
+local WOLF_DEN = 1
 
 local Story = {}
 Story.__index = Story
@@ -28,8 +28,8 @@ function Story:Main()
   coroutine.yield(ui:ShowTalk({ data:Talk("", T.howl) }))
   coroutine.yield(ui:DismissTalk())
 
-  -- The wolf king's pack, with no way back.
-  local fight = self.battle:EnterBattle(WOLF_PACK)
+  -- The wolf den, with no way back.
+  local fight = self.battle:EnterBattle(WOLF_DEN)
   fight._allow_retreat = false
   coroutine.yield(fight)
 

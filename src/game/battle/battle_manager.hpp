@@ -250,8 +250,8 @@ class BattleManager : public Singleton<BattleManager> {
   void FailStart(const std::string& reason);
   void ClearUnitsAndButtons();
   void SetBattleRootsActive(bool battle);
-  Routine StartBattleAsync();
-  Routine LeaveBattleAsync(eBattleLoopResult battle_result);
+  Routine StartBattleAsyc();
+  Routine LeaveBattleAsyc(eBattleLoopResult battle_result);
   Routine LeaveBattleUI();
   Routine SpawnEnemyAsync(Ref<EnemyWaveDefine> wave, Ref<EnemyDefine> enemy, float delay);
   Routine ShowBattleSlowAsync();

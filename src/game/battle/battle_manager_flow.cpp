@@ -40,6 +40,7 @@
 #include "game/ui/joystick_control.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "game/units/unit_control.hpp"
+#include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
@@ -131,6 +132,9 @@ constexpr float kReplyPollSeconds = 0.1f;
 // The achievements that keep the best damage per second and the best single hit.
 constexpr int32_t kBestAverageDamageAchievement = 1005;
 constexpr int32_t kBestDirectDamageAchievement = 1006;
+// A win over a group of this level or more asks, now and then, for a review.
+constexpr int32_t kReviewMinGroupLevel = 15;
+constexpr int32_t kReviewChance = 3000;
 
 void CheckEnemyKill(int32_t id) {
   if (Handle<QuestDataManager> quests = Quiet<QuestDataManager>()) quests->CheckEnemyKill(id);
@@ -288,7 +292,7 @@ void BattleManager::StartBattle(Handle<EnemyGroupDefine> enemy) {
     sound->StopMainTheme();
   }
   _max_avg_damage = _max_direct_damage = 0;
-  _start_routine = StartRoutine(StartBattleAsync());
+  _start_routine = StartRoutine(StartBattleAsyc());
 }
 
 void BattleManager::SetBattleRootsActive(bool battle) {
@@ -309,7 +313,7 @@ void BattleManager::ClearUnitsAndButtons() {
   _hero_auras.clear();
 }
 
-Routine BattleManager::StartBattleAsync() {
+Routine BattleManager::StartBattleAsyc() {
   if (Handle<Utils> utils = QuietUtils()) utils->ShowBlackMask(kMaskSeconds, kMaskAlpha);
   if (Handle<GlobalMapUIControl> ui = FindQuietly<GlobalMapUIControl>()) {
     SetMapCameraSize(kBattleZoom * ui->_map_cam_size);
@@ -462,7 +466,7 @@ void BattleManager::RefreshDpsShow() {
 void BattleManager::LeaveBattle(eBattleLoopResult battle_result) {
   _battle_state = eState::PrepareOrCleanUp;
   if (Handle<BattleProgressControl> progress = BattleProgressControl::CachedInstance()) progress->Stop();
-  _leave_routine = StartRoutine(LeaveBattleAsync(battle_result));
+  _leave_routine = StartRoutine(LeaveBattleAsyc(battle_result));
   const bool endless = _cur_enemy_group && _cur_enemy_group->_loop_segment_endless;
   if (battle_result == eBattleLoopResult::Win || (battle_result == eBattleLoopResult::LoseByTimeout && endless)) {
     SubmitBestDamageAchievements();
@@ -480,7 +484,7 @@ void BattleManager::SubmitBestDamageAchievements() {
   }
 }
 
-Routine BattleManager::LeaveBattleAsync(eBattleLoopResult battle_result) {
+Routine BattleManager::LeaveBattleAsyc(eBattleLoopResult battle_result) {
   const bool win = battle_result == eBattleLoopResult::Win;
   if (!win) StopUnits(_enemy_list);
   StopUnits(_hero_list);
@@ -517,14 +521,26 @@ Routine BattleManager::LeaveBattleAsync(eBattleLoopResult battle_result) {
   SetActive(_battle_scene, false);
   if (Handle<Utils> utils = QuietUtils()) utils->ExitBlackMask(kMaskSeconds);
   RestoreMapCameraSize();
+  if (_cur_enemy_group) {
+    const Handle<FuBenDefine> dungeon = _cur_enemy_group->_belong_fuben;
+    if (dungeon && !_cur_enemy_group->_is_from_yunhaitu_fuben) {
+      if (Handle<GlobalMapControl> map = GlobalMapControl::CachedInstance()) {
+        map->ExitMapPoint(dungeon->_exit_point, dungeon->GetTransform().Position());
+      }
+    }
+    if (win && _cur_enemy_group->_lv >= kReviewMinGroupLevel && Utils::GetRandomizeResult(kReviewChance) &&
+        HotFixSingleton<TipReviewDlg>::HasInstance()) {
+      TipReviewDlg::Instance()->ShowUp();
+    }
+  }
   _hero_list.clear();
   RestoreInput();
   ClearChildren(_unit_p);
   ClearChildren(_dead_unit_p);
   if (_battle_type == eBattleType::SuoYaoTa) {
-    LogInfo("begin UnloadUnusedAssets after SuoYaoTa battle");
+    LogInfo(Format("begin UnloadUnusedAssets after SuoYaoTa battle at {0}", GetEngine().Time().RealtimeSinceStartup()));
     co_await GetEngine().Service<Resources>().UnloadUnusedAsync();
-    LogInfo("end UnloadUnusedAssets");
+    LogInfo(Format("end UnloadUnusedAssets at {0}", GetEngine().Time().RealtimeSinceStartup()));
   }
   _battle_state = eState::OutOfBattle;
   _leave_routine = {};

@@ -15,6 +15,7 @@
 #include "platform/base/number.hpp"
 #include "platform/engine/animator.hpp"
 #include "platform/engine/collider.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/particles.hpp"
 #include "platform/engine/renderer.hpp"
@@ -56,6 +57,14 @@ constexpr float kChestOpenSeconds = 0.5f;
 constexpr float kBossRewardSeconds = 3;
 
 bool Cancelled(const BattleProgressControl::Cancellation& c) { return !c || c->IsCancellationRequested(); }
+
+/// The reward chest, under the battle's unit parent; none without a chest template.
+Handle<GameObject> SpawnChestOnBattleMap() {
+  Handle<BattleManager> manager = BattleManager::Instance();
+  if (!manager || !manager->_chest_reward_obj) return {};
+  return Engine::Current().Instantiate(*manager->_chest_reward_obj,
+                                       manager->_unit_p ? manager->_unit_p.Get() : nullptr);
+}
 
 int32_t TowerDifficulty() {
   return HotFixSingleton<SuoYaoTaDlg>::HasInstance() ? SuoYaoTaDlg::Instance()->GetCurrentDifficulty() : 0;
@@ -223,11 +232,7 @@ Routine BattleProgressControl::ExecuteRewardChestAsync(Cancellation cancellation
                                                        Ref<EnemySegmentRewardDefine> reward) {
   co_await Seconds(kChestWaitSeconds);
   if (Cancelled(cancellation)) co_return;
-  Handle<BattleManager> manager = BattleManager::Instance();
-  Handle<GameObject> chest;
-  if (manager && manager->_chest_reward_obj) {
-    chest = GetEngine().Instantiate(*manager->_chest_reward_obj, manager->_unit_p ? manager->_unit_p.Get() : nullptr);
-  }
+  Handle<GameObject> chest = SpawnChestOnBattleMap();
   co_await Seconds(kChestOpenSeconds);
   if (Cancelled(cancellation)) co_return;
   co_await GetMapAssetAsync(cancellation, reward ? reward->_reward_id : 0);

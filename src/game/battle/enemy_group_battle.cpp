@@ -177,9 +177,8 @@ void EnemyGroupDefine::SetState(eMapAssetState state, bool skip_animation) {
   _old_state = CurState();
   MapAssetDefine::SetState(state, skip_animation);
   RefreshState(skip_animation);
-  if (_is_in_village) {
-    if (Handle<VillageDefine> village = FindBelongVillage())
-      village->NotifyVillageAssetStateChanged(Handle<MapAssetDefine>(this), skip_animation);
+  if (Handle<VillageDefine> village = FindBelongVillage()) {
+    village->NotifyVillageAssetStateChanged(Handle<MapAssetDefine>(this), skip_animation);
   }
   if (_belong_fuben) _belong_fuben->NotifySubAssetStateChanged(skip_animation);
   for (const Handle<Component>& target : _state_change_notify_targets) {

@@ -1,6 +1,7 @@
 #include "platform/engine/physics.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/engine/engine.hpp"
@@ -37,10 +38,6 @@ std::uint64_t MixedKey(std::uint64_t key) {
   key = (key ^ (key >> 30)) * 0xBF58476D1CE4E5B9ull;
   key = (key ^ (key >> 27)) * 0x94D049BB133111EBull;
   return key ^ (key >> 31);
-}
-
-std::uint64_t CellKeyOf(const Vector3& point, float cell_size) {
-  return CellKey(CellOf(point.x, cell_size), CellOf(point.y, cell_size), CellOf(point.z, cell_size));
 }
 
 bool OnLayers(std::int32_t layer, std::int32_t layer_mask) {
@@ -94,22 +91,25 @@ void Physics::Remove(Collider& collider) {
 
 void Physics::Simulate() {
   PlaceColliders();
-  float cell_size = CellSize();
-  FillCells(cell_size);
-  std::vector<Meeting> overlapping;
-  FindOverlaps(cell_size, overlapping);
-  std::sort(overlapping.begin(), overlapping.end(), [](const Meeting& a, const Meeting& b) { return a.key < b.key; });
+  FillCells(CellSize());
+  GroupByCell();
+  _found.clear();
+  FindOverlaps();
+  SortFound();
 
   // Both lists are sorted by key, so one walk finds the pairs that did not touch at the last step.
+  // Handles are taken before any report runs, since the game's answers may add or remove colliders.
   std::vector<Meeting> new_meetings;
   std::vector<std::uint64_t> touching;
-  touching.reserve(overlapping.size());
+  touching.reserve(_found.size());
   auto before = _touching.begin();
-  for (const Meeting& meeting : overlapping) {
-    if (!touching.empty() && touching.back() == meeting.key) continue;
-    touching.push_back(meeting.key);
-    while (before != _touching.end() && *before < meeting.key) ++before;
-    if (before == _touching.end() || *before != meeting.key) new_meetings.push_back(meeting);
+  for (const Found& found : _found) {
+    if (!touching.empty() && touching.back() == found.key) continue;
+    touching.push_back(found.key);
+    while (before != _touching.end() && *before < found.key) ++before;
+    if (before == _touching.end() || *before != found.key) {
+      new_meetings.push_back({_entries[found.first].collider, _entries[found.second].collider});
+    }
   }
   _touching = std::move(touching);
   for (const Meeting& meeting : new_meetings) Report(meeting);
@@ -117,11 +117,15 @@ void Physics::Simulate() {
 
 void Physics::PlaceColliders() {
   _placed.clear();
+  _boxes.clear();
   for (int index = 0; index < static_cast<int>(_entries.size()); ++index) {
     const Entry& entry = _entries[index];
     if (!entry.collider || !entry.collider->IsActiveAndEnabled()) continue;
-    WorldShape shape = entry.collider->Shape();
-    _placed.push_back({index, shape, shape.Aabb(), entry.collider->AttachedRigidbody()});
+    const Collider& collider = *entry.collider;
+    WorldShape shape = collider.Shape();
+    Bounds box = shape.Aabb();
+    _boxes.push_back({box.Min(), box.Max()});
+    _placed.push_back({index, entry.id, &collider.Object(), collider.AttachedRigidbody().Get(), shape});
   }
 }
 
@@ -129,8 +133,8 @@ void Physics::PlaceColliders() {
 /// scale of the scene.
 float Physics::CellSize() {
   _sizes.clear();
-  for (const Placed& placed : _placed) {
-    Vector3 size = placed.box.Size();
+  for (const Box& box : _boxes) {
+    Vector3 size = box.high - box.low;
     _sizes.push_back(std::max({size.x, size.y, size.z}));
   }
   if (_sizes.empty()) return 1.0f;
@@ -145,38 +149,56 @@ void Physics::FillCells(float cell_size) {
   _used_cells.clear();
   _members.clear();
   _oversized.clear();
-  auto range_of = [&](int index, std::int64_t(&from)[3], std::int64_t(&to)[3]) {
-    Vector3 low = _placed[index].box.Min();
-    Vector3 high = _placed[index].box.Max();
+  // An axis along which the whole scene is at most two cells deep (the height of a battle on flat
+  // ground, say) is not divided: layers there would only put the same pairs in two cells.
+  bool divided[3] = {true, true, true};
+  if (!_boxes.empty()) {
+    Vector3 low = _boxes.front().low;
+    Vector3 high = _boxes.front().high;
+    for (const Box& box : _boxes) {
+      low = glm::min(low, box.low);
+      high = glm::max(high, box.high);
+    }
+    for (int axis = 0; axis < 3; ++axis) divided[axis] = !(high[axis] - low[axis] <= 2 * cell_size);
+  }
+  auto cell_of = [&](int axis, float coordinate) -> std::int64_t {
+    return divided[axis] ? CellOf(coordinate, cell_size) : 0;
+  };
+  // The cells each volume spans: from its own first cell to that of its far corner.
+  std::vector<std::int64_t>& to = _last_cells;
+  to.resize(_boxes.size() * 3);
+  std::int64_t entries = 0;
+  for (std::size_t index = 0; index < _boxes.size(); ++index) {
+    Box& box = _boxes[index];
     std::int64_t count = 1;
     for (int axis = 0; axis < 3; ++axis) {
-      from[axis] = CellOf(low[axis], cell_size);
-      to[axis] = CellOf(high[axis], cell_size);
-      count *= to[axis] - from[axis] + 1;
+      box.from[axis] = cell_of(axis, box.low[axis]);
+      to[index * 3 + axis] = cell_of(axis, box.high[axis]);
+      count *= to[index * 3 + axis] - box.from[axis] + 1;
       if (count > kMaxCellsPerVolume) break;
     }
-    return count;
-  };
-  // Sized first, so that the table never fills past half while it is filled.
-  std::int64_t entries = 0;
-  for (int index = 0; index < static_cast<int>(_placed.size()); ++index) {
-    std::int64_t from[3], to[3];
-    std::int64_t count = range_of(index, from, to);
-    if (count <= kMaxCellsPerVolume) entries += count;
+    if (count > kMaxCellsPerVolume) {
+      _oversized.push_back(static_cast<int>(index));
+    } else {
+      entries += count;
+    }
   }
+  // Sized first, so that the table never fills past half while it is filled.
   std::size_t size = 16;
   while (size < static_cast<std::size_t>(entries) * 2) size *= 2;
   if (_cells.size() < size) _cells.assign(size, Cell{});
 
-  for (int index = 0; index < static_cast<int>(_placed.size()); ++index) {
-    std::int64_t from[3], to[3];
-    if (range_of(index, from, to) > kMaxCellsPerVolume) {
-      _oversized.push_back(index);
+  std::size_t next_oversized = 0;
+  for (std::size_t index = 0; index < _boxes.size(); ++index) {
+    if (next_oversized < _oversized.size() && _oversized[next_oversized] == static_cast<int>(index)) {
+      ++next_oversized;
       continue;
     }
-    for (std::int64_t x = from[0]; x <= to[0]; ++x) {
-      for (std::int64_t y = from[1]; y <= to[1]; ++y) {
-        for (std::int64_t z = from[2]; z <= to[2]; ++z) AddToCell(CellKey(x, y, z), index);
+    const Box& box = _boxes[index];
+    const std::int64_t* last = &to[index * 3];
+    for (std::int64_t x = box.from[0]; x <= last[0]; ++x) {
+      for (std::int64_t y = box.from[1]; y <= last[1]; ++y) {
+        for (std::int64_t z = box.from[2]; z <= last[2]; ++z) AddToCell(CellKey(x, y, z), static_cast<int>(index));
       }
     }
   }
@@ -189,25 +211,74 @@ void Physics::AddToCell(std::uint64_t key, int placed) {
   Cell& cell = _cells[slot];
   if (cell.key == kNoCell) {
     cell.key = key;
+    cell.ordinal = static_cast<int>(_used_cells.size());
     _used_cells.push_back(static_cast<int>(slot));
   }
-  _members.push_back({placed, cell.first});
-  cell.first = static_cast<int>(_members.size()) - 1;
+  _members.push_back({cell.ordinal, placed});
 }
 
-void Physics::FindOverlaps(float cell_size, std::vector<Meeting>& overlapping) const {
-  for (int slot : _used_cells) {
-    const Cell& cell = _cells[slot];
-    for (int a = cell.first; a >= 0; a = _members[a].next) {
-      for (int b = _members[a].next; b >= 0; b = _members[b].next) {
-        const int first_placed = _members[a].placed;
-        const int second_placed = _members[b].placed;
-        const Bounds& first = _placed[first_placed].box;
-        const Bounds& second = _placed[second_placed].box;
-        if (!first.Intersects(second)) continue;
-        // A pair that shares several cells is taken only in the cell of its boxes' common corner.
-        if (CellKeyOf(glm::max(first.Min(), second.Min()), cell_size) != cell.key) continue;
-        ConsiderPair(first_placed, second_placed, overlapping);
+void Physics::GroupByCell() {
+  _cell_starts.assign(_used_cells.size() + 1, 0);
+  for (const Member& member : _members) ++_cell_starts[member.ordinal + 1];
+  for (std::size_t ordinal = 1; ordinal < _cell_starts.size(); ++ordinal) {
+    _cell_starts[ordinal] += _cell_starts[ordinal - 1];
+  }
+  _items.resize(_members.size());
+  std::vector<int>& next = _cell_fill;
+  next.assign(_cell_starts.begin(), _cell_starts.end() - 1);
+  for (const Member& member : _members) _items[next[member.ordinal]++] = {_boxes[member.placed], member.placed};
+  // Each cell's volumes from left to right, so that the search of a volume's neighbours can stop at
+  // the first that starts beyond its right side. A box that meets nothing (a NaN side) goes last.
+  auto left_side = [](const Item& item) {
+    return std::isnan(item.box.low.x) ? std::numeric_limits<float>::infinity() : item.box.low.x;
+  };
+  for (std::size_t ordinal = 0; ordinal + 1 < _cell_starts.size(); ++ordinal) {
+    if (_cell_starts[ordinal + 1] - _cell_starts[ordinal] < 2) continue;
+    std::sort(_items.begin() + _cell_starts[ordinal], _items.begin() + _cell_starts[ordinal + 1],
+              [&](const Item& a, const Item& b) { return left_side(a) < left_side(b); });
+  }
+}
+
+/// By pair key, as a radix sort: a crowd gives tens of thousands of pairs a step. The two ids of a key
+/// are packed close first, so that few passes cover them.
+void Physics::SortFound() {
+  const int width = static_cast<int>(std::bit_width(_next_id));
+  auto packed = [width](const Found& found) { return (found.key >> 32) << width | (found.key & 0xFFFFFFFFu); };
+  constexpr int kDigitBits = 11;
+  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+  std::vector<Found>& scratch = _sort_scratch;
+  scratch.resize(_found.size());
+  std::vector<std::size_t> counts(kDigits + 1);
+  for (int shift = 0; shift < 2 * width; shift += kDigitBits) {
+    std::fill(counts.begin(), counts.end(), 0);
+    for (const Found& found : _found) ++counts[((packed(found) >> shift) & (kDigits - 1)) + 1];
+    for (std::size_t digit = 1; digit <= kDigits; ++digit) counts[digit] += counts[digit - 1];
+    for (const Found& found : _found) scratch[counts[(packed(found) >> shift) & (kDigits - 1)]++] = found;
+    _found.swap(scratch);
+  }
+}
+
+void Physics::FindOverlaps() {
+  auto meet = [](const Box& a, const Box& b) {
+    return a.low.x <= b.high.x && a.high.x >= b.low.x && a.low.y <= b.high.y && a.high.y >= b.low.y &&
+           a.low.z <= b.high.z && a.high.z >= b.low.z;
+  };
+  for (std::size_t ordinal = 0; ordinal + 1 < _cell_starts.size(); ++ordinal) {
+    const std::uint64_t key = _cells[_used_cells[ordinal]].key;
+    const int end = _cell_starts[ordinal + 1];
+    for (int a = _cell_starts[ordinal]; a < end; ++a) {
+      const Box& first = _items[a].box;
+      for (int b = a + 1; b < end; ++b) {
+        const Box& second = _items[b].box;
+        if (second.low.x > first.high.x) break;
+        if (!meet(first, second)) continue;
+        // A pair that shares several cells is taken only in the cell of its boxes' common corner (the
+        // cell of a larger coordinate is never smaller, so that cell is the larger of the first cells).
+        if (CellKey(std::max(first.from[0], second.from[0]), std::max(first.from[1], second.from[1]),
+                    std::max(first.from[2], second.from[2])) != key) {
+          continue;
+        }
+        ConsiderPair(_items[a].placed, _items[b].placed);
       }
     }
   }
@@ -218,25 +289,22 @@ void Physics::FindOverlaps(float cell_size, std::vector<Meeting>& overlapping) c
     int first = _oversized[rank];
     for (int second = 0; second < static_cast<int>(_placed.size()); ++second) {
       if (second == first || oversized_rank[second] < rank) continue;
-      if (!_placed[first].box.Intersects(_placed[second].box)) continue;
-      ConsiderPair(first, second, overlapping);
+      if (!meet(_boxes[first], _boxes[second])) continue;
+      ConsiderPair(first, second);
     }
   }
 }
 
-void Physics::ConsiderPair(int first, int second, std::vector<Meeting>& overlapping) const {
-  const Entry& a = _entries[_placed[first].entry];
-  const Entry& b = _entries[_placed[second].entry];
-  const GameObject& a_object = a.collider->Object();
-  const GameObject& b_object = b.collider->Object();
-  if (&a_object == &b_object) return;
-  const Handle<Rigidbody>& a_body = _placed[first].body;
-  if (a_body && a_body == _placed[second].body) return;  // parts of one body
-  if (!Overlaps(_placed[first].shape, _placed[second].shape)) return;
+void Physics::ConsiderPair(int first, int second) {
+  const Placed& a = _placed[first];
+  const Placed& b = _placed[second];
+  if (a.object == b.object) return;
+  if (a.body && a.body == b.body) return;  // parts of one body
+  if (!Overlaps(a.shape, b.shape)) return;
   if (a.id < b.id) {
-    overlapping.push_back({PairKey(a.id, b.id), a.collider, b.collider});
+    _found.push_back({PairKey(a.id, b.id), a.entry, b.entry});
   } else {
-    overlapping.push_back({PairKey(a.id, b.id), b.collider, a.collider});
+    _found.push_back({PairKey(a.id, b.id), b.entry, a.entry});
   }
 }
 

@@ -18,6 +18,7 @@
 namespace brevink {
 
 class Engine;
+class GameObject;
 
 class Physics {
  public:
@@ -46,14 +47,28 @@ class Physics {
     Handle<Collider> collider;
     std::uint32_t id = 0;
   };
+  // A volume of this step. The box and its first cell are kept apart from the rest, packed, since the
+  // pair search reads them for every neighbour in a cell.
+  struct Box {
+    Vector3 low{0.0f};
+    Vector3 high{0.0f};
+    std::int64_t from[3] = {0, 0, 0};  // the cell of `low`
+  };
   struct Placed {
     int entry = 0;
+    std::uint32_t id = 0;
+    const GameObject* object = nullptr;
+    const Rigidbody* body = nullptr;  // looked up once a step: a crowd meets each collider in many pairs
     WorldShape shape;
-    Bounds box;
-    Handle<Rigidbody> body;  // looked up once a step: a crowd meets each collider in many pairs
+  };
+  // An overlap found this step, by indices into `_entries` (lower id first); handles are taken only for
+  // the new ones.
+  struct Found {
+    std::uint64_t key = 0;
+    int first = 0;
+    int second = 0;
   };
   struct Meeting {
-    std::uint64_t key = 0;
     Handle<Collider> first;
     Handle<Collider> second;
   };
@@ -62,8 +77,10 @@ class Physics {
   float CellSize();
   void FillCells(float cell_size);
   void AddToCell(std::uint64_t key, int placed);
-  void FindOverlaps(float cell_size, std::vector<Meeting>& overlapping) const;
-  void ConsiderPair(int first, int second, std::vector<Meeting>& overlapping) const;
+  void GroupByCell();
+  void SortFound();
+  void FindOverlaps();
+  void ConsiderPair(int first, int second);
   void Report(const Meeting& meeting) const;
 
   Engine& _engine;
@@ -72,22 +89,34 @@ class Physics {
   std::uint32_t _next_id = 1;
   std::vector<std::uint64_t> _touching;  // pairs of ids overlapping at the last step, sorted
   std::vector<Placed> _placed;           // this step's volumes
+  std::vector<Box> _boxes;               // their boxes, in the same order
+  std::vector<Found> _found;             // scratch, kept for its capacity
   // The grid: an open-addressed table of the occupied cells, refilled in place at each step so that
-  // filling it allocates nothing once the table has grown; each cell heads a list of its volumes.
+  // filling it allocates nothing once the table has grown. Each cell's volumes are then copied side by
+  // side, so that the pair search walks memory in order.
   static constexpr std::uint64_t kNoCell = ~std::uint64_t{0};  // no cell key has the top bit
   struct Cell {
     std::uint64_t key = kNoCell;
-    int first = -1;  // into _members
+    int ordinal = -1;  // into _used_cells
   };
   struct Member {
+    int ordinal = 0;
     int placed = 0;
-    int next = -1;
+  };
+  struct Item {
+    Box box;
+    int placed = 0;
   };
   std::vector<Cell> _cells;      // a power of two in size, at most half full
   std::vector<int> _used_cells;  // the occupied slots, in order of filling
   std::vector<Member> _members;
-  std::vector<int> _oversized;  // volumes that span too many cells; tested against all
-  std::vector<float> _sizes;    // scratch for choosing the cell size
+  std::vector<int> _cell_starts;  // where each used cell's volumes begin in _items; one more at the end
+  std::vector<Item> _items;
+  std::vector<Found> _sort_scratch;
+  std::vector<int> _oversized;            // volumes that span too many cells; tested against all
+  std::vector<float> _sizes;              // scratch for choosing the cell size
+  std::vector<std::int64_t> _last_cells;  // scratch: each volume's far cell, three coordinates apiece
+  std::vector<int> _cell_fill;            // scratch: the next free place of each cell in _items
 };
 
 }  // namespace brevink

@@ -6,9 +6,12 @@
 #include "game/map/global_map_control.hpp"
 #include "game/map/hud/global_map_event_hud.hpp"
 #include "game/map/hud/ui_follow_target.hpp"
+#include "game/map/world/village/village_define.hpp"
 #include "platform/engine/collider.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/transform.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/fill.hpp"
 
 namespace brevink {
 namespace {
@@ -72,6 +75,26 @@ TEST_F(EnemyGroupStateTest, TheModelsColliderAndHudFollowTheState) {
   EXPECT_TRUE(hud->_follow->forceInvisible);
   EXPECT_FALSE(group->Object().ActiveSelf());
   EXPECT_EQ(log.Errors(), "");
+  log.Clear();
+}
+
+TEST_F(EnemyGroupStateTest, AGroupInAVillageTellsItsVillageEvenWhenTheVillageIsNotOpen) {
+  map->_map_asset_state_init_done = true;
+  auto village = engine.CreateObject("village")->AddComponent<VillageDefine>();
+  auto village_state = engine.CreateObject("enemy", &village->GetTransform())->AddComponent<VillageState>();
+  village->_states = {village_state};
+  group->Object().Transform().SetParent(&village_state->GetTransform());
+  village_state->_sub_assets = {group};
+  village->_map_hud = AddFilled<GlobalMapEventHud>(*engine.CreateObject("village hud"));
+  Handle<GameObject> open_mark = engine.CreateObject("open mark");
+  village->_map_hud->_state_normal_active = {open_mark};
+  group->SetState(eMapAssetState::Normal, true);
+  village->CurState(eMapAssetState::Enemy);
+  ASSERT_TRUE(village->GetVillageHudValid());  // a living boss keeps it open
+  ASSERT_FALSE(group->_is_in_village);         // the village's overlay is not shown
+
+  group->SetState(eMapAssetState::Disable, true);
+  EXPECT_FALSE(open_mark->ActiveSelf());
   log.Clear();
 }
 

@@ -199,6 +199,22 @@ TEST_F(CloudSaveErrorsTest, AFastReconnectAsksForTheWaitingRequestsReplyOutsideT
   EXPECT_TRUE(cloud._sending_queue.empty());  // neither the schema nor the heroes are asked again
 }
 
+TEST_F(CloudSaveErrorsTest, AReplyThatArrivesAfterTheClientCutTheConnectionIsLostWithIt) {
+  cloud._settings._enable_fast_reconnect = true;
+  cloud._settings._silent_fast_reconnect = true;
+  cloud._settings._websocket = server.Url("ws", "/ws/echo");
+  cloud.ConnectToSvr(true);
+  ASSERT_TRUE(Await([&] { return cloud.IsWebSocketOpen() && cloud._wait_message; }));
+  Ref<CloudSave::Message> waiting = cloud._wait_message;
+  cloud._is_load_hero_and_bag_received = true;  // so that the loss leads to a fast reconnect
+  // The echo route sends this reply back only after the client has begun to close.
+  cloud._webSocket->SendText(R"({"c":0,"w":)" + std::to_string(waiting->SessionId()) + "}");
+  cloud.DisconnectToServer(false);
+  ASSERT_TRUE(Await([&] { return !cloud._webSocket; })) << log.Errors();
+  EXPECT_EQ(cloud._wait_message, waiting);  // the replay of the next connection answers it
+  EXPECT_TRUE(log.Contains(eLogLevel::Info, "a frame of a connection that is closing or has ended was dropped."));
+}
+
 TEST_F(CloudSaveErrorsTest, CloseCodeOfABannedAccountShowsTheBannedBox) {
   cloud._settings._websocket = server.Url("ws", "/ws/echo");
   cloud.ConnectToSvr(true);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -267,6 +268,41 @@ TEST_F(PhysicsTest, GridFindsPairsWhileTheNumberOfVolumesGrowsAndShrinks) {
   right->GetTransform().SetPosition({0.8f, 0, 0});
   StepFrames(1);
   EXPECT_EQ(journal, (Reports{"l<-r", "r<-l"}));
+}
+
+TEST_F(PhysicsTest, CrowdOnFlatGroundMeetsEachTouchingPairOnce) {
+  // Two rows of balls of radius 0.5, 0.3 apart along x and between the rows: a ball meets every ball
+  // at most three places along, in its own row or the other (the farthest such pair is 0.95 apart),
+  // and none farther (1.2 apart at least). Many share a cell; a ball placed nowhere meets nothing.
+  constexpr int kPerRow = 20;
+  auto name = [](int row, int place) { return std::to_string(row) + ":" + std::to_string(place); };
+  for (int row = 0; row < 2; ++row) {
+    for (int place = 0; place < kPerRow; ++place) {
+      Sphere(name(row, place), {place * 0.3f, 0, row * 0.3f}, 0.5f, false);
+    }
+  }
+  const float nowhere = std::nanf("");
+  Sphere("lost", {nowhere, 0, nowhere}, 0.5f, false);
+  StepFrames(1);
+
+  Reports expected;
+  for (int row = 0; row < 2; ++row) {
+    for (int place = 0; place < kPerRow; ++place) {
+      for (int other_row = 0; other_row < 2; ++other_row) {
+        for (int other = 0; other < kPerRow; ++other) {
+          if ((row == other_row && place == other) || std::abs(place - other) > 3) continue;
+          expected.push_back(name(row, place) + "<=" + name(other_row, other));
+        }
+      }
+    }
+  }
+  std::sort(expected.begin(), expected.end());
+  Reports reported = journal;
+  std::sort(reported.begin(), reported.end());
+  EXPECT_EQ(reported, expected);
+  journal.clear();
+  StepFrames(2);
+  EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(PhysicsTest, RaysHitEveryColliderOnTheirLayersFromOutside) {

@@ -69,6 +69,8 @@ namespace {
 constexpr float kFadeInSeconds = 0.25f;
 constexpr float kBossScale = 1.3f;
 constexpr Vector3 kTipOffset{0, 60, 0};
+constexpr float kPercent = 100;
+constexpr const char* kExpValueMethod = "OnExpValueChange";
 
 void SetText(const Handle<Label>& label, const std::string& text) {
   if (label) label->SetText(text);
@@ -191,19 +193,40 @@ void UnitHudInfoControl::SetHPMPProgress(int64_t hp, int64_t hp_max, int64_t mp,
 
 void UnitHudInfoControl::ChangeExp(int64_t got_exp, int32_t pre_lv, float pre_exp_percent, int32_t cur_lv,
                                    float cur_exp_percent, float delay) {
-  StartRoutine(ChangeExpAsync(got_exp, pre_lv, pre_exp_percent, cur_lv, cur_exp_percent, delay));
+  StartRoutine(ChangeExpAsyc(got_exp, pre_lv, pre_exp_percent, cur_lv, cur_exp_percent, delay));
 }
 
 void UnitHudInfoControl::OnExpValueChange(float /*value*/) {}
 
-Routine UnitHudInfoControl::ChangeExpAsync(int64_t got_exp, int32_t pre_lv, float pre_exp_percent, int32_t cur_lv,
-                                           float cur_exp_percent, float delay) {
+namespace {
+// The receiver is whatever component of the HUD's object shows the experience bar.
+void SendExpValue(GameObject& hud, float value) {
+  MethodArguments arguments;
+  arguments.sender = Handle<GameObject>(&hud);
+  arguments.number = value;
+  for (const Handle<Component>& component : hud.GetComponents<Component>()) {
+    if (!component || !component->Enabled()) continue;
+    if (const MethodInfo* method = component->GetType().FindMethod(kExpValueMethod)) {
+      method->call(component->GetType().from_component(component.Get()), arguments);
+    }
+  }
+}
+}  // namespace
+
+Routine UnitHudInfoControl::ChangeExpAsyc(int64_t got_exp, int32_t pre_lv, float pre_exp_percent, int32_t cur_lv,
+                                          float cur_exp_percent, float delay) {
   if (delay > 0) co_await Seconds(delay);
   ShowTip("[64DCDC]" + LocalizationService::Get("ui_add_exp") + Utils::GetNumberStr(static_cast<double>(got_exp), 2));
   while (pre_lv <= cur_lv) {
     const float target = pre_lv < cur_lv ? 1.0f : cur_exp_percent;
     const float seconds = target - pre_exp_percent;
-    if (seconds > 0) co_await Seconds(seconds);
+    const float from = pre_exp_percent * kPercent;
+    const float to = target * kPercent;
+    for (float elapsed = 0; elapsed < seconds;) {
+      co_await NextFrame();
+      elapsed += GetEngine().Time().DeltaTime();
+      SendExpValue(Object(), from + (to - from) * std::min(elapsed / seconds, 1.0f));
+    }
     if (pre_lv >= cur_lv) break;
     pre_lv += 1;
     pre_exp_percent = 0;

@@ -104,8 +104,8 @@ class UnitHudInfoControl : public Component {
   int32_t _hp_level_index = -1;
 
  private:
-  Routine ChangeExpAsync(int64_t got_exp, int32_t pre_lv, float pre_exp_percent, int32_t cur_lv, float cur_exp_percent,
-                         float delay);
+  Routine ChangeExpAsyc(int64_t got_exp, int32_t pre_lv, float pre_exp_percent, int32_t cur_lv, float cur_exp_percent,
+                        float delay);
   Routine RefreshStatePositionAsync(float delay);
   void FadeTo(float alpha, float duration);
 };

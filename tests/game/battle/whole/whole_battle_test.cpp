@@ -11,6 +11,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/grid.hpp"
+#include "support/recording_dialog.hpp"
 #include "whole_battle_fixture.hpp"
 
 namespace brevink {
@@ -119,6 +120,54 @@ TEST_F(WholeBattleTest, AnAreaAimedAtAPointItsCasterNeverRecordedLandsOnTheTarge
       << log.Errors();
   EXPECT_FALSE(seen.empty());
   EXPECT_EQ(world->results, std::vector<bool>{true});
+  EXPECT_EQ(log.Errors(), "");
+  log.Clear();
+}
+
+TEST_F(WholeBattleTest, AnEnemysAreaCarriesItsSkillsStunToTheHeroesItHits) {
+  world->SetParty({1000, 3});
+  world->SetWaves({{{BattleWorld::kQuaker}}}, 1);
+  world->Start();
+  ASSERT_TRUE(StepUntilInLoop()) << log.Errors();
+  bool hit = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (const Handle<UnitBattleControl>& hero : world->battle->_hero_list) {
+          if (hero && hero->HasState(eStateType::YunXuan)) {
+            hit = true;
+            EXPECT_EQ(hero->CurrentState(), eUnitBattleState::YunXuan);
+          }
+        }
+        return hit;
+      },
+      20 * 30))
+      << log.Errors();
+  EXPECT_EQ(log.Errors(), "");
+  log.Clear();
+}
+
+TEST_F(WholeBattleTest, OnlyWinsOverGroupsOfLevelFifteenOrMoreSometimesAskForAReview) {
+  InstallRecordingDialog<TipReviewDlg>();
+  world->SetParty({1000, 1, 2, 3, 4}, 40);  // the group's level is every enemy's
+  auto reviews_after_wins = [&](int32_t group_level, int battles) {
+    DialogRecorder::Current().Clear();
+    world->group->_lv = group_level;
+    world->results.clear();
+    for (int i = 0; i < battles; ++i) {
+      world->Start();
+      EXPECT_TRUE(StepUntilInLoop()) << log.Errors();
+      EXPECT_TRUE(FightToTheEnd()) << log.Errors();
+    }
+    EXPECT_EQ(world->results, std::vector<bool>(static_cast<size_t>(battles), true));
+    const std::vector<std::string> calls = DialogRecorder::Current().Texts();
+    return std::count(calls.begin(), calls.end(), "TipReviewDlg.ShowUp()");
+  };
+  world->SetWaves({{{W}}}, 1);
+  EXPECT_EQ(reviews_after_wins(14, 6), 0);
+  // Three in ten: over a dozen wins some ask and some do not.
+  const auto asked = reviews_after_wins(15, 12);
+  EXPECT_GT(asked, 0);
+  EXPECT_LT(asked, 12);
   EXPECT_EQ(log.Errors(), "");
   log.Clear();
 }
