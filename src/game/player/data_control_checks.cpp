@@ -118,7 +118,8 @@ Routine DataControl::FangChenMiCheckLoop() {
 }
 
 bool DataControl::CheckUnderAgeFangChenMiGameTimeLimit() const {
-  if (_account._id < 1 || !IsMinor(_account._real_name_state)) return true;
+  const eRealNameIdentityState state = _account._real_name_state;
+  if (_account._id < 1 || state == eRealNameIdentityState::Full || state == eRealNameIdentityState::None) return true;
   return IsUnderAgeGameTime(UnixTimeStamp(GetCurrentTime()).ToLocalDateTime(player_links::ServerOffsetHours()));
 }
 

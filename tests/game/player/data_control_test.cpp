@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/test_bed.hpp"
 #include "game/player/zhenfa_data.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/server/replies/reply_fixture.hpp"
@@ -57,6 +58,27 @@ TEST_F(DataControlTest, OnlyMinorsStartThePlayTimeCheck) {
   EXPECT_TRUE(log.Contains(eLogLevel::Info, "fang chen mi check loop is started."));
   data->StopFangChenMiCheck();
   EXPECT_FALSE(data->_check_fang_chen_mi_coroutine);
+}
+
+TEST_F(DataControlTest, AForcedPlayTimeCheckLetsOnlyAdultsAndTheUnverifiedPlayAtAnyHour) {
+  engine.CreateObject("TestBed")->AddComponent<TestBed>()->_force_enable_fang_chen_mi_check_loop = true;
+  CloudSave::Instance()._settings._server_offset_hours = 0;
+  struct Case {
+    int32_t state;
+    bool passes;
+  };
+  // A state that names no identity band is checked like a minor's.
+  for (const Case c : {Case{0, true}, Case{1, true}, Case{7, false}}) {
+    SCOPED_TRACE(c.state);
+    log.Clear();
+    Apply({{1, "5_" + std::to_string(c.state)}});
+    data->UpdateCurrentTime((3 * 86400 + 10 * 3600) * 1000LL);  // Tuesday 2022-01-04 10:00
+    ASSERT_TRUE(data->_check_fang_chen_mi_coroutine);
+    StepSeconds(1.5f);
+    EXPECT_EQ(log.Contains(eLogLevel::Info, "client FangChenMi check result: not pass."), !c.passes);
+    data->StopFangChenMiCheck();
+  }
+  log.Clear();
 }
 
 TEST_F(DataControlTest, TheStaminaCheckStartsOnlyWithoutAnError) {

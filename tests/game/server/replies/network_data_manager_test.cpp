@@ -299,6 +299,34 @@ TEST_F(NetworkDataManagerTest, BeastBagsHandTheirBeastsToTheTreasureDialog) {
   EXPECT_EQ(CallsOf("ShenBaoDlg.AddLingShou"), std::vector<std::string>{"ShenBaoDlg.AddLingShou(ref)"});
 }
 
+TEST_F(NetworkDataManagerTest, HeroSideActionsChangeAndRefreshOnlyAHeroTheyName) {
+  SetSchema("id", "uid_lv_nm");
+  Apply({{101, "1000_3_Li"}});
+  Handle<UnitControl> hero = data->FindHeroById(1000);
+  struct Case {
+    int32_t code;
+    std::string value;
+    std::size_t refreshes;
+  };
+  const Case cases[] = {
+      {108, "1000_5", 1},  // basic attacks are not applied, yet the dialog refreshes once
+      {49, "0", 0},       {49, "x", 0},       {48, "1000_x", 0},
+      {48, "1000_3", 1},  {118, "1000_2", 0},  // the active loadout changes without a dialog refresh
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << " " << c.value);
+    DialogRecorder::Current().Clear();
+    Apply({{c.code, c.value}});
+    EXPECT_EQ(CallsOf("HeroInfoDlg.RefreshUnit").size(), c.refreshes);
+  }
+  EXPECT_EQ(hero->_data->_lingshou_index, 3);
+  EXPECT_EQ(hero->_data->_active_skill_sequence_setting_id, 2);
+  // Celestial-book heart methods: a load replaces the list, an update adds or replaces, id 0 is ignored.
+  Apply({{120, "5^2|6^1"}, {119, "7^4"}, {120, "7^5|0^3||8"}});
+  EXPECT_EQ(data->GetAllTianShuXinFa(), (std::vector<std::pair<int32_t, int32_t>>{{7, 5}}));
+  log.Clear();  // the hero's techniques are not in this test's tables
+}
+
 }  // namespace
 }  // namespace brevink
 
