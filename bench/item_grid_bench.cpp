@@ -8,6 +8,7 @@
 #include "game/core/utils.hpp"
 #include "game/items/faqi.hpp"
 #include "game/player/data_control.hpp"
+#include "game/server/game_config.hpp"
 #include "game/startup/resource_manager.hpp"
 #include "game/tables/items/faqi_tables.hpp"
 #include "game/ui/items/item_cells.hpp"
@@ -61,6 +62,10 @@ class World {
   World() {
     const std::filesystem::path root = WriteTables();
     _engine.App().SetFolders(root / "content", root / "user");
+    // The tables are read from the content folder as the editor reads them; a device reads its copy in
+    // the persistent folder, which the start-up would first fill.
+    _engine.App().SetEditor(true);
+    GameConfig::SetInstance(MakeRef<GameConfig>());
     _engine.CreateObject("resources")->AddComponent<ResourceManager>();
     _engine.CreateObject("utils")->AddComponent<Utils>();
     _engine.CreateObject("data")->AddComponent<DataControl>();

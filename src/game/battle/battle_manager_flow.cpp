@@ -444,7 +444,8 @@ void BattleManager::OnBattleLateUpdate() {
 }
 
 void BattleManager::RefreshUnitHudShow(const UnitList& units) {
-  const UnitList snapshot = units;
+  // A copy, since a refresh runs unit code that may change the list.
+  const UnitList snapshot = units;  // NOLINT(performance-unnecessary-copy-initialization)
   for (const Handle<UnitBattleControl>& unit : snapshot) {
     if (!unit || !unit->IsNeedRefreshHudShow()) continue;
     unit->ClearFlagNeedRefreshHudShow();

@@ -1,7 +1,8 @@
 #include "game/battle/enemy_group_define.hpp"
 
 #include "game/battle/battle_manager.hpp"
-#include "game/battle/enemy_group_define.hpp"
+#include "game/map/world/places/fuben_define.hpp"
+#include "game/tables/map/dungeon_tables.hpp"
 #include "platform/engine/animator.hpp"
 #include "platform/engine/collider.hpp"
 #include "platform/engine/game_object.hpp"
@@ -28,7 +29,8 @@ void EnemyDefine::Describe(Type<EnemyDefine>& type) {
   type.Field("_pos", &EnemyDefine::_pos)
       .Field("_appear_offset", &EnemyDefine::_appear_offset)
       .Field("_lv", &EnemyDefine::_lv)
-      .Field("_enemy_obj", &EnemyDefine::_enemy_obj);
+      .Field("_enemy_obj", &EnemyDefine::_enemy_obj)
+      .Method("GetEnemyObj", &EnemyDefine::GetEnemyObj);
 }
 
 void EnemyWaveDefine::Describe(Type<EnemyWaveDefine>& type) {
@@ -92,7 +94,12 @@ void EnemyGroupDefine::Describe(Type<EnemyGroupDefine>& type) {
       .Field("_const_id", &EnemyGroupDefine::_const_id)
       .Field("_is_from_yunhaitu_fuben", &EnemyGroupDefine::_is_from_yunhaitu_fuben)
       .Field("_battle_map_states", &EnemyGroupDefine::_battle_map_states)
-      .Field("_extra_battle_map_states", &EnemyGroupDefine::_extra_battle_map_states);
+      .Field("_extra_battle_map_states", &EnemyGroupDefine::_extra_battle_map_states)
+      .Field("_belong_fuben", &EnemyGroupDefine::_belong_fuben)
+      .Method("Setup", &EnemyGroupDefine::Setup)
+      .Method("SetFuBenLevel", &EnemyGroupDefine::SetFuBenLevel, {"level"})
+      .Method("GetUniqueEnemyIds", &EnemyGroupDefine::GetUniqueEnemyIds)
+      .Method("SetExtraBattleMapStates", &EnemyGroupDefine::SetExtraBattleMapStates, {"states"});
 }
 
 }  // namespace brevink

@@ -145,6 +145,8 @@ class EnemyGroupDefine : public MapAssetDefine {
   void SetAutoGetAlive(bool auto_get_alive);
   void SetInVillage(bool is_in_village) { _is_in_village = is_in_village; }
   bool CanGetAlive() const { return _spawn_type == eEnemySpawnType::AutoAlive; }
+  /// Brings the group back: the state `Normal`, with its refresh.
+  void GetAlive(bool skip_animation) { SetState(eMapAssetState::Normal, skip_animation); }
   bool IsDead() const { return CurState() == eMapAssetState::Disable; }
   Handle<VillageDefine> FindBelongVillage() const;
   bool IsLocked() const;

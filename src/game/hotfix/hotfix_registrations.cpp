@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "game/battle/battle_scripts.hpp"
 #include "game/battle/enemy_group_define.hpp"
 #include "game/battle/formation_scripts.hpp"
 #include "game/battle/states/battle_map_state.hpp"
@@ -22,6 +23,7 @@
 #include "game/native/native_component.hpp"
 #include "game/native/native_scripts.hpp"
 #include "game/player/lingshou_data.hpp"
+#include "game/player/player_scripts.hpp"
 #include "game/player/zhenfa_data.hpp"
 #include "game/progression/achievement_manager.hpp"
 #include "game/progression/fulu_manager.hpp"
@@ -29,12 +31,14 @@
 #include "game/progression/progression_scripts.hpp"
 #include "game/progression/shenbao_manager.hpp"
 #include "game/quests/quest_data.hpp"
+#include "game/quests/quest_scripts.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/server/cloud_save_scripts.hpp"
 #include "game/startup/game_engine.hpp"
 #include "game/story/stage_apis.hpp"
 #include "game/tables/items/material_tables.hpp"
 #include "game/tables/map/dungeon_tables.hpp"
+#include "game/tables/tables_scripts.hpp"
 #include "game/tables/units/danyao_table.hpp"
 #include "game/ui/dialogs/all_dialogs.hpp"
 #include "game/ui/dialogs/dialog_records.hpp"
@@ -313,7 +317,11 @@ void HotFixBindings::Register(ScriptHost& host) {
   RegisterProgressionScripts(host);
   RegisterUnitViewScripts(host);
   RegisterMapScripts(host);
+  RegisterTableScripts(host);
   RegisterFormationScripts(host);
+  RegisterBattleScripts(host);
+  RegisterQuestScripts(host);
+  RegisterPlayerScripts(host);
   RegisterViewScripts(host);
 }
 

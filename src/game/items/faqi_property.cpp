@@ -6,6 +6,7 @@
 #include "game/core/any_radix_convert.hpp"
 #include "game/core/utils.hpp"
 #include "game/items/item_base.hpp"
+#include "game/tables/units/cell_text.hpp"
 #include "platform/base/error.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
@@ -117,7 +118,8 @@ std::string FaQiProperty::FormatValueByTypeValue(const item_links::FaQiPropertyR
 
 std::string FaQiProperty::FormatDescByTypeValue(const item_links::FaQiPropertyRow& row, eFaQiPropertyType type,
                                                 int32_t value, bool value_is_unknown) {
-  return Format(row.desc, FormatValueByTypeValue(row, type, value, value_is_unknown, false));
+  // The description comes from a downloaded table: a malformed one is logged and shown as it stands.
+  return cell_text::FormatCell(row.desc, FormatValueByTypeValue(row, type, value, value_is_unknown, false));
 }
 
 std::string FaQiProperty::GetDescription(bool value_is_unknown, bool show_property_min_max) const {

@@ -3,6 +3,7 @@
 #include "game/core/localization_service.hpp"
 #include "game/core/utils.hpp"
 #include "game/items/item_links.hpp"
+#include "game/tables/units/cell_text.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
@@ -42,7 +43,7 @@ std::string FuLuProperty::GetDescription(const Ref<FuLuProperty>& property) {
   if (row->is_battle_map_state) {
     std::string side = LocalizationService::Get("ui_battle_map_state_target_" +
                                                 std::to_string(static_cast<int32_t>(property->_target)));
-    title = Format(row->title, side);
+    title = cell_text::FormatCell(row->title, side);
   }
   int32_t value = row->base_value + row->add_value * (property->_level - 1);
   return title + " " + GetValueStr(value, row->value_type, row->value);
@@ -64,7 +65,8 @@ std::string FuLuProperty::GetValueStr(int32_t value, ePropertyValueType value_ty
     case ePropertyValueType::Fixed100: text = Utils::ToString1(static_cast<float>(value) / 100.0f); break;
     default: text = std::to_string(value); break;
   }
-  return Format(value_format, text);
+  // Title and value formats come from a downloaded table: a malformed one is logged and shown as it stands.
+  return cell_text::FormatCell(value_format, text);
 }
 
 }  // namespace brevink

@@ -14,6 +14,7 @@
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
 #include "platform/engine/texture.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -81,6 +82,18 @@ Ref<ItemBase> ItemBase::Clone() const {
 }
 
 Color ItemBase::GetBgColor() const { return kGrey; }
+
+void ItemBase::Describe(Type<ItemBase>& type) {
+  type.Field("_type", &ItemBase::_type)
+      .Field("_level", &ItemBase::_level)
+      .Field("_uni_id", &ItemBase::_uni_id)
+      .Field("_count", &ItemBase::_count)
+      .Field("_bag_pos", &ItemBase::_bag_pos)
+      .Field("_dock_id", &ItemBase::_dock_id)
+      .Field("_is_new", &ItemBase::_is_new)
+      .Method("GetDescription", static_cast<std::string (ItemBase::*)() const>(&ItemBase::GetDescription))
+      .Method("ClearNewFlag", &ItemBase::ClearNewFlag);
+}
 
 std::string ItemBase::GetDescription() const { return GetDescription(_type, _level, _uni_id); }
 

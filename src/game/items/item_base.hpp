@@ -17,6 +17,8 @@ namespace brevink {
 
 class Texture;
 class Mat;
+template <class T>
+class Type;
 
 class ItemBase {
  public:
@@ -26,6 +28,9 @@ class ItemBase {
   ItemBase(const ItemBase&) = default;
   ItemBase& operator=(const ItemBase&) = default;
   virtual ~ItemBase() = default;
+
+  /// What scripts read and write of an item held in a record's list.
+  static void Describe(Type<ItemBase>& type);
 
   /// A new item of the same kind, level, id and count, made by the item parser from the item text.
   virtual Ref<ItemBase> Clone() const;

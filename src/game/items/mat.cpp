@@ -3,8 +3,11 @@
 #include "game/items/item_links.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
+
+void Mat::Describe(Type<Mat>& type) { type.Base<ItemBase>(); }
 
 namespace {
 

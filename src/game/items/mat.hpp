@@ -13,6 +13,9 @@ class Mat : public ItemBase {
   Mat() = default;
   Mat(eItemType type, int32_t level, int32_t uni_id, int32_t count) : ItemBase(type, level, uni_id, count) {}
 
+  /// Scripts see a material as the item it is.
+  static void Describe(Type<Mat>& type);
+
   Color GetBgColor() const override;
 
   static int32_t GetMatGrade(const Mat& mat);

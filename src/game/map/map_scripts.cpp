@@ -6,6 +6,7 @@
 #include "game/map/global_map_control.hpp"
 #include "game/map/minimap/mini_map.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
+#include "game/map/world/clock/dynamic_object_manager.hpp"
 #include "game/map/world/quiet_instance.hpp"
 #include "platform/script/script_host.hpp"
 
@@ -16,6 +17,7 @@ void RegisterMapScripts(ScriptHost& host) {
   host.Function("GlobalMapUIControl.Instance", [] { return FindQuietly<GlobalMapUIControl>(); });
   host.Function("MiniMap.Instance", [] { return FindQuietly<MiniMap>(); });
   host.Function("EnemyManager.Instance", [] { return FindQuietly<EnemyManager>(); });
+  host.Function("DynamicObjectManager.Instance", [] { return FindQuietly<DynamicObjectManager>(); });
 }
 
 }  // namespace brevink

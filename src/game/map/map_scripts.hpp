@@ -6,8 +6,8 @@ namespace brevink {
 
 class ScriptHost;
 
-/// "GlobalMapControl.Instance", "GlobalMapUIControl.Instance", "MiniMap.Instance" and
-/// "EnemyManager.Instance", each none without the manager in the scene.
+/// "GlobalMapControl.Instance", "GlobalMapUIControl.Instance", "MiniMap.Instance", "EnemyManager.Instance"
+/// and "DynamicObjectManager.Instance", each none without the manager in the scene.
 void RegisterMapScripts(ScriptHost& host);
 
 }  // namespace brevink

@@ -103,13 +103,17 @@ void ShopManager::UpdateShopItem(int32_t shop_id, Ref<ShopItemData> item) {
 void ShopManager::ClearAll() { _shops.clear(); }
 
 void ShopItemData::Describe(Type<ShopItemData>& type) {
-  type.Field("_pos", &ShopItemData::_pos).Field("_price_type", &ShopItemData::_price_type);
+  type.Field("_pos", &ShopItemData::_pos)
+      .Field("_product", &ShopItemData::_product)
+      .Field("_price", &ShopItemData::_price)
+      .Field("_price_type", &ShopItemData::_price_type);
 }
 BREVINK_TYPE(ShopItemData)
 
 void ShopData::Describe(Type<ShopData>& type) {
   type.Field("_id", &ShopData::_id)
       .Field("_refresh_time", &ShopData::_refresh_time)
+      .Field("_refresh_cost", &ShopData::_refresh_cost)
       .Field("_items", &ShopData::_items)
       .Method("IsSellOut", &ShopData::IsSellOut);
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/map/world/quiet_instance.hpp"
+#include "game/progression/time_reward_manager.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/story/safe_resource_path.hpp"
 #include "game/ui/progression/activity_widgets.hpp"
@@ -47,6 +49,7 @@ void RegisterProgressionScripts(ScriptHost& host) {
                   CloudSave::Instance().UseItem(item_pos, unit_id, ex_param, std::move(on_action_over));
                 },
                 {"item_pos", "unit_id", "ex_param", "on_action_over"});
+  host.Function("TimeRewardManager.Instance", [] { return FindQuietly<TimeRewardManager>(); });
 }
 
 }  // namespace brevink

@@ -24,6 +24,7 @@ namespace brevink {
 
 void AreaData::Describe(Type<AreaData>& type) {
   type.Field("_id", &AreaData::_id)
+      .Field("_items", &AreaData::_items)
       .Field("_count", &AreaData::_count)
       .Field("_is_waiting_update_response", &AreaData::_is_waiting_update_response)
       .Method("GetName", &AreaData::GetName);

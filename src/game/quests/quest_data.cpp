@@ -19,6 +19,7 @@ void QuestData::Describe(Type<QuestData>& type) {
       .Field("_total_progress", &QuestData::_total_progress)
       .Field("_state", &QuestData::_state)
       .Field("_sorting_order", &QuestData::_sorting_order)
+      .Field("_submit_items", &QuestData::_submit_items)
       .Field("_submit_items_progress", &QuestData::_submit_items_progress)
       .Method("IsMain", &QuestData::IsMain)
       .Method("GetName", &QuestData::GetName)

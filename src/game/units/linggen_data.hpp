@@ -31,6 +31,8 @@ struct LingGenData {
 using LingGenList = std::vector<Ref<LingGenData>>;
 
 struct LingGenCollect {
+  static void Describe(Type<LingGenCollect>& type) { type.Field("_lg", &LingGenCollect::_lg); }
+
   /// "jin-mu-shui-huo-tu": part i is the root of element i + 1. Other than five parts logs and gives
   /// null; a part that is no number logs and is left out.
   static Ref<LingGenCollect> Load(std::string_view text);

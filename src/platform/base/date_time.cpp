@@ -208,11 +208,14 @@ DateTime DateTime::AddDays(double value) const { return AddScaled(value, 86'400'
 DateTime DateTime::AddMonths(int32_t months) const {
   DateParts parts = PartsOfDay(_ticks / TimeSpan::kTicksPerDay);
   int64_t index = static_cast<int64_t>(parts.year) * 12 + (parts.month - 1) + months;
-  if (index < 12 || index >= 10000 * 12) throw ArgumentError("the date leaves the calendar's range");
+  constexpr int64_t kMonthsToYear10000 = int64_t{10000} * 12;
+  if (index < 12 || index >= kMonthsToYear10000) throw ArgumentError("the date leaves the calendar's range");
   auto year = static_cast<int32_t>(index / 12);
   auto month = static_cast<int32_t>(index % 12) + 1;
   int32_t day = std::min(parts.day, DaysInMonth(year, month));
-  return DateTime(TicksOf(year, month, day, 0, 0, 0, 0).value() + _ticks % TimeSpan::kTicksPerDay);
+  const std::optional<int64_t> midnight = TicksOf(year, month, day, 0, 0, 0, 0);
+  if (!midnight) throw ArgumentError("the date leaves the calendar's range");
+  return DateTime(*midnight + _ticks % TimeSpan::kTicksPerDay);
 }
 
 DateTime DateTime::AddYears(int32_t years) const {

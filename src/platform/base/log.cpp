@@ -21,10 +21,12 @@ void Logger::Write(eLogLevel level, std::string_view text, std::string_view cont
   if (!_enabled) return;
   LogEntry entry{level, std::string(text), std::string(context)};
   if (_echo) {
+    const std::string_view name = LevelName(level);
+    const int name_size = static_cast<int>(name.size());
     if (entry.context.empty()) {
-      std::fprintf(stderr, "[%s] %s\n", LevelName(level).data(), entry.text.c_str());
+      std::fprintf(stderr, "[%.*s] %s\n", name_size, name.data(), entry.text.c_str());
     } else {
-      std::fprintf(stderr, "[%s] %s: %s\n", LevelName(level).data(), entry.context.c_str(), entry.text.c_str());
+      std::fprintf(stderr, "[%.*s] %s: %s\n", name_size, name.data(), entry.context.c_str(), entry.text.c_str());
     }
   }
   for (auto& [id, sink] : _sinks) sink(entry);

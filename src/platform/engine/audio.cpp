@@ -51,7 +51,8 @@ std::optional<SoundFormat> ReadWavFormat(std::span<const std::uint8_t> bytes) {
       if (!format) return std::nullopt;
       // A writer that streamed the file may leave the size too large: count only the bytes present.
       const std::uint64_t present = std::min<std::uint64_t>(size, bytes.size() - body);
-      format->length = static_cast<double>(present / block_align) / format->frequency;
+      const std::uint64_t whole_blocks = present / block_align;
+      format->length = static_cast<double>(whole_blocks) / format->frequency;
       return format;
     }
     at = body + static_cast<std::size_t>(std::min<std::uint64_t>(size + (size & 1), bytes.size()));

@@ -56,9 +56,11 @@ std::vector<Handle<Camera>> Camera::AllCameras(Engine& engine) {
   auto cameras = EnabledCameras(engine);
   // Equal depths keep the order of enabling.
   std::vector<std::pair<float, std::size_t>> order;
+  order.reserve(cameras.size());
   for (std::size_t index = 0; index < cameras.size(); ++index) order.emplace_back(cameras[index]->Depth(), index);
   std::sort(order.begin(), order.end());
   std::vector<Handle<Camera>> sorted;
+  sorted.reserve(order.size());
   for (const auto& [depth, index] : order) sorted.push_back(cameras[index]);
   return sorted;
 }

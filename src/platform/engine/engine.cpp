@@ -417,12 +417,14 @@ void Engine::DestroyNow(Component& component) {
 void Engine::DestroyNow(GameObject& object) {
   if (object.Destroyed()) return;
   // Children go first, then the object's own components, the transform last.
+  // Last first, so that each leaves its parent's list from the end.
   auto children = object.Transform().Children();
-  for (Transform* child : children) DestroyNow(child->Object());
+  for (auto child = children.rbegin(); child != children.rend(); ++child) DestroyNow((*child)->Object());
   object.MarkDestroyed();
   const bool was_active = object._active_in_hierarchy;
   object._active_in_hierarchy = false;
   std::vector<Component*> components;
+  components.reserve(object._components.size());
   for (auto& component : object._components) components.push_back(component.get());
   for (Component* component : components) {
     if (component->_destroying) continue;  // its own destruction, under way, calls this

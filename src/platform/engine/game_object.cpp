@@ -51,6 +51,7 @@ void GameObject::UpdateActiveInHierarchy(bool parent_active) {
     if (_in_scene) {
       // A copy: a hook may add components.
       std::vector<Component*> components;
+      components.reserve(_components.size());
       for (auto& component : _components) components.push_back(component.get());
       for (Component* component : components) {
         if (active) {
@@ -69,6 +70,7 @@ void GameObject::UpdateActiveInHierarchy(bool parent_active) {
 void GameObject::SendMessage(std::string_view method, std::string_view argument, eSendMessage options) {
   bool received = false;
   std::vector<Handle<Component>> components;
+  components.reserve(_components.size());
   for (auto& component : _components) components.emplace_back(component.get());
   for (auto& component : components) {
     if (!component || !component->Enabled()) continue;

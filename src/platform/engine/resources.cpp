@@ -26,7 +26,7 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
 
 boost::json::value ParseJsonFile(const std::string& text, std::string_view file) {
   JsonParseResult parsed = ParseJson(text);
-  if (!parsed) throw ParseError(std::string(file) + ": broken JSON: " + parsed.error);
+  if (!parsed.value) throw ParseError(std::string(file) + ": broken JSON: " + parsed.error);
   return std::move(*parsed.value);
 }
 

@@ -261,7 +261,7 @@ bool LoadScene(Engine& engine, const std::filesystem::path& file) {
     auto bytes = ReadFile(file);
     if (!bytes) throw ParseError(file.string() + ": cannot be read");
     JsonParseResult parsed = ParseJson(ToText(*bytes));
-    if (!parsed) throw ParseError(file.string() + ": broken JSON: " + parsed.error);
+    if (!parsed.value) throw ParseError(file.string() + ": broken JSON: " + parsed.error);
     const boost::json::value& scene = *parsed.value;
     const auto* objects = scene.is_object() ? scene.get_object().if_contains("objects") : nullptr;
     if (!objects || !objects->is_array()) throw ParseError(file.string() + ": a scene needs an \"objects\" list");

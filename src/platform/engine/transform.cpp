@@ -1,5 +1,6 @@
 #include "platform/engine/transform.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -189,7 +190,13 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::Detach() {
-  if (_parent) std::erase(_parent->_children, this);
+  if (_parent) {
+    // From the back: a parent that loses all its children loses them last first.
+    std::vector<Transform*>& siblings = _parent->_children;
+    if (auto found = std::find(siblings.rbegin(), siblings.rend(), this); found != siblings.rend()) {
+      siblings.erase(std::next(found).base());
+    }
+  }
   _parent = nullptr;
 }
 

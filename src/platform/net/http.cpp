@@ -37,7 +37,7 @@ namespace {
 
 constexpr double kLongestTimeoutSeconds = 1e9;
 constexpr auto kNoThrow = asio::as_tuple(asio::use_awaitable);
-constexpr std::size_t kFragmentSize = 16 * 1024;
+constexpr std::size_t kFragmentSize = std::size_t{16} * 1024;
 // A body kept in memory is bounded, so that a peer cannot exhaust it; a streamed one is not.
 constexpr uint64_t kMaxKeptBodyBytes = 64ull * 1024 * 1024;
 constexpr int kHttpVersion = 11;
@@ -199,11 +199,12 @@ http::request<http::string_body> HttpRequest::Impl::BuildRequest(const NetUrl& u
 }
 
 asio::awaitable<void> HttpRequest::Impl::Run(std::shared_ptr<Impl> self, NetUrl url) {
+  if (!self->_resolver) co_return;
   auto [resolve_error, endpoints] = co_await self->_resolver->async_resolve(url.host, url.port, kNoThrow);
   if (self->Stopped(resolve_error, "cannot find " + url.host)) co_return;
   if (self->_tls) {
     co_await Exchange(self, *self->_tls, std::move(url), std::move(endpoints));
-  } else {
+  } else if (self->_plain) {
     co_await Exchange(self, *self->_plain, std::move(url), std::move(endpoints));
   }
 }
@@ -256,7 +257,7 @@ asio::awaitable<void> HttpRequest::Impl::Exchange(std::shared_ptr<Impl> self, St
 
   const int64_t total = parser.content_length() ? static_cast<int64_t>(*parser.content_length()) : -1;
   uint64_t received = 0;
-  std::array<char, kFragmentSize> chunk;
+  std::array<char, kFragmentSize> chunk{};
   while (!parser.is_done()) {
     message.body().data = chunk.data();
     message.body().size = chunk.size();

@@ -174,10 +174,11 @@ class WebSocket::Impl : public net_detail::Operation, public std::enable_shared_
     if (_writing || _stopped || _queue.empty()) return;
     auto core = _core.lock();
     if (!core) return;
-    _writing = true;
     if (_tls) {
+      _writing = true;
       asio::co_spawn(core->io, Write(shared_from_this(), *_tls), Completion());
-    } else {
+    } else if (_plain) {
+      _writing = true;
       asio::co_spawn(core->io, Write(shared_from_this(), *_plain), Completion());
     }
   }
@@ -192,6 +193,7 @@ class WebSocket::Impl : public net_detail::Operation, public std::enable_shared_
 };
 
 asio::awaitable<void> WebSocket::Impl::Run(std::shared_ptr<Impl> self, NetUrl url) {
+  if (!self->_resolver) co_return;
   auto [resolve_error, endpoints] = co_await self->_resolver->async_resolve(url.host, url.port, kNoThrow);
   if (self->Abandoned()) co_return;
   if (resolve_error) {
@@ -200,7 +202,7 @@ asio::awaitable<void> WebSocket::Impl::Run(std::shared_ptr<Impl> self, NetUrl ur
   }
   if (self->_tls) {
     co_await Connect(self, *self->_tls, std::move(url), std::move(endpoints));
-  } else {
+  } else if (self->_plain) {
     co_await Connect(self, *self->_plain, std::move(url), std::move(endpoints));
   }
 }

@@ -139,7 +139,7 @@ std::string ScriptHost::StackTrace() const {
 
 void ScriptHost::LoadBundle(std::string_view bytes) {
   auto parsed = ParseJson(bytes);
-  if (!parsed) throw ParseError("the script bundle is not JSON: " + parsed.error);
+  if (!parsed.value) throw ParseError("the script bundle is not JSON: " + parsed.error);
   const boost::json::array* modules = GetArray(*parsed.value, "modules");
   if (!modules) throw ParseError("the script bundle has no \"modules\" list");
   std::unordered_map<std::string, ScriptCore::Module> loaded;
@@ -156,7 +156,7 @@ void ScriptHost::LoadBundle(std::string_view bytes) {
 
 void ScriptHost::LoadSymbols(std::string_view bytes) {
   auto parsed = ParseJson(bytes);
-  if (!parsed) throw ParseError("the script symbols are not JSON: " + parsed.error);
+  if (!parsed.value) throw ParseError("the script symbols are not JSON: " + parsed.error);
   const boost::json::object* files = GetObject(*parsed.value, "files");
   if (!files) throw ParseError("the script symbols have no \"files\" map");
   for (const auto& [module, file] : *files) {

@@ -21,7 +21,8 @@ class ItemTablesTest : public TableFixture {
                "42,250,0,Crit {0},t,v,1,0,\n"
                "1,333,1,MP +{0},t,v,0,0,\n"
                "301,50,0,Gold {0},t,v,0,2,101|102\n"
-               "100,0,0,Slot,t,v,0,0,\n");
+               "100,0,0,Slot,t,v,0,0,\n"
+               "2,100,0,HP% +{1},t,v,0,0,\n");
     WriteTable("FaQi.csv",
                "id,name,model,value,desc,source\n"
                "1010005,Sword,jian_01,,a sword,shop|quest\n"
@@ -42,7 +43,8 @@ class ItemTablesTest : public TableFixture {
     WriteTable("FuLuProperty.csv",
                "type,is_battle_map_state,title,value,value_type,base_value,add_value\n"
                "1,0,Speed,+{0}%,1,500,250\n"
-               "5,1,Gold damage ({0}),{0},0,10,5\n");
+               "5,1,Gold damage ({0}),{0},0,10,5\n"
+               "6,1,Wood damage ({,{0,0,10,5\n");
     EXPECT_TRUE(LoadTable<GlobalFaQiPropertyTable>("FaQiProperty.csv"));
     EXPECT_TRUE(LoadTable<GlobalFaQiTable>("FaQi.csv"));
     EXPECT_TRUE(LoadTable<GlobalMatTable>("Mat.csv"));
@@ -160,6 +162,15 @@ TEST_F(ItemTablesTest, TalismanDescriptionsListTheirEffectsWithRows) {
                                             FuLuProperty::Load("16:1")};
   EXPECT_EQ(FuLuProperty::GetDescription(effects), "Speed +7.5%\nGold damage (ui_battle_map_state_target_1) 10");
   EXPECT_EQ(ItemBase::GetDescription(eItemType::FuLu, 0, 4), "");
+}
+
+TEST_F(ItemTablesTest, AMalformedFormatCellIsLoggedAndShownAsItStands) {
+  // The tables come with the hot fix: a bad "{0}" cell must not fail the item view that describes it.
+  EXPECT_EQ(Make(eFaQiPropertyType::HPPercent, 20, 6, 1).GetDescription(false, false), "[7A97A8]HP% +{1}[-]");
+  EXPECT_EQ(FuLuProperty::GetDescription(FuLuProperty::Load("6:1:1")), "Wood damage ({ {0");
+  EXPECT_EQ(log.Count(eLogLevel::Error), 3);
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "malformed format in a table cell: HP% +{1}"));
+  log.Clear();
 }
 
 }  // namespace

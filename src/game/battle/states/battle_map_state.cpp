@@ -34,6 +34,14 @@ void BattleMapStateDataSource::Describe(Type<BattleMapStateDataSource>& type) {
       .Field("_duration", &BattleMapStateDataSource::_duration);
 }
 
+void BattleMapStateData::Describe(Type<BattleMapStateData>& type) {
+  type.Field("_type", &BattleMapStateData::_type)
+      .Field("_level", &BattleMapStateData::_level)
+      .Field("_value", &BattleMapStateData::_value)
+      .Field("_duration", &BattleMapStateData::_duration)
+      .Field("_target", &BattleMapStateData::_target);
+}
+
 void BattleMapStateControl::Describe(Type<BattleMapStateControl>& type) {
   type.Base<Component>()
       .Field("_name_lb", &BattleMapStateControl::_name_lb)

@@ -36,6 +36,8 @@ class BattleMapStateDataSource {
 struct BattleMapStateData {
   static constexpr float InfiniteDuration = 99999;
 
+  static void Describe(Type<BattleMapStateData>& type);
+
   Ref<BattleMapStateData> Clone() const { return MakeRef<BattleMapStateData>(*this); }
   bool CountsFor(bool is_player_side) const;
 

@@ -47,7 +47,6 @@ class BattleStateControl : public Component {
   void AutoChargeState(const Handle<UnitBattleControl>& unit);
   void OnChargeState(const Handle<UnitBattleControl>& unit);
   void ApplyTriggerEffect(const Handle<UnitBattleControl>& unit);
-  void RefreshFill();
 };
 
 class BattleStateEffectControl : public Component {

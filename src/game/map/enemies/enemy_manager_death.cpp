@@ -141,7 +141,7 @@ Routine EnemyManager::GetAliveDelayedAsync(Handle<EnemyGroupDefine> enemy) {
   co_await Seconds(_get_alive_delay);
   // Forgotten before the revival: bringing the group back re-enters this manager through its refresh.
   _get_alive_delays.erase(enemy);
-  if (enemy) enemy->SetState(eMapAssetState::Normal, false);
+  if (enemy) enemy->GetAlive(false);
 }
 
 void EnemyManager::GetAliveAnimate(Handle<EnemyGroupDefine> enemy, bool /*skip_animation*/) {

@@ -219,7 +219,15 @@ void GridMap::SetVisibilityForGrid(const Vector2Int& coord, bool visible) {
 void GridMap::UpdateBelongingGrid() {
   for (ObjectUnit& unit : _dynamic_objs) {
     if (!unit._game_object) continue;
-    const Vector2Int coord = CoordOrOrigin(unit._game_object->Transform().Position(), *unit._game_object);
+    // Most moving objects stand far off and still; their pose tells so without working out their cell.
+    // One outside the grid is warned about on every step.
+    const Transform& transform = unit._game_object->Transform();
+    const std::uint64_t pose = transform.Version();
+    if (pose == unit._filed_pose && !unit._filed_outside) continue;
+    unit._filed_pose = pose;
+    const Vector3 position = transform.Position();
+    unit._filed_outside = IsOutOfGrids(ConvertPositionToGridCoord(position));
+    const Vector2Int coord = CoordOrOrigin(position, *unit._game_object);
     if (coord == unit._coord) continue;
     std::vector<ObjectUnit>& old_objs = _grids[unit._coord.y][unit._coord.x]._objs;
     old_objs.erase(std::remove_if(old_objs.begin(), old_objs.end(),
@@ -233,11 +241,11 @@ void GridMap::UpdateBelongingGrid() {
 
 void GridMap::UpdateAssetMover(float dt, bool is_current_map) {
   for (const ObjectUnit& unit : _dynamic_objs) {
-    if (!unit._mover || !unit._game_object) continue;
-    const bool runs =
-        unit._move_type == eAssetMoveType::AlwaysUpdate ||
-        (unit._move_type == eAssetMoveType::VisibleUpdate && is_current_map && unit._game_object->ActiveSelf());
-    if (runs) unit._mover->OnMoveUpdate(dt);
+    // The cheap tests first: most movers are far off and switched off.
+    const bool runs = unit._move_type == eAssetMoveType::AlwaysUpdate ||
+                      (unit._move_type == eAssetMoveType::VisibleUpdate && is_current_map && unit._game_object &&
+                       unit._game_object->ActiveSelf());
+    if (runs && unit._mover && unit._game_object) unit._mover->OnMoveUpdate(dt);
   }
 }
 

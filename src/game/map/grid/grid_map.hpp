@@ -35,6 +35,9 @@ class GridMap : public Component {
     Handle<MapAssetDefine> _asset;
     Handle<AssetMover> _mover;
     Vector2Int _coord{0, 0};
+    // Where a moving object last stood when it was filed: an unmoved one keeps its cell.
+    std::uint64_t _filed_pose = ~std::uint64_t{0};
+    bool _filed_outside = false;
   };
   struct GridUnit {
     std::vector<ObjectUnit> _objs;

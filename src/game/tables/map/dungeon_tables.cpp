@@ -7,8 +7,23 @@
 #include "game/items/fulu_property.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
+
+void FuBenDataStatic::Describe(Type<FuBenDataStatic>& type) {
+  using F = FuBenDataStatic;
+  type.Field("chest_id", &F::chest_id)
+      .Field("fuben_id", &F::fuben_id)
+      .Field("level", &F::level)
+      .Field("reward", &F::reward)
+      .Field("cost", &F::cost)
+      .Field("title", &F::title)
+      .Field("tip", &F::tip)
+      .Field("unlock", &F::unlock)
+      .Field("pre_quest_id", &F::pre_quest_id)
+      .Field("priority", &F::priority);
+}
 
 std::vector<Ref<FuBenDataStatic>> GlobalFuBenTable::GetDataByFuBenId(int32_t fuben_id) const {
   std::vector<Ref<FuBenDataStatic>> chests;

@@ -18,9 +18,14 @@ namespace brevink {
 
 class ItemBase;
 class FuLuProperty;
+template <class T>
+class Type;
 
 class FuBenDataStatic {
  public:
+  /// The cells that scripts read.
+  static void Describe(Type<FuBenDataStatic>& type);
+
   int32_t chest_id = 0;
   int32_t fuben_id = 0;  // the dungeon's map-asset id
   int32_t level = 0;

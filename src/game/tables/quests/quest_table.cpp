@@ -4,14 +4,25 @@
 
 #include "game/core/localization_service.hpp"
 #include "game/hotfix/data_parse.hpp"
+#include "game/items/item_base.hpp"
 #include "game/tables/table_parser_utils.hpp"
 #include "platform/base/error.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
+
+void QuestDataStatic::Describe(Type<QuestDataStatic>& type) {
+  type.Field("id", &QuestDataStatic::id)
+      .Field("name", &QuestDataStatic::name)
+      .Field("kill_enemy_type", &QuestDataStatic::kill_enemy_type)
+      .Field("is_main", &QuestDataStatic::is_main)
+      .Method("Award", &QuestDataStatic::Award)
+      .Method("GetKillEnemyList", &QuestDataStatic::GetKillEnemyList);
+}
 
 namespace {
 

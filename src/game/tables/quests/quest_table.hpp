@@ -17,6 +17,8 @@
 namespace brevink {
 
 class ItemBase;
+template <class T>
+class Type;
 
 /// One story hook of one quest state: touching the map asset plays the story.
 class QuestStatefulStoryData {
@@ -43,6 +45,9 @@ using QuestTrackArray = Ref<std::vector<int32_t>>;
 
 class QuestDataStatic {
  public:
+  /// The cells and operations that scripts read.
+  static void Describe(Type<QuestDataStatic>& type);
+
   int32_t id = 0;
   int32_t unit_id = 0;  // unique id of the quest's map unit
   std::string name;

@@ -8,8 +8,12 @@
 namespace brevink::cell_text {
 
 std::string FormatCell(std::string_view format, const FormatArg& value) {
+  return FormatCell(format, std::initializer_list<FormatArg>{value});
+}
+
+std::string FormatCell(std::string_view format, std::initializer_list<FormatArg> values) {
   try {
-    return FormatList(format, std::span<const FormatArg>(&value, 1));
+    return FormatList(format, std::span<const FormatArg>(values.begin(), values.size()));
   } catch (const FormatError& error) {
     LogError(std::string("malformed format in a table cell: ").append(format));
     return std::string(format);

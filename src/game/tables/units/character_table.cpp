@@ -158,6 +158,18 @@ const LingGenList& CharacterDataStatic::GetBasicLingGen() const {
   return lg.empty() ? kNone : lg.front()->_lg;
 }
 
+void CharacterDataStatic::Describe(Type<CharacterDataStatic>& type) {
+  using C = CharacterDataStatic;
+  type.Field("id", &C::id)
+      .Field("unit_id", &C::unit_id)
+      .Field("weapon_type", &C::weapon_type)
+      .Field("unit_type", &C::unit_type)
+      .Field("lg", &C::lg)
+      .Field("star_grade", &C::star_grade)
+      .Method("GetBasicLingGen", &C::GetBasicLingGen)
+      .Method("GetWuXingType", &C::GetWuXingType);
+}
+
 eUnitWuXingType CharacterDataStatic::GetWuXingType() const { return table_links::CalcUnitWuXing(GetBasicLingGen()); }
 
 std::vector<Ref<GongFaData>> CharacterDataStatic::CloneGongFaDataList(const std::vector<Ref<GongFaData>>& list,

@@ -27,6 +27,9 @@ namespace brevink {
 struct CharacterDataStatic {
   static constexpr int32_t MainPlayerId = 1000;
 
+  /// The cells and operations that scripts read.
+  static void Describe(Type<CharacterDataStatic>& type);
+
   /// Builds a template from its texts; a malformed text is logged and what does not read stays 0.
   CharacterDataStatic(int32_t id, int32_t unit_id, std::string_view linggen, std::string_view linggen_qianli,
                       std::string_view gongfa_xiuwei, std::string_view shenshi, std::string_view tipo,

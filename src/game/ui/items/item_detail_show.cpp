@@ -13,6 +13,7 @@
 #include "game/tables/items/economy_tables.hpp"
 #include "game/tables/items/faqi_tables.hpp"
 #include "game/tables/items/material_tables.hpp"
+#include "game/tables/units/cell_text.hpp"
 #include "game/tables/units/danyao_table.hpp"
 #include "game/tables/units/gongfa_table.hpp"
 #include "game/tables/units/unit_table.hpp"
@@ -307,7 +308,7 @@ std::string ItemDetailShow::MaterialText() const {
           if (index + 1 < names.size()) kinds += "，";
         }
       }
-      return Format(description, FaQiProperty::GetFixedPropertyDesc(kind), kinds);
+      return cell_text::FormatCell(description, {FaQiProperty::GetFixedPropertyDesc(kind), kinds});
     }
     case eItemType::DanYao: {
       if (uni_id == kPlainPill) return description;
@@ -375,7 +376,7 @@ std::string ItemDetailShow::HeartMethodText() const {
     if (!attribute) continue;
     const Ref<XinFaAttrStatic> attribute_row = GlobalXinFaAttrTable::Instance().SeekData(attribute->_id);
     if (!attribute_row) continue;
-    const std::string value = Format(attribute_row->key, attribute->GetValueStr(1));
+    const std::string value = cell_text::FormatCell(attribute_row->key, attribute->GetValueStr(1));
     if (attribute->_unlock_type == eXinFaAttrUnlockType::Level) {
       text += std::string(kGrey) +
               Format(LocalizationService::Get("ui_xinfa_unlock_at_level"),

@@ -7,6 +7,7 @@
 #include "game/items/faqi_property.hpp"
 #include "game/server/app_data.hpp"
 #include "game/tables/items/faqi_tables.hpp"
+#include "game/tables/units/cell_text.hpp"
 #include "game/ui/dialogs/bag.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
@@ -158,7 +159,7 @@ void PropertyShow::SetProperty(Ref<FaQiProperty> property, bool value_is_unknown
   } else {
     value = std::to_string(property->_value);
   }
-  _value->SetText(Format(row->value, value));
+  _value->SetText(cell_text::FormatCell(row->value, value));
 }
 
 void PropertyShow::SetPropertyText(std::string title, std::string value) {
@@ -179,7 +180,7 @@ void FaQiLvUpPropertyShow::Describe(Type<FaQiLvUpPropertyShow>& type) {
 BREVINK_TYPE(FaQiLvUpPropertyShow)
 
 std::string FaQiLvUpPropertyShow::FormatPropertyValue(const Ref<FaQiPropertyStatic>& row, int32_t value) {
-  return Format(row->value, row->is_percent ? PercentOneDecimal(value) : std::to_string(value));
+  return cell_text::FormatCell(row->value, row->is_percent ? PercentOneDecimal(value) : std::to_string(value));
 }
 
 void FaQiLvUpPropertyShow::Setup(Ref<FaQi> faqi, int32_t property_index, bool can_lvup) {

@@ -187,7 +187,6 @@ class UnitModelControl : public Component {
   void SetRenderersColor(const Color& color);
   void MoveStep();
   void SlowLookAtAction();
-  void OnMeetMapPoint(Collider* marker_source, const Collision* collision, Collider& collider);
   Routine DelayedColliderRoutine(float delay, bool enabled, bool tween_collider_radius);
 
   Handle<Tween> _show_or_hide_tween;

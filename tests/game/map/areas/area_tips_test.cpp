@@ -70,6 +70,31 @@ TEST_F(AreaTipsTest, ARegionThatEmptiesAtOnceDropsItsCountAndLowersItsTitle) {
   EXPECT_EQ(tip->_title_lb->GetTransform().LocalPosition(), Vector3(0, 10, 0));
 }
 
+TEST_F(AreaTipsTest, AStateChangeRefreshesOnlyTheFirstRegionThatListsThePoint) {
+  auto plant = engine.CreateObject("Plant")->AddComponent<Point>();
+  plant->_uni_id = 60001;
+  auto other = engine.CreateObject("Plant")->AddComponent<Point>();
+  auto manager = engine.CreateObject("Tips")->AddComponent<MapAreaTipManager>();
+  for (int region = 0; region < 2; ++region) {
+    auto data = MakeRef<MapAreaTipData>();
+    data->_data_static = MakeRef<MapAreaTipDataStatic>();
+    data->_assets = {plant, other};
+    manager->_tip_datas.push_back(data);
+    for (auto* tips : {&manager->_tips, &manager->_large_tips}) {
+      auto tip = AddFilled<MapAreaTip>(*engine.CreateObject("Tip"));
+      tip->Setup(data);
+      tips->push_back(tip);
+    }
+  }
+  plant->SetState(eMapAssetState::Disable, true);
+  manager->RefreshTip(60001);
+  EXPECT_EQ(manager->_tips[0]->_count_lb->Text(), "");
+  EXPECT_EQ(manager->_large_tips[0]->_count_lb->Text(), "");
+  EXPECT_EQ(manager->_tips[1]->_count_lb->Text(), "(2)");
+  manager->RefreshAllTip();
+  EXPECT_EQ(manager->_large_tips[1]->_count_lb->Text(), "");
+}
+
 TEST_F(AreaTipsTest, PolygonUsesTheEvenOddRule) {
   const std::vector<Vector3> square = {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}};
   EXPECT_TRUE(IsPointInPolygonXZ(square, {5, 0, 5}));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/map/assets/map_asset_define.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/gizmos.hpp"
 #include "platform/engine/transform.hpp"
@@ -87,6 +88,34 @@ TEST_F(GridMapTest, ObjectOutsideTheCellsIsFiledAtTheOriginWithAWarning) {
   manager->_maps[0]->AddObject(object);
   EXPECT_TRUE(log.Contains(eLogLevel::Warning, "is out of GridMap ranges."));
   EXPECT_EQ(manager->_maps[0]->Cell({0, 0})._objs.size(), 1u);
+}
+
+class Roamer : public MapAssetDefine {
+ public:
+  eMapAssetType MapAssetType() const override { return eMapAssetType::MapEnemy; }
+};
+
+TEST_F(GridMapTest, AMovingObjectIsRefiledWhoeverMovesItAndWarnsEachStepOutsideTheGrid) {
+  auto manager = MakeManager();
+  auto object = engine.CreateObject("Roamer");
+  object->Transform().SetPosition({190, 0, 190});
+  object->AddComponent<Roamer>()->_move_type = eAssetMoveType::VisibleUpdate;
+  manager->AddObject(object);
+  manager->ResetAllMaps(false);
+  const GridMap& map = *manager->_maps[0];
+  for (int step = 0; step < 3; ++step) manager->UpdateVisibility({10, 0, 10});
+  EXPECT_EQ(map.Cell({3, 3})._objs.size(), 1u);
+
+  object->Transform().SetPosition({20, 0, 20});  // a far, switched-off object moved by something else
+  manager->UpdateVisibility({10, 0, 10});
+  EXPECT_TRUE(map.Cell({3, 3})._objs.empty());
+  EXPECT_EQ(map.Cell({0, 0})._objs.size(), 1u);
+
+  object->Transform().SetPosition({-30, 0, 20});
+  for (int step = 0; step < 3; ++step) manager->UpdateVisibility({10, 0, 10});
+  EXPECT_EQ(log.Count(eLogLevel::Warning), 3);
+  EXPECT_EQ(map.Cell({0, 0})._objs.size(), 1u);
+  log.Clear();
 }
 
 TEST_F(GridMapTest, LeavingEveryMapSwitchesTheOldOneOff) {

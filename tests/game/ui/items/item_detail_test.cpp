@@ -7,10 +7,12 @@
 #include "game/items/faqi.hpp"
 #include "game/items/mat.hpp"
 #include "game/player/data_control.hpp"
+#include "game/tables/items/faqi_tables.hpp"
 #include "game/ui/dialogs/bag.hpp"
 #include "game/ui/input_widgets.hpp"
 #include "game/ui/items/item_cells.hpp"
 #include "game/ui/items/item_container_show.hpp"
+#include "game/ui/items/property_rows.hpp"
 #include "item_fixture.hpp"
 #include "platform/engine/texture.hpp"
 #include "platform/widgets/fill_widget.hpp"
@@ -123,6 +125,24 @@ TEST_F(ItemDetailTest, TheBagDetailShowsTheViewForAnItemAndHidesItForNone) {
   EXPECT_EQ(detail->GetShowingItem(), item);
   front->ShowItem(nullptr);
   EXPECT_FALSE(detail->Object().ActiveSelf());
+  log.Clear();
+}
+
+}  // namespace
+}  // namespace brevink
+
+namespace brevink {
+namespace {
+
+class PropertyRowFormatTest : public EngineFixture {};
+
+TEST_F(PropertyRowFormatTest, AValueFormatFromATableIsFilledOrShownAsItStandsWhenMalformed) {
+  auto row = MakeRef<FaQiPropertyStatic>();
+  row->value = "+{0}";
+  EXPECT_EQ(FaQiLvUpPropertyShow::FormatPropertyValue(row, 5), "+5");
+  row->value = "+{1}";  // the hot fix may bring a bad cell: it must not fail the view
+  EXPECT_EQ(FaQiLvUpPropertyShow::FormatPropertyValue(row, 5), "+{1}");
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "malformed format in a table cell: +{1}"));
   log.Clear();
 }
 

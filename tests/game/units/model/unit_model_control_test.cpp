@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "game/items/faqi.hpp"
+#include "game/units/model/model_info.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/resources.hpp"
@@ -93,6 +95,34 @@ TEST_F(UnitModelControlTest, SampleTemplateWalksUnitSteps) {
   model->MoveTo({1, 0, 0}, 1);  // a joystick's unit vector must still walk
   StepFrames(1, 0.1f);
   EXPECT_GT(model->GetTransform().Position().x, 0.5f);
+}
+
+TEST_F(UnitModelControlTest, ASecondSetupKeepsTheUnitModelAndReplacesOnlyTheFlyingTool) {
+  engine.Service<Resources>().SetRoot(std::filesystem::path(BREVINK_SOURCE_DIR) / "sample/content");
+  auto unit = engine.Instantiate(*engine.Service<Resources>().LoadTemplate("Unit/UnitModel"));
+  auto model = unit->GetComponent<UnitModelControl>();
+  ASSERT_TRUE(model);
+
+  model->Setup("hero_main", nullptr, nullptr, true);  // no flying tool: the default cloud
+  ASSERT_TRUE(model->_unit_model_info);
+  const ModelInfo* first = model->_unit_model_info.Get();
+  EXPECT_TRUE(model->IsInteractive());
+  EXPECT_EQ(model->_unit_model_p->Children().size(), 1u);
+  EXPECT_EQ(model->_fire_point.Get(), first->_fire_point.Get());
+  EXPECT_EQ(model->_feixing_p->Children().size(), 1u);
+  EXPECT_TRUE(model->_shadow_mesh_renderer && model->_selected_sign_renderer);
+
+  // A spirit beast has no flying model: the error is logged and the old cloud goes.
+  auto beast = MakeRef<FaQi>(eItemType::LingShou, 1, 1, 1, eItemQuality::Star1, nullptr, 0, false, -1, nullptr, 0);
+  model->Setup("hero_lin", nullptr, beast, false);
+  EXPECT_EQ(model->_unit_model_info.Get(), first);
+  EXPECT_EQ(model->_unit_model_p->Children().size(), 1u);
+  EXPECT_FALSE(model->IsInteractive());
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "no feixing model at:"));
+  log.Clear();
+  StepFrames(1);
+  EXPECT_TRUE(model->_feixing_p->Children().empty());
+  EXPECT_TRUE(model->_feixing_mesh_renderer.empty());
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+// Scripts reach the scene's single-instance managers by class name, and through them the records
+// those managers keep.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "game/items/mat.hpp"
+#include "game/map/map_scripts.hpp"
+#include "game/map/world/clock/dynamic_object_manager.hpp"
+#include "game/player/economic_system.hpp"
+#include "game/player/player_scripts.hpp"
+#include "game/player/shop_data.hpp"
+#include "game/progression/progression_scripts.hpp"
+#include "game/progression/time_reward_manager.hpp"
+#include "game/quests/quest_data_manager.hpp"
+#include "game/quests/quest_scripts.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/script/script_host.hpp"
+#include "support/engine_fixture.hpp"
+
+namespace brevink {
+namespace {
+
+class ManagerInstancesScriptsTest : public EngineFixture {
+ protected:
+  ManagerInstancesScriptsTest() {
+    RegisterQuestScripts(Host());
+    RegisterPlayerScripts(Host());
+    RegisterProgressionScripts(Host());
+    RegisterMapScripts(Host());
+    Host().Function("Report", [this](std::string text) { reported = std::move(text); }, {"text"});
+  }
+  ScriptHost& Host() { return engine.Service<ScriptHost>(); }
+  std::string Reported(std::string_view source) {
+    reported.clear();
+    Host().Run(source, "probe");
+    return reported;
+  }
+
+  std::string reported;
+};
+
+TEST_F(ManagerInstancesScriptsTest, EachManagerIsNoneUntilTheSceneHasItAndThenAnswersItsOwnOperations) {
+  struct Case {
+    const char* manager;
+    std::function<void(GameObject&)> add;
+    const char* probe;  // an expression on `m`, the manager
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"QuestDataManager", [](GameObject& o) { o.AddComponent<QuestDataManager>(); },
+       "tostring(m:GetTrackingQuestGroup(5))", "nil"},
+      {"TimeRewardManager", [](GameObject& o) { o.AddComponent<TimeRewardManager>(); },
+       "tostring(m:FindArea(7)) .. #m:GetAllArea()", "nil0"},
+      {"ShopManager", [](GameObject& o) { o.AddComponent<ShopManager>(); }, "tostring(m:FindShop(3))", "nil"},
+      {"EconomicSystem", [](GameObject& o) { o.AddComponent<EconomicSystem>(); }, "tostring(m ~= nil)", "true"},
+      {"DynamicObjectManager", [](GameObject& o) { o.AddComponent<DynamicObjectManager>(); }, "tostring(m ~= nil)",
+       "true"},
+  };
+  for (const Case& c : cases) {
+    const std::string manager = std::string(c.manager) + ".Instance()";
+    EXPECT_EQ(Reported("Report(tostring(" + manager + "))"), "nil") << c.manager;
+    c.add(*engine.CreateObject(c.manager));
+    EXPECT_EQ(Reported("local m = " + manager + "\nReport(" + c.probe + ")"), c.expected) << c.manager;
+  }
+  EXPECT_EQ(Reported(R"(Report(QuestDataManager.GetTrackingIndexByQuestIsMain(true) ..
+                               QuestDataManager.GetTrackingIndexByQuestIsMain(false)))"),
+            "01");
+  EXPECT_EQ(log.Count(eLogLevel::Error), 0) << log.Errors();
+}
+
+TEST_F(ManagerInstancesScriptsTest, TheShopDialogReadsAShopsRefreshCostAndEachOffersProductAndPrice) {
+  Handle<ShopManager> shops = engine.CreateObject("shops")->AddComponent<ShopManager>();
+  auto shop = MakeRef<ShopData>();
+  shop->_id = 12;
+  shop->_refresh_cost = MakeRef<Mat>(eItemType::LingShi, 0, 0, 10);
+  auto offer = MakeRef<ShopItemData>();
+  offer->_pos = 2;
+  offer->_product = MakeRef<Mat>(eItemType::QiangHuaShi, 1, 4, 3);
+  offer->_price = MakeRef<Mat>(eItemType::LingShi, 0, 0, 50);
+  shop->_items = {offer};
+  shops->SetShop(12, shop);
+  EXPECT_EQ(Reported(R"(local shop = ShopManager.Instance():FindShop(12)
+                        local offer = shop._items[1]
+                        Report(shop._refresh_cost._count .. "/" .. offer._pos .. ":" .. offer._product._type .. "^" ..
+                               offer._product._uni_id .. "x" .. offer._product._count .. "=" .. offer._price._count))"),
+            "10/2:19^4x3=50");
+}
+
+}  // namespace
+}  // namespace brevink
