@@ -12,8 +12,19 @@ ctest --test-dir "$root/build/asan" --output-on-failure
 data_dir="$(mktemp -d)"
 window_data_dir="$(mktemp -d)"
 monkey_data_dir="$(mktemp -d)"
-trap 'rm -rf "$data_dir" "$window_data_dir" "$monkey_data_dir"' EXIT
+editor_data_dir="$(mktemp -d)"
+editor_root="$(mktemp -d)"
+trap 'rm -rf "$data_dir" "$window_data_dir" "$monkey_data_dir" "$editor_data_dir" "$editor_root"' EXIT
 "$root/scripts/with_sample_server.sh" "$root/build/asan" --headless --tour --data-dir "$data_dir"
+# The same road as the editor runs it: a copy of the sample's plain files, without the packed ones. (A
+# copy, not links: the loader takes no file whose real place is outside the content folder.)
+mkdir "$editor_root/content"
+for entry in "$root/sample/content"/*; do
+  [ "$(basename "$entry")" = packaged ] || cp -r "$entry" "$editor_root/content/"
+done
+cp -r "$root/sample/tour" "$editor_root/tour"
+CLIENT_CONTENT="$editor_root/content" "$root/scripts/with_sample_server.sh" "$root/build/asan" --headless --tour \
+  --data-dir "$editor_data_dir"
 # A short run of the random player: taps, walks, fights, cuts of the connection and resets, and no
 # crash, stuck screen or unprovoked error.
 "$root/scripts/with_sample_server.sh" "$root/build/asan" --headless --monkey "${MONKEY_SECONDS:-300}" \

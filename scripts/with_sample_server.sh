@@ -2,6 +2,7 @@
 # Runs a client binary against the sample server: starts the server on a free loopback port, writes
 # this run's configuration naming that port, runs the client with it and stops the server afterwards.
 # Usage: scripts/with_sample_server.sh BUILD_DIR CLIENT_ARGUMENTS...
+# CLIENT_CONTENT names another content folder for the client (the sample's by default).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$1"
@@ -38,5 +39,5 @@ sed "s#127\.0\.0\.1:8001#127.0.0.1:$port#g" "$config/ServerUrlConfig.json" >"$ru
 sed "s#\"@Config/ServerUrlConfig\"#\"@ServerUrlConfig\"#" "$config/GameConfig.json" >"$run_dir/GameConfig.json"
 
 status=0
-"$build/brevink-client" --content "$root/sample/content" --config "$run_dir/GameConfig.json" "$@" || status=$?
+"$build/brevink-client" --content "${CLIENT_CONTENT:-$root/sample/content}" --config "$run_dir/GameConfig.json" "$@" || status=$?
 exit "$status"

@@ -124,6 +124,11 @@ int RunClient(const ClientOptions& options, const DisplayOpener& open_display) {
           }
         });
       }
+      // {"reset": true}: the connection is lost for good, as the server's "log in again" makes it, so that
+      // the tour plays the reset and a second login.
+      tour.AddAction("reset", [](Engine& engine, const boost::json::value&) {
+        if (!GameMonkeyHooks(engine).reset()) LogError("tour: no game to reset before the first login");
+      });
       if (display) {
         tour.SetAfterFrame([&display] {
           const bool open = display->TakeInput();
