@@ -13,24 +13,14 @@
 #include "game/tables/tables_scripts.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/script/script_host.hpp"
+#include "support/script_probe.hpp"
 
 namespace brevink {
 namespace {
 
-class BattleScriptsTest : public TableFixture {
+class BattleScriptsTest : public ScriptProbe<TableFixture> {
  protected:
-  BattleScriptsTest() {
-    RegisterBattleScripts(Host());
-    Host().Function("Report", [this](std::string text) { reported = std::move(text); }, {"text"});
-  }
-  ScriptHost& Host() { return engine.Service<ScriptHost>(); }
-  std::string Reported(std::string_view source) {
-    reported.clear();
-    Host().Run(source, "probe");
-    return reported;
-  }
-
-  std::string reported;
+  BattleScriptsTest() { RegisterBattleScripts(Host()); }
 };
 
 TEST_F(BattleScriptsTest, TheManagerIsNoneUntilTheSceneHasOne) {

@@ -11,25 +11,14 @@
 #include "game/core/utils.hpp"
 #include "platform/script/script_host.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/script_probe.hpp"
 
 namespace brevink {
 namespace {
 
-class CoreScriptsTest : public EngineFixture {
+class CoreScriptsTest : public ScriptProbe<EngineFixture> {
  protected:
-  CoreScriptsTest() {
-    RegisterCoreScripts(Host());
-    Host().Function("Report", [this](std::string text) { reported = std::move(text); }, {"text"});
-  }
-  ScriptHost& Host() { return engine.Service<ScriptHost>(); }
-  /// What the script passes to Report.
-  std::string Reported(std::string_view source) {
-    reported.clear();
-    Host().Run(source, "probe");
-    return reported;
-  }
-
-  std::string reported;
+  CoreScriptsTest() { RegisterCoreScripts(Host()); }
 };
 
 TEST_F(CoreScriptsTest, ScriptsKeepSettingsInTheAccountsStoreAndTheDeviceWideOne) {

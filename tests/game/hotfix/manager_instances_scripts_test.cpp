@@ -18,27 +18,19 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/script/script_host.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/script_probe.hpp"
 
 namespace brevink {
 namespace {
 
-class ManagerInstancesScriptsTest : public EngineFixture {
+class ManagerInstancesScriptsTest : public ScriptProbe<EngineFixture> {
  protected:
   ManagerInstancesScriptsTest() {
     RegisterQuestScripts(Host());
     RegisterPlayerScripts(Host());
     RegisterProgressionScripts(Host());
     RegisterMapScripts(Host());
-    Host().Function("Report", [this](std::string text) { reported = std::move(text); }, {"text"});
   }
-  ScriptHost& Host() { return engine.Service<ScriptHost>(); }
-  std::string Reported(std::string_view source) {
-    reported.clear();
-    Host().Run(source, "probe");
-    return reported;
-  }
-
-  std::string reported;
 };
 
 TEST_F(ManagerInstancesScriptsTest, EachManagerIsNoneUntilTheSceneHasItAndThenAnswersItsOwnOperations) {

@@ -9,11 +9,12 @@
 #include "game/quests/quest_data.hpp"
 #include "platform/script/script_host.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/script_probe.hpp"
 
 namespace brevink {
 namespace {
 
-class RecordItemsScriptsTest : public EngineFixture {
+class RecordItemsScriptsTest : public ScriptProbe<EngineFixture> {
  protected:
   RecordItemsScriptsTest() {
     quest->_id = 40;
@@ -24,18 +25,10 @@ class RecordItemsScriptsTest : public EngineFixture {
     area->_items = {MakeRef<Mat>(eItemType::LingShi, 0, 0, 250)};
     Host().Function("Quest", [this] { return quest; });
     Host().Function("Area", [this] { return area; });
-    Host().Function("Report", [this](std::string text) { reported = std::move(text); }, {"text"});
-  }
-  ScriptHost& Host() { return engine.Service<ScriptHost>(); }
-  std::string Reported(std::string_view source) {
-    reported.clear();
-    Host().Run(source, "probe");
-    return reported;
   }
 
   Ref<QuestData> quest = MakeRef<QuestData>();
   Ref<AreaData> area = MakeRef<AreaData>();
-  std::string reported;
 };
 
 TEST_F(RecordItemsScriptsTest, ScriptsReadTheItemsAQuestAsksForAndAnAreaHolds) {

@@ -8,24 +8,14 @@
 #include "game/tables/table_fixture.hpp"
 #include "game/tables/units/character_table.hpp"
 #include "platform/script/script_host.hpp"
+#include "support/script_probe.hpp"
 
 namespace brevink {
 namespace {
 
-class TableScriptsTest : public TableFixture {
+class TableScriptsTest : public ScriptProbe<TableFixture> {
  protected:
-  TableScriptsTest() {
-    RegisterTableScripts(Host());
-    Host().Function("Report", [this](std::string text) { reported = std::move(text); }, {"text"});
-  }
-  ScriptHost& Host() { return engine.Service<ScriptHost>(); }
-  std::string Reported(std::string_view source) {
-    reported.clear();
-    Host().Run(source, "probe");
-    return reported;
-  }
-
-  std::string reported;
+  TableScriptsTest() { RegisterTableScripts(Host()); }
 };
 
 TEST_F(TableScriptsTest, ScriptsLookUpQuestRowsByTheTableOrItsInstance) {
