@@ -5,8 +5,8 @@
 
 namespace brevink {
 
-#define BREVINK_DESCRIBE_PLAIN_ASSET_REF_(Dialog) \
-  void Dialog##AssetRef::Describe(Type<Dialog##AssetRef>& type) { type.Base<AssetReference>(); }
+#define BREVINK_DESCRIBE_PLAIN_ASSET_REF_(Record) \
+  void Record::Describe(Type<Record>& type) { type.Base<AssetReference>(); }
 BREVINK_PLAIN_ASSET_REFS(BREVINK_DESCRIBE_PLAIN_ASSET_REF_)
 #undef BREVINK_DESCRIBE_PLAIN_ASSET_REF_
 
@@ -21,7 +21,7 @@ void LianQiFeiXingDlgAssetRef::Describe(Type<LianQiFeiXingDlgAssetRef>& type) {
 
 namespace {
 
-#define BREVINK_REGISTER_PLAIN_ASSET_REF_(Dialog) RegisterType<Dialog##AssetRef>(),
+#define BREVINK_REGISTER_PLAIN_ASSET_REF_(Record) RegisterType<Record>(),
 [[maybe_unused]] const bool kRegistered =
     (BREVINK_PLAIN_ASSET_REFS(BREVINK_REGISTER_PLAIN_ASSET_REF_) RegisterType<LianQiFreeDlgAssetRef>(),
      RegisterType<LianQiFeiXingDlgAssetRef>());

@@ -15,40 +15,48 @@ class GameObject;
 class Label;
 
 // clang-format off
-/// Every dialog whose record holds nothing of its own.
-#define BREVINK_PLAIN_ASSET_REFS(RECORD)                                                                    \
-  RECORD(AccountDlg) RECORD(AchieveDlg) RECORD(ActivityDlg) RECORD(AreaDlg) RECORD(AreaPointDlg)            \
-  RECORD(AreasDlg) RECORD(BuGaoLanDlg) RECORD(BuildingDetailDlg) RECORD(ChangePasswordDlg) RECORD(ChestDlg) \
-  RECORD(ChooseBookDlg) RECORD(ChooseEquipDlg) RECORD(ChooseFaQiDlg) RECORD(ChooseTransferTargetDlg)        \
-  RECORD(ChooseZhenYuanDlg) RECORD(ChooseZhuShouUnitDlg) RECORD(DaDianDlg) RECORD(DaZuoXiuXingDlg)          \
-  RECORD(DengXianTaiDlg) RECORD(DockDlg) RECORD(DuiHuanDlg) RECORD(EquipBag) RECORD(EquipQiangHuaDlg)       \
-  RECORD(FaBaoBag) RECORD(FeedBackDlg) RECORD(FuBenDlg) RECORD(FuBenShouHuoDlg) RECORD(FullScreenStoryDlg)  \
-  RECORD(GeneralTipDlg) RECORD(GetRewardDlg) RECORD(GongFaLvUpDlg) RECORD(GongGaoDlg) RECORD(GuideDlg)      \
-  RECORD(HeChengLingShiDlg) RECORD(HeroInfoDlg) RECORD(HuanQingMiJingDlg) RECORD(InputPlayerNameDlg)        \
-  RECORD(JiuYouZhiMenDlg) RECORD(LianDanDlg) RECORD(LianGongDianDlg) RECORD(LianHuaXuanJingDlg)             \
-  RECORD(LianQiDlg) RECORD(LingQuanLvUpDlg) RECORD(LingShiFangDlg) RECORD(LoadingDlg) RECORD(LoginDlg)      \
-  RECORD(MailDlg) RECORD(MapPointDlg) RECORD(MapShengWangDlg) RECORD(MatCombineDlg) RECORD(MiJingDlg)       \
-  RECORD(QiWenDlg) RECORD(QuestDlg) RECORD(RealNameIdentityDlg) RECORD(RegisterDlg)                         \
-  RECORD(ResetPasswordDlg) RECORD(RongLianDlg) RECORD(ShenBaoDlg) RECORD(ShengWangDlg)                      \
-  RECORD(ShengWangLvUpTipDlg) RECORD(ShopDlg) RECORD(ShopLingShouFengDlg) RECORD(ShopUnitDlg)               \
-  RECORD(ShowItemDetailDlg) RECORD(ShowShopUnitDetailDlg) RECORD(ShowShopUnitSkinDetailDlg)                 \
-  RECORD(ShowStoryDlg) RECORD(SingleAutoUseFuLuDlg) RECORD(SingleBattleMapStatePreviewDlg)                  \
-  RECORD(SingleDanYaoDlg) RECORD(SingleFaQiDlg) RECORD(SingleFuLuDlg) RECORD(SingleGongFaDlg)               \
-  RECORD(SingleLingShouDlg) RECORD(SingleMatDlg) RECORD(SingleQuestDlg) RECORD(SingleShenBaoDlg)            \
-  RECORD(SingleXinFaDlg) RECORD(SuoYaoTaDlg) RECORD(TiLiDlg) RECORD(TianShuDlg) RECORD(TipReviewDlg)        \
-  RECORD(TitleDlg) RECORD(TutorialMoveDlg) RECORD(UnregisterDlg) RECORD(XieYiDlg) RECORD(YouMingXuanFuDlg)  \
-  RECORD(YunHaiTuDlg) RECORD(ZhenXingDlg) RECORD(ZhuanHuaLingQiDlg)
+/// The records of the dialogs whose records hold nothing of their own.
+#define BREVINK_PLAIN_ASSET_REFS(RECORD)                                                                        \
+  RECORD(AccountDlgAssetRef) RECORD(AchieveDlgAssetRef) RECORD(ActivityDlgAssetRef) RECORD(AreaDlgAssetRef)     \
+  RECORD(AreaPointDlgAssetRef) RECORD(AreasDlgAssetRef) RECORD(BuGaoLanDlgAssetRef)                             \
+  RECORD(BuildingDetailDlgAssetRef) RECORD(ChangePasswordDlgAssetRef) RECORD(ChestDlgAssetRef)                  \
+  RECORD(ChooseBookDlgAssetRef) RECORD(ChooseEquipDlgAssetRef) RECORD(ChooseFaQiDlgAssetRef)                    \
+  RECORD(ChooseTransferTargetDlgAssetRef) RECORD(ChooseZhenYuanDlgAssetRef)                                     \
+  RECORD(ChooseZhuShouUnitDlgAssetRef) RECORD(DaDianDlgAssetRef) RECORD(DaZuoXiuXingDlgAssetRef)                \
+  RECORD(DengXianTaiDlgAssetRef) RECORD(DockDlgAssetRef) RECORD(DuiHuanDlgAssetRef) RECORD(EquipBagAssetRef)    \
+  RECORD(EquipQiangHuaDlgAssetRef) RECORD(FaBaoBagAssetRef) RECORD(FeedBackDlgAssetRef)                         \
+  RECORD(FuBenDlgAssetRef) RECORD(FuBenShouHuoDlgAssetRef) RECORD(FullScreenStoryDlgAssetRef)                   \
+  RECORD(GeneralTipDlgAssetRef) RECORD(GetRewardDlgAssetRef) RECORD(GongFaLvUpDlgAssetRef)                      \
+  RECORD(GongGaoDlgAssetRef) RECORD(GuideDlgAssetRef) RECORD(HeChengLingShiDlgAssetRef)                         \
+  RECORD(HeroInfoDlgAssetRef) RECORD(HuanQingMiJingDlgAssetRef) RECORD(InputPlayerNameDlgAssetRef)              \
+  RECORD(JiuYouZhiMenDlgAssetRef) RECORD(LianDanDlgAssetRef) RECORD(LianGongDianDlgAssetRef)                    \
+  RECORD(LianHuaXuanJingDlgAssetRef) RECORD(LianQiDlgAssetRef) RECORD(LingQuanLvUpDlgAssetRef)                  \
+  RECORD(LingShiFangDlgAssetRef) RECORD(LoadingDlgAssetRef) RECORD(LoginDlgAssetRef) RECORD(MailDlgAssetRef)    \
+  RECORD(MapPointDlgAssetRef) RECORD(MapShengWangDlgAssetRef) RECORD(MatCombineDlgAssetRef)                     \
+  RECORD(MiJingDlgAssetRef) RECORD(QiWenDlgAssetRef) RECORD(QuestDlgAssetRef)                                   \
+  RECORD(RealNameIdentityDlgAssetRef) RECORD(RegisterDlgAssetRef) RECORD(ResetPasswordDlgAssetRef)              \
+  RECORD(RongLianDlgAssetRef) RECORD(ShenBaoDlgAssetRef) RECORD(ShengWangDlgAssetRef)                           \
+  RECORD(ShengWangLvUpTipDlgAssetRef) RECORD(ShopDlgAssetRef) RECORD(ShopLingShouFengDlgAssetRef)               \
+  RECORD(ShopUnitDlgAssetRef) RECORD(ShowItemDetailDlgAssetRef) RECORD(ShowShopUnitDetailDlgAssetRef)           \
+  RECORD(ShowShopUnitSkinDetailDlgAssetRef) RECORD(ShowStoryDlgAssetRef) RECORD(SingleAutoUseFuLuDlgAssetRef)   \
+  RECORD(SingleBattleMapStatePreviewDlgAssetRef) RECORD(SingleDanYaoDlgAssetRef) RECORD(SingleFaQiDlgAssetRef)  \
+  RECORD(SingleFuLuDlgAssetRef) RECORD(SingleGongFaDlgAssetRef) RECORD(SingleLingShouDlgAssetRef)               \
+  RECORD(SingleMatDlgAssetRef) RECORD(SingleQuestDlgAssetRef) RECORD(SingleShenBaoDlgAssetRef)                  \
+  RECORD(SingleXinFaDlgAssetRef) RECORD(SuoYaoTaDlgAssetRef) RECORD(TiLiDlgAssetRef) RECORD(TianShuDlgAssetRef) \
+  RECORD(TipReviewDlgAssetRef) RECORD(TitleDlgAssetRef) RECORD(TutorialMoveDlgAssetRef)                         \
+  RECORD(UnregisterDlgAssetRef) RECORD(XieYiDlgAssetRef) RECORD(YouMingXuanFuDlgAssetRef)                       \
+  RECORD(YunHaiTuDlgAssetRef) RECORD(ZhenXingDlgAssetRef) RECORD(ZhuanHuaLingQiDlgAssetRef)
 // clang-format on
 
-#define BREVINK_DECLARE_PLAIN_ASSET_REF_(Dialog)         \
-  class Dialog##AssetRef final : public AssetReference { \
-   public:                                               \
-    static void Describe(Type<Dialog##AssetRef>& type);  \
+#define BREVINK_DECLARE_PLAIN_ASSET_REF_(Record) \
+  class Record final : public AssetReference {   \
+   public:                                       \
+    static void Describe(Type<Record>& type);    \
   };
 BREVINK_PLAIN_ASSET_REFS(BREVINK_DECLARE_PLAIN_ASSET_REF_)
 #undef BREVINK_DECLARE_PLAIN_ASSET_REF_
 
-/// The free forging dialog; the flying-tool forge shares its template and adds the main material.
+/// The free forging dialog's record; the flying-tool forge's record is one of it with the main material added.
 class LianQiFreeDlgAssetRef : public AssetReference {
  public:
   static void Describe(Type<LianQiFreeDlgAssetRef>& type);
