@@ -1,7 +1,8 @@
-// A lost connection once the heroes and bag have arrived: a fast reconnect that the player confirms, a
-// silent one a second later, and the reset once three of them are used up.
+// A lost or refused connection once the heroes and bag have arrived: a fast reconnect that the player
+// confirms, a silent one a second later, the reset once three are used up, and the error codes that hang up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -29,9 +30,9 @@
 namespace brevink {
 namespace {
 
-class FastReconnectPathsTest : public EngineFixture {
+class ChannelLossPathsTest : public EngineFixture {
  protected:
-  FastReconnectPathsTest() {
+  ChannelLossPathsTest() {
     GameConfig::SetInstance(MakeRef<GameConfig>());
     InstallAllRecordingDialogs();
     MyPlayerPrefs::GlobalInstance().SetString("login_token", "T");
@@ -55,6 +56,13 @@ class FastReconnectPathsTest : public EngineFixture {
     return true;
   }
 
+  /// A request waits and the server answers it with `code`.
+  void AnswerAWaitingRequestWith(int32_t code) {
+    cloud._wait_message = cloud.PrepareMsg("Sell", 1102, false, false);
+    cloud.HandleReceivedMessage("{\"c\":" + std::to_string(code) +
+                                ",\"w\":" + std::to_string(cloud._wait_message->SessionId()) + "}");
+  }
+
   std::vector<std::string> Buttons() const {
     std::vector<std::string> texts;
     for (const MessageBoxButton& button : box->CurrentMessage()->_buttons) texts.push_back(button._text);
@@ -69,7 +77,7 @@ class FastReconnectPathsTest : public EngineFixture {
   Handle<NetworkBlock> block = AddFilled<NetworkBlock>(*engine.CreateObject("NetworkBlock"));
 };
 
-TEST_F(FastReconnectPathsTest, AConfirmedReconnectCountsOnceAndConnectsAgain) {
+TEST_F(ChannelLossPathsTest, AConfirmedReconnectCountsOnceAndConnectsAgain) {
   cloud.DefaultConnectionLostHandler();
   ASSERT_TRUE(box->CurrentMessage());
   EXPECT_NE(box->CurrentMessage()->_title.find("tip_network_error_title"), std::string::npos);
@@ -82,7 +90,7 @@ TEST_F(FastReconnectPathsTest, AConfirmedReconnectCountsOnceAndConnectsAgain) {
   EXPECT_EQ(cloud._fast_reconnect_count, 0) << "no request was waiting";
 }
 
-TEST_F(FastReconnectPathsTest, TheFourthLossInARowResetsTheGame) {
+TEST_F(ChannelLossPathsTest, TheFourthLossInARowResetsTheGame) {
   cloud._fast_reconnect_count = 3;
   cloud.DefaultConnectionLostHandler();
   ASSERT_TRUE(box->CurrentMessage());
@@ -90,14 +98,14 @@ TEST_F(FastReconnectPathsTest, TheFourthLossInARowResetsTheGame) {
   EXPECT_EQ(cloud._fast_reconnect_count, 3);
 }
 
-TEST_F(FastReconnectPathsTest, ALossBeforeTheHeroesArriveResetsTheGame) {
+TEST_F(ChannelLossPathsTest, ALossBeforeTheHeroesArriveResetsTheGame) {
   cloud._is_load_hero_and_bag_received = false;
   cloud.DefaultConnectionLostHandler();
   ASSERT_TRUE(box->CurrentMessage());
   EXPECT_NE(box->CurrentMessage()->_content.find("tip_network_error_content"), std::string::npos);
 }
 
-TEST_F(FastReconnectPathsTest, ASilentReconnectWaitsASecondAndCountsOnlyWhileThePanelBlocks) {
+TEST_F(ChannelLossPathsTest, ASilentReconnectWaitsASecondAndCountsOnlyWhileThePanelBlocks) {
   cloud._settings._silent_fast_reconnect = true;
   cloud.DefaultConnectionLostHandler();
   EXPECT_FALSE(box->CurrentMessage());
@@ -110,6 +118,46 @@ TEST_F(FastReconnectPathsTest, ASilentReconnectWaitsASecondAndCountsOnlyWhileThe
   cloud.DefaultConnectionLostHandler();
   EXPECT_EQ(cloud._fast_reconnect_count, 1);
   block->_waiting_stamp.clear();
+}
+
+TEST_F(ChannelLossPathsTest, ReplayRefusedByCodeNineteenHangsUpAndOffersTheReset) {
+  cloud.ConnectToSvr(true);
+  ASSERT_TRUE(Await([&] { return cloud.IsWebSocketOpen(); }));
+  cloud.HandleReceivedMessage(R"({"c":19,"w":1})");
+  EXPECT_FALSE(cloud._webSocket);
+  ASSERT_TRUE(box->CurrentMessage());
+  EXPECT_NE(box->CurrentMessage()->_content.find("tip_network_error_content"), std::string::npos);
+}
+
+TEST_F(ChannelLossPathsTest, AnAccountUnderSixteenHangsUpAndOffersQuitOrAnotherAccount) {
+  cloud.ConnectToSvr(true);
+  ASSERT_TRUE(Await([&] { return cloud.IsWebSocketOpen(); }));
+  AnswerAWaitingRequestWith(1007);
+  EXPECT_FALSE(cloud._webSocket);
+  ASSERT_TRUE(box->CurrentMessage());
+  EXPECT_NE(box->CurrentMessage()->_content.find("tip_under_age_16_cannot_login"), std::string::npos);
+  ASSERT_EQ(Buttons(), (std::vector<std::string>{"ui_quit_game", "ui_change_account"}));
+  DialogRecorder::Current().Clear();
+  box->CurrentMessage()->_buttons[1]._on_click_handler();
+  const std::vector<std::string> calls = DialogRecorder::Current().Texts();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "LoginDlg.ClearToken()"), calls.end());
+  log.Clear();  // the reset that follows finds none of the game's managers in this bare scene
+}
+
+TEST_F(ChannelLossPathsTest, AnAccountWithoutRealNameHangsUpAndAsksForIt) {
+  cloud.ConnectToSvr(true);
+  ASSERT_TRUE(Await([&] { return cloud.IsWebSocketOpen(); }));
+  DialogRecorder::Current().Clear();
+  AnswerAWaitingRequestWith(1003);
+  EXPECT_FALSE(cloud._webSocket);
+  ASSERT_EQ(DialogRecorder::Current().Calls().size(), 1u);
+  const RecordedCall call = DialogRecorder::Current().Calls()[0];
+  EXPECT_EQ(call.dialog + "." + call.operation, "RealNameIdentityDlg.ShowUp");
+  DialogRecorder::Current().Clear();
+  call.Argument<Action>(0)();
+  EXPECT_EQ(DialogRecorder::Current().Texts(),
+            (std::vector<std::string>{"TitleDlg.ShowUp(true)", "TitleDlg.ShowEnterGame()"}))
+      << "cancelled: back to the title, no reset";
 }
 
 }  // namespace
