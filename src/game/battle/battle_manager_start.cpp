@@ -180,8 +180,7 @@ void BattleManager::SetupHeroes() {
 }
 
 void BattleManager::TakeOverInput() {
-  Handle<ZhenxingControl> zhenxing = ZhenxingControl::CachedInstance();
-  if (!zhenxing) zhenxing = GetEngine().FindObjectOfType<ZhenxingControl>();
+  Handle<ZhenxingControl> zhenxing = FindQuietly<ZhenxingControl>();
   if (zhenxing) {
     zhenxing->Setup(_cur_zhenfa);
     if (_cur_map && _cur_map->_player_gen_p) zhenxing->SetSignPosition(_cur_map->_player_gen_p->Position());
