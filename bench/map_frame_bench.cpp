@@ -3,11 +3,12 @@
 // same density, and making the larger map costs at most 12 times the smaller. One asset in ten is a
 // roaming enemy that circles its spot while it is in view.
 //
-// Two loops of every fixed step walk all the moving assets of the map, whether near or far, as the
-// grid's rules ask: the movers' step (a far mover is only checked, not run) and the re-filing of moved
-// assets in their cells. They are part of the first frame figure, so it grows with the number of
-// roaming enemies; the second figure walks the same maps with the enemies standing still, which
-// leaves those two loops empty and shows the rest of the frame.
+// Two loops of every fixed step go over the moving assets of the map as the grid's rules ask: the
+// movers' step, which runs only the movers of switched-on assets, and the re-filing of moved assets in
+// their cells. The grid hears of every switch and move as it happens, so both loops visit only the
+// assets that are switched on or moved, and a far enemy that sleeps costs nothing; the first figure
+// holds them. The second figure walks the same maps with the enemies standing still, which shows the
+// rest of the frame.
 #include <cmath>
 #include <filesystem>
 #include <vector>

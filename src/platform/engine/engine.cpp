@@ -2,6 +2,8 @@
 
 #include "platform/engine/running_engine.hpp"
 
+#include <algorithm>
+
 #include "platform/base/error.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/engine/type.hpp"
@@ -213,6 +215,16 @@ void Engine::RemovePhase(int id) {
 }
 
 // ---- activation ----
+
+bool Engine::IsKnownAbsent(std::type_index type) const {
+  return std::any_of(_absent_types.begin(), _absent_types.end(),
+                     [type](const AbsentType& absent) { return absent.type == type; });
+}
+
+void Engine::NoteReachable(const Component& component) {
+  if (_absent_types.empty()) return;
+  std::erase_if(_absent_types, [&component](const AbsentType& absent) { return absent.is_one(component); });
+}
 
 void Engine::Activated(Component& component) {
   if (component.Destroyed() || component._destroying || !component.Object().ActiveInHierarchy() ||

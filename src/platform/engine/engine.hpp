@@ -75,6 +75,10 @@ class Engine {
   GameObject& CreatePrototype(std::string name, Transform* parent = nullptr);
 
   std::vector<Handle<GameObject>> Roots() const;
+  /// The first component of type T (or derived) in the scene's objects, roots in creation order, each
+  /// walked depth first. A type found absent among the active objects stays known absent until a
+  /// component of it becomes active, so that asking again and again after a missing manager does not
+  /// walk the whole scene each time.
   template <class T>
   Handle<T> FindObjectOfType(bool include_inactive = false) const;
   template <class T>
@@ -97,6 +101,9 @@ class Engine {
   int NameToLayer(std::string_view name) const;
 
   // Used by objects and components.
+  /// `component` is about to be reached by the look-ups of active objects: it was added to an active
+  /// object, or its object came on; called before any of its hooks run.
+  void NoteReachable(const Component& component);
   void ScheduleDestroy(Entity& target, float delay);
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
@@ -128,6 +135,14 @@ class Engine {
   };
 
   friend class SceneBuilder;
+  /// A type that the look-ups of active objects found absent.
+  struct AbsentType {
+    std::type_index type;
+    bool (*is_one)(const Component&);
+  };
+  bool IsKnownAbsent(std::type_index type) const;
+  template <class T>
+  void RememberAbsent() const;
   void RunPhase(ePhase phase);
   void RunStarts();
   void RunHook(eHook hook);
@@ -157,6 +172,7 @@ class Engine {
   std::vector<PhaseWork> _phases[static_cast<int>(ePhase::Count)];
   int _next_phase = 1;
   std::unordered_map<int, std::string> _layer_names;
+  mutable std::vector<AbsentType> _absent_types;
 
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> _services;
   bool _shutting_down = false;
@@ -181,22 +197,32 @@ T* Engine::FindService() const {
 }
 
 template <class T>
+void Engine::RememberAbsent() const {
+  _absent_types.push_back(
+      {typeid(T), [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; }});
+}
+
+template <class T>
 Handle<T> Engine::FindObjectOfType(bool include_inactive) const {
+  if (!include_inactive && IsKnownAbsent(typeid(T))) return {};
   for (const auto& object : _objects) {
     if (object->Destroyed() || object->Transform().Parent()) continue;
     if (auto found = object->GetComponentInChildren<T>(include_inactive)) return found;
   }
+  if (!include_inactive) RememberAbsent<T>();
   return {};
 }
 
 template <class T>
 std::vector<Handle<T>> Engine::FindObjectsOfType(bool include_inactive) const {
   std::vector<Handle<T>> found;
+  if (!include_inactive && IsKnownAbsent(typeid(T))) return found;
   for (const auto& object : _objects) {
     if (object->Destroyed() || object->Transform().Parent()) continue;
     auto below = object->GetComponentsInChildren<T>(include_inactive);
     found.insert(found.end(), below.begin(), below.end());
   }
+  if (!include_inactive && found.empty()) RememberAbsent<T>();
   return found;
 }
 

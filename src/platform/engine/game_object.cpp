@@ -1,6 +1,7 @@
 #include "platform/engine/game_object.hpp"
 
 #include "platform/engine/engine.hpp"
+#include "platform/engine/object_watch.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/engine/type.hpp"
 
@@ -21,6 +22,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, const TypeIn
   component->_type = &type;
   Component& attached = *component;
   _components.push_back(std::move(component));
+  _engine->NoteReachable(attached);  // also on a template, which the look-ups reach while inactive
   if (_active_in_hierarchy && _in_scene) _engine->Activated(attached);
   return attached;
 }
@@ -37,9 +39,35 @@ Component* GameObject::FindComponent(const TypeInfo& type) const {
   return nullptr;
 }
 
+void GameObject::AddWatch(const std::shared_ptr<ObjectWatch>& watch, std::uint32_t key) {
+  if (watch) _watchers.push_back({watch, key});
+}
+
+namespace {
+
+/// Tells every live watch; by index, since a watch may start watching more while it is told.
+template <class Watchers, class Tell>
+void TellWatchers(Watchers& watchers, const Tell& tell) {
+  std::erase_if(watchers, [](const auto& watcher) { return watcher.watch.expired(); });
+  for (std::size_t index = 0; index < watchers.size(); ++index) {
+    const std::uint32_t key = watchers[index].key;
+    if (std::shared_ptr<ObjectWatch> watch = watchers[index].watch.lock()) tell(*watch, key);
+  }
+}
+
+}  // namespace
+
+void GameObject::NotifyMoved() {
+  TellWatchers(_watchers, [](ObjectWatch& watch, std::uint32_t key) { watch.OnMoved(key); });
+}
+
 void GameObject::SetActive(bool active) {
   if (_active_self == active) return;
   _active_self = active;
+  if (!_watchers.empty()) {
+    TellWatchers(_watchers,
+                 [active](ObjectWatch& watch, std::uint32_t key) { watch.OnActiveSelfChanged(key, active); });
+  }
   const brevink::Transform* parent = _transform->Parent().Get();
   UpdateActiveInHierarchy(parent ? parent->Object().ActiveInHierarchy() : true);
 }
@@ -53,6 +81,10 @@ void GameObject::UpdateActiveInHierarchy(bool parent_active) {
       std::vector<Component*> components;
       components.reserve(_components.size());
       for (auto& component : _components) components.push_back(component.get());
+      // The look-ups see the whole object at once, before any of its hooks runs.
+      if (active) {
+        for (Component* component : components) _engine->NoteReachable(*component);
+      }
       for (Component* component : components) {
         if (active) {
           _engine->Activated(*component);

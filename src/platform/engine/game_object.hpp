@@ -13,6 +13,7 @@
 
 namespace brevink {
 
+class ObjectWatch;
 class Transform;
 class TypeInfo;
 
@@ -71,7 +72,15 @@ class GameObject final : public Entity {
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
+  /// Tells `watch`, with `key`, of every later change of this object's own switch and of its world
+  /// pose, for as long as the watch lives.
+  void AddWatch(const std::shared_ptr<ObjectWatch>& watch, std::uint32_t key);
+
  private:
+  struct Watcher {
+    std::weak_ptr<ObjectWatch> watch;
+    std::uint32_t key = 0;
+  };
   friend class Engine;
   friend class Scene;
   friend class SceneBuilder;
@@ -80,6 +89,7 @@ class GameObject final : public Entity {
 
   Component& Attach(std::unique_ptr<Component> component, const TypeInfo& type);
   void UpdateActiveInHierarchy(bool parent_active);
+  void NotifyMoved();
   template <class T, class Visit>
   static bool Walk(const GameObject& object, bool include_inactive, Visit&& visit);
 
@@ -93,6 +103,7 @@ class GameObject final : public Entity {
   bool _in_scene = false;
   brevink::Transform* _transform = nullptr;
   std::vector<std::unique_ptr<Component>> _components;
+  std::vector<Watcher> _watchers;
 };
 
 }  // namespace brevink

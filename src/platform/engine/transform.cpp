@@ -36,6 +36,7 @@ void Transform::MarkDirty() {
     _dirty = true;
     ++_version;
   }
+  if (GameObject& object = Object(); !object._watchers.empty()) object.NotifyMoved();
   for (Transform* child : _children) child->MarkDirty();
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/engine/transform.hpp"
 #include "platform/engine/type.hpp"
 #include "support/engine_fixture.hpp"
@@ -251,6 +253,85 @@ TEST_F(EngineTest, ACallThatCancelsAnotherLeavesTheRestOnTime) {
   runner->Invoke([runner] { runner->steps.push_back("due"); }, 0.0f);
   StepFrames(1);
   EXPECT_EQ(runner->steps, (std::vector<std::string>{"canceller", "due"}));
+}
+
+/// A type that the look-ups below ask after before any exists.
+class Sought : public Component {
+ public:
+  static void Describe(Type<Sought>& type) { type.Base<Component>(); }
+};
+BREVINK_TYPE(Sought)
+
+/// On waking, looks for the `Sought` that sits beside it.
+class Seeker : public Component {
+ public:
+  void Awake() override { found = GetEngine().FindObjectOfType<Sought>(); }
+  static void Describe(Type<Seeker>& type) { type.Base<Component>(); }
+  Handle<Sought> found;
+};
+BREVINK_TYPE(Seeker)
+
+TEST_F(EngineTest, AMissingTypeIsFoundOnceAComponentOfItComesOnHoweverItCame) {
+  struct Case {
+    const char* name;
+    std::function<Handle<Sought>(Engine&)> arrive;
+  };
+  const std::vector<Case> cases = {
+      {"added to an active object", [](Engine& engine) { return engine.CreateObject("a")->AddComponent<Sought>(); }},
+      {"its object switched on",
+       [](Engine& engine) {
+         auto object = engine.CreateObject("a");
+         object->SetActive(false);
+         auto sought = object->AddComponent<Sought>();
+         EXPECT_FALSE(engine.FindObjectOfType<Sought>());
+         object->SetActive(true);
+         return sought;
+       }},
+      {"moved under an active parent",
+       [](Engine& engine) {
+         auto hidden = engine.CreateObject("hidden");
+         hidden->SetActive(false);
+         auto child = engine.CreateObject("child", &hidden->Transform());
+         auto sought = child->AddComponent<Sought>();
+         EXPECT_TRUE(engine.FindObjectsOfType<Sought>().empty());
+         child->Transform().SetParent(&engine.CreateObject("shown")->Transform());
+         return sought;
+       }},
+      {"copied from a template",
+       [](Engine& engine) {
+         GameObject& prototype = engine.CreatePrototype("template");
+         prototype.AddComponent<Sought>();
+         return engine.Instantiate(prototype)->GetComponent<Sought>();
+       }},
+  };
+  for (const Case& one : cases) {
+    Engine fresh;
+    EXPECT_FALSE(fresh.FindObjectOfType<Sought>()) << one.name;
+    EXPECT_TRUE(fresh.FindObjectsOfType<Sought>().empty()) << one.name;
+    Handle<Sought> arrived = one.arrive(fresh);
+    ASSERT_TRUE(arrived) << one.name;
+    EXPECT_TRUE(fresh.FindObjectOfType<Sought>() == arrived) << one.name;
+    EXPECT_EQ(fresh.FindObjectsOfType<Sought>().size(), 1u) << one.name;
+  }
+}
+
+TEST_F(EngineTest, AnObjectThatComesOnIsSeenWholeByTheHooksOfItsFirstComponent) {
+  auto object = engine.CreateObject("pair");
+  object->SetActive(false);
+  auto seeker = object->AddComponent<Seeker>();
+  auto sought = object->AddComponent<Sought>();
+  EXPECT_FALSE(engine.FindObjectOfType<Sought>());
+  object->SetActive(true);  // the seeker wakes first, before the sought one is told
+  EXPECT_TRUE(seeker->found == sought);
+}
+
+TEST_F(EngineTest, InactiveObjectsAreSearchedWhenAskedEvenAfterAMiss) {
+  auto object = engine.CreateObject("a");
+  object->SetActive(false);
+  EXPECT_FALSE(engine.FindObjectOfType<Sought>());
+  auto sought = object->AddComponent<Sought>();
+  EXPECT_FALSE(engine.FindObjectOfType<Sought>());
+  EXPECT_TRUE(engine.FindObjectOfType<Sought>(true) == sought);
 }
 
 }  // namespace

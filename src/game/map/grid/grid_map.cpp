@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "game/map/assets/map_asset_define.hpp"
 #include "game/map/enemies/asset_mover.hpp"
@@ -12,6 +13,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/gizmos.hpp"
+#include "platform/engine/object_watch.hpp"
 #include "platform/engine/rect_codec.hpp"
 #include "platform/engine/time.hpp"
 #include "platform/engine/transform.hpp"
@@ -39,6 +41,25 @@ void SetActive(const GridMap::ObjectUnit& unit, bool active) {
 }
 
 }  // namespace
+
+// The grid must step the movers of the switched-on moving objects and re-file those that moved, each
+// fixed step. Most moving objects stand far off, switched off and still; the watch hears of every
+// switch and every move as it happens, so that a step looks only at the objects that may matter, in
+// filing order, and a sleeping object costs nothing.
+struct GridMap::DynamicWatch final : ObjectWatch {
+  void OnActiveSelfChanged(std::uint32_t key, bool active) override {
+    if (active || (key < always.size() && always[key])) {
+      runnable.insert(key);
+    } else {
+      runnable.erase(key);
+    }
+  }
+  void OnMoved(std::uint32_t key) override { moved.insert(key); }
+
+  std::vector<bool> always;          // by key: the mover runs whether switched on or off
+  std::set<std::uint32_t> runnable;  // the movers that always run, and those of switched-on objects
+  std::set<std::uint32_t> moved;     // to be re-filed at the next step
+};
 
 // ---- visitors ----
 
@@ -106,6 +127,7 @@ void GridMap::Initialize() {
   const int32_t rows = std::max(last.y - first.y + 1, 0);
   const int32_t columns = std::max(last.x - first.x + 1, 0);
   _grids.assign(static_cast<std::size_t>(rows), std::vector<GridUnit>(static_cast<std::size_t>(columns)));
+  _filed_objs.clear();
   _player_grid_coord = {-1, -1};
   _processing_invisible_visitor = ObjVisitor();
   _processing_visible_visitor = ObjVisitor();
@@ -165,7 +187,17 @@ void GridMap::AddObject(Handle<GameObject> obj) {
   ObjectUnit unit = CreateObjectUnit(obj);
   unit._coord = CoordOrOrigin(obj->Transform().Position(), *obj);
   _grids[unit._coord.y][unit._coord.x]._objs.push_back(unit);
-  if (unit._move_type != eAssetMoveType::Static) _dynamic_objs.push_back(unit);
+  _filed_objs.push_back(obj);
+  if (unit._move_type == eAssetMoveType::Static) return;
+  if (!_dynamic_watch) _dynamic_watch = std::make_shared<DynamicWatch>();
+  DynamicWatch& watch = *_dynamic_watch;
+  const auto key = static_cast<std::uint32_t>(_dynamic_objs.size());
+  _dynamic_objs.push_back(unit);
+  const bool always = unit._move_type == eAssetMoveType::AlwaysUpdate;
+  watch.always.push_back(always);
+  if (always || obj->ActiveSelf()) watch.runnable.insert(key);
+  watch.moved.insert(key);  // filed by the first step, as every moving object
+  obj->AddWatch(_dynamic_watch, key);
 }
 
 void GridMap::UpdateVisibility(const Vector3& player_pos, bool force_player_coord_changed) {
@@ -217,35 +249,57 @@ void GridMap::SetVisibilityForGrid(const Vector2Int& coord, bool visible) {
 }
 
 void GridMap::UpdateBelongingGrid() {
-  for (ObjectUnit& unit : _dynamic_objs) {
-    if (!unit._game_object) continue;
-    // Most moving objects stand far off and still; their pose tells so without working out their cell.
-    // One outside the grid is warned about on every step.
-    const Transform& transform = unit._game_object->Transform();
-    const std::uint64_t pose = transform.Version();
-    if (pose == unit._filed_pose && !unit._filed_outside) continue;
-    unit._filed_pose = pose;
-    const Vector3 position = transform.Position();
-    unit._filed_outside = IsOutOfGrids(ConvertPositionToGridCoord(position));
-    const Vector2Int coord = CoordOrOrigin(position, *unit._game_object);
-    if (coord == unit._coord) continue;
-    std::vector<ObjectUnit>& old_objs = _grids[unit._coord.y][unit._coord.x]._objs;
-    old_objs.erase(std::remove_if(old_objs.begin(), old_objs.end(),
-                                  [&unit](const ObjectUnit& other) { return other._game_object == unit._game_object; }),
-                   old_objs.end());
-    unit._coord = coord;
-    _grids[coord.y][coord.x]._objs.push_back(unit);
-    if (!Contains(_visible_grid_coords, coord)) SetActive(unit, false);
+  if (!_dynamic_watch) return;
+  std::set<std::uint32_t>& moved = _dynamic_watch->moved;
+  std::vector<std::uint32_t> outside;
+  // In filing order; one moved by the re-filing of an earlier one is still seen in this step.
+  std::uint32_t from = 0;
+  for (auto next = moved.begin(); next != moved.end(); next = moved.lower_bound(from)) {
+    const std::uint32_t key = *next;
+    moved.erase(next);
+    from = key + 1;
+    if (key < _dynamic_objs.size() && Refile(key)) outside.push_back(key);
   }
+  // One outside the grid is warned about on every step.
+  moved.insert(outside.begin(), outside.end());
+}
+
+bool GridMap::Refile(std::uint32_t key) {
+  ObjectUnit& unit = _dynamic_objs[key];
+  if (!unit._game_object) return false;
+  const Vector3 position = unit._game_object->Transform().Position();
+  const bool outside = IsOutOfGrids(ConvertPositionToGridCoord(position));
+  const Vector2Int coord = CoordOrOrigin(position, *unit._game_object);
+  if (coord == unit._coord) return outside;
+  std::vector<ObjectUnit>& old_objs = _grids[unit._coord.y][unit._coord.x]._objs;
+  old_objs.erase(std::remove_if(old_objs.begin(), old_objs.end(),
+                                [&unit](const ObjectUnit& other) { return other._game_object == unit._game_object; }),
+                 old_objs.end());
+  unit._coord = coord;
+  _grids[coord.y][coord.x]._objs.push_back(unit);
+  const ObjectUnit filed = unit;
+  if (!Contains(_visible_grid_coords, coord)) SetActive(filed, false);
+  return outside;
 }
 
 void GridMap::UpdateAssetMover(float dt, bool is_current_map) {
-  for (const ObjectUnit& unit : _dynamic_objs) {
-    // The cheap tests first: most movers are far off and switched off.
-    const bool runs = unit._move_type == eAssetMoveType::AlwaysUpdate ||
-                      (unit._move_type == eAssetMoveType::VisibleUpdate && is_current_map && unit._game_object &&
-                       unit._game_object->ActiveSelf());
-    if (runs && unit._mover && unit._game_object) unit._mover->OnMoveUpdate(dt);
+  if (!_dynamic_watch) return;
+  std::set<std::uint32_t>& runnable = _dynamic_watch->runnable;
+  std::uint32_t from = 0;
+  for (auto next = runnable.begin(); next != runnable.end(); next = runnable.lower_bound(from)) {
+    const std::uint32_t key = *next;
+    from = key + 1;
+    if (key >= _dynamic_objs.size()) break;
+    // A copy: a mover may file more objects.
+    const ObjectUnit unit = _dynamic_objs[key];
+    if (!unit._game_object) {
+      runnable.erase(next);  // destroyed for good
+    } else {
+      const bool runs =
+          unit._move_type == eAssetMoveType::AlwaysUpdate ||
+          (unit._move_type == eAssetMoveType::VisibleUpdate && is_current_map && unit._game_object->ActiveSelf());
+      if (runs && unit._mover) unit._mover->OnMoveUpdate(dt);
+    }
   }
 }
 
@@ -256,10 +310,9 @@ void GridMap::ResetAllGrids(bool visible) {
   _processing_visible_visitor.Reset(_grids, _processing_visible_grid_coords);
   _processing_invisible_visitor.Reset(_grids, _processing_invisible_grid_coords);
   _visible_grid_coords.clear();
-  for (const std::vector<GridUnit>& row : _grids) {
-    for (const GridUnit& cell : row) {
-      for (const ObjectUnit& unit : cell._objs) SetActive(unit, visible);
-    }
+  // The cells hold exactly the filed objects: moving ones change cells but never leave them.
+  for (const Handle<GameObject>& obj : _filed_objs) {
+    if (obj && obj->ActiveSelf() != visible) obj->SetActive(visible);
   }
 }
 

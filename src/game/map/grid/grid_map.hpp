@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -35,9 +36,6 @@ class GridMap : public Component {
     Handle<MapAssetDefine> _asset;
     Handle<AssetMover> _mover;
     Vector2Int _coord{0, 0};
-    // Where a moving object last stood when it was filed: an unmoved one keeps its cell.
-    std::uint64_t _filed_pose = ~std::uint64_t{0};
-    bool _filed_outside = false;
   };
   struct GridUnit {
     std::vector<ObjectUnit> _objs;
@@ -120,6 +118,15 @@ class GridMap : public Component {
   void DrawViewBounds() const;
   /// The cell for a position, or (0, 0) with a warning when it lies outside.
   Vector2Int CoordOrOrigin(const Vector3& position, const GameObject& obj) const;
+  /// Moves a moving object to the cell under it; true when it stands outside the grid.
+  bool Refile(std::uint32_t key);
+
+  /// Which moving objects may run their movers and which moved since they were last filed.
+  struct DynamicWatch;
+  std::shared_ptr<DynamicWatch> _dynamic_watch;
+  /// Every filed object in filing order, the order in which they were made: switching all of them
+  /// goes through memory in order rather than cell by cell.
+  std::vector<Handle<GameObject>> _filed_objs;
 };
 
 struct GridMapConnectionEndPoint {

@@ -8,8 +8,9 @@
 
 namespace brevink {
 
-/// A found instance is cached as the single instance's own look-up caches it, so that the per-frame
-/// callers walk the scene only while the manager is missing.
+/// A found instance is cached as the single instance's own look-up caches it; a missing one is
+/// remembered by the scene's look-up until such a manager comes on, so the per-frame callers do not
+/// walk the scene either way.
 template <class T>
 Handle<T> FindQuietly() {
   Handle<Component>& cached = Engine::Current().Service<SingleInstances>().Cached(typeid(T));

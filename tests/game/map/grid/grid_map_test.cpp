@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/map/assets/map_asset_define.hpp"
+#include "game/map/enemies/asset_mover.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/gizmos.hpp"
 #include "platform/engine/transform.hpp"
@@ -116,6 +121,79 @@ TEST_F(GridMapTest, AMovingObjectIsRefiledWhoeverMovesItAndWarnsEachStepOutsideT
   EXPECT_EQ(log.Count(eLogLevel::Warning), 3);
   EXPECT_EQ(map.Cell({0, 0})._objs.size(), 1u);
   log.Clear();
+}
+
+/// Notes each step it is given in a shared journal, under its object's name.
+class StepNoter : public AssetMover {
+ public:
+  static std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+  }
+  void OnMoveUpdate(float /*delta_time*/) override { Journal().push_back(Name()); }
+};
+
+TEST_F(GridMapTest, OnlySwitchedOnMoversOfTheCurrentMapStepUnlessTheyAlwaysRunInFilingOrder) {
+  StepNoter::Journal().clear();
+  auto manager = MakeManager(2);
+  auto mover = [&](const char* name, const Vector3& at, eAssetMoveType type) {
+    auto object = engine.CreateObject(name);
+    object->Transform().SetPosition(at);
+    auto roamer = object->AddComponent<Roamer>();
+    roamer->_move_type = type;
+    roamer->_mover = object->AddComponent<StepNoter>();
+    manager->AddObject(object);
+    return object;
+  };
+  auto always_far = mover("always_far", {190, 0, 190}, eAssetMoveType::AlwaysUpdate);
+  auto near = mover("near", {20, 0, 20}, eAssetMoveType::VisibleUpdate);
+  auto far = mover("far", {190, 0, 190}, eAssetMoveType::VisibleUpdate);
+  auto other_map = mover("other_map", {1020, 0, 20}, eAssetMoveType::VisibleUpdate);
+  manager->ResetAllMaps(false);
+  std::vector<std::string>& journal = StepNoter::Journal();
+
+  for (int step = 0; step < 3; ++step) manager->UpdateVisibility({10, 0, 10});
+  ASSERT_TRUE(near->ActiveSelf());
+  ASSERT_FALSE(far->ActiveSelf());
+  journal.clear();
+  manager->UpdateVisibility({10, 0, 10});
+  EXPECT_EQ(journal, (std::vector<std::string>{"always_far", "near"}));
+
+  far->SetActive(true);  // whoever switches it on wakes its mover
+  other_map->SetActive(true);
+  journal.clear();
+  manager->UpdateVisibility({10, 0, 10});
+  EXPECT_EQ(journal, (std::vector<std::string>{"always_far", "near", "far"}));
+
+  near->SetActive(false);
+  far->SetActive(false);
+  journal.clear();
+  manager->UpdateVisibility({10, 0, 10});
+  EXPECT_EQ(journal, (std::vector<std::string>{"always_far"}));
+  Destroy(*always_far);
+  StepFrames(1);
+  journal.clear();
+  for (int step = 0; step < 3; ++step) manager->UpdateVisibility({10, 0, 10});
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "always_far"), 0);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "far"), 0);  // the grid keeps it off
+}
+
+TEST_F(GridMapTest, AFarMovingObjectIsRefiledWhenItsParentMoves) {
+  auto manager = MakeManager();
+  auto parent = engine.CreateObject("Herd");
+  auto object = engine.CreateObject("Roamer", &parent->Transform());
+  object->Transform().SetPosition({190, 0, 190});
+  object->AddComponent<Roamer>()->_move_type = eAssetMoveType::VisibleUpdate;
+  manager->AddObject(object);
+  manager->ResetAllMaps(false);
+  const GridMap& map = *manager->_maps[0];
+  manager->UpdateVisibility({10, 0, 10});
+  ASSERT_EQ(map.Cell({3, 3})._objs.size(), 1u);
+
+  parent->Transform().SetPosition({-100, 0, -150});  // the roamer now stands at (90, 0, 40)
+  manager->UpdateVisibility({10, 0, 10});
+  EXPECT_TRUE(map.Cell({3, 3})._objs.empty());
+  EXPECT_EQ(map.Cell({1, 0})._objs.size(), 1u);
 }
 
 TEST_F(GridMapTest, LeavingEveryMapSwitchesTheOldOneOff) {
