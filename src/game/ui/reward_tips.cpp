@@ -48,7 +48,7 @@ Routine ToastFadeAsync(Handle<GetRewardTip> toast) {
   co_await Seconds(0.5f);
   if (auto manager = MapRewardManager::Instance()) manager->RemoveReward(toast);
   co_await Seconds(0.5f);
-  Destroy(toast);
+  if (toast) Destroy(toast->Object());
 }
 
 Routine LingShiTipAsync(Handle<GetLingShiTip> tip, float rise) {
@@ -59,7 +59,7 @@ Routine LingShiTipAsync(Handle<GetLingShiTip> tip, float rise) {
   if (!tip) co_return;
   FadeTo(tip->Object(), 0, 0.25f);
   co_await Seconds(0.3f);
-  Destroy(tip);
+  if (tip) Destroy(tip->Object());
 }
 
 }  // namespace
