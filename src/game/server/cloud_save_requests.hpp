@@ -13,11 +13,13 @@ struct CountMapAsset {
   int32_t _count = 0;
 };
 struct KillEnemyCost {
+  static void Describe(Type<KillEnemyCost>& type);
   std::string ToString() const;
   int32_t _bag_pos = 0;
   int32_t _count = 0;
 };
 struct ClientMail {
+  static void Describe(Type<ClientMail>& type);
   std::string ToString() const;
   int32_t _id = 0;
   eMailState _state = eMailState::Unread;

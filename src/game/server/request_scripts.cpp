@@ -28,8 +28,17 @@ void Request(ScriptHost& host, std::string_view name, void (CloudSave::*request)
 
 }  // namespace
 
-// Not reached: the requests whose lists carry payload records without a script form
-// (GetMapAsset, KillEnemy, QueryNewMails, SendUnitToAreaPoint).
+// A script writes these payload records as tables of their fields.
+void CloudSave::KillEnemyCost::Describe(Type<KillEnemyCost>& type) {
+  type.Field("_bag_pos", &KillEnemyCost::_bag_pos).Field("_count", &KillEnemyCost::_count);
+}
+
+void CloudSave::ClientMail::Describe(Type<ClientMail>& type) {
+  type.Field("_id", &ClientMail::_id).Field("_state", &ClientMail::_state);
+}
+
+// Not reached: the requests whose payload records are made only with their values
+// (GetMapAsset, SendUnitToAreaPoint).
 void RegisterRequestScripts(ScriptHost& host) {
   Request(host, "SetMainPlayerName", &CloudSave::SetMainPlayerName, {"name", "on_action_over"});
   Request(host, "GetShengWangReward", &CloudSave::GetShengWangReward, {"zhenying_id", "on_get_item_list"});
@@ -130,6 +139,8 @@ void RegisterRequestScripts(ScriptHost& host) {
   Request(host, "UnlockForgeRecipe", &CloudSave::UnlockForgeRecipe, {"forge_recipe_id", "on_action_over"});
   Request(host, "ForgeItemFreely", &CloudSave::ForgeItemFreely, {"type", "mats", "on_get_item_list"});
   Request(host, "ForgeItemYuanPei", &CloudSave::ForgeItemYuanPei, {"yuanpei", "mats", "on_get_item_list"});
+  Request(host, "KillEnemy", &CloudSave::KillEnemy, {"enemy_id", "lv", "cost_items", "on_action_over"});
+  Request(host, "QueryNewMails", &CloudSave::QueryNewMails, {"client_mails", "on_action_over"});
 }
 
 }  // namespace brevink

@@ -79,6 +79,7 @@ void RegisterItemTableScripts(ScriptHost& host) {
   RegisterTableCall(host, "GlobalMatCombineTable.SeekByMat", &GlobalMatCombineTable::SeekByMat, {"mat"});
   RegisterTableCall(host, "GlobalMatCombineTable.SeekByTarget", &GlobalMatCombineTable::SeekByTarget, {"target"});
   RegisterTableCall(host, "GlobalForgeTable.GetAllData", &GlobalForgeTable::GetAllData);
+  host.Function("ForgeMatWuXingData.new", [] { return MakeRef<ForgeMatWuXingData>(); });
   host.Function("GlobalFaQiTable.MakeFullId",
                 [](int32_t type, int32_t uni_id) { return GlobalFaQiTable::MakeFullId(type, uni_id); },
                 {"type", "uni_id"});

@@ -67,6 +67,10 @@ void UnitDataStatic::ScriptOperations(TableRowOperations<UnitDataStatic>& row) {
   row.Method("GetName", &UnitDataStatic::GetName).Method("GetFullIcon", &UnitDataStatic::GetFullIcon, {"index"});
 }
 
+void SkinData::Describe(Type<SkinData>& type) {
+  type.Field("unit_id", &SkinData::unit_id).Field("id", &SkinData::id).Field("name", &SkinData::name);
+}
+
 void UnitLvUpDataStatic::ScriptOperations(TableRowOperations<UnitLvUpDataStatic>& row) {
   row.Method("CostItems", [](UnitLvUpDataStatic& level) { return CostGroups{&level.CostItems()}; });
 }

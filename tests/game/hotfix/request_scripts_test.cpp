@@ -16,15 +16,18 @@ class RequestScriptsTest : public ScriptProbe<EngineFixture> {
 
 TEST_F(RequestScriptsTest, AScriptQueuesRequestsWithTheirOwnParametersAndOptionalCallbacks) {
   Host().Run(R"(CloudSave.LockLingShou(5, nil)
-                CloudSave.GetShengWangReward(3, function(items) end))",
+                CloudSave.GetShengWangReward(3, function(items) end)
+                CloudSave.KillEnemy(12, 4, {{_bag_pos = 7, _count = 2}, {_bag_pos = 9, _count = 1}}, nil))",
              "probe");
   CloudSave& cloud = CloudSave::Instance();
-  ASSERT_EQ(cloud._sending_queue.size(), 2u);
+  ASSERT_EQ(cloud._sending_queue.size(), 3u);
   EXPECT_EQ(cloud._sending_queue[0]->_body.at("b").as_int64(), 5);
   EXPECT_EQ(cloud._sending_queue[1]->_body.at("id").as_int64(), 3);
+  // Payload records are tables of their fields.
+  EXPECT_EQ(cloud._sending_queue[2]->_body.at("ml").as_string(), "7^2|9^1");
   // A parameter of the wrong kind is the script's error; nothing is queued for it.
   EXPECT_THROW(Host().Run("CloudSave.LockLingShou('five', nil)", "probe"), ScriptError);
-  EXPECT_EQ(cloud._sending_queue.size(), 2u);
+  EXPECT_EQ(cloud._sending_queue.size(), 3u);
 }
 
 }  // namespace

@@ -76,6 +76,10 @@ TEST_F(TableGettersScriptsTest, ScriptsReachMaterialRowsAndTheTablesConstants) {
                                              GlobalAreaPointTable.TianShuId, GlobalBuyTiLiTable.AutoGenerateInterval},
                                             "/")))"),
             "2/spirit stone/5/7/iron ore/30012/1/7/480");
+  // The forging dialog makes the element entries it compares.
+  EXPECT_EQ(Reported("local w = ForgeMatWuXingData.new() w._wuxing = 3 w._value = 20 "
+                     "Report(w._wuxing .. ':' .. w._value)"),
+            "3:20");
 }
 
 TEST_F(TableGettersScriptsTest, ScriptsGetReputationLevelsAndIntervals) {

@@ -117,6 +117,7 @@ class GlobalSkinTable : public GlobalTable<int32_t, SkinDataStatic, GlobalSkinTa
 
 /// One look of a unit as the dressing panel lists it; id 0 is the default look.
 struct SkinData {
+  static void Describe(Type<SkinData>& type);
   SkinData(int32_t unit_id_, int32_t id_, std::string name_, std::string path_)
       : unit_id(unit_id_), id(id_), name(std::move(name_)), path(std::move(path_)) {}
 
