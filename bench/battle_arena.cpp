@@ -41,7 +41,7 @@ BattleArena::BattleArena() {
   _engine->App().SetFolders(_root / "content", _root / "user");
   _engine->App().SetEditor(true);
   _engine->CreateObject("resources")->AddComponent<ResourceManager>();
-  _world.emplace(*_engine, _root / "content");
+  _world = std::make_unique<BattleWorld>(*_engine, _root / "content");
   _world->LoadTables();
   // Only what goes wrong is printed: a benchmark that errs measures the wrong thing.
   _engine->Log().SetEcho(false);
@@ -59,6 +59,7 @@ BattleArena::~BattleArena() {
 
 void BattleArena::StartFight(int enemies, bool endless) {
   std::vector<int32_t> wave;
+  wave.reserve(static_cast<std::size_t>(enemies));
   for (int i = 0; i < enemies; ++i) wave.push_back(i % 3 == 2 ? BattleWorld::kShaman : BattleWorld::kWolf);
   _world->SetWaves({{wave}});
   _world->group->_battle_timeout_seconds = endless ? kEndlessSeconds : 0;

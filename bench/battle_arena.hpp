@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/engine/engine.hpp"
@@ -36,7 +35,7 @@ class BattleArena {
  private:
   std::filesystem::path _root;
   std::unique_ptr<Engine> _engine;
-  std::optional<BattleWorld> _world;
+  std::unique_ptr<BattleWorld> _world;
 };
 
 /// Bytes the allocator has handed out and not yet had back.

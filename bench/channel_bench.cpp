@@ -29,7 +29,7 @@ std::string LargeReply() {
 
 const Bytes& Frame() {
   static const Bytes frame =
-      *AesEncrypt(DeflateRaw(ToBytes(LargeReply())), kKey, {}, eCipherMode::Ecb, ePaddingMode::Zeros);
+      AesEncrypt(DeflateRaw(ToBytes(LargeReply())), kKey, {}, eCipherMode::Ecb, ePaddingMode::Zeros).value();
   return frame;
 }
 

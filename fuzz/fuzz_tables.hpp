@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_target.hpp"
 #include "platform/base/bytes.hpp"
 #include "platform/base/files.hpp"
 
@@ -23,10 +24,7 @@ struct TableAccess : T {
 /// leaves the table as it was. What the parser or the hook raises stays here.
 template <class T>
 void FillTable(ByteSpan bytes) {
-  try {
-    TableAccess<T>::Rows(T::Instance()) = T::DefaultParser::Parse(bytes);
-  } catch (...) {
-  }
+  Try([&] { TableAccess<T>::Rows(T::Instance()) = T::DefaultParser::Parse(bytes); });
 }
 
 template <class T>

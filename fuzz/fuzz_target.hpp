@@ -42,6 +42,15 @@ struct QuietEngine {
   Engine engine;
 };
 
+/// Runs one call; what it raises is the engine's business (it logs and goes on), a crash is ours.
+template <class F>
+void Try(F&& call) {
+  try {
+    call();
+  } catch (...) {  // NOLINT(bugprone-empty-catch): a raised error is a rejected input, which is no fault.
+  }
+}
+
 }  // namespace brevink::fuzz
 
 #ifdef BREVINK_FUZZ_MAIN

@@ -4,6 +4,7 @@
 // address, the sizes and the version it names; each packaged name is placed inside the data folder.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/json.hpp>
@@ -21,7 +22,7 @@ namespace {
 void ReadReply(ResourceManager& resources, std::string_view text) {
   JsonParseResult parsed = ParseJson(text);
   std::optional<boost::json::value> reply;
-  if (parsed) reply = *parsed.value;
+  if (parsed) reply = std::move(parsed.value);
   ResourceManager::IsNeedUpdateApp(reply);
   if (!reply) return;
   ResourceManager::FindShenHeFlag(*reply);
@@ -51,13 +52,12 @@ void FuzzHotFix(std::span<const uint8_t> data) {
   engine.App().SetFolders(nowhere / "content", nowhere / "user");
   Handle<ResourceManager> resources = engine.CreateObject("resources")->AddComponent<ResourceManager>();
   const std::string text(data.begin() + 1, data.end());
-  try {
+  Try([&] {
     if (data[0] % 2 == 0)
       ReadReply(*resources, text);
     else
       ReadFileList(engine.App().PersistentPath(), text);
-  } catch (...) {
-  }
+  });
 }
 
 BREVINK_FUZZ_TARGET("hotfix", FuzzHotFix)

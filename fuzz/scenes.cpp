@@ -82,10 +82,7 @@ void FuzzScenes(std::span<const uint8_t> data) {
     LoadScene(engine, scene_file);
     for (const std::string& path : templates) {
       if (Handle<GameObject> prototype = engine.Service<Resources>().LoadTemplate(path)) {
-        try {
-          engine.Instantiate(*prototype);
-        } catch (...) {
-        }
+        Try([&] { engine.Instantiate(*prototype); });
       }
     }
   }

@@ -56,15 +56,6 @@ constexpr int32_t kProbes[] = {-1, 0, 1, 2, 3, 5, 9, 10, 11, 30, 31, 50, 51, 61,
 constexpr int32_t kKeys[] = {std::numeric_limits<int32_t>::min(), -1, 0, 1, 2, 3, 5, 9, 10, 61, 100, 1000,
                              std::numeric_limits<int32_t>::max()};
 
-/// Runs one call; what it raises is the engine's business (it logs and goes on), a crash is ours.
-template <class F>
-void Try(F&& call) {
-  try {
-    call();
-  } catch (...) {
-  }
-}
-
 template <class T>
 using Access = TableAccess<T>;
 

@@ -42,14 +42,6 @@ namespace {
 
 constexpr int32_t kLevels[] = {-1, 0, 1, 5, 10, 61};
 
-template <class F>
-void Try(F&& call) {
-  try {
-    call();
-  } catch (...) {
-  }
-}
-
 void ReadItems(const std::vector<Ref<ItemBase>>& items) {
   for (const Ref<ItemBase>& item : items) {
     if (!item) continue;

@@ -43,7 +43,7 @@ bool IsPlainName(std::string_view name) {
 
 bool ReadCredentials(std::string_view body, std::string& name, std::string& password) {
   JsonParseResult parsed = ParseJson(body);
-  if (!parsed || !parsed.value->is_object()) return false;
+  if (!parsed.value || !parsed.value->is_object()) return false;
   const boost::json::value* n = FindField(*parsed.value, "username");
   const boost::json::value* p = FindField(*parsed.value, "password");
   if (!n || !p || !n->is_string() || !p->is_string()) return false;

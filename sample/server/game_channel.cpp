@@ -35,7 +35,7 @@ std::string HeroesAndBag(RuleBook& book, RuleCall& call, const std::set<int>& on
 
 bool ChannelConfig::Read(std::string_view config_json) {
   JsonParseResult parsed = ParseJson(config_json);
-  if (!parsed || !parsed.value->is_object()) return false;
+  if (!parsed.value || !parsed.value->is_object()) return false;
   const boost::json::value& config = *parsed.value;
   signature = GetString(config, "_channel_signature");
   const std::string offset = GetString(config, "_channel_key_offset");
@@ -70,12 +70,12 @@ std::optional<std::string> ChannelCipher::OpenRequest(ByteSpan frame) const {
 Bytes ChannelCipher::SealReply(std::string_view text) const {
   const Bytes bytes = ToBytes(text);
   Bytes packed = _compress_method == 0 ? DeflateRaw(bytes) : _compress_method == 1 ? DeflateGzip(bytes) : bytes;
-  return *AesEncrypt(packed, _key, {}, eCipherMode::Ecb, ePaddingMode::Zeros);
+  return AesEncrypt(packed, _key, {}, eCipherMode::Ecb, ePaddingMode::Zeros).value();
 }
 
 std::optional<std::string> GameWorld::Handle(const std::string& account, std::string_view request) {
   JsonParseResult parsed = ParseJson(request);
-  if (!parsed || !parsed.value->is_object()) return Refusal(kNoRuleCode, 0, "the request is not a JSON object");
+  if (!parsed.value || !parsed.value->is_object()) return Refusal(kNoRuleCode, 0, "the request is not a JSON object");
   const boost::json::value& envelope = *parsed.value;
   const int64_t w = GetInt(envelope, "p", 0);
   if (GetString(envelope, "s") != _config.signature || GetInt(envelope, "v", 0) != 1) {

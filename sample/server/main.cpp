@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         brevink::sample::HotFixService(options.release, options.hotfix, options.version));
     const unsigned short port = server.Port();
     if (!options.port_file.empty()) std::ofstream(options.port_file) << port << "\n";
-    std::cout << "sample server listening on 127.0.0.1:" << port << std::endl;
+    std::cout << "sample server listening on 127.0.0.1:" << port << "\n" << std::flush;
     server.Wait();
   } catch (const std::exception& error) {
     std::cerr << "brevink-sample-server: " << error.what() << "\n";

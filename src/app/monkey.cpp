@@ -36,7 +36,8 @@ bool TakesTaps(const GameObject& object) {
 std::string PathOf(const GameObject& object) {
   std::string path = object.Name();
   for (Handle<Transform> parent = object.Transform().Parent(); parent; parent = parent->Parent()) {
-    path = parent->Object().Name() + "/" + path;
+    path.insert(0, "/");
+    path.insert(0, parent->Object().Name());
   }
   return path;
 }

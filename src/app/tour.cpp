@@ -33,7 +33,8 @@ Tour::Tour(Engine& engine, std::filesystem::path file) : _engine(engine), _file(
   });
   AddSceneConditions();
   AddMarks();
-  AddInputActions();
+  AddPointerActions();
+  AddKeyActions();
 }
 
 Tour::~Tour() { _engine.Log().RemoveSink(_sink); }

@@ -54,7 +54,8 @@ class Tour {
  private:
   void AddSceneConditions();
   void AddMarks();
-  void AddInputActions();
+  void AddPointerActions();
+  void AddKeyActions();
   /// A tap at a screen point: the pointer moves there, presses, and lets go a frame later.
   void TapScreen(float x, float y);
 

@@ -135,7 +135,7 @@ void Tour::AddMarks() {
   });
 }
 
-void Tour::AddInputActions() {
+void Tour::AddPointerActions() {
   // A tap as a player makes it: the pointer moves over the widget's centre, presses, and lets go a frame later.
   AddAction("tap", [this](Engine& engine, const Argument& argument) {
     GameObject* found = FindByPath(engine, TourPathArgument(argument));
@@ -160,6 +160,9 @@ void Tour::AddInputActions() {
     const Vector3 screen = camera->WorldToScreenPoint(world);
     TapScreen(screen.x, screen.y);
   });
+}
+
+void Tour::AddKeyActions() {
   // A key held down for some seconds: {"key": "W", "seconds": 1.5}.
   AddAction("hold", [this](Engine& engine, const Argument& argument) {
     const auto* object = argument.is_object() ? &argument.get_object() : nullptr;

@@ -12,7 +12,7 @@ namespace {
 constexpr int64_t kEpoch2022UnixSeconds = 1'640'995'200;
 
 const boost::json::value* Body(const JsonParseResult& parsed) {
-  return parsed ? FindField(*parsed.value, "d") : nullptr;
+  return parsed.value ? FindField(*parsed.value, "d") : nullptr;
 }
 }  // namespace
 

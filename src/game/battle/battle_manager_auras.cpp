@@ -65,7 +65,7 @@ void BattleManager::OnAuraUpdate(float delta_time) {
 
 void BattleManager::OnAuraUpdate(float delta_time, std::vector<Ref<AuraData>>& auras) {
   // A pulse only queues records, but walk a copy in case a source's removal edits the list.
-  const std::vector<Ref<AuraData>> snapshot = auras;
+  const std::vector<Ref<AuraData>> snapshot = auras;  // NOLINT(performance-unnecessary-copy-initialization)
   for (const Ref<AuraData>& aura : snapshot) {
     if (AuraData::GetIntervalByType(aura->_type) <= 0) continue;
     aura->_duration -= delta_time;

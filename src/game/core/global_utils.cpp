@@ -47,7 +47,7 @@ Routine GlobalUtils::GetTime(Ref<SelfDate> svr_time) {
   const HttpResponse& response = request->Response();
   if (!response.received || response.status < 200 || response.status >= 300) co_return;
   const JsonParseResult reply = ParseJson(response.body);
-  if (!reply) co_return;
+  if (!reply.value) co_return;
   const auto year = DateField(*reply.value, "year");
   const auto month = DateField(*reply.value, "month");
   const auto day = DateField(*reply.value, "day");

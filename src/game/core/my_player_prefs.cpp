@@ -70,7 +70,7 @@ MyPlayerPrefs MyPlayerPrefs::GlobalInstance() { return PlayerPrefsStore::Current
 
 MyPlayerPrefs MyPlayerPrefs::UserInstance() {
   PlayerPrefsStore& state = PlayerPrefsStore::Current();
-  if (state.User()) return *state.User();
+  if (const std::optional<MyPlayerPrefs>& user = state.User()) return *user;
   LogError("user instance is null. you should use UserInstance after SetUid and before ClearUid.");
   return state.InvalidUser();
 }

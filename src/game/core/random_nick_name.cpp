@@ -70,12 +70,12 @@ std::string RandomNickName::GetRandomName(eNickNameSexType sex) {
   Engine& engine = Engine::Current();
   NickNameLists& lists = engine.Service<NickNameLists>();
   LoadMissing(engine, lists);
-  const NameList& male1 = *lists._male1;
-  const NameList& male2 = *lists._male2;
-  const NameList& female1 = *lists._female1;
-  const NameList& female2 = *lists._female2;
+  const NameList& male1 = lists._male1.value();
+  const NameList& male2 = lists._male2.value();
+  const NameList& female1 = lists._female1.value();
+  const NameList& female2 = lists._female2.value();
 
-  std::string name = Draw(engine, {&*lists._xing});
+  std::string name = Draw(engine, {&lists._xing.value()});
   switch (sex) {
     case eNickNameSexType::Female: name += Draw(engine, {&female1, &female2}); break;
     case eNickNameSexType::Male: name += Draw(engine, {&male1, &male2}); break;

@@ -52,6 +52,11 @@ class Singleton : public Component {
   static Handle<T> CachedInstance() {
     return Engine::Current().Service<SingleInstances>().Cached(typeid(T)).template As<T>();
   }
+
+ private:
+  // Only T itself derives from Singleton<T>.
+  Singleton() = default;
+  friend T;
 };
 
 template <class T>
@@ -59,6 +64,10 @@ class ClassSingleton {
  public:
   /// Made with its constructor on first use; lives as long as the engine.
   static T& Instance() { return Engine::Current().Service<SingleInstances>().Object<T>(); }
+
+ private:
+  ClassSingleton() = default;
+  friend T;
 };
 
 }  // namespace brevink

@@ -45,7 +45,7 @@ std::string CutDigits(const std::string& digits, int shift, int keep) {
 struct BigNumberSuffixes {
   static constexpr std::size_t kCount = 681;
   std::array<std::string, kCount> names;
-  std::array<double, kCount> powers;  // 1000 multiplied i times; infinite from index 103 on
+  std::array<double, kCount> powers{};  // 1000 multiplied i times; infinite from index 103 on
 };
 
 const BigNumberSuffixes& BuildNumExt() {
@@ -115,8 +115,8 @@ std::string Utils::GetBattleNumberStr(float numb) {
       {1'000, 1'000, "0.00", "K"},
   };
   static constexpr Step kChinese[] = {
-      {1'000'000'000, 100'000'000, "0.0", kYi},
-      {100'000'000, 100'000'000, "0.00", kYi},
+      {1'000'000'000.0F, 100'000'000.0F, "0.0", kYi},
+      {100'000'000.0F, 100'000'000.0F, "0.00", kYi},
       {100'000, 10'000, "0.0", kWan},
       {10'000, 10'000, "0.00", kWan},
   };

@@ -33,6 +33,9 @@ class HotFixSingleton {
     Ref<T> instance;
   };
   static Ref<T>& Slot() { return ClassSingleton<Holder>::Instance().instance; }
+
+  HotFixSingleton() = default;
+  friend T;
 };
 
 }  // namespace brevink

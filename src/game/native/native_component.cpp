@@ -40,7 +40,8 @@ void NativeComponentBase::ReportAsyncNotImplemented() {
 }
 
 void NativeComponentBase::Forward(const NativeCallbackHandler& field, const boost::json::value& data) {
-  const NativeCallbackHandler handler = field;
+  // A copy, so that a handler which replaces its own field finishes its call.
+  const NativeCallbackHandler handler = field;  // NOLINT(performance-unnecessary-copy-initialization)
   if (handler) handler(data);
 }
 

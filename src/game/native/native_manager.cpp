@@ -40,7 +40,7 @@ const SecretKeys kSecretCallbackKeys[] = {
 /// withheld whole, since it may still hold them.
 std::string MaskedJson(std::string_view text, std::span<const std::string_view> keys) {
   JsonParseResult parsed = ParseJson(text);
-  if (!parsed || !parsed.value->is_object()) return parsed ? std::string(text) : "(withheld: not JSON)";
+  if (!parsed.value || !parsed.value->is_object()) return parsed.value ? std::string(text) : "(withheld: not JSON)";
   boost::json::object& object = parsed.value->get_object();
   for (std::string_view key : keys) {
     if (auto* value = key.empty() ? nullptr : object.if_contains(key)) *value = kNativeLogMask;
@@ -75,7 +75,7 @@ void NativeCallbackQueue::Receive(std::string_view name, std::optional<std::stri
   boost::json::value data;
   if (json_str && !json_str->empty()) {
     JsonParseResult parsed = ParseJson(*json_str);
-    if (parsed) {
+    if (parsed.value) {
       data = std::move(*parsed.value);
     } else {
       // The reason names a place in the text, never its content.

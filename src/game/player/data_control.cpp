@@ -188,6 +188,7 @@ void DataControl::EndAddNewUnitCheck() {
   Ref<ZhenFaDataStatic> row = GlobalZhenFa::Instance().SeekData(zhenfa->_id);
   if (!row) return;
   std::vector<int32_t> slots;
+  slots.reserve(row->Slots().size());
   for (std::size_t i = 0; i < row->Slots().size(); ++i)
     slots.push_back(i < zhenfa->_units.size() ? zhenfa->_units[i] : 0);
   std::vector<int32_t> candidates;

@@ -51,12 +51,12 @@ void WithDialog(Call&& call) {
 }
 
 /// Replies longer than this are logged by their length: the log is for reading, not for the data.
-constexpr std::size_t kMaxLoggedReplyBytes = 16 * 1024;
+constexpr std::size_t kMaxLoggedReplyBytes = std::size_t{16} * 1024;
 
 /// The log copy of a received text, masked, from its parse.
 std::string ReplyForLog(const std::string& text, const JsonParseResult& parsed) {
   if (text.size() > kMaxLoggedReplyBytes) return Format("({0} bytes)", text.size());
-  if (!parsed) return MaskedText(text);
+  if (!parsed.value) return MaskedText(text);
   return MaskedJson(*parsed.value);
 }
 
@@ -89,7 +89,7 @@ CloudSave::~CloudSave() {
 }
 
 std::string CloudSave::StoredLoginToken() {
-  const std::string token = MyPlayerPrefs::GlobalInstance().GetString(kLoginTokenKey);
+  std::string token = MyPlayerPrefs::GlobalInstance().GetString(kLoginTokenKey);
   // A value that would break a header is no token at all.
   if (token.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) return {};
   return token;
@@ -367,7 +367,7 @@ void CloudSave::HandleReceivedMessage(const std::string& text) {
     }
     JsonParseResult parsed = ParseJson(text);
     LogInfo(Format("Message received: {0}", ReplyForLog(text, parsed)));
-    if (!parsed || !parsed.value->is_object()) {
+    if (!parsed.value || !parsed.value->is_object()) {
       LogError("a reply that is not a JSON object was ignored.");
       return;
     }

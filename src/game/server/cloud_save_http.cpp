@@ -60,6 +60,10 @@ std::optional<int64_t> ReplyCode(const std::optional<boost::json::value>& reply)
   return value == kNotWhole ? -1 : value;
 }
 
+std::string ReplyMessage(const std::optional<boost::json::value>& reply) {
+  return reply ? GetString(*reply, "msg") : std::string();
+}
+
 bool IsLoginOperation(std::string_view name) {
   return name == "Login" || name == "LoginByWeChat" || name == "LoginByMobileAuthToken" || name == "LoginBySmsCode";
 }
@@ -143,7 +147,7 @@ void CloudSave::HttpGetMessage::OnResponse() {
     LogInfo(
         Format("{0} response status code {1}, response body: {2}", Tag(), response.status, ResponseForLog(response)));
     JsonParseResult parsed = ParseJson(response.body);
-    if (parsed) {
+    if (parsed.value) {
       reply = std::move(parsed.value);
     } else {
       LogError("parse json error.");
@@ -159,7 +163,7 @@ void CloudSave::HttpGetMessage::OnResponse() {
       if (*code == 0) {
         if (_success_handler) _success_handler(reply);
       } else {
-        const std::string msg = GetString(*reply, "msg");
+        const std::string msg = ReplyMessage(reply);
         if (!msg.empty() && !_keep_silence) ShowTip(msg);
         if (_fail_handler) _fail_handler(reply);
       }
@@ -176,9 +180,10 @@ void CloudSave::HttpGetMessage::OnResponse() {
 
 std::string CloudSave::HttpPostMessage::Tag() const { return Format("[HttpPost: {0}]", _session_id); }
 
+// A JSON string keeps its own copy of the text: there is nothing to move into it.
 void CloudSave::HttpPostMessage::AddField(const std::string& name, std::string val) {
   if (!_post_data.is_object()) _post_data.emplace_object();
-  _post_data.as_object()[name] = std::move(val);
+  _post_data.as_object()[name] = val;
 }
 
 void CloudSave::HttpPostMessage::AddField(const std::string& name, int32_t val) {
@@ -215,7 +220,7 @@ void CloudSave::HttpPostMessage::OnResponse() {
   }
   LogInfo(Format("{0} response status code {1}, response body: {2}", Tag(), response.status, ResponseForLog(response)));
   JsonParseResult parsed = ParseJson(response.body);
-  if (!parsed) {
+  if (!parsed.value) {
     LogError("parse json error.");
     if (response.status == kNeedUpdateAppStatus) {
       ShowNeedUpdateApp();
@@ -238,7 +243,7 @@ void CloudSave::HttpPostMessage::OnResponse() {
     return;
   }
   if (*code != 0) {
-    const std::string msg = GetString(*reply, "msg");
+    const std::string msg = ReplyMessage(reply);
     if (!msg.empty()) ShowTip(msg);
     CleanUp(false);
     if (!IsLoginOperation(_name) && (*code == kTokenErrorCode || *code == kTokenExpiredCode)) {

@@ -43,7 +43,7 @@ void CloudSave::Message::InitHeader(std::string name, int32_t t, int64_t session
 
 void CloudSave::Message::AddField(const std::string& name, int64_t val) { _body[name] = val; }
 void CloudSave::Message::AddField(const std::string& name, int32_t val) { _body[name] = val; }
-void CloudSave::Message::AddField(const std::string& name, std::string val) { _body[name] = std::move(val); }
+void CloudSave::Message::AddField(const std::string& name, std::string val) { _body[name] = val; }
 
 void CloudSave::Message::SetCallback(OnActionOver call_back) {
   if (call_back) reply_links::AddCallBack(_session_id, std::move(call_back));
@@ -85,7 +85,7 @@ int64_t CloudSave::SessionBaseOf(int64_t unix_seconds, int32_t offset_hours) {
 
 std::string CloudSave::MaskForLog(const std::string& text) {
   JsonParseResult parsed = ParseJson(text);
-  if (!parsed) return MaskedText(text);
+  if (!parsed.value) return MaskedText(text);
   boost::json::value& value = *parsed.value;
   if (boost::json::object* object = value.if_object()) {
     if (object->contains("s")) (*object)["s"] = "***";

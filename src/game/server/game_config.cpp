@@ -45,6 +45,7 @@ void ApplySettings(const GameConfig& config) {
       try {
         table = Utils::GetBytesFromHexString(urls->_channel_key_offset);
       } catch (const std::exception&) {
+        table.reset();  // not hexadecimal: refused below
       }
       if (table && table->size() == 16) {
         settings._sec_key_offset = std::move(*table);

@@ -49,7 +49,7 @@ std::string MaskedJson(const boost::json::value& value) {
 
 std::string MaskedText(std::string_view text) {
   JsonParseResult parsed = ParseJson(text);
-  if (!parsed) return Format("({0} bytes, not JSON)", text.size());
+  if (!parsed.value) return Format("({0} bytes, not JSON)", text.size());
   return MaskedJson(*parsed.value);
 }
 

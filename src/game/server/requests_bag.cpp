@@ -45,8 +45,11 @@ void CloudSave::SellBagItem(bool fenjie_or_sell, int32_t huishou_shop_id, int32_
     list = JoinNumbers(item_id_list, ",");
   } else {
     std::vector<std::string> entries;
-    for (std::size_t i = 0; i < item_id_list.size(); ++i)
-      entries.push_back(std::to_string(item_id_list[i]) + "^" + std::to_string(At(item_count_list, i)));
+    entries.reserve(item_id_list.size());
+    for (std::size_t i = 0; i < item_id_list.size(); ++i) {
+      entries.push_back(std::to_string(item_id_list[i]) + "^" +
+                        std::to_string(At(item_count_list, static_cast<long long>(i))));
+    }
     list = Join(entries, ",");
   }
   Ref<Message> msg = WithPanel("SellBagItem", fenjie_or_sell ? 1104 : 1102);
@@ -130,6 +133,7 @@ void CloudSave::QueryNewMails(std::vector<ClientMail> client_mails, OnActionOver
 void CloudSave::BatchSubmitAchievement(std::vector<int32_t> achievement_ids, int32_t value,
                                        OnActionOver on_action_over) {
   std::vector<std::string> entries;
+  entries.reserve(achievement_ids.size());
   for (int32_t id : achievement_ids) entries.push_back(std::to_string(id) + "^" + std::to_string(value));
   Ref<Message> msg = WithPanel("BatchSubmitAchievement", 1119);
   msg->AddField("v", Join(entries, "|"));

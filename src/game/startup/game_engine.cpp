@@ -278,11 +278,12 @@ Routine GameEngine::PatchLocalization() {
   if (Handle<ResourceManager> resources = ResourceManager::Instance()) {
     co_await resources->LoadAsset(eResourceType::Localization, std::string(kLocalizationFile), true, result);
   }
-  if (!result->_data) co_return;
+  const std::optional<Bytes>& data = result->_data;
+  if (!data) co_return;
   const std::shared_ptr<Localization> table = GetEngine().Service<LocalizationService>().Table();
   if (!table) co_return;
   try {
-    table->SetLoadHook([bytes = *result->_data](std::string_view) { return std::optional<Bytes>(bytes); });
+    table->SetLoadHook([bytes = *data](std::string_view) { return std::optional<Bytes>(bytes); });
     const bool reloaded = table->Reload();
     LogInfo(Format("patch localization result: {0}", reloaded));
   } catch (const std::exception& error) {

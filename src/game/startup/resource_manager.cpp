@@ -98,7 +98,8 @@ Routine ResourceManager::LoadAsset(eResourceType type, std::string name, bool ne
   } else {
     ReadDataFile(app.PersistentPath() / name, *result);
   }
-  if (need_decrypt && result->_data) result->_data = MyEncrpt::DecryptAssetData(*result->_data);
+  std::optional<Bytes>& data = result->_data;
+  if (need_decrypt && data) data = MyEncrpt::DecryptAssetData(*data);
 }
 
 Routine ResourceManager::Initialize() {
@@ -136,11 +137,12 @@ Routine ResourceManager::InitResources() {
 
   auto list = MakeRef<LoadAssetResult>();
   co_await Utils::LoadStreamingAsset((GetEngine().App().PackagedPath() / _file_list_dot_csv).string(), list);
-  if (!list->_data) {
+  const std::optional<Bytes>& list_data = list->_data;
+  if (!list_data) {
     LogError("init resources failed: cannot read file list from streaming assets.");
     co_return;
   }
-  std::optional<std::vector<std::string>> names = ParseFileList(std::string(list->_data->begin(), list->_data->end()));
+  std::optional<std::vector<std::string>> names = ParseFileList(std::string(list_data->begin(), list_data->end()));
   if (!names) co_return;  // nothing to copy, and a retry on the next run
   names->emplace_back(_file_list_dot_csv);
 
@@ -185,8 +187,9 @@ Routine ResourceManager::CopyPackagedFiles(std::vector<std::string> names, Ref<b
     }
     auto file = MakeRef<LoadAssetResult>();
     co_await Utils::LoadStreamingAsset((packaged / name).string(), file);
-    if (!file->_data) continue;  // the loader has said why
-    if (!CreateFolders(target->parent_path()) || !WriteFileAtomic(*target, *file->_data)) {
+    const std::optional<Bytes>& data = file->_data;
+    if (!data) continue;  // the loader has said why
+    if (!CreateFolders(target->parent_path()) || !WriteFileAtomic(*target, *data)) {
       LogError(Format("copy error: {0}", "cannot write " + target->string()));
       *all_written = false;
     }

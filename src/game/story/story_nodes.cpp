@@ -142,7 +142,7 @@ std::vector<Ref<StoryNode>> StoryNode::LoadNodes(std::string_view str) {
       LogError(Format("unsupported story node type: {0}. Please check CreateNode method.", type));
       continue;
     }
-    const std::string data(parts[1]);
+    const std::string& data = parts[1];
     if (!node->Load(data)) {
       LogError(Format("load story node failed for type: {0}, s: {1}", type, data));
       continue;

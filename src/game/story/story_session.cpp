@@ -96,6 +96,7 @@ Ref<StoryNode> StorySession::NodeFromYield() {
       try {
         if (auto node = _node_enumerator.CurrentAs<Ref<StoryNode>>()) return node;
       } catch (const Error&) {
+        break;  // some other object: warned below
       }
       break;
     case eScriptYield::Wait:

@@ -54,9 +54,6 @@ class GlobalTable {
   /// The parser of the row type, which the table manager uses unless a table names another.
   using DefaultParser = TableParser<TValue>;
 
-  GlobalTable() = default;
-  GlobalTable(const GlobalTable&) = delete;
-  GlobalTable& operator=(const GlobalTable&) = delete;
   virtual ~GlobalTable() = default;
 
   /// The table of the running engine; empty until its load step has run. Asking never loads.
@@ -67,9 +64,9 @@ class GlobalTable {
   Routine Load(std::string table_file_name, Parser parser) {
     auto result = MakeRef<LoadAssetResult>();
     co_await detail::LoadTableFile(table_file_name, result);
-    if (result->_data) {
+    if (const std::optional<Bytes>& data = result->_data) {
       try {
-        _table = parser(*result->_data);
+        _table = parser(*data);
       } catch (...) {
         detail::LogTableParseError(table_file_name);
       }
@@ -114,6 +111,12 @@ class GlobalTable {
   Dictionary _table;
 
  private:
+  // Only TTable itself derives from GlobalTable<..., TTable>.
+  GlobalTable() = default;
+  GlobalTable(const GlobalTable&) = delete;
+  GlobalTable& operator=(const GlobalTable&) = delete;
+  friend TTable;
+
   template <class... Parts>
   Ref<TValue> SeekText(const Parts&... parts) const {
     fmt::basic_memory_buffer<char, 128> text;  // room enough that a look-up allocates nothing

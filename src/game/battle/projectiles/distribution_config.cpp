@@ -54,7 +54,8 @@ float DistributionConfig::SpreadAngle(float angle, FanDistributionMode mode, int
     return step * static_cast<float>(k);
   }
   float sign = index % 2 == 0 ? 1.0f : -1.0f;
-  return step * sign * static_cast<float>(index / 2) + 0.5f * step * sign;
+  const int32_t pair = index / 2;
+  return step * sign * static_cast<float>(pair) + 0.5f * step * sign;
 }
 
 void ConeDistributionConfig::Describe(Type<ConeDistributionConfig>& type) {

@@ -225,8 +225,10 @@ void UnitHudInfoControl::RefreshStatePosition(float delay) {
   int32_t n = 0;
   for (const Handle<BattleStateControl>& e : _state_list) {
     if (!e || e->IsDestroyed() || !e->_is_show_icon) continue;
+    const int32_t row = n / kIconsPerRow;
+    const int32_t column = n % kIconsPerRow;
     e->GetTransform().SetLocalPosition(
-        {static_cast<float>(n % kIconsPerRow) * kIconSpacing, static_cast<float>(n / kIconsPerRow) * kIconSpacing, 0});
+        {static_cast<float>(column) * kIconSpacing, static_cast<float>(row) * kIconSpacing, 0});
     ++n;
   }
 }

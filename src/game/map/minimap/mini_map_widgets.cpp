@@ -57,7 +57,7 @@ void MiniMap::AddMapAsset(Handle<MapAssetDefine> map_asset, Handle<Transform> ta
     return;
   }
   const Handle<Transform> follow = target ? target : Handle<Transform>(&map_asset->GetTransform());
-  for (auto [parent, widgets] : {std::pair{_widget_p, &_widgets}, std::pair{_widget_large_p, &_widgets_large}}) {
+  for (const auto& [parent, widgets] : {std::pair{_widget_p, &_widgets}, std::pair{_widget_large_p, &_widgets_large}}) {
     Handle<GameObject> copy = GetEngine().Instantiate(*map_asset->_minimap_widget, parent.Get());
     copy->Transform().SetLocalPosition(PositionWorldToMap(map_asset->GetTransform().Position()));
     if (Handle<MapWidget> widget = copy->GetComponent<MapWidget>()) {
@@ -87,7 +87,7 @@ void MiniMap::UpdateWidgetState(int32_t key, bool show_or_hide) {
 }
 
 void MiniMap::UpdateQuestWidgetState(int32_t key, eQuestState state, Handle<Transform> follow) {
-  for (auto [parent, markers] :
+  for (const auto& [parent, markers] :
        {std::pair{_widget_p, &_quest_widgets}, std::pair{_widget_large_p, &_quest_widgets_large}}) {
     Handle<GameObject>& marker = (*markers)[key];
     if (!marker && _quest_widget_obj) {

@@ -25,7 +25,8 @@ Handle<GlobalMapEventHud> MakeMapHud(MapAssetDefine& asset, const Handle<GameObj
 }
 
 Handle<GameObject> HudTemplateOr(const MapAssetDefine& asset, Handle<GameObject> fallback) {
-  return asset._map_hud_obj ? asset._map_hud_obj : std::move(fallback);
+  if (asset._map_hud_obj) return asset._map_hud_obj;
+  return fallback;
 }
 
 }  // namespace brevink

@@ -48,7 +48,11 @@ std::vector<DialogOperation> ParseDialogOperations(std::initializer_list<DialogO
 
 /// Static members that a dialog class publishes besides its operations; none for most.
 template <class D>
-struct DialogStatics {};
+struct DialogStatics {
+ private:
+  DialogStatics() = default;
+  friend D;
+};
 
 /// What BREVINK_DIALOG knows of a dialog class: its name, its forwarding implementation, its operations.
 template <class D>
@@ -75,6 +79,7 @@ const std::vector<DialogOperation>& DialogOperations() {
 
 /// Declares the abstract dialog class `Name`, its forwarding implementation and its traits, from the
 /// operation list `OPS` (a macro that applies its argument to each operation).
+// NOLINTBEGIN(bugprone-macro-parentheses): `Name` names the classes declared here, which take no parentheses.
 #define BREVINK_DIALOG(Name, OPS)                                                                                \
   class Name : public HotFixSingleton<Name>, public DialogStatics<Name> {                                        \
    public:                                                                                                       \
@@ -102,3 +107,4 @@ const std::vector<DialogOperation>& DialogOperations() {
       return operations;                                                                                         \
     }                                                                                                            \
   };
+// NOLINTEND(bugprone-macro-parentheses)

@@ -397,7 +397,7 @@ void LingShiDuiHuanListItem::RefreshCount() {
     const int32_t have = BagCount(mat);
     const int32_t need = mat->_count;
     std::string text = Utils::GetNumberStr(have, 1) + "/" + Utils::GetNumberStr(need, 1);
-    if (have < need) text = "[ff0000]" + text;
+    if (have < need) text.insert(0, "[ff0000]");
     cell->SetCount(std::move(text));
     cell->SetOnChoosed(OnChoosed::Function(&OpenDetail));
   }

@@ -243,7 +243,10 @@ Vector3 ItemContainerShow::GetItemPosition(int32_t x, int32_t y) const {
   const int32_t n = _slot_width_count;
   const int32_t w = _slot_width;
   const int32_t h = _slot_height;
-  return {static_cast<float>(y * w + ((1 - n) * w) / 2), static_cast<float>(h / 2 - x * h), 0.0f};
+  // Whole units, as the grid is laid out: the halves round toward zero.
+  const int32_t left = ((1 - n) * w) / 2;
+  const int32_t top = h / 2;
+  return {static_cast<float>(y * w + left), static_cast<float>(top - x * h), 0.0f};
 }
 
 void ItemContainerShow::RefreshPosition(int32_t from_index) {
@@ -259,7 +262,7 @@ bool ItemContainerShow::RemoveItem(int32_t bag_pos) {
       return cell && cell->_item && cell->_item->_bag_pos == bag_pos;
     });
     if (found == list->end()) continue;
-    const Handle<EquipItem> cell = *found;
+    const Handle<EquipItem> cell = std::move(*found);  // taken out: the slot is erased below
     const bool visible = list == &_items;
     const int32_t index = static_cast<int32_t>(found - list->begin());
     list->erase(found);

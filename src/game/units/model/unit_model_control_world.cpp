@@ -119,7 +119,8 @@ void UnitModelControl::OnCollisionEnter(const Collision& collision) {
   Handle<MapPointCollider> marker = collision.rigidbody ? collision.rigidbody->Object().GetComponent<MapPointCollider>()
                                                         : collision.collider->Object().GetComponent<MapPointCollider>();
   if (!marker) return;
-  Collision copy = collision;  // the world map may destroy what the engine's record refers to
+  // A copy: the world map may destroy what the engine's record refers to.
+  Collision copy = collision;  // NOLINT(performance-unnecessary-copy-initialization)
   MeetMapPoint(marker->GetTransform(), &copy, copy.collider);
 }
 

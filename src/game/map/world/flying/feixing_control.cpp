@@ -124,6 +124,7 @@ int32_t FeiXingControl::MeanToolEnergy(const std::vector<int32_t>& tool_energies
 
 int32_t FeiXingControl::CalculateAddSpeed(const std::vector<Handle<UnitControl>>& units) {
   std::vector<int32_t> speeds;
+  speeds.reserve(units.size());
   for (const Handle<UnitControl>& unit : units) speeds.push_back(unit ? unit->_state->_add_feixing_speed : 0);
   return MeanAddSpeed(speeds);
 }

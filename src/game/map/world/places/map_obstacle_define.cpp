@@ -1,6 +1,7 @@
 #include "game/map/world/places/map_obstacle_define.hpp"
 
 #include <cmath>
+#include <optional>
 
 #include "game/items/item_base.hpp"
 #include "game/map/global_map_control.hpp"
@@ -91,14 +92,15 @@ void MapObstacleDefine::BuildWalls() {
 Vector3 MapObstacleDefine::GetBlockDir() const {
   Handle<GlobalMapUIControl> ui = FindQuietly<GlobalMapUIControl>();
   const int count = _points ? _points->ChildCount() : 0;
-  if (ui && ui->_cur_meet_collision && !ui->_cur_meet_collision->contacts.empty() &&
-      ui->_cur_meet_collision->collider) {
-    const Transform& touched = ui->_cur_meet_collision->collider->GetTransform();
+  const std::optional<Collision> no_collision;
+  const std::optional<Collision>& meet = ui ? ui->_cur_meet_collision : no_collision;
+  if (meet && !meet->contacts.empty() && meet->collider) {
+    const Transform& touched = meet->collider->GetTransform();
     for (int i = 0; i < count; ++i) {
       const Transform& point = _points->Child(i);
       if (&point != &touched) continue;
       const Vector3 n = WallNormal(point.Position(), _points->Child((i + 1) % count).Position(), _invert_dir);
-      const Vector3 v = NormalisedOrZero(ui->_cur_meet_collision->contacts.front().point - point.Position());
+      const Vector3 v = NormalisedOrZero(meet->contacts.front().point - point.Position());
       return glm::dot(n, v) >= 0 ? -n : n;
     }
   }
