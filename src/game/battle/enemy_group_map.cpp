@@ -41,6 +41,8 @@ void EnemyGroupDefine::RefreshState(bool skip_animation) {
   }
   if (Handle<MapVillageEnemyHud> hud = _map_hud.As<MapVillageEnemyHud>()) {
     const bool beaten = state == eMapAssetState::Disable;
+    // A living group always shows as an enemy, whatever map state the server gave it.
+    hud->SetHudState(beaten ? eMapAssetState::Disable : eMapAssetState::Enemy, skip_animation);
     hud->SetLocked(!beaten && IsLocked());
     hud->SetBoss(_type == eEnemyGroupType::Boss);
     hud->SetLevel(_lv);

@@ -10,11 +10,16 @@
 #include "platform/engine/collider.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/widgets/fill_widget.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/fill.hpp"
 
 namespace brevink {
 namespace {
+
+const Color kNormalColour(0, 1, 0, 1);
+const Color kEnemyColour(1, 0, 0, 1);
+const Color kBeatenColour(0.2f, 0.2f, 0.2f, 1);
 
 class EnemyGroupStateTest : public EngineFixture {
  protected:
@@ -29,6 +34,8 @@ class EnemyGroupStateTest : public EngineFixture {
     hud_object = engine.CreateObject("hud");
     hud = hud_object->AddComponent<MapVillageEnemyHud>();
     hud->_follow = hud_object->AddComponent<UIFollowTarget>();
+    hud->_title_bg = engine.CreateObject("title bg", &hud_object->Transform())->AddComponent<TextureWidget>();
+    hud->_state_colors = {kNormalColour, Color(0.5f, 0.5f, 0.5f, 1), kEnemyColour, kBeatenColour};
     group->_map_hud = hud;
     group->_lv = 23;
     group->_type = eEnemyGroupType::Boss;
@@ -62,6 +69,7 @@ TEST_F(EnemyGroupStateTest, TheModelsColliderAndHudFollowTheState) {
   EXPECT_TRUE(hud->_is_locked);
   EXPECT_TRUE(hud->_is_boss);
   EXPECT_FALSE(hud->_follow->forceInvisible);
+  EXPECT_EQ(hud->_title_bg->GetColor(), kEnemyColour);  // a living group shows as an enemy, not as Normal
 
   group->SetState(eMapAssetState::Invisible, true);
   EXPECT_FALSE(group->_show_all->ActiveSelf());
@@ -73,6 +81,7 @@ TEST_F(EnemyGroupStateTest, TheModelsColliderAndHudFollowTheState) {
   EXPECT_FALSE(collider->Enabled());
   EXPECT_FALSE(hud->_is_locked);
   EXPECT_TRUE(hud->_follow->forceInvisible);
+  EXPECT_EQ(hud->_title_bg->GetColor(), kBeatenColour);
   EXPECT_FALSE(group->Object().ActiveSelf());
   EXPECT_EQ(log.Errors(), "");
   log.Clear();
