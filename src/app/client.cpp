@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/monkey.hpp"
 #include "app/monkey_hooks.hpp"
@@ -68,10 +69,9 @@ int PlayAtRandom(Engine& engine, const ClientOptions& options, Display* display)
   return clean ? 0 : 1;
 }
 
-}  // namespace
-
-int RunClient(const ClientOptions& options, const DisplayOpener& open_display) {
-  Engine engine({.seed = options.seed, .content = options.content, .user_data = options.data_dir});
+/// Sets the engine up as the command line asks and loads the start-up scene, whose GameEngine starts the
+/// game with the first frame; the exit code when it cannot start.
+std::optional<int> StartEngine(Engine& engine, const ClientOptions& options) {
   engine.Service<Resources>();
   // A release run needs the packed release files and a configuration that names its servers; without
   // them the client runs as the editor does, from the plain source files.
@@ -82,61 +82,109 @@ int RunClient(const ClientOptions& options, const DisplayOpener& open_display) {
     if (!config) return 2;
     GameConfig::SetInstance(config);
   }
-
-  // The start-up scene's GameEngine starts the game with the first frame.
   const auto start_scene = options.content / kStartScene;
   if (std::filesystem::exists(start_scene) && !LoadScene(engine, start_scene)) return 1;
+  return std::nullopt;
+}
 
-  // A window unless --headless; without a display the tour plays instead. A screenshot is drawn off
-  // screen when nothing is shown.
-  std::unique_ptr<Display> display;
+/// The window, and the off-screen drawer that takes the screenshots when there is no window.
+struct Displays {
+  std::unique_ptr<Display> window;
+  std::unique_ptr<Display> picture;
+  /// What screenshots are drawn with, if anything.
+  Display* Drawer() const { return window ? window.get() : picture.get(); }
+};
+
+/// A window unless --headless; without a display the tour plays instead. A screenshot is drawn off
+/// screen when nothing is shown.
+Displays OpenDisplays(Engine& engine, const ClientOptions& options, const DisplayOpener& open_display) {
+  Displays displays;
   if (!options.headless && open_display) {
     std::string error;
-    display = open_display(engine, true, error);
-    if (!display) std::printf("No display (%s): playing the tour.\n", error.c_str());
+    displays.window = open_display(engine, true, error);
+    if (!displays.window) std::printf("No display (%s): playing the tour.\n", error.c_str());
   } else if (!options.headless) {
     std::printf("No display: playing the tour.\n");
   }
-  std::unique_ptr<Display> picture;
-  if (!display && options.screenshot && open_display) {
+  if (!displays.window && options.screenshot && open_display) {
     std::string error;
-    picture = open_display(engine, false, error);
-    if (!picture) std::fprintf(stderr, "brevink-client: --screenshot: %s\n", error.c_str());
+    displays.picture = open_display(engine, false, error);
+    if (!displays.picture) std::fprintf(stderr, "brevink-client: --screenshot: %s\n", error.c_str());
   }
+  return displays;
+}
+
+/// The tour with the client's own actions; 0 when every milestone was reached.
+int PlayTour(Engine& engine, const ClientOptions& options, const Displays& displays) {
+  Tour tour(engine, TourFileFor(options.content));
+  if (Display* drawer = displays.Drawer(); drawer && options.screenshot) {
+    // {"screenshot": "battle"} saves the frame as battle.png beside the --screenshot file.
+    const auto folder = options.screenshot->parent_path();
+    const bool off_screen = !displays.window;
+    tour.AddAction("screenshot", [drawer, folder, off_screen](Engine&, const boost::json::value& argument) {
+      const std::filesystem::path name = argument.is_string() ? std::string(argument.get_string()) : "";
+      if (name.empty() || name != name.filename() || name == "..") return;
+      if (off_screen) drawer->Show();
+      std::string error;
+      if (!drawer->SaveScreenshot(folder / (name.string() + ".png"), error)) {
+        std::fprintf(stderr, "brevink-client: screenshot %s: %s\n", name.c_str(), error.c_str());
+      }
+    });
+  }
+  // {"reset": true}: the connection is lost for good, as the server's "log in again" makes it, so that
+  // the tour plays the reset and a second login.
+  tour.AddAction("reset", [](Engine& engine, const boost::json::value&) {
+    if (!GameMonkeyHooks(engine).reset()) LogError("tour: no game to reset before the first login");
+  });
+  if (Display* window = displays.window.get()) {
+    tour.SetAfterFrame([window] {
+      const bool open = window->TakeInput();
+      window->Show();
+      return open;
+    });
+  }
+  return tour.Play(options.frames) ? 0 : 1;
+}
+
+/// Played by hand until the window closes, the game quits or the frames run out.
+void PlayByHand(Engine& engine, const ClientOptions& options, Display& window) {
+  for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
+    if (!window.TakeInput() || engine.App().QuitRequested()) break;
+    engine.Step(window.FrameSeconds());
+    window.Show();
+    window.Pace();
+  }
+}
+
+/// Saves the last frame for --screenshot; false, with the reason printed, when it cannot.
+bool SaveLastFrame(const ClientOptions& options, const Displays& displays) {
+  Display* drawer = displays.Drawer();
+  if (!drawer) {
+    std::fprintf(stderr, "brevink-client: --screenshot: nothing to draw with\n");
+    return false;
+  }
+  if (!displays.window) drawer->Show();
+  std::string error;
+  if (!drawer->SaveScreenshot(*options.screenshot, error)) {
+    std::fprintf(stderr, "brevink-client: --screenshot: %s\n", error.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunClient(const ClientOptions& options, const DisplayOpener& open_display) {
+  Engine engine({.seed = options.seed, .content = options.content, .user_data = options.data_dir});
+  if (std::optional<int> failed = StartEngine(engine, options)) return *failed;
+  const Displays displays = OpenDisplays(engine, options, open_display);
 
   int code = 0;
   if (options.monkey) {
-    code = PlayAtRandom(engine, options, display.get());
-  } else if (options.tour || !display) {
+    code = PlayAtRandom(engine, options, displays.window.get());
+  } else if (options.tour || !displays.window) {
     if (options.tour || !options.headless) {
-      Tour tour(engine, TourFileFor(options.content));
-      if (Display* drawer = display ? display.get() : picture.get(); drawer && options.screenshot) {
-        // {"screenshot": "battle"} saves the frame as battle.png beside the --screenshot file.
-        const auto folder = options.screenshot->parent_path();
-        const bool off_screen = !display;
-        tour.AddAction("screenshot", [drawer, folder, off_screen](Engine&, const boost::json::value& argument) {
-          const std::filesystem::path name = argument.is_string() ? std::string(argument.get_string()) : "";
-          if (name.empty() || name != name.filename() || name == "..") return;
-          if (off_screen) drawer->Show();
-          std::string error;
-          if (!drawer->SaveScreenshot(folder / (name.string() + ".png"), error)) {
-            std::fprintf(stderr, "brevink-client: screenshot %s: %s\n", name.c_str(), error.c_str());
-          }
-        });
-      }
-      // {"reset": true}: the connection is lost for good, as the server's "log in again" makes it, so that
-      // the tour plays the reset and a second login.
-      tour.AddAction("reset", [](Engine& engine, const boost::json::value&) {
-        if (!GameMonkeyHooks(engine).reset()) LogError("tour: no game to reset before the first login");
-      });
-      if (display) {
-        tour.SetAfterFrame([&display] {
-          const bool open = display->TakeInput();
-          display->Show();
-          return open;
-        });
-      }
-      code = tour.Play(options.frames) ? 0 : 1;
+      code = PlayTour(engine, options, displays);
     } else {
       const std::int64_t frames = options.frames.value_or(0);
       for (std::int64_t frame = 0; frame < frames && !engine.App().QuitRequested(); ++frame) {
@@ -144,28 +192,9 @@ int RunClient(const ClientOptions& options, const DisplayOpener& open_display) {
       }
     }
   } else {
-    // Played by hand until the window closes, the game quits or the frames run out.
-    for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
-      if (!display->TakeInput() || engine.App().QuitRequested()) break;
-      engine.Step(display->FrameSeconds());
-      display->Show();
-      display->Pace();
-    }
+    PlayByHand(engine, options, *displays.window);
   }
-  if (options.screenshot) {
-    Display* drawer = display ? display.get() : picture.get();
-    std::string error;
-    if (!drawer) {
-      std::fprintf(stderr, "brevink-client: --screenshot: nothing to draw with\n");
-      code = code == 0 ? 1 : code;
-    } else {
-      if (!display) drawer->Show();
-      if (!drawer->SaveScreenshot(*options.screenshot, error)) {
-        std::fprintf(stderr, "brevink-client: --screenshot: %s\n", error.c_str());
-        code = code == 0 ? 1 : code;
-      }
-    }
-  }
+  if (options.screenshot && !SaveLastFrame(options, displays) && code == 0) code = 1;
   return code;
 }
 

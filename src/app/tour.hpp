@@ -52,6 +52,13 @@ class Tour {
   void AddAction(std::string name, Action action);
 
  private:
+  void AddSceneConditions();
+  void AddMarks();
+  void AddPointerActions();
+  void AddKeyActions();
+  /// A tap at a screen point: the pointer moves there, presses, and lets go a frame later.
+  void TapScreen(float x, float y);
+
   bool PlayFile(const std::filesystem::path& file);
   bool PlayStep(const boost::json::object& step);
   bool Wait(const boost::json::object& condition, std::int64_t within);
@@ -72,6 +79,9 @@ class Tour {
   std::int64_t _frames = 0;
   std::int64_t _frame_limit = 0;
 };
+
+/// A step's path argument; empty unless it is a text.
+std::string TourPathArgument(const boost::json::value& value);
 
 /// Where the tour of a content folder lives: "tour/tour.json" beside the content folder.
 std::filesystem::path TourFileFor(const std::filesystem::path& content);

@@ -257,6 +257,16 @@ class BattleManager : public Singleton<BattleManager> {
   Routine ShowBattleSlowAsync();
   void SubmitBestDamageAchievements();
   void SetupHeroes();
+  /// The formation's sign and input, and the joystick as the battle's move input wants it.
+  void TakeOverInput();
+  /// A hero in the battle with its skill button and HUD, at its formation place.
+  void AddHero(const Handle<UnitControl>& hero);
+  /// By the heroes' places, left to right.
+  void SortSkillButtonsByPosition();
+  /// The reward of a won battle: a dungeon chest, a kill report or the tower's story.
+  Routine ClaimWinRewards();
+  /// The map scene again, with its camera, the dungeon's exit point and, now and then, a review request.
+  void ReturnToMap(bool win);
   void RestoreInput();
   void PulseAura(AuraData& aura);
 };

@@ -19,6 +19,7 @@ namespace brevink {
 
 void RegisterFormationScripts(ScriptHost& host) {
   host.Function("ZhenFaData.Load", [](std::string text) { return ZhenFaData::Load(text); }, {"text"});
+  host.Function("ZhenFaData.IsSame", &ZhenFaData::IsSame, {"a", "b"});
   host.Function("CloudSave.SetupZhenXing",
                 [](int32_t zhenfa_id, std::vector<int32_t> units) {
                   CloudSave::Instance().SetupZhenXing(zhenfa_id, std::move(units));

@@ -15,6 +15,7 @@
 #include "game/core/test_bed.hpp"
 #include "game/core/unix_time_stamp.hpp"
 #include "game/core/utils.hpp"
+#include "game/core/wrapper.hpp"
 #include "platform/base/text.hpp"
 #include "platform/script/script_host.hpp"
 #include "platform/script/script_routine.hpp"
@@ -114,6 +115,7 @@ void RegisterInstances(ScriptHost& host) {
   host.Function("TestBed.Instance", [] { return TestBed::Instance(); });
   host.Function("SoundManager.Instance", [] { return SoundManager::Instance(); });
   host.Function("GlobalThings.Instance", [] { return GlobalThings::Instance(); });
+  host.Function("IntWrapper.new", [] { return MakeRef<IntWrapper>(); });
 }
 
 void RegisterPlayerPrefs(ScriptHost& host) {

@@ -6,10 +6,13 @@
 #include <compare>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
 #include "platform/base/date_time.hpp"
+#include "platform/engine/type.hpp"
+#include "platform/script/script_stack.hpp"
 
 namespace brevink {
 
@@ -43,6 +46,20 @@ class UnixTimeStamp {
   friend constexpr auto operator<=>(UnixTimeStamp, UnixTimeStamp) = default;
 
   int64_t Value = 0;
+};
+
+/// A time stamp is its seconds wherever it is described or crosses to scripts, so that scripts
+/// compare and subtract stamps as numbers.
+template <>
+struct FieldCodec<UnixTimeStamp> {
+  static void Load(UnixTimeStamp& field, const boost::json::value& value, LoadContext& context) {
+    field = UnixTimeStamp(
+        detail::JsonInteger(value, context, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()));
+  }
+  static void Push(ScriptStack& stack, UnixTimeStamp value) { stack.PushInteger(value.Value); }
+  static UnixTimeStamp Pull(ScriptStack& stack, int index, std::string_view name) {
+    return UnixTimeStamp(stack.ToInteger(index, name));
+  }
 };
 
 }  // namespace brevink

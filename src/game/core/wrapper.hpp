@@ -6,8 +6,16 @@
 namespace brevink {
 
 template <class T>
+class Type;
+
+template <class T>
 class Wrapper {
  public:
+  /// Scripts read the value with `Value()` and write it with `SetValue(v)`.
+  static void Describe(Type<Wrapper>& type) {
+    type.Method("Value", &Wrapper::Value).Method("SetValue", &Wrapper::SetValue);
+  }
+
   const T& Value() const { return _value; }
   void SetValue(T value) { _value = std::move(value); }
 

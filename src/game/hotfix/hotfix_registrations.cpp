@@ -47,6 +47,7 @@
 #include "game/ui/progression/quest_widgets.hpp"
 #include "game/ui/techniques/gongfa_slots.hpp"
 #include "game/ui/techniques/skill_icons.hpp"
+#include "game/ui/ui_scripts.hpp"
 #include "game/ui/units/unit_choosers.hpp"
 #include "game/ui/units/unit_heads.hpp"
 #include "game/ui/units/unit_view_scripts.hpp"
@@ -69,15 +70,6 @@ struct NotWritten {};
 template <>
 struct FieldCodec<NotWritten> {
   static void Push(ScriptStack& stack, NotWritten) { stack.PushNil(); }
-};
-
-/// A time stamp crosses to scripts as its seconds.
-template <>
-struct FieldCodec<UnixTimeStamp> {
-  static void Push(ScriptStack& stack, UnixTimeStamp value) { stack.PushInteger(value.Value); }
-  static UnixTimeStamp Pull(ScriptStack& stack, int index, std::string_view name) {
-    return UnixTimeStamp(stack.ToInteger(index, name));
-  }
 };
 
 namespace {
@@ -323,6 +315,7 @@ void HotFixBindings::Register(ScriptHost& host) {
   RegisterQuestScripts(host);
   RegisterPlayerScripts(host);
   RegisterViewScripts(host);
+  RegisterUiScripts(host);
 }
 
 }  // namespace brevink

@@ -7,6 +7,7 @@
 #include "platform/base/format.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -67,6 +68,12 @@ std::string FuLuProperty::GetValueStr(int32_t value, ePropertyValueType value_ty
   }
   // Title and value formats come from a downloaded table: a malformed one is logged and shown as it stands.
   return cell_text::FormatCell(value_format, text);
+}
+
+void FuLuProperty::Describe(Type<FuLuProperty>& type) {
+  type.Field("_type", &FuLuProperty::_type)
+      .Field("_level", &FuLuProperty::_level)
+      .Field("_target", &FuLuProperty::_target);
 }
 
 }  // namespace brevink

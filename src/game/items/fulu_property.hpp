@@ -13,6 +13,9 @@
 
 namespace brevink {
 
+template <class T>
+class Type;
+
 class FuLuProperty {
  public:
   FuLuProperty() = default;
@@ -26,6 +29,7 @@ class FuLuProperty {
   static std::string GetDescription(const Ref<FuLuProperty>& property);
   static std::string GetDescription(const std::vector<Ref<FuLuProperty>>& properties);
   static std::string GetValueStr(int32_t value, ePropertyValueType value_type, std::string_view value_format);
+  static void Describe(Type<FuLuProperty>& type);
 
   eFuLuPropertyType _type = eFuLuPropertyType::AddMapSpeed;
   int32_t _level = 0;

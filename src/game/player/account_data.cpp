@@ -140,7 +140,10 @@ void ShengWangData::Describe(Type<ShengWangData>& type) {
 }
 BREVINK_TYPE(ShengWangData)
 
-void TiLiProduceData::Describe(Type<TiLiProduceData>& type) { type.Field("_buy_times", &TiLiProduceData::_buy_times); }
+void TiLiProduceData::Describe(Type<TiLiProduceData>& type) {
+  type.Field("_next_update_timestamp", &TiLiProduceData::_next_update_timestamp)
+      .Field("_buy_times", &TiLiProduceData::_buy_times);
+}
 BREVINK_TYPE(TiLiProduceData)
 
 void PlayerPosition::Describe(Type<PlayerPosition>& type) {
@@ -152,6 +155,16 @@ void AccountData::Describe(Type<AccountData>& type) {
   type.Field("_id", &AccountData::_id)
       .Field("_login_type", &AccountData::_login_type)
       .Field("_name", &AccountData::_name)
+      .Field("_lingshi", &AccountData::_lingshi)
+      .Field("_tianjing", &AccountData::_tianjing)
+      .Field("_xianyuan", &AccountData::_xianyuan)
+      .Field("_lingqi_jin", &AccountData::_lingqi_jin)
+      .Field("_lingqi_mu", &AccountData::_lingqi_mu)
+      .Field("_lingqi_shui", &AccountData::_lingqi_shui)
+      .Field("_lingqi_huo", &AccountData::_lingqi_huo)
+      .Field("_lingqi_tu", &AccountData::_lingqi_tu)
+      .Field("_tili_value", &AccountData::_tili_value)
+      .Field("_xinfa_xiuwei", &AccountData::_xinfa_xiuwei)
       .Field("_real_name_state", &AccountData::_real_name_state)
       .Field("_shengwangs", &AccountData::_shengwangs)
       .Field("_tili", &AccountData::_tili)

@@ -1,6 +1,9 @@
 #include "game/player/player_scripts.hpp"
 
+#include <boost/json.hpp>
+
 #include "game/map/world/quiet_instance.hpp"
+#include "game/player/account_data.hpp"
 #include "game/player/economic_system.hpp"
 #include "game/player/shop_data.hpp"
 #include "platform/script/script_host.hpp"
@@ -10,6 +13,14 @@ namespace brevink {
 void RegisterPlayerScripts(ScriptHost& host) {
   host.Function("ShopManager.Instance", [] { return FindQuietly<ShopManager>(); });
   host.Function("EconomicSystem.Instance", [] { return FindQuietly<EconomicSystem>(); });
+  // The reward state may be left out.
+  host.Function("ShengWangData.new",
+                [](int32_t id, int32_t value, boost::json::value state) {
+                  return state.is_number()
+                             ? MakeRef<ShengWangData>(id, value, static_cast<int32_t>(state.to_number<int64_t>()))
+                             : MakeRef<ShengWangData>(id, value);
+                },
+                {"id", "value", "state"});
 }
 
 }  // namespace brevink

@@ -6,6 +6,7 @@
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -62,6 +63,18 @@ Ref<ZhenFaSlot> ZhenFaSlot::Load(float pos_x, float pos_y, int32_t unlock_lv, in
 
 Vector3 ZhenFaSlot::GetPosition3D() const {
   return Vector3(_position.x / kLayoutUnitsPerMetre, 0.0f, _position.y / kLayoutUnitsPerMetre);
+}
+
+void ZhenFaSlot::Describe(Type<ZhenFaSlot>& type) {
+  using S = ZhenFaSlot;
+  type.Field("_position", &S::_position)
+      .Field("_unlock_lv", &S::_unlock_lv)
+      .Field("_wuxing_type", &S::_wuxing_type)
+      .Field("_wuxing_value", &S::_wuxing_value)
+      .Field("_enhance_type", &S::_enhance_type)
+      .Field("_enhance_value1", &S::_enhance_value1)
+      .Field("_enhance_value2", &S::_enhance_value2)
+      .Method("GetPosition3D", &S::GetPosition3D);
 }
 
 }  // namespace brevink

@@ -11,6 +11,9 @@
 
 namespace brevink {
 
+template <class T>
+class Type;
+
 class ZhenFaSlot {
  public:
   /// "x|y_unlock_wuxing type_wuxing value_enhance type_value1_value2"; null (and an error) unless there
@@ -20,6 +23,7 @@ class ZhenFaSlot {
                               eZhenFaSlotEnhance enhance_type, int32_t enhance_value1, int32_t enhance_value2);
   /// The place on the battle ground: the layout position scaled down, on the ground plane.
   Vector3 GetPosition3D() const;
+  static void Describe(Type<ZhenFaSlot>& type);
 
   Vector2 _position{0.0f, 0.0f};
   int32_t _unlock_lv = 0;

@@ -41,6 +41,7 @@ void MenPaiBuildingData::Describe(Type<MenPaiBuildingData>& type) {
 void BuildingLevelUpCostData::Describe(Type<BuildingLevelUpCostData>& type) {
   using C = BuildingLevelUpCostData;
   type.Field("_type", &C::_type)
+      .Field("_mat", &C::_mat)
       .Field("_level", &C::_level)
       .Method("GetIcon", &C::GetIcon)
       .Method("GetName", &C::GetName)

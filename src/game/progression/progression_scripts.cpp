@@ -1,9 +1,12 @@
 #include "game/progression/progression_scripts.hpp"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "game/items/mat.hpp"
 #include "game/map/world/quiet_instance.hpp"
+#include "game/progression/menpai_building_manager.hpp"
 #include "game/progression/time_reward_manager.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/story/safe_resource_path.hpp"
@@ -50,6 +53,14 @@ void RegisterProgressionScripts(ScriptHost& host) {
                 },
                 {"item_pos", "unit_id", "ex_param", "on_action_over"});
   host.Function("TimeRewardManager.Instance", [] { return FindQuietly<TimeRewardManager>(); });
+  // The material form; an item that is no material gives none.
+  host.Function("BuildingLevelUpCostData.new",
+                [](Ref<ItemBase> mat) -> Ref<BuildingLevelUpCostData> {
+                  auto material = std::dynamic_pointer_cast<Mat>(mat.Shared());
+                  if (!material) return {};
+                  return MakeRef<BuildingLevelUpCostData>(Ref<Mat>(std::move(material)));
+                },
+                {"mat"});
 }
 
 }  // namespace brevink

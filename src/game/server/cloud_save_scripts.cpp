@@ -47,6 +47,7 @@ void RegisterCloudSaveScripts(ScriptHost& host) {
                 [](std::string token) { MyPlayerPrefs::GlobalInstance().SetString(kTokenKey, token); }, {"token"});
   host.Function("LoginDlg.HasToken", [] { return MyPlayerPrefs::GlobalInstance().HasKey(kTokenKey); });
   host.Function("LoginDlg.DeleteToken", [] { MyPlayerPrefs::GlobalInstance().DeleteKey(kTokenKey); });
+  RegisterRequestScripts(host);
 }
 
 }  // namespace brevink

@@ -8,5 +8,7 @@ namespace brevink {
 class ScriptHost;
 
 void RegisterCloudSaveScripts(ScriptHost& host);
+/// The game-channel requests of the dialogs; called by RegisterCloudSaveScripts.
+void RegisterRequestScripts(ScriptHost& host);
 
 }  // namespace brevink

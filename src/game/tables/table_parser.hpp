@@ -28,6 +28,7 @@
 #include <type_traits>
 
 #include "game/tables/table_key.hpp"
+#include "game/tables/table_row_codec.hpp"
 #include "platform/base/bytes.hpp"
 #include "platform/base/csv.hpp"
 #include "platform/base/error.hpp"

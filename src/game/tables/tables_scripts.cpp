@@ -44,7 +44,7 @@ void InstanceOf(ScriptHost& host, const std::string& table) {
                "\n"
                "  return setmetatable({}, {__index = function(_, name)\n"
                "    local call = static[name]\n"
-               "    if call == nil then return nil end\n"
+               "    if type(call) ~= 'function' then return call end\n"
                "    return function(_, ...) return call(...) end\n"
                "  end})\n"
                "end",
@@ -96,6 +96,9 @@ void RegisterTableScripts(ScriptHost& host) {
       GlobalLianDanTargetTable, GlobalDanYaoAttrTable, GlobalDanYaoTable, GlobalMenPaiQuickTransportTable,
       GlobalVillageQuickTransportTable, GlobalMiJingQuickTransportTable, GlobalLingShouTable, GlobalLingShouAttrTable,
       GlobalLingShouTianFuTable>(host);
+  RegisterUnitTableScripts(host);
+  RegisterItemTableScripts(host);
+  RegisterProgressTableScripts(host);
 }
 
 }  // namespace brevink

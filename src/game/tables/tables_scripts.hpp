@@ -8,4 +8,9 @@ class ScriptHost;
 
 void RegisterTableScripts(ScriptHost& host);
 
+// The topics of RegisterTableScripts: the tables' own lookups beyond SeekData.
+void RegisterUnitTableScripts(ScriptHost& host);
+void RegisterItemTableScripts(ScriptHost& host);
+void RegisterProgressTableScripts(ScriptHost& host);
+
 }  // namespace brevink

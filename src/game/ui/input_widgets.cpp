@@ -29,7 +29,9 @@ void CheckBox::Describe(Type<CheckBox>& type) {
       .Field("_uncheck", &CheckBox::_uncheck)
       .Field("_check_ex_show", &CheckBox::_check_ex_show)
       .Field("_is_checked", &CheckBox::_is_checked)
-      .Method("OnClicked", &CheckBox::OnClicked);
+      .Method("OnClicked", &CheckBox::OnClicked)
+      .Method("SetChecked", &CheckBox::SetChecked, {"checked"})
+      .Method("GetChecked", &CheckBox::GetChecked);
 }
 BREVINK_TYPE(CheckBox)
 
@@ -53,7 +55,8 @@ void SwitchBtn::Describe(Type<SwitchBtn>& type) {
       .Field("_bg", &SwitchBtn::_bg)
       .Field("_icon_pos", &SwitchBtn::_icon_pos)
       .Field("_icon", &SwitchBtn::_icon)
-      .Method("OnClicked", &SwitchBtn::OnClicked);
+      .Method("OnClicked", &SwitchBtn::OnClicked)
+      .Method("SetState", &SwitchBtn::SetState, {"active"});
 }
 BREVINK_TYPE(SwitchBtn)
 
@@ -82,7 +85,10 @@ void QuickSelectItem::Describe(Type<QuickSelectItem>& type) {
       .Field("_grade", &QuickSelectItem::_grade)
       .Field("_count", &QuickSelectItem::_count)
       .Field("_is_checked", &QuickSelectItem::_is_checked)
-      .Method("OnClicked", &QuickSelectItem::OnClicked);
+      .Method("OnClicked", &QuickSelectItem::OnClicked)
+      .Method("SetCount", &QuickSelectItem::SetCount, {"count"})
+      .Method("SetIsChecked", &QuickSelectItem::SetIsChecked, {"checked"})
+      .Method("GetIsChecked", &QuickSelectItem::GetIsChecked);
 }
 BREVINK_TYPE(QuickSelectItem)
 
@@ -112,7 +118,9 @@ void UISimpleTab::Describe(Type<UISimpleTab>& type) {
       .Field("_active_parts", &UISimpleTab::_active_parts)
       .Field("_inactive_part", &UISimpleTab::_inactive_part)
       .Field("_ignore_click_when_selected", &UISimpleTab::_ignore_click_when_selected)
-      .Method("OnClicked", &UISimpleTab::OnClicked);
+      .Method("OnClicked", &UISimpleTab::OnClicked)
+      .Method("SetSelected", &UISimpleTab::SetSelected, {"selected"})
+      .Method("IsSelected", &UISimpleTab::IsSelected);
 }
 BREVINK_TYPE(UISimpleTab)
 
@@ -197,7 +205,8 @@ void ResetScrollViewTrigger::OnTabSelected() {
 void ButtonState::Describe(Type<ButtonState>& type) {
   type.Base<Component>()
       .Field("_active_parts", &ButtonState::_active_parts)
-      .Field("_inactive_parts", &ButtonState::_inactive_parts);
+      .Field("_inactive_parts", &ButtonState::_inactive_parts)
+      .Method("SetActive", &ButtonState::SetActive, {"is_active"});
 }
 BREVINK_TYPE(ButtonState)
 

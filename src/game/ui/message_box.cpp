@@ -63,6 +63,12 @@ MessageBoxSession& MessageBoxSession::Normalize() {
   return *this;
 }
 
+void MessageBoxSession::Describe(Type<MessageBoxSession>& type) {
+  type.Field("_title", &MessageBoxSession::_title)
+      .Field("_content", &MessageBoxSession::_content)
+      .Field("_replace_all", &MessageBoxSession::_replace_all);
+}
+
 void MessageBoxButtonItem::Describe(Type<MessageBoxButtonItem>& type) {
   type.Base<Component>()
       .Field("_text_lb", &MessageBoxButtonItem::_text_lb)
@@ -83,7 +89,9 @@ void MessageBoxDlg::Describe(Type<MessageBoxDlg>& type) {
       .Field("_button_slots", &MessageBoxDlg::_button_slots)
       .Field("_button_width", &MessageBoxDlg::_button_width)
       .Field("_container_width", &MessageBoxDlg::_container_width)
-      .Method("OnUIButtonMessage", &MessageBoxDlg::OnUIButtonMessage);
+      .Method("OnUIButtonMessage", &MessageBoxDlg::OnUIButtonMessage)
+      .Method("ShowUp", &MessageBoxDlg::ShowUp, {"msg"})
+      .Method("IsShowing", &MessageBoxDlg::IsShowing);
 }
 BREVINK_TYPE(MessageBoxDlg)
 

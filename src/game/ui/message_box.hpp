@@ -27,6 +27,8 @@ struct MessageBoxButton {
 /// One question for the message box, built by chained setters and handed over whole.
 class MessageBoxSession {
  public:
+  static void Describe(Type<MessageBoxSession>& type);
+
   MessageBoxSession& SetTitle(std::string title);
   MessageBoxSession& SetContent(std::string content);
   MessageBoxSession& SetTitleLocalized(std::string_view title_key);

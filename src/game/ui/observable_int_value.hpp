@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/base/delegate.hpp"
+#include "platform/engine/type.hpp"
+#include "platform/script/script_stack.hpp"
 
 namespace brevink {
 
@@ -27,6 +30,21 @@ class ObservableIntValue {
  private:
   int32_t _value = 0;
   std::vector<Listener> _listeners;
+};
+
+/// Where a record describes an observable value, scripts read `Value` and cannot replace it: the
+/// labels listening to it would be lost.
+template <>
+struct FieldCodec<ObservableIntValue> {
+  static void Load(ObservableIntValue& field, const boost::json::value& value, LoadContext& context) {
+    field.SetValue(static_cast<int32_t>(
+        detail::JsonInteger(value, context, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
+  }
+  static void Push(ScriptStack& stack, const ObservableIntValue& value) {
+    stack.NewTable(0, 1);
+    stack.PushInteger(value.Value());
+    stack.SetField(-2, "Value");
+  }
 };
 
 }  // namespace brevink

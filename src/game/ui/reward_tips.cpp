@@ -48,7 +48,7 @@ Routine ToastFadeAsync(Handle<GetRewardTip> toast) {
   co_await Seconds(0.5f);
   if (auto manager = MapRewardManager::Instance()) manager->RemoveReward(toast);
   co_await Seconds(0.5f);
-  Destroy(toast);
+  if (toast) Destroy(toast->Object());
 }
 
 Routine LingShiTipAsync(Handle<GetLingShiTip> tip, float rise) {
@@ -59,7 +59,7 @@ Routine LingShiTipAsync(Handle<GetLingShiTip> tip, float rise) {
   if (!tip) co_return;
   FadeTo(tip->Object(), 0, 0.25f);
   co_await Seconds(0.3f);
-  Destroy(tip);
+  if (tip) Destroy(tip->Object());
 }
 
 }  // namespace
@@ -67,7 +67,10 @@ Routine LingShiTipAsync(Handle<GetLingShiTip> tip, float rise) {
 void MapRewardManager::Describe(Type<MapRewardManager>& type) {
   type.Base<Component>()
       .Field("_map_reward_p", &MapRewardManager::_map_reward_p)
-      .Field("_map_reward_obj", &MapRewardManager::_map_reward_obj);
+      .Field("_map_reward_obj", &MapRewardManager::_map_reward_obj)
+      .Method("ShowReward",
+              static_cast<void (MapRewardManager::*)(Ref<ItemBase>, float)>(&MapRewardManager::ShowReward),
+              {"item", "delay"});
 }
 BREVINK_TYPE(MapRewardManager)
 
@@ -208,7 +211,7 @@ void GetRewardTip::SetSmall(int32_t small_state) {
 }
 
 void GetLingShiTip::Describe(Type<GetLingShiTip>& type) {
-  type.Base<Component>().Field("_count", &GetLingShiTip::_count);
+  type.Base<Component>().Field("_count", &GetLingShiTip::_count).Method("SetUp", &GetLingShiTip::SetUp, {"count"});
 }
 BREVINK_TYPE(GetLingShiTip)
 

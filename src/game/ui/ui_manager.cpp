@@ -8,7 +8,8 @@ void UIManager::Describe(Type<UIManager>& type) {
   type.Base<Component>()
       .Field("_ui_root", &UIManager::_ui_root)
       .Field("_ui_effect_root", &UIManager::_ui_effect_root)
-      .Field("_ui_camera", &UIManager::_ui_camera);
+      .Field("_ui_camera", &UIManager::_ui_camera)
+      .Method("GetFocusWindowId", &UIManager::GetFocusWindowId);
 }
 BREVINK_TYPE(UIManager)
 

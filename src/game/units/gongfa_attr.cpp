@@ -9,6 +9,7 @@
 #include "game/units/gongfa_data.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -113,6 +114,17 @@ std::string GongFaTag::GetShowName() const {
     name += "  " + LocalizationService::Get("ui_gongfa_tag_quality" + std::to_string(_value));
   }
   return name;
+}
+
+void GongFaAttr::Describe(Type<GongFaAttr>& type) {
+  using A = GongFaAttr;
+  type.Field("_type", &A::_type)
+      .Field("_base_v", &A::_base_v)
+      .Field("_add_v", &A::_add_v)
+      .Field("_unlock_type", &A::_unlock_type)
+      .Field("_unlock_lv", &A::_unlock_lv)
+      .Method("GetValue", &A::GetValue, {"lv"})
+      .Method("GetValueStr", &A::GetValueStr, {"lv", "fahuidu"});
 }
 
 }  // namespace brevink

@@ -11,6 +11,9 @@
 
 namespace brevink {
 
+template <class T>
+class Type;
+
 struct GongFaAttr {
   /// "kind:base", "kind:base+step" or "kind:base-unlock level"; null for anything but two ':' parts.
   static Ref<GongFaAttr> Load(std::string_view text, eGongFaUnlockType unlock_type);
@@ -31,6 +34,7 @@ struct GongFaAttr {
   static bool IsPowerAttr(eGongFaAttr type);
   /// The kinds left out of attribute lists.
   static bool IsHideFromGongFaAttrShow(eGongFaAttr type);
+  static void Describe(Type<GongFaAttr>& type);
 
   eGongFaAttr _type{};
   int32_t _base_v = 0;

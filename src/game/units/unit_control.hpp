@@ -54,6 +54,10 @@ class UnitControl : public Component, public IUnitBenMingDataSource {
  public:
   static void Describe(Type<UnitControl>& type);
 
+  /// The contribution queries of one attribute computation, with the values its later steps read;
+  /// complete only in the computation's own files, whose step functions take it.
+  class AttrTerms;
+
   // Set-up.
   void SetupUnit(Ref<UnitData> data, Ref<UnitState> state);
   void SetLevel(int32_t lv);
@@ -174,8 +178,6 @@ class UnitControl : public Component, public IUnitBenMingDataSource {
  private:
   /// The six tools of the current suit, fetched once for a computation.
   using Equips = std::array<Ref<FaQi>, UnitState::SlotCount>;
-  /// The contribution queries of one computation, with the values its later steps read.
-  class AttrTerms;
 
   bool CalcRowAndEnemyTemplate(AttrTerms& terms);
   void CalcBaseValues(AttrTerms& terms);

@@ -57,6 +57,42 @@ std::optional<RankBonus> RankBonusOf(eUnitType type) {
   }
 }
 
+/// Maximum HP from the body (TiPo) and every contribution, before an enemy rank's multiplier.
+int64_t MaxHpOfBody(const UnitControl::AttrTerms& t, int32_t tipo) {
+  int32_t hp_base = tipo + t.Equip(P::Hp) + t.Heart(X::Hp) + t.jin * t.Natal(B::JinZhongHuShen) +
+                    t.Natal(B::PanShiLianTi) * t.tu + t.Pill(D::Hp);
+  if (t.Unique(P::Epic_XuanHuangShiJian) >= 1) hp_base += t.tu * 200;
+  int32_t hp_percent = t.Equip(P::HPPercent) + t.Heart(X::HpPercent) + t.Unique(P::HPPercent2) +
+                       t.PerXinFa(P::AddHPPercentByXinFaJinCount, eDamageType::Jin) +
+                       t.PerXinFa(P::AddHPPercentByXinFaMuCount, eDamageType::Mu) +
+                       t.PerXinFa(P::AddHPPercentByXinFaShuiCount, eDamageType::Shui) +
+                       t.PerXinFa(P::AddHPPercentByXinFaHuoCount, eDamageType::Huo) +
+                       t.PerXinFa(P::AddHPPercentByXinFaTuCount, eDamageType::Tu) +
+                       t.PerXinFa(P::AddHPPercentByXinFaSanCount, eDamageType::None) +
+                       t.Unique(P::Epic_JinWuTaiDouChui) * (t.jin / 2) + t.Unique(P::Epic_LongHuShenWeiQi) +
+                       t.Pill(D::HpPercent);
+  return Scaled64(hp_percent, hp_base);
+}
+
+/// Maximum MP from the roots, the row's spiritual power (`lingli`) and every contribution; some heart
+/// methods turn HP recovery into it.
+int64_t MaxMp(const UnitControl::AttrTerms& t, int32_t lingli, int32_t hp_recover) {
+  int32_t mp_base = kMpPerRootPoint * t.total_roots + lingli + t.Equip(P::Mp) + t.Heart(X::Mp) +
+                    t.Heart(X::HpRecoverToMaxMp) * hp_recover + t.Heart(X::JiQi3ToMaxMp) * (t.qi_sense / 3) +
+                    t.Pill(D::Mp);
+  int32_t mp_percent = t.Heart(X::MpPercent) + t.Equip(P::MPPercent) + t.Unique(P::MPPercent2) +
+                       t.PerXinFa(P::AddMPPercentByXinFaJinCount, eDamageType::Jin) +
+                       t.PerXinFa(P::AddMPPercentByXinFaMuCount, eDamageType::Mu) +
+                       t.PerXinFa(P::AddMPPercentByXinFaShuiCount, eDamageType::Shui) +
+                       t.PerXinFa(P::AddMPPercentByXinFaHuoCount, eDamageType::Huo) +
+                       t.PerXinFa(P::AddMPPercentByXinFaTuCount, eDamageType::Tu) +
+                       t.PerXinFa(P::AddMPPercentByXinFaSanCount, eDamageType::None) + t.Passive(G::AddMpPercent) +
+                       t.Natal(B::ZiRanQinHe) * t.mu + t.Unique(P::Epic_YiFengHuaYunLv) + t.Unique(P::Epic_AoXueJian) +
+                       t.Unique(P::Epic_ChuLingSuoLanJie) + t.Pill(D::MpPercent);
+  if (t.Unique(P::Epic_LuoShenHanYuHuan) >= 1) mp_percent += Percent(1) * (t.shui / 2);
+  return Scaled64(mp_percent, mp_base);
+}
+
 }  // namespace
 
 void UnitControl::CalcUnitState() {
@@ -121,20 +157,8 @@ void UnitControl::CalcBaseValues(AttrTerms& t) {
   s._shenfa = row.GetShenFa(level);
   s._shenshi = row.GetShenShi(level);
 
-  // HP.
-  int32_t hp_base = s._tipo + t.Equip(P::Hp) + t.Heart(X::Hp) + t.jin * t.Natal(B::JinZhongHuShen) +
-                    t.Natal(B::PanShiLianTi) * t.tu + t.Pill(D::Hp);
-  if (t.Unique(P::Epic_XuanHuangShiJian) >= 1) hp_base += t.tu * 200;
-  int32_t hp_percent = t.Equip(P::HPPercent) + t.Heart(X::HpPercent) + t.Unique(P::HPPercent2) +
-                       t.PerXinFa(P::AddHPPercentByXinFaJinCount, eDamageType::Jin) +
-                       t.PerXinFa(P::AddHPPercentByXinFaMuCount, eDamageType::Mu) +
-                       t.PerXinFa(P::AddHPPercentByXinFaShuiCount, eDamageType::Shui) +
-                       t.PerXinFa(P::AddHPPercentByXinFaHuoCount, eDamageType::Huo) +
-                       t.PerXinFa(P::AddHPPercentByXinFaTuCount, eDamageType::Tu) +
-                       t.PerXinFa(P::AddHPPercentByXinFaSanCount, eDamageType::None) +
-                       t.Unique(P::Epic_JinWuTaiDouChui) * (t.jin / 2) + t.Unique(P::Epic_LongHuShenWeiQi) +
-                       t.Pill(D::HpPercent);
-  int64_t hp = Scaled64(hp_percent, hp_base);
+  // HP, with the rank's multiplier.
+  int64_t hp = MaxHpOfBody(t, s._tipo);
   if (auto rank = RankBonusOf(data._unit_type)) {
     s._damage_enhance = rank->damage_enhance;
     hp *= rank->hp_factor;
@@ -146,21 +170,7 @@ void UnitControl::CalcBaseValues(AttrTerms& t) {
   s._hp_recover = Scaled(t.Passive(G::HpRecoverPercent),
                          t.Equip(P::HpRecover) + t.Heart(X::HpRecover) + t.Pill(D::HpRecover) + buxi_zhiyan);
 
-  // MP.
-  int32_t mp_base = kMpPerRootPoint * t.total_roots + row.GetLingLi(level) + t.Equip(P::Mp) + t.Heart(X::Mp) +
-                    t.Heart(X::HpRecoverToMaxMp) * s._hp_recover + t.Heart(X::JiQi3ToMaxMp) * (t.qi_sense / 3) +
-                    t.Pill(D::Mp);
-  int32_t mp_percent = t.Heart(X::MpPercent) + t.Equip(P::MPPercent) + t.Unique(P::MPPercent2) +
-                       t.PerXinFa(P::AddMPPercentByXinFaJinCount, eDamageType::Jin) +
-                       t.PerXinFa(P::AddMPPercentByXinFaMuCount, eDamageType::Mu) +
-                       t.PerXinFa(P::AddMPPercentByXinFaShuiCount, eDamageType::Shui) +
-                       t.PerXinFa(P::AddMPPercentByXinFaHuoCount, eDamageType::Huo) +
-                       t.PerXinFa(P::AddMPPercentByXinFaTuCount, eDamageType::Tu) +
-                       t.PerXinFa(P::AddMPPercentByXinFaSanCount, eDamageType::None) + t.Passive(G::AddMpPercent) +
-                       t.Natal(B::ZiRanQinHe) * t.mu + t.Unique(P::Epic_YiFengHuaYunLv) + t.Unique(P::Epic_AoXueJian) +
-                       t.Unique(P::Epic_ChuLingSuoLanJie) + t.Pill(D::MpPercent);
-  if (t.Unique(P::Epic_LuoShenHanYuHuan) >= 1) mp_percent += Percent(1) * (t.shui / 2);
-  s._mp = s._mp_max = Scaled64(mp_percent, mp_base);
+  s._mp = s._mp_max = MaxMp(t, row.GetLingLi(level), s._hp_recover);
 
   // Recovery, element and base damage.
   s._mp_recover = t.qi_sense;

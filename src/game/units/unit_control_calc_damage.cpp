@@ -57,13 +57,9 @@ constexpr P kWeaponEpicFaHui[kWeaponCount] = {P::Epic_WuXingZaoHuaLian_Jian, P::
 /// Percent 1 × `amount` when the unique epic is present, else nothing.
 int32_t PercentIf(bool present, int32_t amount) { return present ? Percent(1) * amount : 0; }
 
-}  // namespace
-
-void UnitControl::CalcDamageValues(AttrTerms& t) {
-  UnitState& s = *_state;
-  const int32_t h = t.h = t.Natal(B::ShengShengBuXi);
-
-  // Element damage: each row's own terms, then the shared ones.
+/// The five element damages: each row's own terms, then the shared ones and the root feeding.
+void ElementDamage(UnitState& s, const UnitControl::AttrTerms& t) {
+  const int32_t h = t.h;
   DamageTerms element[kElementCount];
   element[0].percent = t.Equip(P::JinPercent) + t.Heart(X::JinDamagePercent) + t.Unique(P::Epic_JinChanJian) +
                        t.Unique(P::Epic_TianLeiBuLv) + PercentIf(t.Has(P::Epic_MoYunJinGangZhu), t.jin / 2);
@@ -89,8 +85,10 @@ void UnitControl::CalcDamageValues(AttrTerms& t) {
     const int32_t fed = h >= 1 ? h * t.Root(kFedBy[e]) : 0;
     s.*kElementDamage[e] = Scaled(element[e].percent + shared_percent, element[e].flat + shared_flat + fed);
   }
+}
 
-  // Weapon damage: the mastery enters scaled by the ZaoYi bonus.
+/// The four weapon damages; the mastery enters scaled by the ZaoYi bonus.
+void WeaponDamage(UnitState& s, const UnitControl::AttrTerms& t) {
   const float z = ScaledInteger::GetAdditiveScale(t.Pill(D::ExtraDamageFromZaoYi) + t.Heart(X::ExtraDamageFromZaoYi));
   int32_t mastery[kWeaponCount];
   for (int32_t w = 0; w < kWeaponCount; ++w) mastery[w] = FloatToInt(z * static_cast<float>(t.masteries[w]));
@@ -120,10 +118,11 @@ void UnitControl::CalcDamageValues(AttrTerms& t) {
     count_terms += t.PerXinFa(kWeaponCountKindSan[w], eDamageType::None);
     s.*kWeaponDamage[w] = Scaled(weapon[w].percent + count_terms, weapon[w].flat);
   }
-  const eItemType weapon_type = t.row->weapon_type;
-  s._total_damage = s.GetTotalDamage(weapon_type);
+  s._total_damage = s.GetTotalDamage(t.row->weapon_type);
+}
 
-  // Element damage bonuses and resistances.
+/// Element damage bonuses and resistances.
+void ElementBonusesAndResists(UnitState& s, const UnitControl::AttrTerms& t) {
   for (int32_t e = 0; e < kElementCount; ++e) s.*kElementEnhance[e] = t.Equip(kElementEnhanceKind[e]);
   const int32_t resist_percent = t.Passive(G::AllWuXingResistPercent);
   const int32_t resist_flat = t.Equip(P::AllWuXingResist) + t.g + t.Unique(P::AllWuXingResist2) +
@@ -135,8 +134,10 @@ void UnitControl::CalcDamageValues(AttrTerms& t) {
         t.Root(e) + t.Equip(kElementEquipResist[e]) + t.Heart(kElementHeartResist[e]) + own_resist_natal[e];
     s.*kElementResist[e] = Scaled(resist_percent, resist_flat + own);
   }
+}
 
-  // Damage categories.
+/// Bonuses and resistances of the damage categories.
+void CategoryBonusesAndResists(UnitState& s, const UnitControl::AttrTerms& t) {
   s._fengli_damage_enhance = t.Equip(P::FengLiDamageEnhance);
   s._dunji_damage_enhance = t.Equip(P::DunJiDamageEnhance);
   s._chuanci_damage_enhance = t.Equip(P::ChuanCiDamageEnhance);
@@ -145,8 +146,10 @@ void UnitControl::CalcDamageValues(AttrTerms& t) {
   s._dunji_resist = t.Equip(P::DunJiResist);
   s._chuanci_resist = t.Equip(P::ChuanCiResist);
   s._wuxing_resist = t.Equip(P::WuXingResist);
+}
 
-  // Critical values.
+/// Critical values, active healing and charge speed; read the weapon and element damages.
+void CriticalValues(UnitState& s, const UnitControl::AttrTerms& t) {
   constexpr int32_t kBaseCriticalChance = 500;
   constexpr int32_t kBaseCriticalDamage = 5000;
   s._critical_chance = t.Equip(P::CritRate) + t.Heart(X::CriticalChance) + t.Unique(P::CritRate2) +
@@ -162,8 +165,10 @@ void UnitControl::CalcDamageValues(AttrTerms& t) {
   s._add_critical_damage_when_have_hudun = t.Unique(P::Epic_DiYuanBaoZhuan);
   s._active_heal_enhance = t.Equip(P::HealEnhance);
   s._charge_speed = t.Equip(P::ChargeSpeed);
+}
 
-  // Effectiveness bonuses; only the row's weapon kind gets one.
+/// Effectiveness (FaHui) bonuses; only the row's weapon kind gets one.
+void EffectivenessBonuses(UnitState& s, const UnitControl::AttrTerms& t) {
   s._all_wuxing_damage_fahui = t.Passive(G::AllWuXingFaHui);
   const int32_t element_fahui[kElementCount] = {
       t.Passive(G::JinDamageFaHui) + t.Unique(P::Epic_WuXingZaoHuaLian_Jin),
@@ -173,11 +178,25 @@ void UnitControl::CalcDamageValues(AttrTerms& t) {
       t.Passive(G::TuDamageFaHui) + t.Unique(P::Epic_WuXingZaoHuaLian_Tu)};
   for (int32_t e = 0; e < kElementCount; ++e) s.*kElementFaHui[e] = element_fahui[e];
   const int32_t e_bonus = t.Unique(P::Epic_ZhuoLongWuChiJian) >= 1 ? Percent(1) * (t.huo / 3) : 0;
+  const eItemType weapon_type = t.row->weapon_type;
   for (int32_t w = 0; w < kWeaponCount; ++w) {
     s.*kWeaponFaHui[w] = 0;
     if (weapon_type == kWeaponItemType[w])
       s.*kWeaponFaHui[w] = e_bonus + t.Passive(kWeaponPassiveFaHui[w]) + t.Unique(kWeaponEpicFaHui[w]);
   }
+}
+
+}  // namespace
+
+void UnitControl::CalcDamageValues(AttrTerms& t) {
+  UnitState& s = *_state;
+  t.h = t.Natal(B::ShengShengBuXi);
+  ElementDamage(s, t);
+  WeaponDamage(s, t);
+  ElementBonusesAndResists(s, t);
+  CategoryBonusesAndResists(s, t);
+  CriticalValues(s, t);
+  EffectivenessBonuses(s, t);
 }
 
 }  // namespace brevink

@@ -19,12 +19,8 @@ int32_t If(bool condition, int32_t amount) { return condition ? amount : 0; }
 /// The natal value when positive, else the passive one: a bonus that the natal treasure replaces.
 int32_t ReplacedByNatal(int32_t passive, int32_t natal) { return natal > 0 ? natal : passive; }
 
-}  // namespace
-
-void UnitControl::CalcSpecialValues(AttrTerms& t) {
-  UnitState& s = *_state;
-
-  // Chances to put a state on the target.
+/// Chances to put a state on the target.
+void StateChances(UnitState& s, const UnitControl::AttrTerms& t) {
   s._chance_to_add_state_ranshao = t.Equip(P::ChanceToAddStateRanShao) + t.Heart(X::ChanceToAddStateRanShao) +
                                    t.Passive(G::ChanceToAddRanShao) + t.Unique(P::Epic_LiuHuoJuanYunZhu);
   s._chance_to_add_state_liuxue =
@@ -45,8 +41,10 @@ void UnitControl::CalcSpecialValues(AttrTerms& t) {
   s._chance_to_add_state_chihuan = t.Heart(X::ChanceToAddStateChiHuan);
   s._chance_to_add_state_chaoshi = t.Natal(B::ChaoShiFuZhuo) + t.Passive(G::ChanceToAddChaoShi);
   s._chance_to_add_state_dongjie = 0;
+}
 
-  // Healing, shields at battle start and teammate bonuses.
+/// Healing, shields at battle start and teammate element bonuses.
+void ShieldsAndTeammateDamage(UnitState& s, const UnitControl::AttrTerms& t) {
   s._heal_self_after_damage = t.Equip(P::HealSelfAfterDamage);
   s._hudun_on_battle_begin = t.Equip(P::HuDunOnBattleBegin);
   constexpr int32_t UnitState::* kHuDun[kElementCount] = {
@@ -62,8 +60,10 @@ void UnitControl::CalcSpecialValues(AttrTerms& t) {
   s._shui_damage_enhance_to_all_teammate = t.Passive(G::ShuiDamageEnhanceToAllTeammate) + t.Natal(B::ChaoYongZhiLi);
   s._huo_damage_enhance_to_all_teammate = t.Passive(G::HuoDamageEnhanceToAllTeammate) + t.Natal(B::ShenMuShengHuo);
   s._tu_damage_enhance_to_all_teammate = t.Passive(G::TuDamageEnhanceToAllTeammate);
+}
 
-  // Dodge, attack effects and attached elements.
+/// Dodge, attack effects and attached elements.
+void AttackEffects(UnitState& s, const UnitControl::AttrTerms& t) {
   s._add_dodge_chance_when_have_state_lingyan = t.Natal(B::LingYanBiRi);
   s._add_hp_after_attack = t.Equip(P::AddHPAfterAttack);
   s._add_mp_after_attack = t.Equip(P::AddMPAfterAttack);
@@ -72,8 +72,10 @@ void UnitControl::CalcSpecialValues(AttrTerms& t) {
                                                            &UnitState::_attach_tu};
   for (int32_t e = 0; e < kElementCount; ++e)
     s.*kAttach[e] = ScaledInteger::ScaleRate * t.Equip(static_cast<P>(static_cast<int32_t>(P::AttachJin) + e));
+}
 
-  // Overcoming.
+/// The damage bonus when overcoming (KeZhi); reads the weapon damages.
+void KeZhiDamage(UnitState& s, const UnitControl::AttrTerms& t) {
   s._add_damage_when_kezhi =
       t.Equip(P::AddDamageWhenKeZhi) + t.Heart(X::KeZhiDamage) + t.Unique(P::AddDamageWhenKeZhi2) +
       (t.qi_sense / 10) * t.Unique(P::AddKeZhiValuePerQiGan10) + t.Passive(G::AddDamageWhenKeZhi) +
@@ -85,8 +87,10 @@ void UnitControl::CalcSpecialValues(AttrTerms& t) {
   s._add_damage_when_kezhi += t.Natal(B::JinGuangKeDi) * (t.jin / 2);
   s._add_damage_when_kezhi += If(t.Has(P::Epic_JinChanJian), t.jin * Percent(1));
   s._add_damage_when_kezhi += If(t.Has(P::Epic_TaiJiTu), Percent(50));
+}
 
-  // Flying tool and style masteries.
+/// Flying tool and style masteries.
+void FlyingAndMasteries(UnitState& s, const UnitControl::AttrTerms& t) {
   s._add_feixing_speed = t.Equip(P::AddFeiXingSpeed);
   s._add_feixing_energy = t.Equip(P::AddFeiXingEnergy);
   constexpr int32_t UnitState::* kStyleMastery[] = {&UnitState::_jianzhan_jingtong,   &UnitState::_feijian_jingtong,
@@ -95,8 +99,10 @@ void UnitControl::CalcSpecialValues(AttrTerms& t) {
                                                     &UnitState::_lingqizhan_jingtong, &UnitState::_lingqidan_jingtong};
   for (int32_t style = 0; style < 8; ++style)
     s.*kStyleMastery[style] = t.Unique(static_cast<P>(static_cast<int32_t>(P::JingTong_JianZhan2) + style));
+}
 
-  // Bosses, HP thresholds, kills and recovery.
+/// Bosses, HP thresholds, kills and recovery.
+void BossThresholdAndKillBonuses(UnitState& s, const UnitControl::AttrTerms& t) {
   s._add_damage_to_boss = t.Equip(P::BossEnhance) + t.Unique(P::BossEnhance2) + t.Heart(X::BossDamage) +
                           t.Natal(B::QiGuanJinHong) + t.Natal(B::XieMoKeXing) + t.Unique(P::Epic_TaiHeLiHuoQiang) +
                           t.Unique(P::Epic_ZhenYuZuiBei) + t.Unique(P::Epic_YanLinPoLongLv) +
@@ -122,8 +128,10 @@ void UnitControl::CalcSpecialValues(AttrTerms& t) {
                                     t.Unique(P::Epic_YiMuBiChenJian) + t.Unique(P::Epic_XuanDuTianMingJia) +
                                     If(t.Has(P::Epic_QingMingHuanYanLv), Percent(20));
   s._recover_mp_on_get_hit = t.Unique(P::AddMPAfterHurt) + If(t.Has(P::Epic_XueLiLuoYi), Percent(10));
+}
 
-  // State damage, shields, infusion and casting.
+/// State damage, shields, infusion and casting.
+void StateDamageAndInfusion(UnitState& s, const UnitControl::AttrTerms& t) {
   const int32_t state_damage_shared = t.Natal(B::YuJieBingQing) + t.Unique(P::Epic_XueLiLuoYi);
   s._reduce_damage_by_liuxue = t.Heart(X::ReduceDamageByLiuXue) + state_damage_shared;
   s._reduce_damage_by_zhongdu = t.Heart(X::ReduceDamageByZhongDu) + state_damage_shared;
@@ -159,8 +167,10 @@ void UnitControl::CalcSpecialValues(AttrTerms& t) {
       t.Heart(X::FasterCastPuGong) + t.Passive(G::FasterCastPuGong) + If(t.Has(P::Epic_TianLeiBuLv), Percent(30));
   s._reduce_jueji_cd = t.Passive(G::ReduceJueJiCd) + t.Natal(B::FeiYunPoZhen) + t.Natal(B::LiaoYuanPoZhen) +
                        t.Natal(B::QingLingZhiXin) + t.Natal(B::XunJieGangFeng) + t.Unique(P::Epic_ZhuoLongWuChiJian);
+}
 
-  // Teammate, passive and natal switches.
+/// Teammate, passive and natal switches.
+void TeamSwitches(UnitState& s, const UnitControl::AttrTerms& t) {
   s._attack_always_kezhi = t.Passive(G::AttackAlwaysKeZhi);
   s._attach_shui_to_all_enemy = t.Passive(G::AttachShuiToAllEnemy);
   s._heal_enhance_to_all_teammate = t.Passive(G::HealEnhanceToAllTeammate);
@@ -177,6 +187,20 @@ void UnitControl::CalcSpecialValues(AttrTerms& t) {
   s._no_jueji_cd_on_battle_begin = t.Natal(B::JueJiNoCdOnBattleBegin);
   s._add_huixiang_after_critical_damage = t.Natal(B::CangLanHuiXiang);
   s._kezhi_always_enabled_to_all_teammate = t.Natal(B::ShenYinFengMo);
+}
+
+}  // namespace
+
+void UnitControl::CalcSpecialValues(AttrTerms& t) {
+  UnitState& s = *_state;
+  StateChances(s, t);
+  ShieldsAndTeammateDamage(s, t);
+  AttackEffects(s, t);
+  KeZhiDamage(s, t);
+  FlyingAndMasteries(s, t);
+  BossThresholdAndKillBonuses(s, t);
+  StateDamageAndInfusion(s, t);
+  TeamSwitches(s, t);
 }
 
 void UnitControl::CalcEpicEffects(AttrTerms& t) {

@@ -6,6 +6,7 @@
 #include "game/tables/units/xinfa_table.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -55,6 +56,16 @@ std::string XinFaAttr::GetValueStr(int32_t level) const {
   if (!row) return {};
   if (row->is_percent) return cell_text::PercentText(GetValue(level));
   return std::to_string(GetValue(level));
+}
+
+void XinFaAttr::Describe(Type<XinFaAttr>& type) {
+  using A = XinFaAttr;
+  type.Field("_id", &A::_id)
+      .Field("_unlock_type", &A::_unlock_type)
+      .Field("_unlock_level", &A::_unlock_level)
+      .Field("_quality", &A::_quality)
+      .Method("GetValue", &A::GetValue, {"level"})
+      .Method("GetValueStr", &A::GetValueStr, {"level"});
 }
 
 }  // namespace brevink

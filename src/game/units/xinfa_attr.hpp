@@ -11,6 +11,9 @@
 
 namespace brevink {
 
+template <class T>
+class Type;
+
 struct XinFaAttr {
   /// "kind" or "unlock level:kind"; null for the empty text or more parts. A number that is no
   /// integer raises ParseError.
@@ -18,6 +21,7 @@ struct XinFaAttr {
   int32_t GetValue(int32_t level) const;
   /// The value as text (a percent kind with one decimal, no sign); empty when the kind has no row.
   std::string GetValueStr(int32_t level) const;
+  static void Describe(Type<XinFaAttr>& type);
 
   eXinFaAttr _id{};
   eXinFaAttrUnlockType _unlock_type = eXinFaAttrUnlockType::Growth;

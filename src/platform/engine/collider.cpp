@@ -21,7 +21,10 @@ void Rigidbody::Describe(Type<Rigidbody>& type) { type.Field("_is_kinematic", &R
 
 void Collider::Describe(Type<Collider>& type) { type.Field("_is_trigger", &Collider::_is_trigger); }
 
-Handle<Rigidbody> Collider::AttachedRigidbody() const { return Object().GetComponentInParent<Rigidbody>(true); }
+Handle<Rigidbody> Collider::AttachedRigidbody() const {
+  if (!Rigidbody::AnyExist()) return {};
+  return Object().GetComponentInParent<Rigidbody>(true);
+}
 
 Bounds Collider::WorldBounds() const { return Shape().Aabb(); }
 

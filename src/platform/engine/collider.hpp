@@ -29,13 +29,24 @@ inline constexpr std::int32_t kAllLayers = -1;
 /// their transform, which is how this game moves every body; the flag is kept for authored data.
 class Rigidbody : public Component {
  public:
+  Rigidbody() { ++_existing; }
+  ~Rigidbody() override { --_existing; }
+  Rigidbody(const Rigidbody&) = delete;
+  Rigidbody& operator=(const Rigidbody&) = delete;
+
   static void Describe(Type<Rigidbody>& type);
 
   bool IsKinematic() const { return _is_kinematic; }
   void SetIsKinematic(bool kinematic) { _is_kinematic = kinematic; }
 
+  /// True while any body exists anywhere (destroyed ones until their memory goes). The physics asks
+  /// for a collider's body in every step and for every meeting; a scene without bodies, such as a
+  /// battle, need not climb each collider's parents to learn that it has none.
+  static bool AnyExist() { return _existing > 0; }
+
  private:
   bool _is_kinematic = true;
+  static inline int _existing = 0;  // the game runs on one thread
 };
 
 class Collider : public Component {

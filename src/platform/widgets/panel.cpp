@@ -6,6 +6,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/mathf.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/widgets/draw_queue.hpp"
 #include "platform/widgets/widget.hpp"
 
 namespace brevink {
@@ -19,6 +20,15 @@ void Panel::Describe(Type<Panel>& type) {
       .Field("_clip_offset", &Panel::_clip_offset);
 }
 BREVINK_TYPE(Panel)
+
+// The draw queue keeps the scene's panels between frames; it must hear of each that comes or goes.
+void Panel::OnEnable() {
+  if (auto* queue = GetEngine().FindService<DrawQueue>()) queue->PanelsChanged();
+}
+
+void Panel::OnDisable() {
+  if (auto* queue = GetEngine().FindService<DrawQueue>()) queue->PanelsChanged();
+}
 
 void Panel::SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
 

@@ -64,6 +64,9 @@ class Panel : public Component {
   /// The widgets that belong to this panel and are shown, in drawing order (depth, then scene order).
   std::vector<Handle<Widget>> Widgets() const;
 
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   float _alpha = 1;
   int _depth = 0;

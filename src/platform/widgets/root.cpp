@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/transform.hpp"
 
@@ -70,6 +71,12 @@ void Root::FitScreen() {
   transform.SetLocalScale({scale, scale, scale});
   transform.SetLocalPosition(
       {static_cast<float>(app.ScreenWidth()) * 0.5f, static_cast<float>(app.ScreenHeight()) * 0.5f, 0});
+  // The interface's world is the screen's pixels, so an orthographic camera inside it, through which
+  // world objects are placed on the interface, sees exactly the screen whatever its authored size.
+  const float half_screen = static_cast<float>(std::max(app.ScreenHeight(), 1)) * 0.5f;
+  for (const Handle<Camera>& camera : Camera::AllCameras(GetEngine())) {
+    if (camera->Orthographic() && camera->GetTransform().IsChildOf(transform)) camera->SetOrthographicSize(half_screen);
+  }
 }
 
 }  // namespace brevink

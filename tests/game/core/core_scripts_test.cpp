@@ -2,19 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
 #include <string>
 
 #include "game/core/event_dispatcher.hpp"
 #include "game/core/event_message.hpp"
 #include "game/core/my_player_prefs.hpp"
 #include "game/core/test_bed.hpp"
+#include "game/core/unix_time_stamp.hpp"
 #include "game/core/utils.hpp"
+#include "platform/base/error.hpp"
 #include "platform/script/script_host.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/script_probe.hpp"
 
 namespace brevink {
 namespace {
+
+/// A record with a described time stamp.
+struct Stamped {
+  static void Describe(Type<Stamped>& type) { type.Field("_time", &Stamped::_time); }
+  UnixTimeStamp _time;
+};
 
 class CoreScriptsTest : public ScriptProbe<EngineFixture> {
  protected:
@@ -114,6 +123,20 @@ TEST_F(CoreScriptsTest, ScriptsSubscribeToEventsAndPostPooledMessages) {
   dispatcher->PostSync(EventMessage::Get("door", "west", 1, {}));
   EXPECT_TRUE(reported.empty());
   EXPECT_EQ(log.Count(eLogLevel::Error), 0);
+}
+
+TEST_F(CoreScriptsTest, ADescribedTimeStampLoadsAndCrossesAsItsSeconds) {
+  auto stamped = MakeRef<Stamped>();
+  LoadContext context;
+  TypeOf<Stamped>().LoadFields(stamped.Get(), boost::json::parse(R"({"_time": 1700000000})").as_object(), context);
+  EXPECT_EQ(stamped->_time.Value, 1700000000);
+  EXPECT_THROW(
+      TypeOf<Stamped>().LoadFields(stamped.Get(), boost::json::parse(R"({"_time": "soon"})").as_object(), context),
+      ParseError);
+
+  Host().Function("Stamped", [stamped] { return stamped; });
+  EXPECT_EQ(Reported("local s = Stamped() s._time = s._time + 60 Report(tostring(s._time))"), "1700000060");
+  EXPECT_EQ(stamped->_time.Value, 1700000060);
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ TEST_F(RewardTipsTest, TextToastRisesHoldsFadesAndGoes) {
   StepSeconds(0.2f);
   ASSERT_EQ(manager->Rewards().size(), 1u);
   Handle<GetRewardTip> toast = manager->Rewards()[0];
+  Handle<GameObject> toast_object = toast->Object().Self();
   EXPECT_EQ(toast->Object().Layer(), 5);
   EXPECT_EQ(toast->_name->Text(), "Reputation 30");
   EXPECT_EQ(toast->_get_type->Text(), "gained");
@@ -68,8 +69,8 @@ TEST_F(RewardTipsTest, TextToastRisesHoldsFadesAndGoes) {
   StepSeconds(0.4f);  // 2.5 s: out of the list, fading
   EXPECT_TRUE(manager->Rewards().empty());
   EXPECT_TRUE(toast);
-  StepSeconds(0.4f);  // 3 s: gone
-  EXPECT_FALSE(toast);
+  StepSeconds(0.4f);  // 3 s: the whole toast is gone, not only its component
+  EXPECT_FALSE(toast_object);
 }
 
 TEST_F(RewardTipsTest, ItemToastPlaysItsSoundButStaminaGetsNeither) {
@@ -141,7 +142,7 @@ TEST_F(RewardTipsTest, SpiritStoneTipShowsTheGainRisesAndFades) {
   EXPECT_LE(y, 49);
   EXPECT_EQ(y, std::floor(y));
   StepSeconds(0.5f);
-  EXPECT_FALSE(tip);
+  EXPECT_FALSE(object);
 }
 
 }  // namespace

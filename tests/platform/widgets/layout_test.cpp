@@ -149,6 +149,48 @@ TEST_F(WidgetLayoutTest, DrawQueueOrdersPanelsThenDepthsAndSkipsClippedWidgets) 
   EXPECT_EQ(engine.Service<DrawQueue>().Calls()[1].widgets, (std::vector<Handle<Widget>>{low}));
 }
 
+TEST_F(WidgetLayoutTest, PanelsOfOneDepthDrawInSceneOrderAsTheSceneChanges) {
+  auto picture = MakeRef<Texture>(4, 4);
+  auto holder = engine.CreateObject("holder");
+  // Each panel sits one level below the object that is moved, so that a move of an ancestor counts.
+  auto make = [&](const char* name) {
+    auto top = engine.CreateObject(name);
+    auto inner = engine.CreateObject("panel", &top->Transform());
+    auto panel = inner->AddComponent<Panel>();
+    engine.CreateObject("picture", &inner->Transform())->AddComponent<TextureWidget>()->SetPicture(picture);
+    return std::pair{top, panel};
+  };
+  auto [a, a_panel] = make("a");
+  auto [b, b_panel] = make("b");
+  auto order = [&] {
+    StepFrames(1);
+    std::vector<Handle<Panel>> panels;
+    for (const DrawCall& call : engine.Service<DrawQueue>().Calls()) panels.push_back(call.panel);
+    return panels;
+  };
+  using Panels = std::vector<Handle<Panel>>;
+  EXPECT_EQ(order(), (Panels{a_panel, b_panel}));
+  b->Transform().SetParent(&holder->Transform());
+  EXPECT_EQ(order(), (Panels{b_panel, a_panel})) << "under a root made before both";
+  a->Transform().SetParent(&holder->Transform());
+  EXPECT_EQ(order(), (Panels{b_panel, a_panel}));
+  a->Transform().SetSiblingIndex(0);
+  EXPECT_EQ(order(), (Panels{a_panel, b_panel}));
+  a->SetActive(false);
+  EXPECT_EQ(order(), (Panels{b_panel}));
+  a->SetActive(true);
+  EXPECT_EQ(order(), (Panels{a_panel, b_panel}));
+  a_panel->SetEnabled(false);
+  EXPECT_EQ(order(), (Panels{b_panel}));
+  a_panel->SetEnabled(true);
+  auto [c, c_panel] = make("c");
+  EXPECT_EQ(order(), (Panels{a_panel, b_panel, c_panel}));
+  DestroyImmediate(*a);
+  EXPECT_EQ(order(), (Panels{b_panel, c_panel}));
+  b->Transform().SetParent(nullptr);
+  EXPECT_EQ(order(), (Panels{b_panel, c_panel})) << "a root keeps its place among the roots, made before c";
+}
+
 TEST_F(WidgetLayoutTest, TextureFillIsClampedAndCutsTheQuad) {
   auto texture = engine.CreateObject("bar")->AddComponent<TextureWidget>();
   texture->SetDimensions(100, 10);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/camera.hpp"
 #include "platform/engine/collider.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/anchor.hpp"
@@ -158,6 +159,32 @@ TEST_F(WidgetTest, RootFitsItsActiveHeightToTheScreen) {
   root->SetScaling(eRootScaling::Flexible);
   root->SetHeightLimits(320, 1000);
   EXPECT_EQ(root->ActiveHeight(), 1000);
+}
+
+TEST_F(WidgetTest, CameraInsideTheRootSeesExactlyTheScreen) {
+  // World objects are placed on the interface through such a camera: its view must match the pixels
+  // that the interface draws in, for any screen and whatever size it was authored with.
+  engine.App().SetScreenSize(450, 800);
+  auto root = engine.CreateObject("root")->AddComponent<Root>();
+  root->SetManualSize(405, 720);
+  auto camera_object = engine.CreateObject("camera", &root->GetTransform());
+  camera_object->Transform().SetLocalPosition({0, 0, -100});
+  auto camera = camera_object->AddComponent<Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(640);
+  auto outside = engine.CreateObject("outside")->AddComponent<Camera>();
+  outside->SetOrthographic(true);
+  outside->SetOrthographicSize(16);
+  StepFrames(1);
+  const Vector3 top_right = camera->ViewportToWorldPoint({1, 1, 0});
+  EXPECT_FLOAT_EQ(top_right.x, 450);
+  EXPECT_FLOAT_EQ(top_right.y, 800);
+  EXPECT_EQ(outside->OrthographicSize(), 16);  // a world camera keeps its own size
+
+  engine.App().SetScreenSize(720, 1280);  // a resized window: the view follows
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(camera->ViewportToWorldPoint({0, 0, 0}).x, 0);
+  EXPECT_FLOAT_EQ(camera->ViewportToWorldPoint({1, 1, 0}).y, 1280);
 }
 
 class TextInputTest : public EngineFixture {

@@ -131,6 +131,130 @@ void AddCarriedStates(DamageInfo& info, const UnitBattleControl& u, const UnitSt
   add_plain(eStateType::RongHui, g._chance_to_add_state_ronghui);
 }
 
+/// A hit record with what the attacker's attributes, its player's treasures and its side's auras add.
+Ref<DamageInfo> AttackerRecord(const BattleManager& battle, const UnitBattleControl& u) {
+  const UnitState& s = u.State();
+  auto ref = MakeRef<DamageInfo>();
+  DamageInfo& info = *ref;
+  info._attacker_level = s._level;
+  info._tags = {eDamageInfoTag::Direct};
+  info._base_damage = s._base_damage;
+  info._damage_enhance = s._damage_enhance;
+  info._damage_enhance_jingchun = s._jingchun_lv * kJingChunEnhancePerLevel;
+  info._critical_chance = s._critical_chance + StateValue(u, eStateType::FenTian);
+  info._active_heal_enhance = s._active_heal_enhance;
+  info._heal_self_after_damage = s._heal_self_after_damage;
+  info._add_damage_to_hudun = s._add_damage_to_hudun;
+  info._add_damage_to_boss = s._add_damage_to_boss;
+  if (int32_t v = PlayerShenBao(u, eShenBaoType::WanMoTu); v > 0) info._add_damage_to_boss += Percent(v);
+  info._add_damage_when_kezhi = s._add_damage_when_kezhi + UnitAuraSum(battle, eAuraType::AddKeZhiDamage, u);
+  if (int32_t v = PlayerShenBao(u, eShenBaoType::JinYangQi); v > 0) info._kezhi_always_enabled = Percent(v);
+  info._kezhi_always_enabled += UnitAuraSum(battle, eAuraType::KeZhiAlwaysEnabled, u);
+  info._attach_jin = s._attach_jin;
+  info._attach_mu = s._attach_mu;
+  info._attach_shui = s._attach_shui;
+  info._attach_huo = s._attach_huo;
+  info._attach_tu = s._attach_tu;
+  info._add_critical_chance_when_kezhi = s._add_critical_chance_when_kezhi;
+  info._add_critical_damage_when_kezhi = s._add_critical_damage_when_kezhi;
+  info._add_damage_to_enemy_hp_high_80 = s._add_damage_to_enemy_hp_high_80;
+  info._add_damage_to_enemy_hp_low_35 = s._add_damage_to_enemy_hp_low_35;
+  info._add_damage_to_liuxue_target = s._add_damage_to_liuxue_target;
+  info._add_damage_to_ranshao_target = s._add_damage_to_ranshao_target;
+  info._add_damage_to_zhongdu_target = s._add_damage_to_zhongdu_target;
+  info._add_damage_to_bingleng_target = s._add_damage_to_bingleng_target;
+  info._add_damage_to_chaoshi_target = s._add_damage_to_chaoshi_target;
+  info._add_damage_to_dongjie_target = s._add_damage_to_dongjie_target;
+  info._add_damage_to_debuff_target = s._add_damage_to_debuff_target;
+  info._add_huixiang_after_critical_damage = s._add_huixiang_after_critical_damage;
+  info._add_jinzhan_on_hit = s._add_jinzhan_on_hit;
+  info._recover_hp_mp_to_teammate_after_critical = s._recover_hp_mp_to_all_teammate_after_critical_damage;
+  info._attacker_is_boss = u.IsBoss();
+  if (s._add_damage_by_hp_cut > 0) {
+    const float lost = std::clamp(1.0f - u.GetHPPercent(), 0.0f, 1.0f);
+    info._damage_enhance += FloatToInt(lost * static_cast<float>(s._add_damage_by_hp_cut));
+  }
+  if (s._add_damage_when_have_hudun > 0 && u.GetHuDunValue() > 0) info._damage_enhance += s._add_damage_when_have_hudun;
+  info._damage_enhance -= kAttachHuoEnhanceLoss * StateUseTime(u, eStateType::AttachHuo);
+  return ref;
+}
+
+/// The hit's one damage of the skill's element: its power and the gains of states, auras, treasures and map
+/// states; marks the record when the attacker always overcomes its target.
+Ref<Damage> MainDamage(const BattleManager& battle, DamageInfo& info, const UnitBattleControl& u, const SkillData& k,
+                       int64_t power) {
+  const UnitState& s = u.State();
+  const bool player = u.IsPlayerSide();
+  auto damage = MakeRef<Damage>();
+  if (s._attack_always_kezhi > 0) {
+    damage->_type = eDamageType::AlwaysKeZhiTarget;
+    info._attack_always_kezhi = true;
+    info._original_damage_type = k._damage_type;
+  } else {
+    damage->_type = k._damage_type;
+  }
+  damage->_type_second = k._damage_type_second;
+  damage->_value = power;
+  damage->_gain_d += battle_links::MapStateSum(eBattleMapStateType::AddAllWuXingDamage, player);
+  if (damage->_type == eDamageType::None) {
+    damage->_enhance = s._physic_damage_enhance;
+    damage->_gain_a = StateValue(u, eStateType::PhysicDamageEnhance);
+  } else {
+    for (const ElementTerms& e : kElements) {
+      if (e.type != damage->_type) continue;
+      damage->_enhance = s.*e.enhance + UnitAuraSum(battle, e.aura, u) + Percent(PlayerShenBao(u, e.shenbao));
+      damage->_gain_a = StateValue(u, e.enhance_state);
+      if (e.type == eDamageType::Huo) damage->_gain_a += StateValue(u, eStateType::FenTian);
+      damage->_gain_d += battle_links::MapStateSum(e.map_state, player);
+    }
+  }
+  damage->_gain_b = StateValue(u, static_cast<eStateType>(static_cast<int32_t>(eStateType::FengLiDamageEnhance) +
+                                                          static_cast<int32_t>(damage->_type_second)));
+  damage->_gain_c = StateValue(u, eStateType::JiLi);
+  damage->_gain_e = s._critical_damage_enhance;
+  if (s._add_critical_damage_when_have_hudun > 0) {
+    damage->_gain_e += s._add_critical_damage_when_have_hudun * static_cast<int32_t>(u.GetHuDunValue() / 400);
+  }
+  return damage;
+}
+
+/// What the skill's upgrades add to the record and its damage.
+void AddSkillUpgrades(DamageInfo& info, Damage& damage, const UnitState& s, const TotalUpgradeInfo& g) {
+  info._chance_to_remove_debuff = g._chance_to_remove_debuff;
+  info._knock_back_distance += g._knock_back_distance;
+  info._knock_back_chance += g._knock_back_chance + s._chance_to_knock_back_target;
+  info._add_hudun_after_damage_convert_rate = g._add_hudun_after_damage;
+  info._add_jin_hudun_after_damage_convert_rate = g._add_jin_hudun_after_damage + s._add_jin_hudun_after_damage;
+  info._add_mu_hudun_after_damage_convert_rate = g._add_mu_hudun_after_damage;
+  info._add_shui_hudun_after_damage_convert_rate = g._add_shui_hudun_after_damage;
+  info._add_huo_hudun_after_damage_convert_rate = g._add_huo_hudun_after_damage;
+  info._add_tu_hudun_after_damage_convert_rate = g._add_tu_hudun_after_damage;
+  info._trigger_state_after_damage_times = MakeRef<std::map<eStateType, int32_t>>();
+  if (g._add_shuixi_yishang_value > 0) {
+    info.AddState(eStateType::ShuiVulnerable, 10000, 0, g._add_shuixi_yishang_value,
+                  StateData::GetDefaultUseTimes(eStateType::ShuiVulnerable));
+  }
+  if (int32_t c = g._trigger_ranshao_state_after_damage + s._trigger_state_ranshao_on_hit; c > 0) {
+    (*info._trigger_state_after_damage_times)[eStateType::RanShao] = c;
+  }
+  info._damage_enhance += g._enhance_damage;
+  damage._gain_e += g._add_critical_value;
+  info._critical_chance += g._add_critical_chance;
+  info._heal_on_damage_hit_team_mate_value +=
+      HealInfo::CalculateValue(s._hp_max, g._heal_on_damage_hit_team_mate, s._active_heal_enhance);
+  info._heal_teammate_after_damage = g._heal_teammate_after_damage;
+  info._recover_teammate_mp_in_area = g._recover_teammate_mp_in_area;
+  info._attach_jin += g._attach_jin;
+  info._attach_mu += g._attach_mu;
+  info._attach_shui += g._attach_shui;
+  info._attach_huo += g._attach_huo;
+  info._attach_tu += g._attach_tu;
+  info._recover_hp_on_hit += g._recover_hp_on_hit;
+  info._recover_mp_on_hit += g._recover_mp_on_hit;
+  info._heal_self_after_damage += g._heal_self_after_damage;
+  info._add_damage_when_kezhi += g._add_damage_when_kezhi;
+}
+
 }  // namespace
 
 int32_t BattleManager::ClampDamageValueToIntMax(int64_t value) {
@@ -173,119 +297,15 @@ Ref<DamageInfo> BattleManager::CreateAttackerDamageInfo(TimeLineActionContext& c
   const SkillData& k = *ctx._skill;
   const TotalUpgradeInfo& g = k.GetTotalUpgradeInfo();
   Ref<TimeLine> time_line = ctx.TimeLineRef();
-  const bool player = u.IsPlayerSide();
 
-  auto info = MakeRef<DamageInfo>();
+  Ref<DamageInfo> info = AttackerRecord(*this, u);
   info->_attacker = ctx._caster;
-  info->_attacker_level = s._level;
-  info->_tags = {eDamageInfoTag::Direct};
-  info->_base_damage = s._base_damage;
-  info->_damage_enhance = s._damage_enhance;
   info->_damage_enhance_2 = time_line ? time_line->GetDamageEnhance2() : 0;
-  info->_damage_enhance_jingchun = s._jingchun_lv * kJingChunEnhancePerLevel;
-  info->_critical_chance = s._critical_chance + StateValue(u, eStateType::FenTian);
-  info->_active_heal_enhance = s._active_heal_enhance;
-  info->_heal_self_after_damage = s._heal_self_after_damage;
-  info->_add_damage_to_hudun = s._add_damage_to_hudun;
-  info->_add_damage_to_boss = s._add_damage_to_boss;
-  if (int32_t v = PlayerShenBao(u, eShenBaoType::WanMoTu); v > 0) info->_add_damage_to_boss += Percent(v);
-  info->_add_damage_when_kezhi = s._add_damage_when_kezhi + UnitAuraSum(*this, eAuraType::AddKeZhiDamage, u);
-  if (int32_t v = PlayerShenBao(u, eShenBaoType::JinYangQi); v > 0) info->_kezhi_always_enabled = Percent(v);
-  info->_kezhi_always_enabled += UnitAuraSum(*this, eAuraType::KeZhiAlwaysEnabled, u);
-  info->_attach_jin = s._attach_jin;
-  info->_attach_mu = s._attach_mu;
-  info->_attach_shui = s._attach_shui;
-  info->_attach_huo = s._attach_huo;
-  info->_attach_tu = s._attach_tu;
-  info->_add_critical_chance_when_kezhi = s._add_critical_chance_when_kezhi;
-  info->_add_critical_damage_when_kezhi = s._add_critical_damage_when_kezhi;
-  info->_add_damage_to_enemy_hp_high_80 = s._add_damage_to_enemy_hp_high_80;
-  info->_add_damage_to_enemy_hp_low_35 = s._add_damage_to_enemy_hp_low_35;
-  info->_add_damage_to_liuxue_target = s._add_damage_to_liuxue_target;
-  info->_add_damage_to_ranshao_target = s._add_damage_to_ranshao_target;
-  info->_add_damage_to_zhongdu_target = s._add_damage_to_zhongdu_target;
-  info->_add_damage_to_bingleng_target = s._add_damage_to_bingleng_target;
-  info->_add_damage_to_chaoshi_target = s._add_damage_to_chaoshi_target;
-  info->_add_damage_to_dongjie_target = s._add_damage_to_dongjie_target;
-  info->_add_damage_to_debuff_target = s._add_damage_to_debuff_target;
-  info->_add_huixiang_after_critical_damage = s._add_huixiang_after_critical_damage;
-  info->_add_jinzhan_on_hit = s._add_jinzhan_on_hit;
-  info->_recover_hp_mp_to_teammate_after_critical = s._recover_hp_mp_to_all_teammate_after_critical_damage;
-  info->_attacker_is_boss = u.IsBoss();
-  if (s._add_damage_by_hp_cut > 0) {
-    const float lost = std::clamp(1.0f - u.GetHPPercent(), 0.0f, 1.0f);
-    info->_damage_enhance += FloatToInt(lost * static_cast<float>(s._add_damage_by_hp_cut));
-  }
-  if (s._add_damage_when_have_hudun > 0 && u.GetHuDunValue() > 0)
-    info->_damage_enhance += s._add_damage_when_have_hudun;
-  info->_damage_enhance -= kAttachHuoEnhanceLoss * StateUseTime(u, eStateType::AttachHuo);
-
-  auto damage = MakeRef<Damage>();
-  if (s._attack_always_kezhi > 0) {
-    damage->_type = eDamageType::AlwaysKeZhiTarget;
-    info->_attack_always_kezhi = true;
-    info->_original_damage_type = k._damage_type;
-  } else {
-    damage->_type = k._damage_type;
-  }
-  damage->_type_second = k._damage_type_second;
-  damage->_value = CalculateFinalPower(u, s, k, time_line ? time_line->GetManaCost() : 0, ctx);
-  damage->_gain_d += battle_links::MapStateSum(eBattleMapStateType::AddAllWuXingDamage, player);
-  if (damage->_type == eDamageType::None) {
-    damage->_enhance = s._physic_damage_enhance;
-    damage->_gain_a = StateValue(u, eStateType::PhysicDamageEnhance);
-  } else {
-    for (const ElementTerms& e : kElements) {
-      if (e.type != damage->_type) continue;
-      damage->_enhance = s.*e.enhance + UnitAuraSum(*this, e.aura, u) + Percent(PlayerShenBao(u, e.shenbao));
-      damage->_gain_a = StateValue(u, e.enhance_state);
-      if (e.type == eDamageType::Huo) damage->_gain_a += StateValue(u, eStateType::FenTian);
-      damage->_gain_d += battle_links::MapStateSum(e.map_state, player);
-    }
-  }
-  damage->_gain_b = StateValue(u, static_cast<eStateType>(static_cast<int32_t>(eStateType::FengLiDamageEnhance) +
-                                                          static_cast<int32_t>(damage->_type_second)));
-  damage->_gain_c = StateValue(u, eStateType::JiLi);
-  damage->_gain_e = s._critical_damage_enhance;
-  if (s._add_critical_damage_when_have_hudun > 0) {
-    damage->_gain_e += s._add_critical_damage_when_have_hudun * static_cast<int32_t>(u.GetHuDunValue() / 400);
-  }
+  const int64_t power = CalculateFinalPower(u, s, k, time_line ? time_line->GetManaCost() : 0, ctx);
+  Ref<Damage> damage = MainDamage(*this, *info, u, k, power);
   info->_damage.push_back(damage);
   if (unit_reads::HaveState(u, eStateType::ShiMing)) info->_miss_chance += kShiMingMissChance;
-
-  info->_chance_to_remove_debuff = g._chance_to_remove_debuff;
-  info->_knock_back_distance += g._knock_back_distance;
-  info->_knock_back_chance += g._knock_back_chance + s._chance_to_knock_back_target;
-  info->_add_hudun_after_damage_convert_rate = g._add_hudun_after_damage;
-  info->_add_jin_hudun_after_damage_convert_rate = g._add_jin_hudun_after_damage + s._add_jin_hudun_after_damage;
-  info->_add_mu_hudun_after_damage_convert_rate = g._add_mu_hudun_after_damage;
-  info->_add_shui_hudun_after_damage_convert_rate = g._add_shui_hudun_after_damage;
-  info->_add_huo_hudun_after_damage_convert_rate = g._add_huo_hudun_after_damage;
-  info->_add_tu_hudun_after_damage_convert_rate = g._add_tu_hudun_after_damage;
-  info->_trigger_state_after_damage_times = MakeRef<std::map<eStateType, int32_t>>();
-  if (g._add_shuixi_yishang_value > 0) {
-    info->AddState(eStateType::ShuiVulnerable, 10000, 0, g._add_shuixi_yishang_value,
-                   StateData::GetDefaultUseTimes(eStateType::ShuiVulnerable));
-  }
-  if (int32_t c = g._trigger_ranshao_state_after_damage + s._trigger_state_ranshao_on_hit; c > 0) {
-    (*info->_trigger_state_after_damage_times)[eStateType::RanShao] = c;
-  }
-  info->_damage_enhance += g._enhance_damage;
-  damage->_gain_e += g._add_critical_value;
-  info->_critical_chance += g._add_critical_chance;
-  info->_heal_on_damage_hit_team_mate_value +=
-      HealInfo::CalculateValue(s._hp_max, g._heal_on_damage_hit_team_mate, s._active_heal_enhance);
-  info->_heal_teammate_after_damage = g._heal_teammate_after_damage;
-  info->_recover_teammate_mp_in_area = g._recover_teammate_mp_in_area;
-  info->_attach_jin += g._attach_jin;
-  info->_attach_mu += g._attach_mu;
-  info->_attach_shui += g._attach_shui;
-  info->_attach_huo += g._attach_huo;
-  info->_attach_tu += g._attach_tu;
-  info->_recover_hp_on_hit += g._recover_hp_on_hit;
-  info->_recover_mp_on_hit += g._recover_mp_on_hit;
-  info->_heal_self_after_damage += g._heal_self_after_damage;
-  info->_add_damage_when_kezhi += g._add_damage_when_kezhi;
+  AddSkillUpgrades(*info, *damage, s, g);
   AddCarriedStates(*info, u, s, g);
   return info;
 }

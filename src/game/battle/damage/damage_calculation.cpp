@@ -19,6 +19,74 @@ namespace {
 constexpr float kHighHpFraction = 0.8f;
 constexpr float kLowHpFraction = 0.35f;
 constexpr float kHalfHpFraction = 0.5f;
+
+/// The hit's overall enhance with its bonuses against a target of high or low health.
+int32_t HitEnhance(const DamageInfo& hit, float hp) {
+  int32_t enhance = hit._damage_enhance;
+  if (hit._add_damage_to_enemy_hp_high_80 > 0 && hp > kHighHpFraction) enhance += hit._add_damage_to_enemy_hp_high_80;
+  if (hit._add_damage_to_enemy_hp_low_35 > 0 && hp < kLowHpFraction) enhance += hit._add_damage_to_enemy_hp_low_35;
+  return enhance;
+}
+
+/// The defender's reduction of the hurt, before its cap: by its health, against a boss, against state
+/// damage and against a critical hit.
+int32_t ReduceHurt(const DamageInfo& hit, const UnitBattleControl& defender, float hp, bool critical) {
+  const UnitState& s = defender.State();
+  int32_t rh = 0;
+  if (s._reduce_hurt_damage_when_hp_low_50 > 0 && hp < kHalfHpFraction) rh += s._reduce_hurt_damage_when_hp_low_50;
+  if (s._reduce_hurt_damage_when_hp_low_35 > 0 && hp < kLowHpFraction) rh += s._reduce_hurt_damage_when_hp_low_35;
+  if (hit._attacker_is_boss) {
+    rh += s._reduce_hurt_damage_from_boss;
+    if (defender.IsPlayerSide()) rh += Percent(battle_links::ShenBaoValue(eShenBaoType::QingMingJie));
+  }
+  if (s._reduce_damage_by_liuxue > 0 && hit._is_liuxue_damage) rh += s._reduce_damage_by_liuxue;
+  if (s._reduce_damage_by_ranshao > 0 && hit._is_ranshao_damage) rh += s._reduce_damage_by_ranshao;
+  if (s._reduce_damage_by_zhongdu > 0 && hit._is_zhongdu_damage) rh += s._reduce_damage_by_zhongdu;
+  if (critical) rh += std::max(0, s._reduce_hurt_from_critical_damage);
+  return rh;
+}
+
+/// What a component's value came to, beside its scale terms.
+struct Outcome {
+  bool kz;
+  bool bkz;
+  int32_t crit_chance;
+  int64_t base;
+  float scale;
+  int64_t value;
+};
+
+/// How the value came about, for the damage log.
+Ref<DebugDamageInfo> DebugRecord(const DamageTotalArgument& args, const ScaleTerms& t, const Outcome& o) {
+  const DamageInfo& hit = *args._damage_info;
+  const Damage& c = *args._damage;
+  auto debug = MakeRef<DebugDamageInfo>();
+  debug->_attacker = hit._attacker;
+  debug->_defender = hit._defender;
+  debug->_damage_wuxing = c._type;
+  debug->_base_damage = hit._base_damage;
+  debug->_power = c._value;
+  debug->_reserve_rate = args._reserve_rate;
+  debug->_defender_wuxing = args._target_wuxing_type;
+  debug->_enhance = t.e4;
+  debug->_damage_enhance = t.e1;
+  debug->_damage_enhance_jingchun = t.e2;
+  debug->_damage_enhance_2 = t.e3;
+  debug->_kezhi_scale = t.k;
+  debug->_is_kezhi = o.kz;
+  debug->_is_be_kezhi = o.bkz;
+  debug->_critical_chance = o.crit_chance;
+  debug->_is_critical = t.critical;
+  debug->_critical_enhance = t.cf;
+  debug->_resist = t.r1;
+  debug->_hudun_scale = t.h;
+  debug->_reduce_hurt_rate = 1 - t.rhs;
+  debug->_damage_scale_factor = hit._damage_scale_factor;
+  debug->_final_base = o.base;
+  debug->_final_scale = o.scale;
+  debug->_final_value = o.value;
+  return debug;
+}
 }  // namespace
 
 int64_t DamagePower::CalculateValue(int64_t power, int32_t power_fahui) {
@@ -67,10 +135,7 @@ DamageTotalValue Damage::CalculateTotalValue(const DamageTotalArgument& args) {
   const float h = defender.GetHPPercent();
 
   ScaleTerms t;
-  int32_t enhance = hit._damage_enhance;
-  if (hit._add_damage_to_enemy_hp_high_80 > 0 && h > kHighHpFraction) enhance += hit._add_damage_to_enemy_hp_high_80;
-  if (hit._add_damage_to_enemy_hp_low_35 > 0 && h < kLowHpFraction) enhance += hit._add_damage_to_enemy_hp_low_35;
-  t.e1 = Additive(enhance);
+  t.e1 = Additive(HitEnhance(hit, h));
   t.e2 = Additive(hit._damage_enhance_jingchun);
   t.e3 = Additive(hit._damage_enhance_2);
   t.e4 = Additive(c._enhance);
@@ -99,18 +164,7 @@ DamageTotalValue Damage::CalculateTotalValue(const DamageTotalArgument& args) {
     t.r1 = ResistFactor(c._resist);
   }
 
-  int32_t rh = 0;
-  if (s._reduce_hurt_damage_when_hp_low_50 > 0 && h < kHalfHpFraction) rh += s._reduce_hurt_damage_when_hp_low_50;
-  if (s._reduce_hurt_damage_when_hp_low_35 > 0 && h < kLowHpFraction) rh += s._reduce_hurt_damage_when_hp_low_35;
-  if (hit._attacker_is_boss) {
-    rh += s._reduce_hurt_damage_from_boss;
-    if (defender.IsPlayerSide()) rh += Percent(battle_links::ShenBaoValue(eShenBaoType::QingMingJie));
-  }
-  if (s._reduce_damage_by_liuxue > 0 && hit._is_liuxue_damage) rh += s._reduce_damage_by_liuxue;
-  if (s._reduce_damage_by_ranshao > 0 && hit._is_ranshao_damage) rh += s._reduce_damage_by_ranshao;
-  if (s._reduce_damage_by_zhongdu > 0 && hit._is_zhongdu_damage) rh += s._reduce_damage_by_zhongdu;
-  if (t.critical) rh += std::max(0, s._reduce_hurt_from_critical_damage);
-  t.rhs = Direct(std::min(rh, MaxReduceHurtRate));
+  t.rhs = Direct(std::min(ReduceHurt(hit, defender, h, t.critical), MaxReduceHurtRate));
 
   t.e5 = Additive(c._enhance_second);
   t.r2 = ResistFactor(c._resist_second);
@@ -128,32 +182,8 @@ DamageTotalValue Damage::CalculateTotalValue(const DamageTotalArgument& args) {
   if (!args._is_versus_hudun) base = std::max<int64_t>(base - c._reduce, 0);
   const int64_t value = ComponentValue(scale, base);
 
-  auto debug = MakeRef<DebugDamageInfo>();
-  debug->_attacker = hit._attacker;
-  debug->_defender = hit._defender;
-  debug->_damage_wuxing = c._type;
-  debug->_base_damage = hit._base_damage;
-  debug->_power = c._value;
-  debug->_reserve_rate = args._reserve_rate;
-  debug->_defender_wuxing = args._target_wuxing_type;
-  debug->_enhance = t.e4;
-  debug->_damage_enhance = t.e1;
-  debug->_damage_enhance_jingchun = t.e2;
-  debug->_damage_enhance_2 = t.e3;
-  debug->_kezhi_scale = t.k;
-  debug->_is_kezhi = kz;
-  debug->_is_be_kezhi = bkz;
-  debug->_critical_chance = crit_chance;
-  debug->_is_critical = t.critical;
-  debug->_critical_enhance = t.cf;
-  debug->_resist = t.r1;
-  debug->_hudun_scale = t.h;
-  debug->_reduce_hurt_rate = 1 - t.rhs;
-  debug->_damage_scale_factor = hit._damage_scale_factor;
-  debug->_final_base = base;
-  debug->_final_scale = scale;
-  debug->_final_value = value;
-  return DamageTotalValue{value, kz, bkz, t.critical, debug};
+  const Outcome outcome{kz, bkz, crit_chance, base, scale, value};
+  return DamageTotalValue{value, kz, bkz, t.critical, DebugRecord(args, t, outcome)};
 }
 
 }  // namespace brevink

@@ -62,7 +62,8 @@ void ReadyBattleUnitShowItem::Describe(Type<ReadyBattleUnitShowItem>& type) {
   type.Base<Component>()
       .Field("_icon", &ReadyBattleUnitShowItem::_icon)
       .Field("_title_lb", &ReadyBattleUnitShowItem::_title_lb)
-      .Field("_level_lb", &ReadyBattleUnitShowItem::_level_lb);
+      .Field("_level_lb", &ReadyBattleUnitShowItem::_level_lb)
+      .Method("Setup", &ReadyBattleUnitShowItem::Setup, {"icon", "title", "level"});
 }
 
 namespace {

@@ -34,6 +34,33 @@ int64_t Scaled(float scale, int64_t value) { return damage_formulas::ScaleTrunca
 /// The direct scale of `rate` (rate / 10000, 0 when not positive) times value, truncated.
 int64_t DirectShare(int32_t rate, int64_t value) { return Scaled(ScaledInteger::GetDirectScale(rate), value); }
 
+/// What a kill gives the living attacker: cooldown, HP and MP.
+void RewardKiller(UnitBattleControl& attacker) {
+  const UnitState& a = attacker.State();
+  attacker.AddDamageAction_ReduceCd(a._reduce_cd_after_kill);
+  attacker.AddDamageAction_RecoverHp(a._hp_max, a._recover_hp_after_kill_enemy, eDamageInfoTag::DerivedFromDamage);
+  attacker.AddDamageAction_RecoverMp(a._mp_max, a._recover_mp_after_kill_enemy, "recover_mp_after_kill_enemy");
+}
+
+/// What a hit gives the living attacker: shields from the HP damage, HP and MP, and a JinZhan stack.
+void RewardAttackerOnHit(UnitBattleControl& attacker, const DamageInfo& info, int64_t hp_damage) {
+  const std::pair<eUnitWuXingType, int32_t> shields[] = {
+      {eUnitWuXingType::HunYuan, info._add_hudun_after_damage_convert_rate},
+      {eUnitWuXingType::Jin, info._add_jin_hudun_after_damage_convert_rate},
+      {eUnitWuXingType::Mu, info._add_mu_hudun_after_damage_convert_rate},
+      {eUnitWuXingType::Shui, info._add_shui_hudun_after_damage_convert_rate},
+      {eUnitWuXingType::Huo, info._add_huo_hudun_after_damage_convert_rate},
+      {eUnitWuXingType::Tu, info._add_tu_hudun_after_damage_convert_rate}};
+  for (const auto& [type, rate] : shields) attacker.AddDamageAction_AddHuDun(hp_damage, type, rate);
+  const UnitState& a = attacker.State();
+  attacker.AddDamageAction_RecoverHp(a._hp_max, info._recover_hp_on_hit, eDamageInfoTag::DerivedFromDamage);
+  attacker.AddDamageAction_RecoverMp(a._mp_max, info._recover_mp_on_hit, "recover_mp_on_hit");
+  attacker.AddDamageAction_RecoverHp(hp_damage, info._heal_self_after_damage, eDamageInfoTag::DerivedFromDamage);
+  if (info._add_jinzhan_on_hit >= 1) {
+    attacker.AddDamageAction_AddState(eStateType::JinZhan, 1, 0, 0, std::nullopt, std::nullopt);
+  }
+}
+
 }  // namespace
 
 void UnitBattleControl::ShowDamagePart(const Ref<DamageInfo>& damage_info, int64_t value, const std::string& prefix,
@@ -100,30 +127,10 @@ int64_t UnitBattleControl::TakeDamage(const Ref<DamageInfo>& damage_info) {
     DoTriggerStateOnGetHit();
   } else {
     _state_manager->ChangeState(*this, eUnitBattleState::Dead);
-    if (attacker_alive) {
-      const auto& a = *attacker->_unit_state;
-      attacker->AddDamageAction_ReduceCd(a._reduce_cd_after_kill);
-      attacker->AddDamageAction_RecoverHp(a._hp_max, a._recover_hp_after_kill_enemy, eDamageInfoTag::DerivedFromDamage);
-      attacker->AddDamageAction_RecoverMp(a._mp_max, a._recover_mp_after_kill_enemy, "recover_mp_after_kill_enemy");
-    }
+    if (attacker_alive) RewardKiller(*attacker);
   }
   if (attacker_alive) {
-    const auto& info = *damage_info;
-    const std::pair<eUnitWuXingType, int32_t> shields[] = {
-        {eUnitWuXingType::HunYuan, info._add_hudun_after_damage_convert_rate},
-        {eUnitWuXingType::Jin, info._add_jin_hudun_after_damage_convert_rate},
-        {eUnitWuXingType::Mu, info._add_mu_hudun_after_damage_convert_rate},
-        {eUnitWuXingType::Shui, info._add_shui_hudun_after_damage_convert_rate},
-        {eUnitWuXingType::Huo, info._add_huo_hudun_after_damage_convert_rate},
-        {eUnitWuXingType::Tu, info._add_tu_hudun_after_damage_convert_rate}};
-    for (const auto& [type, rate] : shields) attacker->AddDamageAction_AddHuDun(hp_damage, type, rate);
-    const auto& a = *attacker->_unit_state;
-    attacker->AddDamageAction_RecoverHp(a._hp_max, info._recover_hp_on_hit, eDamageInfoTag::DerivedFromDamage);
-    attacker->AddDamageAction_RecoverMp(a._mp_max, info._recover_mp_on_hit, "recover_mp_on_hit");
-    attacker->AddDamageAction_RecoverHp(hp_damage, info._heal_self_after_damage, eDamageInfoTag::DerivedFromDamage);
-    if (info._add_jinzhan_on_hit >= 1) {
-      attacker->AddDamageAction_AddState(eStateType::JinZhan, 1, 0, 0, std::nullopt, std::nullopt);
-    }
+    RewardAttackerOnHit(*attacker, *damage_info, hp_damage);
     DoAddStateToAttackerOnGetHit(attacker, eStateType::ShiMing, state._add_state_shiming_to_attacker_on_get_hit);
     DoAddStateToAttackerOnGetHit(attacker, eStateType::BingLeng, state._add_state_bingleng_to_attacker_on_get_hit);
   }

@@ -1,4 +1,7 @@
 // The table of reply actions: which handler each action code reaches, with which kind of change.
+#include <algorithm>
+#include <iterator>
+
 #include <boost/json.hpp>
 
 #include "game/items/item_types.hpp"
@@ -19,119 +22,120 @@ constexpr int32_t kGongFaType = static_cast<int32_t>(eItemType::GongFa);
 constexpr int32_t kXinFaType = static_cast<int32_t>(eItemType::XinFa);
 constexpr int32_t kJueJiType = static_cast<int32_t>(eItemType::JueJi);
 
-/// The kind of change of the codes that come as Load, Update, Remove in a row from `first`.
-eOpType KindFrom(int32_t code, int32_t first) { return static_cast<eOpType>(code - first); }
+/// One reply action as its handler reads it.
+struct ActionArgs {
+  int32_t code;
+  /// The kind of change of a row whose codes come as Load, Update, Remove in a row from its first.
+  eOpType kind;
+  const std::string& v;
+  const std::vector<std::string>& list;
+  const boost::json::value& raw_v;
+};
+
+/// The codes `first` to `last` reach `run`.
+struct ActionRow {
+  int32_t first;
+  int32_t last;
+  void (*run)(NetworkDataManager&, const ActionArgs&);
+};
+
+template <std::size_t N>
+const ActionRow* FindRow(const ActionRow (&rows)[N], int32_t code) {
+  const auto found =
+      std::ranges::find_if(rows, [code](const ActionRow& row) { return row.first <= code && code <= row.last; });
+  return found == std::end(rows) ? nullptr : found;
+}
 
 }  // namespace
 
 bool NetworkDataManager::DispatchAction(int32_t code, const std::string& v, const std::vector<std::string>& list,
                                         const boost::json::value& raw_v) {
-  switch (code) {
-    case 1:
-      LoadAccount(v);
-      WithDialog<MailDlg>([](MailDlg& mail) {
-        mail.LoadMails();
-        mail.StartCheckingNewMails();
-      });
-      WithDialog<DockDlg>([](DockDlg& dock) { dock.Initialize(); });
-      return true;
-    case 5:
-    case 6:
-      if (Handle<EconomicSystem> economy = EconomicSystem::Instance()) economy->SetPriceRule(v);
-      return true;
-    case 10: SetHuoBi(v); return true;
-    case 15: UpdateRongLianLeftQuality(v); return true;
-    case 25:
-    case 26: SetShenBao(v, KindFrom(code, 25)); return true;
-    case 30:
-    case 32: SetSkin(v, code == 30 ? eOpType::Load : eOpType::Update); return true;
-    case 31: UnlockSkin(v); return true;
-    case 35:
-    case 36: SetForgeWearout(v, code == 35); return true;
-    case 37:
-    case 38: SetKillReward(v, code == 37); return true;
-    case 45:
-    case 46: SetLingShou(list, KindFrom(code, 45)); return true;
-    case 48: SetUnitLingShou(v, eOpType::Update); return true;
-    case 49: SetUnitLingShou(v, eOpType::Remove); return true;
-    case 50:
-    case 51: SetCounter(v, KindFrom(code, 50)); return true;
-    case 90: LogWarning("action 90 is obsolete."); return true;
-    case 91: WithDialog<MailDlg>([&](MailDlg& mail) { mail.UpdateMail(v); }); return true;
-    case 92: WithDialog<MailDlg>([&](MailDlg& mail) { mail.RemoveMails(list); }); return true;
-    case 93:
-      if (!raw_v.is_object()) throw ParseError("the new mails are not a JSON object");
-      WithDialog<MailDlg>([&](MailDlg& mail) { mail.AddNewMails(raw_v.get_object()); });
-      return true;
-    case 101: LoadUnit(list); return true;
-    case 102: UpdateUnits(list); return true;
-    case 104:
-    case 105:
-    case 106: SetUnitEquip(list, KindFrom(code, 104)); return true;
-    case 107:
-    case 108:
-    case 109: SetUnitGongFa(list, KindFrom(code, 107), kGongFaType); return true;
-    case 110:
-    case 111:
-    case 112: SetUnitGongFa(list, KindFrom(code, 110), kXinFaType); return true;
-    case 113:
-    case 114:
-    case 115: SetUnitGongFa(list, KindFrom(code, 113), kJueJiType); return true;
-    case 116: SetUnitSkillSequenceSettings(v, eOpType::Load); return true;
-    case 117: SetUnitSkillSequenceSettings(v, eOpType::Update); return true;
-    case 118: SetUnitActiveSkillSequenceSettingId(v); return true;
-    case 119:
-    case 120: SetTianShu(v, KindFrom(code, 119)); return true;
-    case 190: WithDialog<DockDlg>([&](DockDlg& dock) { dock.Load(v); }); return true;
-    case 191: WithDialog<DockDlg>([&](DockDlg& dock) { dock.Update(v); }); return true;
-    case 192: WithDialog<DockDlg>([&](DockDlg& dock) { dock.Remove(v); }); return true;
-    case 201:
-    case 202:
-    case 203: SetEquipBag(v, KindFrom(code, 201)); return true;
-    case 204:
-    case 205:
-    case 206: LoadMatBag(v, KindFrom(code, 204)); return true;
-    case 207:
-    case 208: LoadCombineState(v, KindFrom(code, 207)); return true;
-    case 210: NotifyGacha(v); return true;
-    case 220:
-    case 221: SetItemLimit(v); return true;
-    case 301:
-    case 302:
-    case 303: LoadMapAssetInfo(v, KindFrom(code, 301)); return true;
-    case 304:
-    case 305: LoadDailyChestInfo(v, KindFrom(code, 304)); return true;
-    case 308:
-    case 309: LoadShopInfo(v, KindFrom(code, 308)); return true;
-    case 320:
-    case 321: LoadShengWangInfo(v, KindFrom(code, 320)); return true;
-    case 330:
-    case 331: return true;
-    case 334: LoadFreeForge(v, eOpType::Update); return true;
-    case 341: LoadTiLiData(v); return true;
-    case 350:
-      player_links::LoadAchievements(v);
-      if (Handle<DataControl> data = DataControl::Instance()) data->RefreshUnitAchievement();
-      return true;
-    case 351: player_links::UpdateAchievements(v); return true;
-    case 401:
-    case 402:
-    case 403: LoadQuest(v, KindFrom(code, 401)); return true;
-    case 501:
-    case 502: LoadZhenXing(v, KindFrom(code, 501)); return true;
-    case 503: ActivateZhenXing(v); return true;
-    case 550: player_links::LoadAreas(list); return true;
-    case 551: player_links::UpdateAreas(list); return true;
-    case 554: player_links::UpdateAreaPoints(list); return true;
-    case 560: player_links::LoadFuLus(list); return true;
-    case 561: player_links::UpdateFuLu(list); return true;
-    case 562: player_links::RemoveFuLu(v); return true;
-    case 601: player_links::LoadBuilding(list); return true;
-    case 602: player_links::UpdateBuilding(list); return true;
-    case 604: player_links::LoadMenPai(v); return true;
-    case 605: player_links::UpdateMenPai(v); return true;
-    default: return false;
-  }
+  using M = NetworkDataManager;
+  using A = ActionArgs;
+  // Inside the member so that the handlers may be private.
+  static constexpr ActionRow kActions[] = {
+      {1, 1,
+       [](M& m, const A& a) {
+         m.LoadAccount(a.v);
+         WithDialog<MailDlg>([](MailDlg& mail) {
+           mail.LoadMails();
+           mail.StartCheckingNewMails();
+         });
+         WithDialog<DockDlg>([](DockDlg& dock) { dock.Initialize(); });
+       }},
+      {5, 6,
+       [](M&, const A& a) {
+         if (Handle<EconomicSystem> economy = EconomicSystem::Instance()) economy->SetPriceRule(a.v);
+       }},
+      {10, 10, [](M& m, const A& a) { m.SetHuoBi(a.v); }},
+      {15, 15, [](M& m, const A& a) { m.UpdateRongLianLeftQuality(a.v); }},
+      {25, 26, [](M& m, const A& a) { m.SetShenBao(a.v, a.kind); }},
+      {30, 30, [](M& m, const A& a) { m.SetSkin(a.v, eOpType::Load); }},
+      {31, 31, [](M& m, const A& a) { m.UnlockSkin(a.v); }},
+      {32, 32, [](M& m, const A& a) { m.SetSkin(a.v, eOpType::Update); }},
+      {35, 36, [](M& m, const A& a) { m.SetForgeWearout(a.v, a.code == 35); }},
+      {37, 38, [](M& m, const A& a) { m.SetKillReward(a.v, a.code == 37); }},
+      {45, 46, [](M& m, const A& a) { m.SetLingShou(a.list, a.kind); }},
+      {48, 48, [](M& m, const A& a) { m.SetUnitLingShou(a.v, eOpType::Update); }},
+      {49, 49, [](M& m, const A& a) { m.SetUnitLingShou(a.v, eOpType::Remove); }},
+      {50, 51, [](M& m, const A& a) { m.SetCounter(a.v, a.kind); }},
+      {90, 90, [](M&, const A&) { LogWarning("action 90 is obsolete."); }},
+      {91, 91, [](M&, const A& a) { WithDialog<MailDlg>([&](MailDlg& mail) { mail.UpdateMail(a.v); }); }},
+      {92, 92, [](M&, const A& a) { WithDialog<MailDlg>([&](MailDlg& mail) { mail.RemoveMails(a.list); }); }},
+      {93, 93,
+       [](M&, const A& a) {
+         if (!a.raw_v.is_object()) throw ParseError("the new mails are not a JSON object");
+         WithDialog<MailDlg>([&](MailDlg& mail) { mail.AddNewMails(a.raw_v.get_object()); });
+       }},
+      {101, 101, [](M& m, const A& a) { m.LoadUnit(a.list); }},
+      {102, 102, [](M& m, const A& a) { m.UpdateUnits(a.list); }},
+      {104, 106, [](M& m, const A& a) { m.SetUnitEquip(a.list, a.kind); }},
+      {107, 109, [](M& m, const A& a) { m.SetUnitGongFa(a.list, a.kind, kGongFaType); }},
+      {110, 112, [](M& m, const A& a) { m.SetUnitGongFa(a.list, a.kind, kXinFaType); }},
+      {113, 115, [](M& m, const A& a) { m.SetUnitGongFa(a.list, a.kind, kJueJiType); }},
+      {116, 116, [](M& m, const A& a) { m.SetUnitSkillSequenceSettings(a.v, eOpType::Load); }},
+      {117, 117, [](M& m, const A& a) { m.SetUnitSkillSequenceSettings(a.v, eOpType::Update); }},
+      {118, 118, [](M& m, const A& a) { m.SetUnitActiveSkillSequenceSettingId(a.v); }},
+      {119, 120, [](M& m, const A& a) { m.SetTianShu(a.v, a.kind); }},
+      {190, 190, [](M&, const A& a) { WithDialog<DockDlg>([&](DockDlg& dock) { dock.Load(a.v); }); }},
+      {191, 191, [](M&, const A& a) { WithDialog<DockDlg>([&](DockDlg& dock) { dock.Update(a.v); }); }},
+      {192, 192, [](M&, const A& a) { WithDialog<DockDlg>([&](DockDlg& dock) { dock.Remove(a.v); }); }},
+      {201, 203, [](M& m, const A& a) { m.SetEquipBag(a.v, a.kind); }},
+      {204, 206, [](M& m, const A& a) { m.LoadMatBag(a.v, a.kind); }},
+      {207, 208, [](M& m, const A& a) { m.LoadCombineState(a.v, a.kind); }},
+      {210, 210, [](M& m, const A& a) { m.NotifyGacha(a.v); }},
+      {220, 221, [](M& m, const A& a) { m.SetItemLimit(a.v); }},
+      {301, 303, [](M& m, const A& a) { m.LoadMapAssetInfo(a.v, a.kind); }},
+      {304, 305, [](M& m, const A& a) { m.LoadDailyChestInfo(a.v, a.kind); }},
+      {308, 309, [](M& m, const A& a) { m.LoadShopInfo(a.v, a.kind); }},
+      {320, 321, [](M& m, const A& a) { m.LoadShengWangInfo(a.v, a.kind); }},
+      {330, 331, [](M&, const A&) {}},
+      {334, 334, [](M& m, const A& a) { m.LoadFreeForge(a.v, eOpType::Update); }},
+      {341, 341, [](M& m, const A& a) { m.LoadTiLiData(a.v); }},
+      {350, 350,
+       [](M&, const A& a) {
+         player_links::LoadAchievements(a.v);
+         if (Handle<DataControl> data = DataControl::Instance()) data->RefreshUnitAchievement();
+       }},
+      {351, 351, [](M&, const A& a) { player_links::UpdateAchievements(a.v); }},
+      {401, 403, [](M& m, const A& a) { m.LoadQuest(a.v, a.kind); }},
+      {501, 502, [](M& m, const A& a) { m.LoadZhenXing(a.v, a.kind); }},
+      {503, 503, [](M& m, const A& a) { m.ActivateZhenXing(a.v); }},
+      {550, 550, [](M&, const A& a) { player_links::LoadAreas(a.list); }},
+      {551, 551, [](M&, const A& a) { player_links::UpdateAreas(a.list); }},
+      {554, 554, [](M&, const A& a) { player_links::UpdateAreaPoints(a.list); }},
+      {560, 560, [](M&, const A& a) { player_links::LoadFuLus(a.list); }},
+      {561, 561, [](M&, const A& a) { player_links::UpdateFuLu(a.list); }},
+      {562, 562, [](M&, const A& a) { player_links::RemoveFuLu(a.v); }},
+      {601, 601, [](M&, const A& a) { player_links::LoadBuilding(a.list); }},
+      {602, 602, [](M&, const A& a) { player_links::UpdateBuilding(a.list); }},
+      {604, 604, [](M&, const A& a) { player_links::LoadMenPai(a.v); }},
+      {605, 605, [](M&, const A& a) { player_links::UpdateMenPai(a.v); }},
+  };
+  const ActionRow* row = FindRow(kActions, code);
+  if (row == nullptr) return false;
+  row->run(*this, ActionArgs{code, static_cast<eOpType>(code - row->first), v, list, raw_v});
+  return true;
 }
 
 }  // namespace brevink

@@ -47,6 +47,7 @@ struct ShopInfoDataStatic {
       Column("require_sw", &ShopInfoDataStatic::require_sw),
       Column("shop_ui_index", &ShopInfoDataStatic::shop_ui_index));
   static constexpr auto kKey = TableKey(&ShopInfoDataStatic::id);
+  static void ScriptOperations(TableRowOperations<ShopInfoDataStatic>& row);
 
  private:
   mutable Ref<ShengWangData> _require_sw_cache;
@@ -187,6 +188,7 @@ struct LianDanTargetDataStatic {
                  Column("icon_mat", &LianDanTargetDataStatic::icon_mat), Column("mats", &LianDanTargetDataStatic::mats),
                  Column("desc", &LianDanTargetDataStatic::desc), Column("grade", &LianDanTargetDataStatic::grade));
   static constexpr auto kKey = TableKey(&LianDanTargetDataStatic::id);
+  static void ScriptOperations(TableRowOperations<LianDanTargetDataStatic>& row);
 
  private:
   mutable std::optional<std::vector<Ref<Mat>>> _mats_cache;

@@ -119,6 +119,7 @@ struct FaQiPropertyScoreWeightDataStatic {
                                               Column("w0", &FaQiPropertyScoreWeightDataStatic::w0),
                                               Column("w2", &FaQiPropertyScoreWeightDataStatic::w2));
   static constexpr auto kKey = TableKey(&FaQiPropertyScoreWeightDataStatic::unit_id);
+  static void ScriptOperations(TableRowOperations<FaQiPropertyScoreWeightDataStatic>& row);
 
  private:
   mutable std::optional<std::set<eFaQiPropertyType>> _w0_cache;

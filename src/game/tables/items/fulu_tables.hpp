@@ -38,6 +38,7 @@ struct FuLuPropertyStatic {
       Column("value_type", &FuLuPropertyStatic::value_type), Column("base_value", &FuLuPropertyStatic::base_value),
       Column("add_value", &FuLuPropertyStatic::add_value));
   static constexpr auto kKey = TableKey(&FuLuPropertyStatic::type);
+  static void ScriptOperations(TableRowOperations<FuLuPropertyStatic>& row);
 };
 
 using FuLuPropertyStaticParser = TableParser<FuLuPropertyStatic>;
@@ -106,6 +107,7 @@ struct FuLuDataStatic {
       Column("reward_scale", &FuLuDataStatic::reward_scale), Column("sw_add", &FuLuDataStatic::sw_add),
       Column("state", &FuLuDataStatic::state), Column("achieve_add", &FuLuDataStatic::achieve_add));
   static constexpr auto kKey = TableKey(&FuLuDataStatic::id);
+  static void ScriptOperations(TableRowOperations<FuLuDataStatic>& row);
 
  private:
   mutable std::optional<std::vector<Ref<FuLuProperty>>> _attr_cache;

@@ -6,6 +6,7 @@
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -217,6 +218,10 @@ bool ForgeMatDataStatic::ContainsWuXing(eDamageType element) const {
     if (entry->_wuxing == element) return true;
   }
   return false;
+}
+
+void ForgeMatWuXingData::Describe(Type<ForgeMatWuXingData>& type) {
+  type.Field("_wuxing", &ForgeMatWuXingData::_wuxing).Field("_value", &ForgeMatWuXingData::_value);
 }
 
 }  // namespace brevink

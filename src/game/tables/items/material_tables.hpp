@@ -44,6 +44,7 @@ struct MatDataStatic {
       Column("detail", &MatDataStatic::detail), Column("v1", &MatDataStatic::v1), Column("v2", &MatDataStatic::v2),
       Column("source", &MatDataStatic::source), Column("batch_use", &MatDataStatic::batch_use));
   static constexpr auto kKey = TableKey(&MatDataStatic::type, &MatDataStatic::id);
+  static void ScriptOperations(TableRowOperations<MatDataStatic>& row);
 
  private:
   mutable std::optional<eItemConsumeType> _v1_as_consume_type_cache;
@@ -103,6 +104,7 @@ struct MatLvGroupDataStatic {
       std::tuple(Column("groupId", &MatLvGroupDataStatic::groupId), Column("lv", &MatLvGroupDataStatic::lv),
                  Column("mats", &MatLvGroupDataStatic::mats));
   static constexpr auto kKey = TableKey(&MatLvGroupDataStatic::groupId, &MatLvGroupDataStatic::lv);
+  static void ScriptOperations(TableRowOperations<MatLvGroupDataStatic>& row);
 
  private:
   mutable std::optional<std::vector<Ref<ItemBase>>> _mats_cache;
@@ -140,6 +142,7 @@ struct MatCombineDataStatic {
       Column("strategy", &MatCombineDataStatic::strategy), Column("maxcount", &MatCombineDataStatic::maxcount),
       Column("shenbao", &MatCombineDataStatic::shenbao));
   static constexpr auto kKey = TableKey(&MatCombineDataStatic::target);
+  static void ScriptOperations(TableRowOperations<MatCombineDataStatic>& row);
 };
 
 using MatCombineDataStaticParser = TableParser<MatCombineDataStatic>;
@@ -192,6 +195,7 @@ struct ForgeDataStatic {
                  Column("mat_unlock", &ForgeDataStatic::mat_unlock),
                  Column("shengwang_visible", &ForgeDataStatic::shengwang_visible));
   static constexpr auto kKey = TableKey(&ForgeDataStatic::id);
+  static void ScriptOperations(TableRowOperations<ForgeDataStatic>& row);
 
  private:
   mutable Ref<FaQi> _produce_cache;
@@ -223,6 +227,7 @@ struct ForgeMatWuXingData {
   static Ref<ForgeMatWuXingData> Load(std::string_view s);
   /// Load of every '|' part, null results left out; an empty text gives none.
   static std::vector<Ref<ForgeMatWuXingData>> LoadItems(std::string_view s);
+  static void Describe(Type<ForgeMatWuXingData>& type);
 };
 
 struct ForgeMatDataStatic {
@@ -242,6 +247,7 @@ struct ForgeMatDataStatic {
                  Column("data", &ForgeMatDataStatic::data), Column("quality", &ForgeMatDataStatic::quality),
                  Column("wuxing", &ForgeMatDataStatic::wuxing), Column("mass", &ForgeMatDataStatic::mass));
   static constexpr auto kKey = TableKey(&ForgeMatDataStatic::id);
+  static void ScriptOperations(TableRowOperations<ForgeMatDataStatic>& row);
 
  private:
   mutable Ref<ItemBase> _data_cache;

@@ -109,6 +109,7 @@ class LianGongDianDataStatic {
                  Column("talk", &LianGongDianDataStatic::talk), Column("chest_ids", &LianGongDianDataStatic::chest_ids),
                  Column("cost", &LianGongDianDataStatic::cost));
   static constexpr auto kKey = TableKey(&LianGongDianDataStatic::id);
+  static void ScriptOperations(TableRowOperations<LianGongDianDataStatic>& row);
 
   /// The cost item; kept once it could be read.
   Ref<ItemBase> Cost();

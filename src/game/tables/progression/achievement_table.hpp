@@ -34,6 +34,7 @@ class AchievementDataStatic {
       Column("data", &AchievementDataStatic::data), Column("award", &AchievementDataStatic::award),
       Column("show_type", &AchievementDataStatic::show_type), Column("group_id", &AchievementDataStatic::group_id));
   static constexpr auto kKey = TableKey(&AchievementDataStatic::id);
+  static void ScriptOperations(TableRowOperations<AchievementDataStatic>& row);
 
   /// The stage targets; empty pieces are skipped, one that is no number is logged and left out.
   const std::vector<int32_t>& Data();

@@ -33,6 +33,7 @@ class ShengWangDataStatic {
       Column("lv", &ShengWangDataStatic::lv), Column("reward", &ShengWangDataStatic::reward),
       Column("desc", &ShengWangDataStatic::desc), Column("source", &ShengWangDataStatic::source));
   static constexpr auto kKey = TableKey(&ShengWangDataStatic::id);
+  static void ScriptOperations(TableRowOperations<ShengWangDataStatic>& row);
 
   /// The level thresholds; a piece that is no number is logged and left out.
   const std::vector<int32_t>& Lv();

@@ -58,6 +58,7 @@ struct EnemyDataStatic {
       Column("qigan", &EnemyDataStatic::qigan), Column("extra_property", &EnemyDataStatic::extra_property),
       Column("force_lv", &EnemyDataStatic::force_lv));
   static constexpr auto kKey = TableKey(&EnemyDataStatic::id);
+  static void ScriptOperations(TableRowOperations<EnemyDataStatic>& row);
 
   const std::vector<Ref<EnemyExtraProperty>>& ExtraProperty();
   const std::vector<int32_t>& Skill();
@@ -190,6 +191,7 @@ struct ZhenFaDataStatic {
       Column("lv_add_value", &ZhenFaDataStatic::lv_add_value), Column("slot_info", &ZhenFaDataStatic::slot_info),
       Column("effect_show", &ZhenFaDataStatic::effect_show), Column("desc", &ZhenFaDataStatic::desc));
   static constexpr auto kKey = TableKey(&ZhenFaDataStatic::id);
+  static void ScriptOperations(TableRowOperations<ZhenFaDataStatic>& row);
 
   /// The slots that read, in order.
   const std::vector<Ref<ZhenFaSlot>>& Slots();

@@ -5,6 +5,7 @@
 #include "game/tables/units/cell_text.hpp"
 #include "game/tables/units/table_links.hpp"
 #include "platform/base/text.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -91,6 +92,14 @@ Ref<Texture> BenMingDataStatic::GetIcon() const {
 Ref<BenMingDataStatic> GlobalBenMingTable::GetBenMingOrEmpty(int32_t id) const {
   Ref<BenMingDataStatic> row = SeekData(id);
   return row ? row : GetEmpty();
+}
+
+void BenMingAttr::Describe(Type<BenMingAttr>& type) {
+  type.Field("_type", &BenMingAttr::_type)
+      .Field("_value", &BenMingAttr::_value)
+      .Method("GetValueStr", &BenMingAttr::GetValueStr, {"include_percent_sign"})
+      .Method("GetDetail", &BenMingAttr::GetDetail)
+      .Method("GetName", &BenMingAttr::GetName, {"is_detailed"});
 }
 
 }  // namespace brevink

@@ -28,6 +28,7 @@ struct BenMingAttr {
   std::string GetDetail() const;
   std::string GetName(bool is_detailed) const;
   static int32_t SumValue(const std::vector<Ref<BenMingAttr>>* attrs, eBenMingAttrType attr_type);
+  static void Describe(Type<BenMingAttr>& type);
 
   eBenMingAttrType _type{};
   int32_t _value = 0;
@@ -52,6 +53,7 @@ struct BenMingDataStatic {
       std::tuple(Column("id", &BenMingDataStatic::id), Column("name", &BenMingDataStatic::name),
                  Column("attr_groups", &BenMingDataStatic::attr_groups));
   static constexpr auto kKey = TableKey(&BenMingDataStatic::id);
+  static void ScriptOperations(TableRowOperations<BenMingDataStatic>& row);
 
   const std::vector<Ref<BenMingAttrGroup>>& AttrGroups();
   static std::vector<Ref<BenMingAttrGroup>> ParseAttrGroups(std::string_view text);

@@ -166,6 +166,7 @@ void CharacterDataStatic::Describe(Type<CharacterDataStatic>& type) {
       .Field("unit_type", &C::unit_type)
       .Field("lg", &C::lg)
       .Field("star_grade", &C::star_grade)
+      .Field("benming", &C::benming)
       .Method("GetBasicLingGen", &C::GetBasicLingGen)
       .Method("GetWuXingType", &C::GetWuXingType);
 }

@@ -6,6 +6,7 @@
 #include "game/tables/units/cell_text.hpp"
 #include "game/tables/units/table_links.hpp"
 #include "platform/base/text.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -55,6 +56,12 @@ std::vector<Ref<DanYaoDataStatic>> GlobalDanYaoTable::GetAll() const {
 
 std::vector<Ref<DanYaoAttrStatic>> GlobalDanYaoAttrTable::GetAll() const {
   return SortedRows<DanYaoAttrStatic>(_table, [](const DanYaoAttrStatic& row) { return static_cast<int32_t>(row.id); });
+}
+
+void DanYaoAttr::Describe(Type<DanYaoAttr>& type) {
+  type.Field("_type", &DanYaoAttr::_type)
+      .Field("_value", &DanYaoAttr::_value)
+      .Method("GetDescription", static_cast<std::string (DanYaoAttr::*)() const>(&DanYaoAttr::GetDescription));
 }
 
 }  // namespace brevink

@@ -28,6 +28,7 @@ struct DanYaoAttr {
   std::string GetDescription() const { return GetDescription(_type, _value); }
   /// The kind's description with the value (a percent kind as its percentage, no sign); empty without a row.
   static std::string GetDescription(eDanYaoAttrType type, int32_t value);
+  static void Describe(Type<DanYaoAttr>& type);
 
   eDanYaoAttrType _type{};
   int32_t _value = 0;
@@ -46,6 +47,7 @@ struct DanYaoDataStatic {
       Column("show_type", &DanYaoDataStatic::show_type), Column("max_use_count", &DanYaoDataStatic::max_use_count),
       Column("danyao_mat", &DanYaoDataStatic::danyao_mat), Column("add_attr", &DanYaoDataStatic::add_attr));
   static constexpr auto kKey = TableKey(&DanYaoDataStatic::danyao_id);
+  static void ScriptOperations(TableRowOperations<DanYaoDataStatic>& row);
 
   /// The pill as a material; null, and read again next time, when the text gives no material.
   Ref<Mat> DanYaoMat();

@@ -11,6 +11,7 @@
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -228,6 +229,10 @@ std::vector<Ref<WuXingRequire>> GlobalGongFaTable::GetWuXingRequire(std::string_
     list.push_back(std::move(require));
   }
   return list;
+}
+
+void WuXingRequire::Describe(Type<WuXingRequire>& type) {
+  type.Field("wuxing_type", &WuXingRequire::wuxing_type).Field("require_value", &WuXingRequire::require_value);
 }
 
 }  // namespace brevink

@@ -46,6 +46,7 @@ struct WuXingRequire {
   static std::string GetName(eWuXingRequireType type);
   /// What the unit has of it; 0 without a unit.
   static int32_t GetValueFromUnit(const Handle<UnitControl>& unit, eWuXingRequireType type);
+  static void Describe(Type<WuXingRequire>& type);
 
   eWuXingRequireType wuxing_type{};
   int32_t require_value = 0;
@@ -94,6 +95,7 @@ struct GongFaDataStatic : ICommonGongFaDataStatic {
       Column("shenshi_cost_add", &GongFaDataStatic::shenshi_cost_add), Column("require", &GongFaDataStatic::require),
       Column("lingli_cost", &GongFaDataStatic::lingli_cost), Column("quality", &GongFaDataStatic::quality));
   static constexpr auto kKey = TableKey(&GongFaDataStatic::id);
+  static void ScriptOperations(TableRowOperations<GongFaDataStatic>& row);
 
   virtual const std::vector<Ref<GongFaAttr>>& Attr();
   const std::vector<Ref<GongFaAttr>>& TeXiao();

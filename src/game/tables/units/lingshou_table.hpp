@@ -29,6 +29,7 @@ struct LingGenLvUpDataStatic {
       std::tuple(Column("lg_type", &LingGenLvUpDataStatic::lg_type), Column("lv_gap", &LingGenLvUpDataStatic::lv_gap),
                  Column("use_mat", &LingGenLvUpDataStatic::use_mat));
   static constexpr auto kKey = TableKey(&LingGenLvUpDataStatic::lg_type);
+  static void ScriptOperations(TableRowOperations<LingGenLvUpDataStatic>& row);
 
   /// The material text for the `lv`-th root addition; the last stage covers every later one.
   std::string GetLingGenLvUpMat(int32_t lv) const;

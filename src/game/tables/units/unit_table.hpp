@@ -44,6 +44,7 @@ struct UnitDataStatic {
                  Column("position", &UnitDataStatic::position), Column("rotation", &UnitDataStatic::rotation),
                  Column("talk", &UnitDataStatic::talk), Column("story", &UnitDataStatic::story));
   static constexpr auto kKey = TableKey(&UnitDataStatic::id);
+  static void ScriptOperations(TableRowOperations<UnitDataStatic>& row);
 
   std::string GetName() const;
   /// The model path of skin `index`: 0 the default; a skin that the cell lacks logs and gives "".
@@ -72,6 +73,7 @@ struct UnitLvUpDataStatic {
       std::tuple(Column("lv", &UnitLvUpDataStatic::lv), Column("cost_gold", &UnitLvUpDataStatic::cost_gold),
                  Column("cost_items", &UnitLvUpDataStatic::cost_items));
   static constexpr auto kKey = TableKey(&UnitLvUpDataStatic::lv);
+  static void ScriptOperations(TableRowOperations<UnitLvUpDataStatic>& row);
 
   /// The items by id; the first group that names an id wins.
   const OrderedMap<int32_t, std::vector<Ref<ItemBase>>>& CostItems();

@@ -40,6 +40,7 @@ struct XinFaDataStatic : ICommonGongFaDataStatic {
                  Column("skill_type", &XinFaDataStatic::skill_type), Column("lvup_group", &XinFaDataStatic::lvup_group),
                  Column("require", &XinFaDataStatic::require), Column("quality", &XinFaDataStatic::quality));
   static constexpr auto kKey = TableKey(&XinFaDataStatic::id);
+  static void ScriptOperations(TableRowOperations<XinFaDataStatic>& row);
 
   const std::vector<Ref<XinFaAttr>>& Attr();
   const std::vector<Ref<XinFaAttr>>& TeXiaoLv();

@@ -110,4 +110,17 @@ int32_t ForgeData::AffordableCopies(const std::vector<Cost>& cost) {
   return copies;
 }
 
+void ForgeData::Describe(Type<ForgeData>& type) {
+  type.Field("_id", &ForgeData::_id)
+      .Field("_is_unlock", &ForgeData::_is_unlock)
+      .Field("_static_data", &ForgeData::_static_data)
+      .Field("_is_unlockable_cached", &ForgeData::_is_unlockable_cached)
+      .Field("_available_forge_count_cached", &ForgeData::_available_forge_count_cached)
+      .Method("Update", &ForgeData::Update, {"data"})
+      .Method("IsVisible", &ForgeData::IsVisible)
+      .Method("IsUnlockable", &ForgeData::IsUnlockable)
+      .Method("AvailableForgeCount", &ForgeData::AvailableForgeCount)
+      .Method("CacheValues", &ForgeData::CacheValues);
+}
+
 }  // namespace brevink

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/hotfix/shared_record_codec.hpp"
 #include "platform/base/ref.hpp"
 
 namespace brevink {
@@ -26,6 +27,8 @@ class ForgeData {
     int32_t required = 0;
     int32_t held = 0;
   };
+
+  static void Describe(Type<ForgeData>& type);
 
   /// The recipe that `v` names, with its table row; null, with the error logged, for a malformed
   /// text or an id without a row.
@@ -60,5 +63,8 @@ class ForgeData {
   int32_t _available_forge_count_cached = 0;
   bool _is_visible_cached = false;
 };
+
+template <>
+struct FieldCodec<ForgeData> : SharedRecordCodec<ForgeData> {};
 
 }  // namespace brevink

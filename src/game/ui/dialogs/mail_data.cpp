@@ -2,6 +2,7 @@
 
 #include "game/hotfix/data_parse.hpp"
 #include "game/hotfix/hotfix_singleton.hpp"
+#include "game/items/item_base.hpp"
 #include "platform/base/format.hpp"
 
 namespace brevink {
@@ -41,6 +42,26 @@ boost::json::object MailData::Save() const {
   saved["t"] = _title;
   saved["d"] = Format("{0}_{1}_{2}_{3}", _id, static_cast<int32_t>(_state), _time.Value, _award);
   return saved;
+}
+
+void MailUpdateData::Describe(Type<MailUpdateData>& type) {
+  type.Field("_id", &MailUpdateData::_id)
+      .Field("_state", &MailUpdateData::_state)
+      .Field("_time", &MailUpdateData::_time);
+}
+
+// Scripts reach the form of Update that takes a state change; the one that merges another mail
+// would need a second method of the same name.
+void MailData::Describe(Type<MailData>& type) {
+  type.Field("_id", &MailData::_id)
+      .Field("_state", &MailData::_state)
+      .Field("_time", &MailData::_time)
+      .Field("_award", &MailData::_award)
+      .Field("_title", &MailData::_title)
+      .Field("_content", &MailData::_content)
+      .Method("Award", &MailData::Award)
+      .Method("Save", &MailData::Save)
+      .Method("Update", static_cast<void (MailData::*)(const MailUpdateData&)>(&MailData::Update), {"update"});
 }
 
 }  // namespace brevink

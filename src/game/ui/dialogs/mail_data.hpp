@@ -10,6 +10,7 @@
 
 #include <boost/json.hpp>
 
+#include "game/hotfix/shared_record_codec.hpp"
 #include "game/ui/dialogs/contract_types.hpp"
 
 namespace brevink {
@@ -17,6 +18,8 @@ namespace brevink {
 /// A change of one mail's state.
 class MailUpdateData {
  public:
+  static void Describe(Type<MailUpdateData>& type);
+
   int32_t _id = 0;
   eMailState _state = eMailState::Unread;
   UnixTimeStamp _time;
@@ -33,6 +36,8 @@ class ActionData {
 
 class MailData {
  public:
+  static void Describe(Type<MailData>& type);
+
   /// The attachments, parsed from the award text on first use and kept; a text that gives no list
   /// is parsed again next time.
   ItemList Award();
@@ -53,5 +58,8 @@ class MailData {
   std::string _content;
   std::optional<ItemList> _award_cache;
 };
+
+template <>
+struct FieldCodec<MailUpdateData> : SharedRecordCodec<MailUpdateData> {};
 
 }  // namespace brevink

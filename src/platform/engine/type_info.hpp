@@ -1,0 +1,148 @@
+// The description of a type as loading, copying, messages and scripts read it: its fields and methods
+// by name, its base, and the registry that finds a type by the name that scenes and templates give.
+// Descriptions are built by Type<T> (type.hpp); this header is enough to read one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <boost/json/fwd.hpp>
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/handle.hpp"
+
+namespace brevink {
+
+class ScriptStack;
+class GameObject;
+class Resources;
+class TypeInfo;
+
+/// Base of authored data that is shared rather than copied: configuration assets and polymorphic
+/// records (a timeline's actions, say). Held by Ref; a derived type is chosen by the "type" key.
+class Asset {
+ public:
+  virtual ~Asset() = default;
+  /// The resource path it was loaded from, empty for inline data.
+  const std::string& AssetPath() const { return _asset_path; }
+  void SetAssetPath(std::string path) { _asset_path = std::move(path); }
+
+ private:
+  std::string _asset_path;
+};
+
+/// What loading needs to resolve names, and where to say a value is wrong.
+class LoadContext {
+ public:
+  std::string file;
+  std::string object;
+  std::string field;
+  /// Finds an object of the file being loaded by its id or path; null when there is none.
+  std::function<GameObject*(std::string_view)> find_object;
+  Resources* resources = nullptr;
+
+  /// Raises ParseError naming the file, the object and the field.
+  [[noreturn]] void Fail(std::string_view what) const;
+};
+
+/// Maps the entities of an original hierarchy to those of its copy.
+class CopyContext {
+ public:
+  std::unordered_map<const detail::Anchor*, Entity*> copies;
+
+  template <class T>
+  Handle<T> Remap(const Handle<T>& original) const {
+    auto found = copies.find(original.AnchorOf());
+    if (found == copies.end()) return original;  // outside the copy: shared, like an asset
+    return Handle<T>(dynamic_cast<T*>(found->second));
+  }
+};
+
+/// Arguments of a method called by name: a message's text, and the object that sent it.
+struct MethodArguments {
+  std::string_view text;
+  Handle<GameObject> sender;
+  double number = 0;  // for handlers that take a number, such as the receivers of a value tween
+};
+
+class FieldInfo {
+ public:
+  std::string name;
+  std::function<void(void* target, const boost::json::value& value, LoadContext& context)> load;
+  std::function<void(const void* source, void* target, const CopyContext& context)> copy;
+  /// For references: gives an empty one a new child object of `owner` to point at (tests use it).
+  std::function<void(void* target, GameObject& owner)> fill_unset;
+  /// For scripts: pushes the value; sets it from a stack position. Empty for kinds without a converter.
+  std::function<void(const void* target, ScriptStack& stack)> script_get;
+  std::function<void(void* target, ScriptStack& stack, int index)> script_set;
+};
+
+class MethodInfo {
+ public:
+  std::string name;
+  std::function<void(void* target, const MethodArguments& arguments)> call;
+  /// For scripts: reads the arguments from position 2 on (1 is the object), pushes the result and
+  /// answers how many it pushed. Empty when a parameter or the result has no converter.
+  std::function<int(void* target, ScriptStack& stack)> script_call;
+};
+
+class TypeInfo {
+ public:
+  std::string name;
+  std::type_index cpp_type = typeid(void);
+  const TypeInfo* base = nullptr;
+  void* (*to_base)(void*) = nullptr;  // turns a pointer to this type into one to `base`
+  std::vector<FieldInfo> fields;
+  std::vector<MethodInfo> methods;
+  std::uint32_t hooks = 0;  // bit per eHook that the type overrides
+
+  // Set for components.
+  std::function<std::unique_ptr<Component>()> create_component;
+  void* (*from_component)(Component*) = nullptr;
+  // Set for assets.
+  std::function<std::shared_ptr<Asset>()> create_asset;
+  void* (*from_asset)(Asset*) = nullptr;
+
+  const FieldInfo* FindField(std::string_view field) const;
+  const MethodInfo* FindMethod(std::string_view method) const;
+  bool IsA(const TypeInfo& other) const;
+  /// `object`, an instance of this type, as an instance of `other`; null when it is not one.
+  void* CastTo(void* object, const TypeInfo& other) const;
+  bool HasHook(eHook hook) const { return (hooks >> static_cast<int>(hook)) & 1u; }
+
+  /// Loads the fields named in `object` into `target`; an unknown field fails.
+  void LoadFields(void* target, const boost::json::object& object, LoadContext& context,
+                  std::initializer_list<std::string_view> reserved = {}) const;
+  void CopyFields(const void* source, void* target, const CopyContext& context) const;
+};
+
+/// Every described type, by name; for the "type" keys of scenes and templates.
+class TypeRegistry {
+ public:
+  static TypeRegistry& Instance();
+  void Add(const TypeInfo& type);
+  const TypeInfo* Find(std::string_view name) const;
+  const TypeInfo* Find(std::type_index type) const;
+
+ private:
+  std::unordered_map<std::string, const TypeInfo*> _types;
+  std::unordered_map<std::type_index, const TypeInfo*> _by_type;
+};
+
+template <class T>
+class Type;
+
+template <class T>
+const TypeInfo& TypeOf();
+
+template <class T>
+concept Described = requires(Type<T>& type) { T::Describe(type); };
+
+}  // namespace brevink

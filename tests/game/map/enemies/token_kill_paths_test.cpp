@@ -1,0 +1,98 @@
+// A roaming enemy touched while the demon-slaying token is held: with its switch on, on a map that allows
+// it, one token is spent in a kill request instead of a battle.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/battle/battle_manager.hpp"
+#include "game/battle/enemy_group_define.hpp"
+#include "game/core/my_player_prefs.hpp"
+#include "game/items/mat.hpp"
+#include "game/map/enemies/enemy_manager.hpp"
+#include "game/map/enemies/map_enemy_define.hpp"
+#include "game/map/global_map_control.hpp"
+#include "game/map/ui/global_map_ui_control.hpp"
+#include "game/progression/fulu_manager.hpp"
+#include "game/server/cloud_save.hpp"
+#include "game/tables/items/fulu_tables.hpp"
+#include "game/ui/progression/progression_fixture.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/resources.hpp"
+#include "platform/engine/transform.hpp"
+#include "support/recording_dialog.hpp"
+
+namespace brevink {
+namespace {
+
+class TokenKillPathsTest : public ProgressionFixture {
+ protected:
+  TokenKillPathsTest() {
+    MyPlayerPrefs::SetUid(5);
+    WriteTable("FuLu.csv",
+               "id,name,icon,attr,category,daily_limit,item,reward_scale,sw_add,state,achieve_add\n"
+               "101,Token,,,1,0,15^1^1^1,,,0,\n");
+    EXPECT_TRUE(LoadTable<GlobalFuLuTable>("FuLu.csv"));
+    folder.Write("content/Enemy/Group.json",
+                 R"({"name": "Group", "components": [{"type": "EnemyGroupDefine", "_name": "wolves"}]})");
+    map = engine.CreateObject("map")->AddComponent<GlobalMapControl>();
+    map->_map_asset_state_init_done = true;
+    engine.CreateObject("map ui")->AddComponent<GlobalMapUIControl>();
+    engine.CreateObject("enemies")->AddComponent<EnemyManager>();
+    engine.CreateObject("battle")->AddComponent<BattleManager>();
+    fulus = engine.CreateObject("fulus")->AddComponent<FuLuManager>();
+    auto object = engine.CreateObject("enemy");
+    enemy = object->AddComponent<MapEnemyDefine>();
+    enemy->_uni_id = 8001;
+    enemy->_in_enemy_define_list = {engine.Service<Resources>().LoadTemplate("Enemy/Group")};
+    StepFrames(1);
+    DialogRecorder::Current().SetResult("EquipBag", "GetItemCount", 2);
+    auto held = MakeRef<Mat>(eItemType::TuMoLing, 1, 1, 2);
+    held->_bag_pos = 6;
+    DialogRecorder::Current().SetResult("EquipBag", "SeekMat", Ref<ItemBase>(held));
+    fulus->RefreshAutoUseShow();
+    enemy->SetupHud();
+    CloudSave::Instance()._sending_queue.clear();
+  }
+  ~TokenKillPathsTest() override {
+    MyPlayerPrefs::DeleteAll();
+    MyPlayerPrefs::ClearUid();
+  }
+
+  std::vector<std::string> Sent() const {
+    std::vector<std::string> sent;
+    for (const Ref<CloudSave::Message>& msg : CloudSave::Instance()._sending_queue) {
+      sent.push_back(msg->Name() + " " + boost::json::serialize(msg->_body));
+    }
+    return sent;
+  }
+
+  Handle<GlobalMapControl> map;
+  Handle<FuLuManager> fulus;
+  Handle<MapEnemyDefine> enemy;
+};
+
+TEST_F(TokenKillPathsTest, ASwitchedOnTokenIsSpentInAKillRequestInsteadOfABattle) {
+  ASSERT_TRUE(fulus->SeekMatCountFuLuData(101));
+  ASSERT_TRUE(enemy->_in_enemy);
+  EXPECT_EQ(enemy->OnPlayerMeetMapPoint(), ePlayerMeetMapPointPostProcess::ContinueWalk);
+  EXPECT_TRUE(enemy->_is_wait_kill_enemy_response);
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0].rfind("KillEnemy ", 0), 0u) << Sent()[0];
+  EXPECT_NE(Sent()[0].find("6^1"), std::string::npos) << "one token from its bag position: " << Sent()[0];
+  enemy->OnTuMoLingKillEnemyOver(0);
+  EXPECT_FALSE(enemy->_is_wait_kill_enemy_response);
+}
+
+TEST_F(TokenKillPathsTest, ASwitchedOffTokenLeavesTheBattle) {
+  fulus->SeekMatCountFuLuData(101)->ToggleAutoUse();
+  EXPECT_EQ(enemy->OnPlayerMeetMapPoint(), ePlayerMeetMapPointPostProcess::StopWalk);
+  EXPECT_FALSE(enemy->_is_wait_kill_enemy_response);
+  EXPECT_TRUE(Sent().empty());
+  // The battle starts and refuses at once: this scene has no battle map.
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "can not find battle map for id: 0"));
+  log.Clear();
+}
+
+}  // namespace
+}  // namespace brevink
