@@ -1,7 +1,10 @@
 // The game channel adds little to the work of a reply: turning a 1 MB enciphered, compressed reply
 // frame into its JSON through the channel's receive road costs at most 1.5 times the bare decipher,
 // inflate and parse of the same frame.
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "game/server/cloud_save.hpp"
 #include "platform/base/cipher.hpp"
@@ -28,8 +31,12 @@ std::string LargeReply() {
 }
 
 const Bytes& Frame() {
-  static const Bytes frame =
-      AesEncrypt(DeflateRaw(ToBytes(LargeReply())), kKey, {}, eCipherMode::Ecb, ePaddingMode::Zeros).value();
+  static const Bytes frame = [] {
+    std::optional<Bytes> sealed =
+        AesEncrypt(DeflateRaw(ToBytes(LargeReply())), kKey, {}, eCipherMode::Ecb, ePaddingMode::Zeros);
+    if (!sealed) throw std::runtime_error("the reply frame cannot be enciphered");
+    return std::move(*sealed);
+  }();
   return frame;
 }
 

@@ -70,7 +70,9 @@ std::optional<std::string> ChannelCipher::OpenRequest(ByteSpan frame) const {
 Bytes ChannelCipher::SealReply(std::string_view text) const {
   const Bytes bytes = ToBytes(text);
   Bytes packed = _compress_method == 0 ? DeflateRaw(bytes) : _compress_method == 1 ? DeflateGzip(bytes) : bytes;
-  return AesEncrypt(packed, _key, {}, eCipherMode::Ecb, ePaddingMode::Zeros).value();
+  std::optional<Bytes> sealed = AesEncrypt(packed, _key, {}, eCipherMode::Ecb, ePaddingMode::Zeros);
+  if (!sealed) throw std::runtime_error("the reply cannot be enciphered");
+  return std::move(*sealed);
 }
 
 std::optional<std::string> GameWorld::Handle(const std::string& account, std::string_view request) {

@@ -18,7 +18,7 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
 namespace {
-constexpr std::size_t kMaxRequestBytes = 64 * 1024;
+constexpr std::size_t kMaxRequestBytes = std::size_t{64} * 1024;
 }
 
 struct SampleServer::State : std::enable_shared_from_this<SampleServer::State> {

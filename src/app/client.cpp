@@ -28,16 +28,16 @@ Ref<GameConfig> LoadConfigFile(Engine& engine, const std::filesystem::path& file
   auto bytes = ReadFile(file);
   JsonParseResult parsed =
       bytes ? ParseJson(ToText(ByteSpan(*bytes))) : JsonParseResult{std::nullopt, "cannot be read"};
-  if (!parsed || !parsed.value->is_object()) {
+  if (!parsed.value || !parsed.value->is_object()) {
     std::fprintf(stderr, "brevink-client: --config: %s: %s\n", file.string().c_str(),
-                 parsed ? "expected a JSON object" : parsed.error.c_str());
+                 parsed.value ? "expected a JSON object" : parsed.error.c_str());
     return nullptr;
   }
   for (auto& [key, value] : parsed.value->get_object()) {
     if (!value.is_string() || !value.get_string().starts_with("@")) continue;
     const auto beside = file.parent_path() / (std::string(value.get_string().subview(1)) + ".json");
     if (auto inner = ReadFile(beside)) {
-      if (JsonParseResult inner_parsed = ParseJson(ToText(ByteSpan(*inner))); inner_parsed)
+      if (JsonParseResult inner_parsed = ParseJson(ToText(ByteSpan(*inner))); inner_parsed.value)
         value = std::move(*inner_parsed.value);
     }
   }
@@ -54,7 +54,7 @@ Ref<GameConfig> LoadConfigFile(Engine& engine, const std::filesystem::path& file
 }
 
 /// The random player's run: its figures and each fault it found, and 0 only when it found none.
-int PlayAtRandom(Engine& engine, const ClientOptions& options, Display* display) {
+int PlayAtRandom(Engine& engine, const ClientOptions& options, double seconds, Display* display) {
   Monkey monkey(engine, options.seed, GameMonkeyHooks(engine));
   if (display) {
     monkey.SetAfterFrame([display] {
@@ -63,9 +63,9 @@ int PlayAtRandom(Engine& engine, const ClientOptions& options, Display* display)
       return open;
     });
   }
-  const bool clean = monkey.Play(*options.monkey);
+  const bool clean = monkey.Play(seconds);
   for (const std::string& fault : monkey.Faults()) std::printf("random player fault %s\n", fault.c_str());
-  std::printf("%s (seed %u, %.0f simulated seconds)\n", monkey.Summary().c_str(), options.seed, *options.monkey);
+  std::printf("%s (seed %u, %.0f simulated seconds)\n", monkey.Summary().c_str(), options.seed, seconds);
   return clean ? 0 : 1;
 }
 
@@ -156,8 +156,8 @@ void PlayByHand(Engine& engine, const ClientOptions& options, Display& window) {
   }
 }
 
-/// Saves the last frame for --screenshot; false, with the reason printed, when it cannot.
-bool SaveLastFrame(const ClientOptions& options, const Displays& displays) {
+/// Saves the last frame to `file` for --screenshot; false, with the reason printed, when it cannot.
+bool SaveLastFrame(const std::filesystem::path& file, const Displays& displays) {
   Display* drawer = displays.Drawer();
   if (!drawer) {
     std::fprintf(stderr, "brevink-client: --screenshot: nothing to draw with\n");
@@ -165,7 +165,7 @@ bool SaveLastFrame(const ClientOptions& options, const Displays& displays) {
   }
   if (!displays.window) drawer->Show();
   std::string error;
-  if (!drawer->SaveScreenshot(*options.screenshot, error)) {
+  if (!drawer->SaveScreenshot(file, error)) {
     std::fprintf(stderr, "brevink-client: --screenshot: %s\n", error.c_str());
     return false;
   }
@@ -181,7 +181,7 @@ int RunClient(const ClientOptions& options, const DisplayOpener& open_display) {
 
   int code = 0;
   if (options.monkey) {
-    code = PlayAtRandom(engine, options, displays.window.get());
+    code = PlayAtRandom(engine, options, *options.monkey, displays.window.get());
   } else if (options.tour || !displays.window) {
     if (options.tour || !options.headless) {
       code = PlayTour(engine, options, displays);
@@ -194,7 +194,7 @@ int RunClient(const ClientOptions& options, const DisplayOpener& open_display) {
   } else {
     PlayByHand(engine, options, *displays.window);
   }
-  if (options.screenshot && !SaveLastFrame(options, displays) && code == 0) code = 1;
+  if (options.screenshot && !SaveLastFrame(*options.screenshot, displays) && code == 0) code = 1;
   return code;
 }
 

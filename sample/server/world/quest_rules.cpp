@@ -109,6 +109,7 @@ std::string Joined(const std::vector<std::string>& texts, char separator) {
 
 std::string ShenBaoTexts(const QuestState& state) {
   std::vector<std::string> texts;
+  texts.reserve(state.shenbaos.size());
   for (const auto& [type, exp] : state.shenbaos) texts.push_back(std::to_string(type) + "^" + std::to_string(exp));
   return Joined(texts, '|');
 }
@@ -126,11 +127,13 @@ std::string StatueAreaText() {
 void LoginActions(RuleCall& call, boost::json::array& actions) {
   QuestState& state = call.player.quests;
   std::vector<std::string> quests;
+  quests.reserve(state.quests.size());
   for (const auto& [id, quest] : state.quests) quests.push_back(QuestText(id, quest));
   actions.push_back(Action(401, Joined(quests, ',')));
   if (state.talismans > 0) actions.push_back(Action(205, TalismanBagText(state.talismans)));
   actions.push_back(Action(560, Joined(FuLusInForce(state), ',')));
   std::vector<std::string> achievements;
+  achievements.reserve(state.achievements.size());
   for (const auto& [id, progress] : state.achievements) achievements.push_back(AchievementText(id, progress));
   actions.push_back(Action(350, Joined(achievements, ',')));
   actions.push_back(Action(25, ShenBaoTexts(state)));

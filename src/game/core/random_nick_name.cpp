@@ -41,14 +41,9 @@ NameList LoadList(Engine& engine, std::string_view name) {
   return names;
 }
 
-void LoadMissing(Engine& engine, NickNameLists& lists) {
-  std::pair<std::optional<NameList>*, std::string_view> order[] = {
-      {&lists._male1, "male1"},     {&lists._male2, "male2"}, {&lists._female1, "female1"},
-      {&lists._female2, "female2"}, {&lists._xing, "xing"},
-  };
-  for (auto& [list, name] : order) {
-    if (!*list) *list = LoadList(engine, name);
-  }
+const NameList& Loaded(Engine& engine, std::optional<NameList>& list, std::string_view name) {
+  if (!list) list = LoadList(engine, name);
+  return *list;
 }
 
 /// One name of the pool, every name equally likely; empty for an empty pool.
@@ -69,13 +64,13 @@ std::string Draw(Engine& engine, std::initializer_list<const NameList*> pool) {
 std::string RandomNickName::GetRandomName(eNickNameSexType sex) {
   Engine& engine = Engine::Current();
   NickNameLists& lists = engine.Service<NickNameLists>();
-  LoadMissing(engine, lists);
-  const NameList& male1 = lists._male1.value();
-  const NameList& male2 = lists._male2.value();
-  const NameList& female1 = lists._female1.value();
-  const NameList& female2 = lists._female2.value();
+  const NameList& male1 = Loaded(engine, lists._male1, "male1");
+  const NameList& male2 = Loaded(engine, lists._male2, "male2");
+  const NameList& female1 = Loaded(engine, lists._female1, "female1");
+  const NameList& female2 = Loaded(engine, lists._female2, "female2");
+  const NameList& xing = Loaded(engine, lists._xing, "xing");
 
-  std::string name = Draw(engine, {&lists._xing.value()});
+  std::string name = Draw(engine, {&xing});
   switch (sex) {
     case eNickNameSexType::Female: name += Draw(engine, {&female1, &female2}); break;
     case eNickNameSexType::Male: name += Draw(engine, {&male1, &male2}); break;

@@ -100,10 +100,9 @@ int32_t UnitControl::SumPropertyValueFromXinFaAttrs(eXinFaAttr type, const std::
   int32_t sum = 0;
   for (const auto& attr : attrs) {
     if (attr->_id != type) continue;
-    if (attr->_unlock_type == eXinFaAttrUnlockType::Growth)
-      sum += attr->GetValue(lv);
-    else if (attr->_unlock_type == eXinFaAttrUnlockType::Level && lv >= attr->_unlock_level)
-      sum += attr->GetValue(lv);
+    const bool unlocked = attr->_unlock_type == eXinFaAttrUnlockType::Growth ||
+                          (attr->_unlock_type == eXinFaAttrUnlockType::Level && lv >= attr->_unlock_level);
+    if (unlocked) sum += attr->GetValue(lv);
   }
   return sum;
 }

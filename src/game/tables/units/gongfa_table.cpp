@@ -73,24 +73,18 @@ int32_t WuXingRequire::GetValueFromUnit(const Handle<UnitControl>& unit, eWuXing
 // ---- technique rows ----
 
 const std::vector<Ref<GongFaAttr>>& GongFaDataStatic::Attr() {
-  CacheGongFaAttrList(_attr_cache, attr, eGongFaUnlockType::None);
-  return *_attr_cache;
+  return CacheGongFaAttrList(_attr_cache, attr, eGongFaUnlockType::None);
 }
 
 const std::vector<Ref<GongFaAttr>>& GongFaDataStatic::TeXiao() {
-  CacheGongFaAttrList(_texiao_cache, texiao_lv, eGongFaUnlockType::GongFaLevel);
-  return *_texiao_cache;
+  return CacheGongFaAttrList(_texiao_cache, texiao_lv, eGongFaUnlockType::GongFaLevel);
 }
 
 const std::vector<Ref<GongFaAttr>>& GongFaDataStatic::TeXiaoLL() {
-  CacheGongFaAttrList(_texiao_ll_cache, texiao_lingli, eGongFaUnlockType::LingLiLevel);
-  return *_texiao_ll_cache;
+  return CacheGongFaAttrList(_texiao_ll_cache, texiao_lingli, eGongFaUnlockType::LingLiLevel);
 }
 
-const std::vector<Ref<GongFaTag>>& GongFaDataStatic::Tag() {
-  CacheGongFaTagList(_tag_cache, tag);
-  return *_tag_cache;
-}
+const std::vector<Ref<GongFaTag>>& GongFaDataStatic::Tag() { return CacheGongFaTagList(_tag_cache, tag); }
 
 const std::string& GongFaDataStatic::Desc() {
   if (_desc_cache) return *_desc_cache;
@@ -111,8 +105,7 @@ eGongFaJingTongType GongFaDataStatic::JingTongType() {
 }
 
 void GongFaDataStatic::TransformAttr() {
-  Attr();
-  std::vector<Ref<GongFaAttr>>& attrs = *_attr_cache;
+  std::vector<Ref<GongFaAttr>>& attrs = CacheGongFaAttrList(_attr_cache, attr, eGongFaUnlockType::None);
   Ref<GongFaAttr> damage_type = FindAttr(attrs, eGongFaAttr::DamageType);
   Ref<GongFaAttr> damage_percent = FindAttr(attrs, eGongFaAttr::DamagePercent);
   if (!damage_type || !damage_percent) return;
@@ -149,13 +142,17 @@ void GongFaDataStatic::TransformAttr() {
   action_cd->_base_v = FloatToInt(GongFaDataDesign::_action_cd[tier] * 100.0f);
 }
 
-void GongFaDataStatic::CacheGongFaAttrList(std::optional<std::vector<Ref<GongFaAttr>>>& cache, std::string_view text,
-                                           eGongFaUnlockType unlock_type) {
+std::vector<Ref<GongFaAttr>>& GongFaDataStatic::CacheGongFaAttrList(std::optional<std::vector<Ref<GongFaAttr>>>& cache,
+                                                                    std::string_view text,
+                                                                    eGongFaUnlockType unlock_type) {
   if (!cache) cache = GlobalGongFaTable::GetAttrList(text, unlock_type);
+  return *cache;
 }
 
-void GongFaDataStatic::CacheGongFaTagList(std::optional<std::vector<Ref<GongFaTag>>>& cache, std::string_view text) {
+std::vector<Ref<GongFaTag>>& GongFaDataStatic::CacheGongFaTagList(std::optional<std::vector<Ref<GongFaTag>>>& cache,
+                                                                  std::string_view text) {
   if (!cache) cache = GlobalGongFaTable::GetTagList(text);
+  return *cache;
 }
 
 Ref<GongFaAttr> GongFaDataStatic::FindAttr(const std::vector<Ref<GongFaAttr>>& attrs, eGongFaAttr type) {

@@ -122,9 +122,10 @@ struct GongFaDataStatic : ICommonGongFaDataStatic {
 
  private:
   bool IsGongFa() const { return id >= 3001 && id <= 4000; }
-  static void CacheGongFaAttrList(std::optional<std::vector<Ref<GongFaAttr>>>& cache, std::string_view text,
-                                  eGongFaUnlockType unlock_type);
-  static void CacheGongFaTagList(std::optional<std::vector<Ref<GongFaTag>>>& cache, std::string_view text);
+  static std::vector<Ref<GongFaAttr>>& CacheGongFaAttrList(std::optional<std::vector<Ref<GongFaAttr>>>& cache,
+                                                           std::string_view text, eGongFaUnlockType unlock_type);
+  static std::vector<Ref<GongFaTag>>& CacheGongFaTagList(std::optional<std::vector<Ref<GongFaTag>>>& cache,
+                                                         std::string_view text);
   static Ref<GongFaAttr> FindAttr(const std::vector<Ref<GongFaAttr>>& attrs, eGongFaAttr type);
   static void CollectAttr(std::vector<Ref<GongFaAttr>>& collection, const std::vector<Ref<GongFaAttr>>& attrs,
                           eGongFaAttr type);

@@ -32,8 +32,9 @@ BREVINK_TYPE(DockContainerShow)
 
 Vector3 DockContainerShow::CalculatePosition(int32_t index) const {
   const int32_t per_line = std::max(_grid->MaxPerLine(), 1);
-  return {_grid->CellWidth() * static_cast<float>(index % per_line),
-          -_grid->CellHeight() * static_cast<float>(index / per_line), 0.0f};
+  const int32_t line = index / per_line;
+  const int32_t column = index % per_line;
+  return {_grid->CellWidth() * static_cast<float>(column), -_grid->CellHeight() * static_cast<float>(line), 0.0f};
 }
 
 void DockContainerShow::SetCapacity(int32_t capacity) {

@@ -288,7 +288,7 @@ void ItemDetailShow::ShowMaterial() {
 }
 
 std::string ItemDetailShow::MaterialText() const {
-  const std::string description = _item->GetDescription();
+  std::string description = _item->GetDescription();
   const int32_t uni_id = _item->_uni_id;
   switch (_item->_type) {
     case eItemType::QiWenShi: {

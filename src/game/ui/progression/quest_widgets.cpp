@@ -71,7 +71,8 @@ bool FirstEnemy(const QuestDataStatic& row, Ref<Texture>& icon, std::string& nam
 void SetPictureAtHeight(TextureWidget& widget, const Ref<Texture>& picture, int height) {
   widget.SetPicture(picture);
   if (picture && picture->Height() > 0) {
-    const float width = static_cast<float>(picture->Width()) * static_cast<float>(height) / picture->Height();
+    const float width =
+        static_cast<float>(picture->Width()) * static_cast<float>(height) / static_cast<float>(picture->Height());
     widget.SetDimensions(static_cast<int>(width), height);
   } else {
     widget.SetHeight(height);

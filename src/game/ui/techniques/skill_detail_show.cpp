@@ -220,8 +220,10 @@ void SkillDetailShow::FillTags(GongFaDataStatic& row) {
   Utils::ClearChildren(*_tag_p);
   const std::vector<Ref<GongFaTag>> tags = row.Tag();
   for (size_t i = 0; i < tags.size(); ++i) {
-    const auto column = static_cast<float>(static_cast<int32_t>(i) % kTagsPerRow);
-    const auto line = static_cast<float>(static_cast<int32_t>(i) / kTagsPerRow);
+    const int32_t n = static_cast<int32_t>(i);
+    const auto column = static_cast<float>(n % kTagsPerRow);
+    const int32_t row_of_tag = n / kTagsPerRow;
+    const auto line = static_cast<float>(row_of_tag);
     auto show = MakeRow<GongFaTagShow>(_tag_obj, _tag_p, {column * kTagColumnStep, line * kTagRowStep, 0});
     if (show) show->Setup(tags[i]);
   }
