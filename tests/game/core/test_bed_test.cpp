@@ -221,6 +221,20 @@ TEST_F(TestBedTest, TheTimeScaleTesterRecordsUntilItsLateFrameCountAndRestoresTh
   EXPECT_EQ(engine.Time().TimeScale(), 1.5f);
 }
 
+TEST_F(TestBedTest, TheTimeScaleTesterRecordsFixedStepsAndSetsAndRestoresTheScaleOnDemand) {
+  engine.Time().SetFixedDeltaTime(0.02f);
+  Handle<TimeScaleTester> tester = TimeScaleTester::CreateTester(100, 0.5f);
+  tester->SetTimeScale(4);
+  EXPECT_EQ(engine.Time().TimeScale(), 4);
+  tester->RestoreTimeScale();
+  EXPECT_EQ(engine.Time().TimeScale(), 0.5f);
+
+  StepFrames(1, 0.1f);  // 0.05 s of game time: two fixed steps of 0.02 s
+  EXPECT_EQ(tester->_fixed_updates.size(), 2u);
+  EXPECT_EQ(tester->_updates.size(), 1u);
+  EXPECT_EQ(tester->_late_updates.size(), 1u);
+}
+
 TEST_F(TestBedTest, TheLifeCycleDetectorLogsEachHook) {
   Handle<GameObject> object = engine.CreateObject("Detector");
   object->AddComponent<BehaviourLifeCycleDetector>();
