@@ -2,8 +2,8 @@
 
 #include "game/core/global_things.hpp"
 #include "game/core/localization_service.hpp"
+#include "game/core/singleton.hpp"
 #include "game/core/utils.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/player/data_control.hpp"
 #include "game/progression/fulu_manager.hpp"
 #include "game/quests/quest_data_manager.hpp"
