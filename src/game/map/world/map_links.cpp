@@ -59,7 +59,10 @@ std::optional<int32_t> AutoUseTuMoLingBagPos() {
   Handle<FuLuManager> talismans = FindQuietly<FuLuManager>();
   Ref<MatCountFuLuData> token = talismans ? talismans->SeekMatCountFuLuData(kTuMoLingState) : nullptr;
   if (!token || !token->_auto_use) return std::nullopt;
-  return token->GetBagPos();
+  // A record left over from a material the bag no longer holds has no position to pay from.
+  const int32_t bag_pos = token->GetBagPos();
+  if (bag_pos < 0) return std::nullopt;
+  return bag_pos;
 }
 
 bool IsAllowUseTuMoLingInMap(int32_t map_id) { return FuLuManager::IsAllowUseTuMoLingInMap(map_id); }
