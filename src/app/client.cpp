@@ -122,11 +122,11 @@ int PlayTour(Engine& engine, const ClientOptions& options, const Displays& displ
     const auto folder = options.screenshot->parent_path();
     const bool off_screen = !displays.window;
     tour.AddAction("screenshot", [drawer, folder, off_screen](Engine&, const boost::json::value& argument) {
-      const std::filesystem::path name = argument.is_string() ? std::string(argument.get_string()) : "";
-      if (name.empty() || name != name.filename() || name == "..") return;
+      const std::string name = argument.is_string() ? std::string(argument.get_string()) : "";
+      if (!IsPlainFileName(name)) return;
       if (off_screen) drawer->Show();
       std::string error;
-      if (!drawer->SaveScreenshot(folder / (name.string() + ".png"), error)) {
+      if (!drawer->SaveScreenshot(folder / (name + ".png"), error)) {
         std::fprintf(stderr, "brevink-client: screenshot %s: %s\n", name.c_str(), error.c_str());
       }
     });

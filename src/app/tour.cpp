@@ -124,7 +124,7 @@ bool Tour::PlayFile(const std::filesystem::path& file) {
     if (const auto* part = step.get_object().if_contains("play")) {
       // Another file of steps beside this one, played in place; only a plain file name is taken.
       const std::filesystem::path name = TourPathArgument(*part);
-      if (name.empty() || name != name.filename() || name == "." || name == "..") {
+      if (!IsPlainFileName(name.string())) {
         std::printf("tour failed: %s: \"play\" takes a file name beside the tour\n", file.string().c_str());
         return false;
       }

@@ -83,8 +83,7 @@ void BattleManager::OnSelectedBattleSkillButtonChanged() {
 }
 
 void BattleManager::FixBattleSkillButtonHeight() {
-  Handle<UIManager> ui = UIManager::CachedInstance();
-  if (!ui) ui = GetEngine().FindObjectOfType<UIManager>();
+  Handle<UIManager> ui = FindQuietly<UIManager>();
   if (!ui || !ui->_ui_root || !_action_btns_p || !_action_btns_p->Parent()) return;
   Handle<Root> root = ui->_ui_root->Object().GetComponent<Root>();
   if (!root) return;

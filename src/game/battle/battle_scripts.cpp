@@ -3,7 +3,7 @@
 #include "game/battle/battle_manager.hpp"
 #include "game/battle/enemy_group_define.hpp"
 #include "game/battle/states/battle_map_state.hpp"
-#include "game/map/world/quiet_instance.hpp"
+#include "game/core/singleton.hpp"
 #include "platform/script/script_host.hpp"
 
 namespace brevink {

@@ -213,8 +213,7 @@ void EnemyGroupDefine::OnHudClicked() {
     MovePlayerToMeetPoint();
     return;
   }
-  Handle<Utils> utils = Utils::CachedInstance();
-  if (!utils) utils = GetEngine().FindObjectOfType<Utils>();
+  Handle<Utils> utils = FindQuietly<Utils>();
   if (CurState() == eMapAssetState::Disable) {
     if (utils) utils->ShowTip(LocalizationService::Get("tip_enemy_already_killed"));
     return;

@@ -1,11 +1,11 @@
 // An enemy group as a map asset: its HUD, its roaming owner and the village it lies in.
 #include "game/battle/enemy_group_define.hpp"
+#include "game/core/singleton.hpp"
 #include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/enemies/map_enemy_define.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/hud/global_map_event_hud.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/map/world/village/village_define.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"

@@ -28,8 +28,7 @@ void RegisterFormationScripts(ScriptHost& host) {
   // Empty for an id that names no hero of the player, or without the player's data.
   host.Function("DataControl.GetHeroName",
                 [](int32_t unit_id) {
-                  Handle<DataControl> data = DataControl::CachedInstance();
-                  if (!data) data = Engine::Current().FindObjectOfType<DataControl>();
+                  Handle<DataControl> data = FindQuietly<DataControl>();
                   Handle<UnitControl> hero = data ? data->FindHeroById(unit_id) : Handle<UnitControl>();
                   return hero && hero->_data ? hero->_data->_name : std::string();
                 },

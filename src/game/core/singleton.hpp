@@ -59,6 +59,23 @@ class Singleton : public Component {
   friend T;
 };
 
+/// The single instance of type T without the error of a missing one, for callers that also run in
+/// scenes without that manager. A found instance is cached as `Singleton<T>::Instance` caches it, so
+/// that frequent callers walk the scene only while the manager is missing. With `include_inactive`, an
+/// inactive T is returned too when no active one exists, but not cached: the single instance is an
+/// active one.
+template <class T>
+Handle<T> FindQuietly(bool include_inactive = false) {
+  Handle<Component>& cached = Engine::Current().Service<SingleInstances>().Cached(typeid(T));
+  if (cached) return cached.template As<T>();
+  Handle<T> found = Engine::Current().FindObjectOfType<T>();
+  if (found) {
+    cached = found;
+    return found;
+  }
+  return include_inactive ? Engine::Current().FindObjectOfType<T>(true) : found;
+}
+
 template <class T>
 class ClassSingleton {
  public:

@@ -125,8 +125,7 @@ void SoundManager::FixedUpdate() {
 
 bool SoundManager::IsBattleRunning() const {
   // A scene without the battle (a test bench, the start-up) has none running.
-  Handle<BattleManager> battle = BattleManager::CachedInstance();
-  if (!battle) battle = GetEngine().FindObjectOfType<BattleManager>();
+  Handle<BattleManager> battle = FindQuietly<BattleManager>();
   return battle && battle->GetBattleState() != BattleManager::eState::OutOfBattle;
 }
 

@@ -20,8 +20,7 @@ struct CurrentTestBed {
 };
 
 bool MapAssetStatesComplete() {
-  Handle<GlobalMapControl> map = GlobalMapControl::CachedInstance();
-  if (!map) map = Engine::Current().FindObjectOfType<GlobalMapControl>();
+  Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>();
   return map && map->IsMapStateInitDone();
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/core/behaviours/auto_camera_size.hpp"
 #include "game/core/behaviours/followers.hpp"
+#include "game/core/singleton.hpp"
 #include "game/core/utils.hpp"
 #include "game/map/assets/map_asset_define.hpp"
 #include "game/map/enemies/map_enemy_define.hpp"
@@ -22,7 +23,6 @@
 #include "game/map/world/places/transport_define.hpp"
 #include "game/map/world/points/building_define.hpp"
 #include "game/map/world/points/plant_define.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/map/world/village/village_define.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "platform/base/format.hpp"

@@ -4,6 +4,7 @@
 #include "game/map/global_map_control.hpp"
 
 #include "game/battle/enemy_group_define.hpp"
+#include "game/core/singleton.hpp"
 #include "game/map/areas/map_area_tip_manager.hpp"
 #include "game/map/assets/map_asset_define.hpp"
 #include "game/map/enemies/enemy_manager.hpp"
@@ -15,7 +16,6 @@
 #include "game/map/world/places/transport_define.hpp"
 #include "game/map/world/points/building_define.hpp"
 #include "game/map/world/points/plant_define.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/map/world/village/village_define.hpp"
 #include "game/map/world/village/village_ui_manager.hpp"
 #include "game/quests/trigger_asset_manager.hpp"

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "game/core/singleton.hpp"
 #include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/minimap/mini_map.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
 #include "game/map/world/clock/dynamic_object_manager.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "platform/script/script_host.hpp"
 
 namespace brevink {

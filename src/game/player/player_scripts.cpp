@@ -2,7 +2,7 @@
 
 #include <boost/json.hpp>
 
-#include "game/map/world/quiet_instance.hpp"
+#include "game/core/singleton.hpp"
 #include "game/player/account_data.hpp"
 #include "game/player/economic_system.hpp"
 #include "game/player/shop_data.hpp"

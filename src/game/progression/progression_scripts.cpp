@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/singleton.hpp"
 #include "game/items/mat.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/progression/menpai_building_manager.hpp"
 #include "game/progression/time_reward_manager.hpp"
 #include "game/server/cloud_save.hpp"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/battle/enemy_group_define.hpp"
+#include "game/core/singleton.hpp"
 #include "game/map/assets/map_asset_define.hpp"
 #include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/enemies/map_enemy_define.hpp"
@@ -28,12 +29,6 @@ namespace brevink::quest_map_links {
 
 namespace {
 
-/// The map's parts are optional: quests load before the map is set up, and in tests.
-template <class T>
-Handle<T> Optional() {
-  return Engine::Current().FindObjectOfType<T>();
-}
-
 /// The one object found, or nothing.
 std::vector<Handle<MapAssetDefine>> Found(const Handle<MapAssetDefine>& asset) {
   if (!asset) return {};
@@ -44,7 +39,7 @@ std::vector<Handle<MapAssetDefine>> Found(const Handle<MapAssetDefine>& asset) {
 
 std::vector<Handle<MapAssetDefine>> QuestMarkerObjects(int32_t map_asset_id) {
   const eMapAssetType kind = MapAssetDefine::GetMapAssetTypeById(map_asset_id);
-  Handle<GlobalMapControl> map = Optional<GlobalMapControl>();
+  Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>();
   switch (kind) {
     case eMapAssetType::Building:
       if (map) {
@@ -54,20 +49,20 @@ std::vector<Handle<MapAssetDefine>> QuestMarkerObjects(int32_t map_asset_id) {
     case eMapAssetType::Enemy:
     case eMapAssetType::MapEnemy:
     case eMapAssetType::EnemyInFuBen: {
-      Handle<EnemyManager> enemies = Optional<EnemyManager>();
+      Handle<EnemyManager> enemies = FindQuietly<EnemyManager>();
       return enemies ? enemies->FindEnemy(map_asset_id) : std::vector<Handle<MapAssetDefine>>{};
     }
     case eMapAssetType::Village:
     case eMapAssetType::MenPai: return map ? Found(map->FindVillage(map_asset_id)) : Found({});
     case eMapAssetType::NPC: {
-      Handle<MapUnitManager> units = Optional<MapUnitManager>();
+      Handle<MapUnitManager> units = FindQuietly<MapUnitManager>();
       return Found(units ? units->FindUnit(map_asset_id) : Handle<NpcDefine>());
     }
     case eMapAssetType::MapEvent: return map ? Found(map->FindMapEvent(map_asset_id)) : Found({});
     case eMapAssetType::TimeReward: return map ? Found(map->FindTimeReward(map_asset_id)) : Found({});
     case eMapAssetType::DynamicObject: {
       // An NPC bound to the dynamic object carries its markers; the object itself only when there is none.
-      Handle<MapUnitManager> units = Optional<MapUnitManager>();
+      Handle<MapUnitManager> units = FindQuietly<MapUnitManager>();
       if (Handle<NpcDefine> npc = units ? units->FindUnitByDynamicObjectId(map_asset_id) : Handle<NpcDefine>())
         return {npc};
       return map ? Found(map->FindDynamicObject(map_asset_id)) : Found({});
@@ -80,7 +75,7 @@ std::vector<Handle<MapAssetDefine>> QuestMarkerObjects(int32_t map_asset_id) {
 }
 
 Handle<MapAssetDefine> TrackableAsset(int32_t map_asset_id) {
-  Handle<GlobalMapControl> map = Optional<GlobalMapControl>();
+  Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>();
   return map ? map->FindTrackableMapAsset(map_asset_id) : Handle<MapAssetDefine>();
 }
 
@@ -90,7 +85,7 @@ Handle<Transform> FollowPointOf(const Handle<MapAssetDefine>& asset) {
 }
 
 Handle<GameObject> AddScreenEdgeWidget(int32_t map_asset_id, const Handle<Transform>& target, int32_t kind) {
-  Handle<TrackingObjectMap> tracking = Optional<TrackingObjectMap>();
+  Handle<TrackingObjectMap> tracking = FindQuietly<TrackingObjectMap>();
   if (!tracking) return {};
   Handle<TrackingObjectWidget> widget =
       tracking->AddTrackObject(map_asset_id, target, static_cast<eTrackingObjectType>(kind), nullptr);
@@ -98,24 +93,24 @@ Handle<GameObject> AddScreenEdgeWidget(int32_t map_asset_id, const Handle<Transf
 }
 
 Handle<GameObject> AddMinimapWidget(const Handle<Transform>& target, int32_t kind) {
-  Handle<MiniMap> minimap = Optional<MiniMap>();
+  Handle<MiniMap> minimap = FindQuietly<MiniMap>();
   if (!minimap) return {};
   Handle<MapWidget> widget = minimap->AddTrackQuestWidget(target, kind);
   return widget ? Handle<GameObject>(&widget->Object()) : Handle<GameObject>();
 }
 
 void RemoveScreenEdgeWidget(const Handle<GameObject>& widget) {
-  Handle<TrackingObjectMap> tracking = Optional<TrackingObjectMap>();
+  Handle<TrackingObjectMap> tracking = FindQuietly<TrackingObjectMap>();
   if (tracking && widget) tracking->RemoveTrackObject(widget->GetComponent<TrackingObjectWidget>());
 }
 
 void RemoveMinimapWidget(const Handle<GameObject>& widget) {
-  Handle<MiniMap> minimap = Optional<MiniMap>();
+  Handle<MiniMap> minimap = FindQuietly<MiniMap>();
   if (minimap && widget) minimap->RemoveTrackQuestWidget(widget->GetComponent<MapWidget>());
 }
 
 void ClearMinimapWidgets() {
-  if (Handle<MiniMap> minimap = Optional<MiniMap>()) minimap->ClearTrackQuestWidgets();
+  if (Handle<MiniMap> minimap = FindQuietly<MiniMap>()) minimap->ClearTrackQuestWidgets();
 }
 
 Handle<StoryAssetDefine> StoryAssetOf(const Handle<MapAssetDefine>& map_asset) {
@@ -124,20 +119,20 @@ Handle<StoryAssetDefine> StoryAssetOf(const Handle<MapAssetDefine>& map_asset) {
 }
 
 int32_t CurrentVillageBossId() {
-  Handle<VillageUIManager> overlay = Optional<VillageUIManager>();
-  Handle<EnemyManager> enemies = Optional<EnemyManager>();
+  Handle<VillageUIManager> overlay = FindQuietly<VillageUIManager>();
+  Handle<EnemyManager> enemies = FindQuietly<EnemyManager>();
   if (!overlay || !enemies || !overlay->_cur_village) return 0;
   Handle<EnemyGroupDefine> boss = enemies->GetBossByVillage(overlay->_cur_village);
   return boss ? boss->_uni_id : 0;
 }
 
 void ExitVillage() {
-  if (Handle<VillageUIManager> overlay = Optional<VillageUIManager>()) overlay->OnClickExitVillage();
+  if (Handle<VillageUIManager> overlay = FindQuietly<VillageUIManager>()) overlay->OnClickExitVillage();
 }
 
 std::vector<int32_t> DefeatedBossIds() {
   std::vector<int32_t> ids;
-  Handle<EnemyManager> enemies = Optional<EnemyManager>();
+  Handle<EnemyManager> enemies = FindQuietly<EnemyManager>();
   if (!enemies) return ids;
   for (const Handle<EnemyGroupDefine>& boss : std::vector(enemies->_boss_enemys)) {
     if (boss && boss->CurState() == eMapAssetState::Disable) ids.push_back(boss->_uni_id);
@@ -155,7 +150,7 @@ bool IsRecordedDead(const EnemyGroupDefine& group) {
 
 std::vector<int32_t> RecordedDeadEnemyIds() {
   std::vector<int32_t> ids;
-  Handle<GlobalMapControl> map = Optional<GlobalMapControl>();
+  Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>();
   if (!map) return ids;
   for (const Handle<MapEnemyDefine>& enemy : std::vector(map->_map_enemys)) {
     if (enemy && enemy->_in_enemy && enemy->_spawn_type == eEnemySpawnType::RecordState &&

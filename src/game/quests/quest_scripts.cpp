@@ -1,6 +1,6 @@
 #include "game/quests/quest_scripts.hpp"
 
-#include "game/map/world/quiet_instance.hpp"
+#include "game/core/singleton.hpp"
 #include "game/quests/quest_data_manager.hpp"
 #include "platform/script/script_host.hpp"
 

@@ -40,11 +40,6 @@ constexpr int64_t kNotAWholeNumber = std::numeric_limits<int64_t>::min();
 /// What a reply code that is no 32-bit whole number counts as: no code the client knows.
 constexpr int32_t kUnknownCode = -1;
 
-Handle<NetworkBlock> WaitPanel() {
-  if (Handle<NetworkBlock> cached = NetworkBlock::CachedInstance()) return cached;
-  return Engine::Current().FindObjectOfType<NetworkBlock>();
-}
-
 template <class Dialog, class Call>
 void WithDialog(Call&& call) {
   if (Ref<Dialog> dialog = HotFixSingleton<Dialog>::Instance()) call(*dialog);
@@ -207,7 +202,7 @@ void CloudSave::ResetNetwork() {
   const std::vector<Ref<HttpMessageBase>> in_flight = _wait_http_messages;
   for (const Ref<HttpMessageBase>& message : in_flight) message->CleanUp(true);
   _wait_http_messages.clear();
-  if (Handle<NetworkBlock> block = WaitPanel()) block->CancelAllWait();
+  if (Handle<NetworkBlock> block = FindQuietly<NetworkBlock>()) block->CancelAllWait();
   _delayed_reconnect.Stop();
   _delayed_reconnect = {};
   // What the old session received but had not handled yet must not reach the next one.
@@ -424,7 +419,7 @@ void CloudSave::HandleReceivedMessage(const std::string& text) {
       LogError("fatal error: current waiting message not match server response.");
     }
     if (code == 0 && name == kLoadHeroAndBagName) _is_load_hero_and_bag_received = true;
-    if (Handle<NetworkBlock> block = WaitPanel()) block->CancelWait(w);
+    if (Handle<NetworkBlock> block = FindQuietly<NetworkBlock>()) block->CancelWait(w);
     try {
       reply_links::InvokeActionOver(w, code);
     } catch (const std::exception& error) {

@@ -69,9 +69,7 @@ void AddQuitOrChangeAccount(MessageBoxSession& message) {
 
 /// A floating tip; a scene without the tip layer gets the text in the log.
 void ShowTip(const std::string& tip) {
-  Handle<Utils> utils = Utils::CachedInstance();
-  if (!utils) utils = Engine::Current().FindObjectOfType<Utils>();
-  if (utils) {
+  if (Handle<Utils> utils = FindQuietly<Utils>()) {
     utils->ShowTip(tip);
   } else {
     LogInfo("tip: " + tip);
@@ -238,8 +236,7 @@ void CloudSave::RequestFastReconnect() {
     ShowBox(message);
     return;
   }
-  Handle<NetworkBlock> block = NetworkBlock::CachedInstance();
-  if (!block) block = Engine::Current().FindObjectOfType<NetworkBlock>();
+  Handle<NetworkBlock> block = FindQuietly<NetworkBlock>();
   if (block && block->IsBlocking()) ++_fast_reconnect_count;
   LogInfo(Format("silent fast reconnect count updated to: {0}", _fast_reconnect_count));
   _delayed_reconnect.Stop();

@@ -35,18 +35,11 @@ void ShowNeedUpdateApp() {
 
 /// A floating tip; a scene without the tip layer gets the text in the log.
 void ShowTip(const std::string& text) {
-  Handle<Utils> utils = Utils::CachedInstance();
-  if (!utils) utils = Engine::Current().FindObjectOfType<Utils>();
-  if (utils) {
+  if (Handle<Utils> utils = FindQuietly<Utils>()) {
     utils->ShowTip(text);
   } else {
     LogInfo("tip: " + text);
   }
-}
-
-Handle<NetworkBlock> WaitPanel() {
-  if (Handle<NetworkBlock> cached = NetworkBlock::CachedInstance()) return cached;
-  return Engine::Current().FindObjectOfType<NetworkBlock>();
 }
 
 /// The reply's code when it is a whole number, else none.
@@ -110,7 +103,7 @@ void CloudSave::HttpMessageBase::CleanUp(bool abort_request) {
     }
     _request = {};
   }
-  if (Handle<NetworkBlock> block = WaitPanel()) block->CancelWait(_session_id);
+  if (Handle<NetworkBlock> block = FindQuietly<NetworkBlock>()) block->CancelWait(_session_id);
   auto& waiting = CloudSave::Instance()._wait_http_messages;
   std::erase_if(waiting, [this](const Ref<HttpMessageBase>& message) { return message.Get() == this; });
 }
@@ -129,7 +122,7 @@ void CloudSave::HttpGetMessage::Send() {
     if (auto message = std::static_pointer_cast<HttpGetMessage>(weak.lock())) message->OnResponse();
   });
   if (!_keep_silence) {
-    if (Handle<NetworkBlock> block = WaitPanel()) block->WaitNet(_session_id, true);
+    if (Handle<NetworkBlock> block = FindQuietly<NetworkBlock>()) block->WaitNet(_session_id, true);
   }
   LogInfo(Format("{0} request {1}: {2}", Tag(), _name, _url));
   _request = request;
@@ -203,7 +196,7 @@ void CloudSave::HttpPostMessage::Send() {
   request->OnFinished([weak](const HttpResponse&) {
     if (auto message = std::static_pointer_cast<HttpPostMessage>(weak.lock())) message->OnResponse();
   });
-  if (Handle<NetworkBlock> block = WaitPanel()) block->WaitNet(_session_id, true);
+  if (Handle<NetworkBlock> block = FindQuietly<NetworkBlock>()) block->WaitNet(_session_id, true);
   LogInfo(Format("{0} request {1}: {2}", Tag(), _name + " ##### " + _url + "######## ", MaskedJson(_post_data)));
   _request = request;
   request->Send();

@@ -19,12 +19,6 @@ namespace {
 constexpr int64_t kEpoch2022UnixSeconds = 1'640'995'200;
 constexpr int64_t kSecondsPerHour = 3600;
 
-/// The wait panel of the scene, looked up without complaint: a scene may run without one.
-Handle<NetworkBlock> WaitPanel() {
-  if (Handle<NetworkBlock> cached = NetworkBlock::CachedInstance()) return cached;
-  return Engine::Current().FindObjectOfType<NetworkBlock>();
-}
-
 }  // namespace
 
 const DateTime CloudSave::Epoch2022 = DateTime(2022, 1, 1);
@@ -37,7 +31,7 @@ void CloudSave::Message::InitHeader(std::string name, int32_t t, int64_t session
   _header["t"] = t;
   _header["p"] = session_id;
   if (need_wait_block) {
-    if (Handle<NetworkBlock> block = WaitPanel()) block->WaitNet(session_id, immediate_show_block);
+    if (Handle<NetworkBlock> block = FindQuietly<NetworkBlock>()) block->WaitNet(session_id, immediate_show_block);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "game/server/reply_links.hpp"
 
+#include "game/core/singleton.hpp"
 #include "game/player/data_control.hpp"
 #include "game/server/replies/network_data_manager.hpp"
 #include "platform/base/log.hpp"
@@ -9,17 +10,9 @@ namespace brevink::reply_links {
 
 namespace {
 
-/// The manager of the scene, found without complaint: the HTTP client also runs in scenes without
-/// the player's data (the start-up's hot-fix update).
-template <class T>
-Handle<T> Silent() {
-  if (Handle<T> cached = T::CachedInstance()) return cached;
-  return Engine::Current().FindObjectOfType<T>();
-}
-
 /// The reply applier; a scene without one hears the replies but keeps none of their data.
 Handle<NetworkDataManager> Applier() {
-  Handle<NetworkDataManager> manager = Silent<NetworkDataManager>();
+  Handle<NetworkDataManager> manager = FindQuietly<NetworkDataManager>();
   if (!manager) LogWarning("no NetworkDataManager in the scene: the reply's data and callbacks are not kept.");
   return manager;
 }
@@ -53,16 +46,16 @@ OnActionOver LoadHeroAndBagOver() {
 }
 
 void StopFangChenMiCheck() {
-  if (Handle<DataControl> data = Silent<DataControl>()) data->StopFangChenMiCheck();
+  if (Handle<DataControl> data = FindQuietly<DataControl>()) data->StopFangChenMiCheck();
 }
 
 int64_t GetCurrentTime() {
-  Handle<DataControl> data = Silent<DataControl>();
+  Handle<DataControl> data = FindQuietly<DataControl>();
   return data ? data->GetCurrentTime() : 0;
 }
 
 void UpdateCurrentTime(int64_t p) {
-  if (Handle<DataControl> data = Silent<DataControl>()) data->UpdateCurrentTime(p);
+  if (Handle<DataControl> data = FindQuietly<DataControl>()) data->UpdateCurrentTime(p);
 }
 
 }  // namespace brevink::reply_links

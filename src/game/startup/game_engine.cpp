@@ -7,6 +7,7 @@
 
 #include "game/core/event_dispatcher.hpp"
 #include "game/core/localization_service.hpp"
+#include "game/core/singleton.hpp"
 #include "game/hotfix/hot_fix_runtime_manager.hpp"
 #include "game/hotfix/reflection_runtime_manager.hpp"
 #include "game/map/areas/map_area_tip_manager.hpp"
@@ -14,7 +15,6 @@
 #include "game/map/global_map_control.hpp"
 #include "game/map/minimap/mini_map.hpp"
 #include "game/map/units/map_unit_manager.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/server/game_config.hpp"
 #include "game/startup/load_asset_result.hpp"
 #include "game/startup/resource_manager.hpp"

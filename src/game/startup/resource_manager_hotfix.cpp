@@ -46,12 +46,6 @@ void ShowMessage(Ref<MessageBoxSession> message) {
   if (Handle<MessageBoxDlg> box = MessageBoxDlg::Instance()) box->ShowUp(std::move(message));
 }
 
-/// A name that stays inside the data folder: not empty, "." or "..", no separator and no NUL.
-bool IsPlainFileName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
-}
-
 std::filesystem::path PartialPath(const std::filesystem::path& local_path) {
   std::filesystem::path partial = local_path;
   partial += kPartialSuffix;

@@ -2,6 +2,7 @@
 
 #include "game/battle/battle_manager.hpp"
 #include "game/core/behaviours/followers.hpp"
+#include "game/core/singleton.hpp"
 #include "game/map/assets/map_asset_define.hpp"
 #include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/global_map_control.hpp"
@@ -29,28 +30,22 @@ namespace {
 
 constexpr int32_t kYunHaiZhouPoint = 4516;
 
-/// The map's parts are optional here: a scene without them (a test, a bare stage) plays stories too.
-template <class T>
-Handle<T> Optional() {
-  return Engine::Current().FindObjectOfType<T>();
-}
-
 }  // namespace
 
 std::optional<VillageCamera> ShownVillageCamera() {
-  Handle<VillageUIManager> overlay = Optional<VillageUIManager>();
+  Handle<VillageUIManager> overlay = FindQuietly<VillageUIManager>();
   if (!overlay || !overlay->_cur_village) return std::nullopt;
   const VillageDefine& village = *overlay->_cur_village;
   return VillageCamera{village._camera_offset, village._camera_rotate, village._camera_size};
 }
 
 void ShowVillageScreen(bool show) {
-  Handle<VillageUIManager> overlay = Optional<VillageUIManager>();
+  Handle<VillageUIManager> overlay = FindQuietly<VillageUIManager>();
   if (overlay && overlay->_village_ui) overlay->_village_ui->SetActive(show);
 }
 
 void ShowMapPanels(bool show, float duration) {
-  if (Handle<GlobalMapUIControl> hud = Optional<GlobalMapUIControl>()) {
+  if (Handle<GlobalMapUIControl> hud = FindQuietly<GlobalMapUIControl>()) {
     hud->ShowOrHideTop(show, duration);
     hud->ShowOrHideTopButtons(show, duration);
     hud->ShowOrHideMapStates(show, duration);
@@ -58,34 +53,34 @@ void ShowMapPanels(bool show, float duration) {
 }
 
 void ShowBottomButtons(bool show, float duration) {
-  if (Handle<GlobalMapUIControl> hud = Optional<GlobalMapUIControl>()) hud->ShowOrHideBottomButtons(show, duration);
+  if (Handle<GlobalMapUIControl> hud = FindQuietly<GlobalMapUIControl>()) hud->ShowOrHideBottomButtons(show, duration);
 }
 
 void ShowTrackingWidgets(bool show) {
-  if (Handle<TrackingObjectMap> tracking = Optional<TrackingObjectMap>()) tracking->ShowOrHide(show);
+  if (Handle<TrackingObjectMap> tracking = FindQuietly<TrackingObjectMap>()) tracking->ShowOrHide(show);
 }
 
 void StopMoveInput(bool stop) {
-  if (Handle<GlobalMapUIControl> hud = Optional<GlobalMapUIControl>()) hud->StopMoveInput(stop);
+  if (Handle<GlobalMapUIControl> hud = FindQuietly<GlobalMapUIControl>()) hud->StopMoveInput(stop);
 }
 
 void ShowAllMapHuds(bool show) {
-  if (Handle<GlobalMapUIControl> hud = Optional<GlobalMapUIControl>()) hud->ShowOrHideAllHuds(show);
+  if (Handle<GlobalMapUIControl> hud = FindQuietly<GlobalMapUIControl>()) hud->ShowOrHideAllHuds(show);
 }
 
 void ShowFlyingEnergy(bool show) {
-  if (Handle<FeiXingControl> flying = Optional<FeiXingControl>()) flying->ShowOrHide(show);
+  if (Handle<FeiXingControl> flying = FindQuietly<FeiXingControl>()) flying->ShowOrHide(show);
 }
 
 void ResetMapCamera() {
-  if (Handle<GlobalMapUIControl> hud = Optional<GlobalMapUIControl>()) {
+  if (Handle<GlobalMapUIControl> hud = FindQuietly<GlobalMapUIControl>()) {
     hud->ResetCameraOffset();
     hud->ResetCameraRotate();
   }
 }
 
 void SetMapCamera(const VillageCamera& camera) {
-  if (Handle<GlobalMapUIControl> hud = Optional<GlobalMapUIControl>()) {
+  if (Handle<GlobalMapUIControl> hud = FindQuietly<GlobalMapUIControl>()) {
     hud->SetCameraOffset(camera.offset);
     hud->SetCameraRotate(camera.rotate_x);
   }
@@ -96,7 +91,7 @@ bool MapAssetIsInState(const Handle<MapAssetDefine>& map_asset, eMapAssetState s
 }
 
 Handle<Transform> MapCameraFollowPoint() {
-  Handle<GlobalMapControl> map = Optional<GlobalMapControl>();
+  Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>();
   if (!map || !map->_map_cam_follow) return {};
   return Handle<Transform>(&map->_map_cam_follow->GetTransform());
 }
@@ -113,19 +108,19 @@ void RequestMapAsset(int32_t asset_id, int32_t count, Delegate<void(int32_t)> on
 }
 
 bool IsBattleRunning() {
-  Handle<BattleManager> battle = Optional<BattleManager>();
+  Handle<BattleManager> battle = FindQuietly<BattleManager>();
   return battle && battle->GetBattleState() != BattleManager::eState::OutOfBattle;
 }
 
 bool StartPresetBattle(int32_t preset_enemy_id, Delegate<void(bool)> battle_over, bool allow_retreat) {
-  Handle<BattleManager> battle = Optional<BattleManager>();
+  Handle<BattleManager> battle = FindQuietly<BattleManager>();
   if (!battle || battle->_battle_state != BattleManager::eState::OutOfBattle) return false;
   battle->StartPresetBattle(preset_enemy_id, std::move(battle_over), allow_retreat);
   return true;
 }
 
 void TransportToMengJing() {
-  if (Handle<GlobalMapControl> map = Optional<GlobalMapControl>()) map->OnClickTransportToMengJing(false);
+  if (Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>()) map->OnClickTransportToMengJing(false);
 }
 
 int32_t HeroCountInActiveFormation() {
@@ -135,41 +130,41 @@ int32_t HeroCountInActiveFormation() {
 }
 
 void SetDayClock(int32_t hour, int32_t minute, int32_t second) {
-  if (Handle<DynamicObjectManager> clock = Optional<DynamicObjectManager>())
+  if (Handle<DynamicObjectManager> clock = FindQuietly<DynamicObjectManager>())
     clock->SetClock(hour, minute, second, true);
 }
 
 int32_t CurrentHuanQingMiJingLevel() {
-  Handle<EnemyManager> enemies = Optional<EnemyManager>();
+  Handle<EnemyManager> enemies = FindQuietly<EnemyManager>();
   return enemies ? enemies->GetCurrentHuanQingMiJingLevel() : 0;
 }
 
 void SetHuanQingMiJingLevel(int32_t level) {
-  if (Handle<EnemyManager> enemies = Optional<EnemyManager>()) enemies->SetHuanQingMiJingLevel(level, false);
+  if (Handle<EnemyManager> enemies = FindQuietly<EnemyManager>()) enemies->SetHuanQingMiJingLevel(level, false);
 }
 
 eMapAssetState RecordChestState(int32_t asset_id) {
-  Handle<GlobalMapControl> map = Optional<GlobalMapControl>();
+  Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>();
   return map ? map->GetRecordChestState(asset_id) : eMapAssetState::Normal;
 }
 
 void OpenVillage(const Handle<VillageDefine>& village) {
   if (!village) return;
-  if (Handle<VillageUIManager> overlay = Optional<VillageUIManager>()) overlay->ShowVillige(village, false);
+  if (Handle<VillageUIManager> overlay = FindQuietly<VillageUIManager>()) overlay->ShowVillige(village, false);
 }
 
 void TransportToYunHaiZhou() {
-  if (Handle<GlobalMapControl> map = Optional<GlobalMapControl>())
+  if (Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>())
     map->OnClickTransportToYunHaiZhou(true, kYunHaiZhouPoint);
 }
 
 std::vector<Handle<UnitModelControl>> PartyModels() {
-  Handle<GlobalMapControl> map = Optional<GlobalMapControl>();
+  Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>();
   return map ? map->GetHeros() : std::vector<Handle<UnitModelControl>>{};
 }
 
 bool FindNpcModel(int32_t unit_id, Handle<UnitModelControl>& model) {
-  Handle<MapUnitManager> units = Optional<MapUnitManager>();
+  Handle<MapUnitManager> units = FindQuietly<MapUnitManager>();
   Handle<NpcDefine> npc = units ? units->FindUnit(unit_id) : Handle<NpcDefine>();
   if (!npc) return false;
   model = npc->GetUnitModel();
@@ -177,7 +172,7 @@ bool FindNpcModel(int32_t unit_id, Handle<UnitModelControl>& model) {
 }
 
 Handle<MapAssetDefine> FindVillageAsset(int32_t village_id) {
-  Handle<GlobalMapControl> map = Optional<GlobalMapControl>();
+  Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>();
   return map ? Handle<MapAssetDefine>(map->FindVillage(village_id)) : Handle<MapAssetDefine>();
 }
 

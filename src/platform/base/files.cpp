@@ -184,6 +184,11 @@ std::vector<fs::path> ListFolder(const fs::path& folder) {
   return names;
 }
 
+bool IsPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
 std::optional<fs::path> ResolveInside(const fs::path& root, const fs::path& relative) {
   std::optional<fs::path> clean = CleanRelative(relative);
   if (!clean) return std::nullopt;

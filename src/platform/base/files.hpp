@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/bytes.hpp"
@@ -40,6 +41,10 @@ bool CreateFolders(const std::filesystem::path& path);
 
 /// Names of the entries of a folder (files and folders), sorted by their bytes; empty when it is missing.
 std::vector<std::filesystem::path> ListFolder(const std::filesystem::path& folder);
+
+/// A name that names an entry of the folder it is joined to and nothing else: not empty, "." or "..",
+/// and without a separator ('/' or '\\') or a NUL byte.
+bool IsPlainFileName(std::string_view name);
 
 /// `root` joined with `relative`, or none when `relative` is empty, absolute, holds a NUL byte or a ".."
 /// component, or leads (also through symbolic links that exist) to anything but an entry below `root`.

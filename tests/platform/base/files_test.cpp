@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/base/log.hpp"
 
@@ -183,6 +184,16 @@ TEST_F(FilesTest, ResolveInsideRefusesPathsThatLeaveTheRoot) {
   };
   for (const auto& [relative, expected] : accepted) {
     EXPECT_EQ(ResolveInside(root, relative), expected) << relative;
+  }
+}
+
+TEST(PlainFileName, OnlyANameOfAnEntryInTheFolderPasses) {
+  for (const std::string& name : {std::string("battle"), std::string("..png"), std::string(".hidden")}) {
+    EXPECT_TRUE(IsPlainFileName(name)) << name;
+  }
+  for (const std::string& name : {std::string(), std::string("."), std::string(".."), std::string("a/b"),
+                                  std::string("/etc"), std::string("a\\b"), std::string("a\0b", 3)}) {
+    EXPECT_FALSE(IsPlainFileName(name)) << name;
   }
 }
 

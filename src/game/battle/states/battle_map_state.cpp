@@ -95,8 +95,7 @@ void BattleManager::CollectBattleMapState(BattleMapStateList& states,
 }
 
 void BattleManager::CollectBattleMapStateFromMap(BattleMapStateList& states) {
-  Handle<FuLuManager> fulu = FuLuManager::CachedInstance();
-  if (!fulu) fulu = Engine::Current().FindObjectOfType<FuLuManager>();
+  Handle<FuLuManager> fulu = FindQuietly<FuLuManager>();
   if (!fulu) return;
   std::vector<BattleMapStateDataSource> sources;
   for (const Handle<BattleMapStatePreviewItem>& item : fulu->_map_state_items) {
@@ -106,8 +105,7 @@ void BattleManager::CollectBattleMapStateFromMap(BattleMapStateList& states) {
 }
 
 void BattleManager::CollectBattleMapStateFromFuLu(BattleMapStateList& states) {
-  Handle<FuLuManager> fulu = FuLuManager::CachedInstance();
-  if (!fulu) fulu = Engine::Current().FindObjectOfType<FuLuManager>();
+  Handle<FuLuManager> fulu = FindQuietly<FuLuManager>();
   if (!fulu) return;
   const GlobalFuLuPropertyTable& properties = GlobalFuLuPropertyTable::Instance();
   for (const Ref<FuLuData>& talisman : fulu->_fulus) {

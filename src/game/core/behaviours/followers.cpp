@@ -1,10 +1,10 @@
 #include "game/core/behaviours/followers.hpp"
 
 #include "game/battle/battle_map_define.hpp"
+#include "game/core/singleton.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/grid/grid_map.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"

@@ -1,10 +1,10 @@
 #include "game/map/areas/map_area_tip_manager.hpp"
 
+#include "game/core/singleton.hpp"
 #include "game/map/assets/map_asset_define.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/minimap/mini_map.hpp"
 #include "game/map/world/points/plant_define.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/tables/map/map_place_tables.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"

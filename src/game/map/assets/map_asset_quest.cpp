@@ -1,9 +1,9 @@
 // A map asset's display name and its quest marker, on the map and on the minimap.
 #include "game/core/localization_service.hpp"
+#include "game/core/singleton.hpp"
 #include "game/map/assets/map_asset_define.hpp"
 #include "game/map/minimap/mini_map.hpp"
 #include "game/map/units/map_unit_manager.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/map/world/village/village_define.hpp"
 #include "game/quests/quest_data_manager.hpp"
 #include "game/tables/quests/quest_table.hpp"

@@ -178,8 +178,7 @@ Routine EnemyManager::GetAliveAnimateAsync(Handle<EnemyGroupDefine> enemy) {
 }
 
 void EnemyManager::PlaceAppearEffect(GameObject& model) {
-  Handle<BattleManager> battle = BattleManager::CachedInstance();
-  if (!battle) battle = GetEngine().FindObjectOfType<BattleManager>(true);
+  Handle<BattleManager> battle = FindQuietly<BattleManager>(true);
   if (!battle || !battle->_unit_appear_obj) return;
   Handle<GameObject> effect = GetEngine().Instantiate(*battle->_unit_appear_obj, &model.Transform());
   effect->Transform().SetLocalPosition(Vector3(0.0f));

@@ -4,6 +4,7 @@
 
 #include "game/battle/battle_manager.hpp"
 #include "game/battle/enemy_group_define.hpp"
+#include "game/core/singleton.hpp"
 #include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/enemies/map_enemy_mover.hpp"
 #include "game/map/global_map_control.hpp"
@@ -17,7 +18,6 @@
 #include "game/map/world/map_links.hpp"
 #include "game/map/world/map_requests.hpp"
 #include "game/map/world/places/fuben_define.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/quests/quest_data_manager.hpp"
 #include "game/story/story_manager.hpp"
 #include "game/tables/map/dungeon_tables.hpp"

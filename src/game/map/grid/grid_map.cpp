@@ -4,10 +4,10 @@
 #include <cmath>
 #include <set>
 
+#include "game/core/singleton.hpp"
 #include "game/map/assets/map_asset_define.hpp"
 #include "game/map/enemies/asset_mover.hpp"
 #include "game/map/global_map_control.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"

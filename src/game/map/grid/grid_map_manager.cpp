@@ -1,13 +1,13 @@
 // First, since it declares MapEnemyDefine for the enemy header.
 #include "game/map/global_map_control.hpp"
 
+#include "game/core/singleton.hpp"
 #include "game/map/assets/map_asset_define.hpp"
 #include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/grid/grid_map.hpp"
 #include "game/map/minimap/mini_map.hpp"
 #include "game/map/tracking/tracking_object_map.hpp"
 #include "game/map/world/clock/dynamic_object_manager.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/progression/fulu_manager.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"

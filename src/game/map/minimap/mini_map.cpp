@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "game/core/localization_service.hpp"
+#include "game/core/singleton.hpp"
 #include "game/core/sound_manager.hpp"
 #include "game/core/test_bed.hpp"
 #include "game/core/utils.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/minimap/map_widget.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/ui/dialogs/map.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "platform/base/files.hpp"

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "game/core/localization_service.hpp"
+#include "game/core/singleton.hpp"
 #include "game/map/assets/map_asset_define.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/grid/grid_map.hpp"
 #include "game/map/minimap/map_widget.hpp"
 #include "game/map/minimap/mini_map.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "platform/base/number.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"

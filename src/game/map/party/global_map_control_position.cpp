@@ -1,7 +1,7 @@
 // The party's heroes from the active formation, and the server's record of where the party last
 // entered, sent only when it changes.
+#include "game/core/singleton.hpp"
 #include "game/map/global_map_control.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/player/data_control.hpp"
 #include "game/player/zhenfa_data.hpp"
 #include "game/server/cloud_save.hpp"

@@ -4,6 +4,7 @@
 // First, since it declares MapEnemyDefine for the enemy header.
 #include "game/map/global_map_control.hpp"
 
+#include "game/core/singleton.hpp"
 #include "game/core/sound_manager.hpp"
 #include "game/core/utils.hpp"
 #include "game/map/assets/map_asset_define.hpp"
@@ -12,7 +13,6 @@
 #include "game/map/ui/global_map_ui_control.hpp"
 #include "game/map/world/places/fuben_define.hpp"
 #include "game/map/world/places/transport_define.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/map/world/village/village_define.hpp"
 #include "game/map/world/village/village_ui_manager.hpp"
 #include "platform/base/log.hpp"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/core/singleton.hpp"
 #include "game/map/assets/map_asset_define.hpp"
 #include "game/map/global_map_control.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/renderer.hpp"
 #include "platform/engine/transform.hpp"
@@ -20,8 +20,7 @@ constexpr float kWaterShrunkScale = 0.08f;
 float DistanceTo(const Component& point, const Vector3& pos) { return Distance(point.GetTransform().Position(), pos); }
 
 Color DefaultSeaColor() {
-  Handle<GlobalMapControl> map = GlobalMapControl::CachedInstance();
-  if (!map) map = FindQuietly<GlobalMapControl>();
+  Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>();
   return map ? map->_sea_default_color : Color();
 }
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "game/core/behaviours/auto_camera_size.hpp"
+#include "game/core/singleton.hpp"
 #include "game/map/assets/map_asset_define.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/grid/grid_map.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"

@@ -5,11 +5,11 @@
 #include <map>
 
 #include "game/core/localization_service.hpp"
+#include "game/core/singleton.hpp"
 #include "game/core/test_bed.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
 #include "game/map/world/points/shen_shi_tan_cha_effect.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/player/data_control.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/tables/progression/shengwang_table.hpp"

@@ -1,8 +1,8 @@
 #include "game/map/units/map_unit_manager.hpp"
 
+#include "game/core/singleton.hpp"
 #include "game/map/world/clock/dynamic_object_define.hpp"
 #include "game/map/world/clock/dynamic_object_manager.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/tables/quests/quest_table.hpp"
 #include "game/tables/units/unit_table.hpp"
 

@@ -1,9 +1,9 @@
 #include "game/map/world/map_hud_maker.hpp"
 
+#include "game/core/singleton.hpp"
 #include "game/map/assets/map_asset_define.hpp"
 #include "game/map/hud/global_map_event_hud.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/transform.hpp"
 

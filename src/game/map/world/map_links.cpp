@@ -2,8 +2,8 @@
 
 #include "game/core/global_things.hpp"
 #include "game/core/localization_service.hpp"
+#include "game/core/singleton.hpp"
 #include "game/core/utils.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/player/data_control.hpp"
 #include "game/progression/fulu_manager.hpp"
 #include "game/quests/quest_data_manager.hpp"
@@ -59,7 +59,10 @@ std::optional<int32_t> AutoUseTuMoLingBagPos() {
   Handle<FuLuManager> talismans = FindQuietly<FuLuManager>();
   Ref<MatCountFuLuData> token = talismans ? talismans->SeekMatCountFuLuData(kTuMoLingState) : nullptr;
   if (!token || !token->_auto_use) return std::nullopt;
-  return token->GetBagPos();
+  // A record left over from a material the bag no longer holds has no position to pay from.
+  const int32_t bag_pos = token->GetBagPos();
+  if (bag_pos < 0) return std::nullopt;
+  return bag_pos;
 }
 
 bool IsAllowUseTuMoLingInMap(int32_t map_id) { return FuLuManager::IsAllowUseTuMoLingInMap(map_id); }

@@ -36,7 +36,8 @@ int32_t BagItemCount(int32_t item_type, int32_t level, int32_t uni_id);
 void PopupDialog(Handle<GameObject> dialog);
 void OpenBag();
 int32_t PlayerUnitMaxLv();
-/// The bag position of the demon-slaying token's material while the token is held and used on touch.
+/// The bag position of the demon-slaying token's material while the token is held and used on touch;
+/// none as well when the bag no longer holds the material.
 std::optional<int32_t> AutoUseTuMoLingBagPos();
 bool IsAllowUseTuMoLingInMap(int32_t map_id);
 /// The toast of a token used on a touch.

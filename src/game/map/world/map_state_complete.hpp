@@ -2,8 +2,8 @@
 // their editor look.
 #pragma once
 
+#include "game/core/singleton.hpp"
 #include "game/map/global_map_control.hpp"
-#include "game/map/world/quiet_instance.hpp"
 
 namespace brevink {
 

@@ -189,10 +189,12 @@ void UnitAttrDetail::ShowUnitAttr(Handle<UnitControl> cur_unit, Ref<UnitState> s
     const int32_t weapon = static_cast<int32_t>(mastery) - 1;
     if (weapon >= 0 && weapon < static_cast<int32_t>(kWeapons.size())) {
       const WeaponRow& row = kWeapons[static_cast<std::size_t>(weapon)];
-      if (Ref<Texture> icon = WeaponSmallIcon(weapon)) _weapon_xiuwei_icon->SetPicture(icon);
-      _weapon_xiuwei_key->SetText(LocalizationService::Get(row.xiuwei_key));
-      _weapon_power_key->SetText(LocalizationService::Get("ui_skill_type_" + std::to_string(weapon)) +
-                                 LocalizationService::Get("ui_power"));
+      if (_weapon_xiuwei_icon) {
+        if (Ref<Texture> icon = WeaponSmallIcon(weapon)) _weapon_xiuwei_icon->SetPicture(icon);
+      }
+      SetTextIfAny(_weapon_xiuwei_key, LocalizationService::Get(row.xiuwei_key));
+      SetTextIfAny(_weapon_power_key, LocalizationService::Get("ui_skill_type_" + std::to_string(weapon)) +
+                                          LocalizationService::Get("ui_power"));
       SetTextIfAny(LabelAt(_sttrs_wuxing_damage, 0, "damage"), std::to_string(s.*row.damage));
     }
   }

@@ -7,6 +7,7 @@
 #include "game/battle/unit/unit_battle_control.hpp"
 #include "game/core/global_things.hpp"
 #include "game/core/scaled_integer.hpp"
+#include "game/core/singleton.hpp"
 #include "game/core/test_bed.hpp"
 #include "game/map/assets/map_asset_define.hpp"
 #include "game/map/global_map_control.hpp"
@@ -26,21 +27,14 @@ namespace brevink {
 
 namespace {
 
-/// The scene's manager of type T when there is one; none, without an error, when the scene has none.
-template <class T>
-Handle<T> Present() {
-  if (Handle<T> cached = T::CachedInstance()) return cached;
-  return Engine::Current().FindObjectOfType<T>() ? T::Instance() : Handle<T>();
-}
-
 /// No battle is running: true as well when the scene has no battle manager.
 bool IsOutOfBattle() {
-  Handle<BattleManager> battle = Present<BattleManager>();
+  Handle<BattleManager> battle = FindQuietly<BattleManager>();
   return !battle || battle->GetBattleState() == BattleManager::eState::OutOfBattle;
 }
 
 bool IsInBattleLoop() {
-  Handle<BattleManager> battle = Present<BattleManager>();
+  Handle<BattleManager> battle = FindQuietly<BattleManager>();
   return battle && battle->GetBattleState() == BattleManager::eState::InBattleLoop;
 }
 
@@ -74,14 +68,14 @@ float UnitModelControl::GetMapSpeedScale() {
   float scale = 1;
   Handle<TestBed> bench = TestBed::Instance();
   if (bench && bench->_move_speed_scale > 1) scale *= bench->_move_speed_scale;
-  if (Handle<FeiXingControl> feixing = Present<FeiXingControl>()) scale *= feixing->GetCurrentSpeedScale();
+  if (Handle<FeiXingControl> feixing = FindQuietly<FeiXingControl>()) scale *= feixing->GetCurrentSpeedScale();
   return scale;
 }
 
 void UnitModelControl::HideMoveSignOfMainPlayer() {
-  Handle<GlobalMapControl> map = Present<GlobalMapControl>();
+  Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>();
   if (!map || !map->IsMainPlayer(*this)) return;
-  if (Handle<GlobalMapUIControl> map_ui = Present<GlobalMapUIControl>()) map_ui->HideMoveSign();
+  if (Handle<GlobalMapUIControl> map_ui = FindQuietly<GlobalMapUIControl>()) map_ui->HideMoveSign();
 }
 
 void UnitModelControl::GenerateMapRunDashEffect() {
@@ -93,9 +87,9 @@ void UnitModelControl::GenerateMapRunDashEffect() {
 
 bool UnitModelControl::ShouldIgnoreMeetMapPointEvent() {
   if (!_is_interact || _no_reaction > 0) return true;
-  if (Handle<StoryManager> story = Present<StoryManager>(); story && story->IsPlaying()) return true;
-  if (Handle<GlobalMapControl> map = Present<GlobalMapControl>(); map && map->IsBlockingPlayer()) return true;
-  if (Handle<UIManager> ui = Present<UIManager>(); ui && ui->GetActiveWindowCount() > 0) return true;
+  if (Handle<StoryManager> story = FindQuietly<StoryManager>(); story && story->IsPlaying()) return true;
+  if (Handle<GlobalMapControl> map = FindQuietly<GlobalMapControl>(); map && map->IsBlockingPlayer()) return true;
+  if (Handle<UIManager> ui = FindQuietly<UIManager>(); ui && ui->GetActiveWindowCount() > 0) return true;
   return false;
 }
 
@@ -107,7 +101,7 @@ void UnitModelControl::MeetMapPoint(Transform& marker_transform, const Collision
                                     const Handle<Collider>& collider) {
   Handle<MapAssetDefine> asset = FindParentMapAsset(marker_transform);
   if (!asset) return;
-  Handle<GlobalMapUIControl> map_ui = Present<GlobalMapUIControl>();
+  Handle<GlobalMapUIControl> map_ui = FindQuietly<GlobalMapUIControl>();
   if (!map_ui) return;
   Handle<UnitModelControl> self(this);
   // A zero answer stops the walk; the answer may already have destroyed this model.

@@ -94,5 +94,15 @@ TEST_F(TokenKillPathsTest, ASwitchedOffTokenLeavesTheBattle) {
   log.Clear();
 }
 
+TEST_F(TokenKillPathsTest, ATokenTheBagNoLongerHoldsLeavesTheBattle) {
+  ASSERT_TRUE(fulus->SeekMatCountFuLuData(101));
+  DialogRecorder::Current().SetResult("EquipBag", "SeekMat", Ref<ItemBase>());
+  EXPECT_EQ(enemy->OnPlayerMeetMapPoint(), ePlayerMeetMapPointPostProcess::StopWalk);
+  EXPECT_FALSE(enemy->_is_wait_kill_enemy_response);
+  EXPECT_TRUE(Sent().empty()) << "no kill request paid from a missing bag position";
+  EXPECT_TRUE(log.Contains(eLogLevel::Error, "can not find battle map for id: 0"));
+  log.Clear();
+}
+
 }  // namespace
 }  // namespace brevink

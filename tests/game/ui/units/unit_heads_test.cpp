@@ -207,6 +207,26 @@ TEST_F(UnitHeadsTest, AttributeSheetShowsTheWeaponMasteryAndTheDerivedPercents) 
   EXPECT_EQ(sheet->_add_mp_after_wuji->Text(), "4");
 }
 
+TEST_F(UnitHeadsTest, AttributeSheetWithoutTheWeaponWidgetsDrawsTheRest) {
+  Handle<UnitControl> hero = AddHero(1);
+  auto mastery = MakeRef<GongFaJingTong>();
+  mastery->_type = eGongFaJingTong::Jian;
+  hero->_data->_gongfa_jingtongs = {mastery};
+  things->_weapon_type_small_icons = Textures(4);
+  Handle<UnitAttrDetail> sheet = AddFilled<UnitAttrDetail>(*engine.CreateObject("sheet"));
+  sheet->_sttrs_base = Labels("base", 8);
+  sheet->_sttrs_wuxing_damage = Labels("damage", 6);
+  sheet->_sttrs_wuxing_kangxing = Labels("resist", 5);
+  sheet->_weapon_xiuwei_icon = nullptr;
+  sheet->_weapon_xiuwei_key = nullptr;
+  sheet->_weapon_power_key = nullptr;
+  hero->_state->_jian_damage = 41;
+  hero->_state->_hp_recover = 6;
+  sheet->ShowUnitAttr(hero, hero->_state, hero->_data);
+  EXPECT_EQ(sheet->_sttrs_wuxing_damage[0]->Text(), "41");
+  EXPECT_EQ(sheet->_sttrs_base[6]->Text(), "6");
+}
+
 TEST_F(UnitHeadsTest, TechniqueIconNamesItsRecordAndLevel) {
   WriteTable("Skill.csv",
              "id,name,effect,attr,tag,texiao_lv,texiao_lingli,desc,skill_type,lvup_group,shenshi_cost_base,"

@@ -3,12 +3,12 @@
 
 #include "game/battle/battle_manager.hpp"
 #include "game/core/my_player_prefs.hpp"
+#include "game/core/singleton.hpp"
 #include "game/core/test_bed.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/grid/grid_map.hpp"
 #include "game/map/world/clock/color_correction_curves_by_time.hpp"
 #include "game/map/world/clock/dynamic_object_manager.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/map/world/village/village_ui_manager.hpp"
 #include "game/server/app_data.hpp"
 #include "game/story/story_manager.hpp"

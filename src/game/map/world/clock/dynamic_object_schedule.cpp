@@ -2,10 +2,10 @@
 // village, holding still while the clock is paused.
 #include <algorithm>
 
+#include "game/core/singleton.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/world/clock/dynamic_object_define.hpp"
 #include "game/map/world/clock/dynamic_object_manager.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/map/world/village/village_define.hpp"
 #include "game/quests/quest_data_manager.hpp"
 #include "game/tables/table_parser_utils.hpp"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <optional>
 
+#include "game/core/singleton.hpp"
 #include "game/items/faqi.hpp"
 #include "game/map/hud/ui_follow_target.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/progression/fulu_manager.hpp"
 #include "game/progression/shenbao_manager.hpp"
 #include "game/progression/talisman_types.hpp"

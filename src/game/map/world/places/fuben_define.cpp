@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/singleton.hpp"
 #include "game/map/hud/global_map_event_hud.hpp"
 #include "game/map/minimap/mini_map.hpp"
 #include "game/map/points/map_points.hpp"
@@ -10,7 +11,6 @@
 #include "game/map/world/map_hud_maker.hpp"
 #include "game/map/world/map_links.hpp"
 #include "game/map/world/map_state_complete.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/tables/map/dungeon_tables.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/texture.hpp"

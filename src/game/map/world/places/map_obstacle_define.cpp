@@ -3,12 +3,12 @@
 #include <cmath>
 #include <optional>
 
+#include "game/core/singleton.hpp"
 #include "game/items/item_base.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
 #include "game/map/world/map_links.hpp"
 #include "game/map/world/map_requests.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/tables/map/map_place_tables.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "platform/base/format.hpp"

@@ -1,5 +1,6 @@
 #include "game/map/world/places/transport_define.hpp"
 
+#include "game/core/singleton.hpp"
 #include "game/core/test_bed.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/hud/global_map_event_hud.hpp"
@@ -9,7 +10,6 @@
 #include "game/map/world/map_hud_maker.hpp"
 #include "game/map/world/map_links.hpp"
 #include "game/map/world/map_requests.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"

@@ -1,5 +1,6 @@
 #include "game/map/world/points/building_define.hpp"
 
+#include "game/core/singleton.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/hud/global_map_event_hud.hpp"
 #include "game/map/minimap/mini_map.hpp"
@@ -8,7 +9,6 @@
 #include "game/map/world/map_hud_maker.hpp"
 #include "game/map/world/map_links.hpp"
 #include "game/map/world/map_state_complete.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/map/world/village/village_define.hpp"
 #include "game/map/world/village/village_ui_manager.hpp"
 #include "game/progression/menpai_building_manager.hpp"

@@ -1,6 +1,7 @@
 #include "game/map/world/points/plant_define.hpp"
 
 #include "game/core/behaviours/followers.hpp"
+#include "game/core/singleton.hpp"
 #include "game/core/sound_manager.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/hud/global_map_event_hud.hpp"
@@ -10,7 +11,6 @@
 #include "game/map/world/map_links.hpp"
 #include "game/map/world/map_requests.hpp"
 #include "game/map/world/points/shen_shi_tan_cha_effect.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"

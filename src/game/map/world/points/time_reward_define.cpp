@@ -1,9 +1,9 @@
 #include "game/battle/enemy_group_define.hpp"
+#include "game/core/singleton.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
 #include "game/map/world/map_hud_maker.hpp"
 #include "game/map/world/map_links.hpp"
 #include "game/map/world/points/building_define.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "platform/engine/game_object.hpp"
 
 namespace brevink {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/battle/enemy_group_define.hpp"
+#include "game/core/singleton.hpp"
 #include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/hud/global_map_event_hud.hpp"
@@ -15,7 +16,6 @@
 #include "game/map/world/map_hud_maker.hpp"
 #include "game/map/world/map_links.hpp"
 #include "game/map/world/places/chest_define.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/map/world/village/village_ui_manager.hpp"
 #include "game/quests/quest_data_manager.hpp"
 #include "platform/base/log.hpp"

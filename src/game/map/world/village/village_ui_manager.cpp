@@ -1,6 +1,7 @@
 #include "game/map/world/village/village_ui_manager.hpp"
 
 #include "game/battle/enemy_group_define.hpp"
+#include "game/core/singleton.hpp"
 #include "game/core/utils.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/hud/global_map_event_hud.hpp"
@@ -10,7 +11,6 @@
 #include "game/map/world/map_requests.hpp"
 #include "game/map/world/places/chest_define.hpp"
 #include "game/map/world/points/building_define.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/map/world/village/village_define.hpp"
 #include "game/progression/menpai_building_manager.hpp"
 #include "game/tables/units/unit_table.hpp"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "game/core/localization_service.hpp"
+#include "game/core/singleton.hpp"
 #include "game/core/utils.hpp"
 #include "game/items/item_base.hpp"
 #include "game/map/world/map_links.hpp"
 #include "game/map/world/map_requests.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/player/data_control.hpp"
 #include "game/progression/time_reward_manager.hpp"
 #include "game/tables/items/area_tables.hpp"

@@ -4,12 +4,12 @@
 
 #include "game/battle/enemy_group_define.hpp"
 #include "game/core/localization_service.hpp"
+#include "game/core/singleton.hpp"
 #include "game/core/utils.hpp"
 #include "game/items/item_base.hpp"
 #include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/enemies/map_enemy_define.hpp"
 #include "game/map/world/map_links.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "game/quests/quest_data.hpp"
 #include "game/quests/quest_data_manager.hpp"
 #include "game/tables/quests/quest_table.hpp"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/core/singleton.hpp"
 #include "game/core/sound_manager.hpp"
-#include "game/map/world/quiet_instance.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/particles.hpp"
 
