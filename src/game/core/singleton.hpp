@@ -60,8 +60,9 @@ class Singleton : public Component {
 };
 
 /// The single instance of type T without the error of a missing one, for callers that also run in
-/// scenes without that manager. A found instance is cached as `Singleton<T>::Instance` caches it, so
-/// that frequent callers walk the scene only while the manager is missing. With `include_inactive`, an
+/// scenes without that manager. A found instance is cached as `Singleton<T>::Instance` caches it; a
+/// missing one is remembered by the scene's look-up until such a manager comes on, so frequent callers
+/// do not walk the scene either way. With `include_inactive`, an
 /// inactive T is returned too when no active one exists, but not cached: the single instance is an
 /// active one.
 template <class T>
