@@ -1,6 +1,8 @@
 #include "support/engine_fixture.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace brevink {
 
@@ -45,6 +47,16 @@ void EngineFixture::StepFrames(int count, float frame_seconds) {
 void EngineFixture::StepSeconds(float seconds, float frame_seconds) {
   const double end = engine.Time().UnscaledTimeAsDouble() + seconds - 1e-6;
   while (engine.Time().UnscaledTimeAsDouble() < end) engine.Step(frame_seconds);
+}
+
+bool EngineFixture::Await(const std::function<bool()>& done) {
+  const auto start = std::chrono::steady_clock::now();
+  while (!done()) {
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) return false;
+    StepFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 bool EngineFixture::StepUntil(const std::function<bool()>& condition, int max_frames, float frame_seconds) {

@@ -45,6 +45,9 @@ class EngineFixture : public testing::Test {
   void StepSeconds(float seconds, float frame_seconds = 1.0f / 30.0f);
   /// Steps until `condition` holds; false when it did not within `max_frames`.
   bool StepUntil(const std::function<bool()>& condition, int max_frames = 1000, float frame_seconds = 1.0f / 30.0f);
+  /// Steps frames until `done` holds, giving a loopback server's threads time between them; false after
+  /// 10 s of real waiting.
+  bool Await(const std::function<bool()>& done);
 
   Engine engine;
   CapturedLog log{engine.Log()};

@@ -115,16 +115,6 @@ class TestBedChannelTest : public EngineFixture {
     MyPlayerPrefs::GlobalInstance().SetString("login_token", "T");
   }
 
-  bool Await(const std::function<bool()>& done) {
-    const auto start = std::chrono::steady_clock::now();
-    while (!done()) {
-      if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) return false;
-      StepFrames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-
   net_test::LoopbackServer server{engine.Service<NetService>().IoContext()};
   CloudSave& cloud = CloudSave::Instance();
   Handle<DataControl> data = AddFilled<DataControl>(*engine.CreateObject("DataControl"));

@@ -46,16 +46,6 @@ class ChannelLossPathsTest : public EngineFixture {
     cloud._is_load_hero_and_bag_received = true;
   }
 
-  bool Await(const std::function<bool()>& done) {
-    const auto start = std::chrono::steady_clock::now();
-    while (!done()) {
-      if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) return false;
-      StepFrames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-
   /// A request waits and the server answers it with `code`.
   void AnswerAWaitingRequestWith(int32_t code) {
     cloud._wait_message = cloud.PrepareMsg("Sell", 1102, false, false);

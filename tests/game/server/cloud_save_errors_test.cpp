@@ -31,16 +31,6 @@ class CloudSaveErrorsTest : public EngineFixture {
     MyPlayerPrefs::GlobalInstance().SetString("login_token", "T");
   }
 
-  bool Await(const std::function<bool()>& done) {
-    const auto start = std::chrono::steady_clock::now();
-    while (!done()) {
-      if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) return false;
-      StepFrames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-
   /// Connects to `path` of the test server and steps until the box shows a message.
   Ref<MessageBoxSession> BoxAfterConnecting(std::string_view path) {
     cloud._settings._websocket = server.Url("ws", path);

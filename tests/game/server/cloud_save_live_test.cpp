@@ -51,17 +51,6 @@ class CloudSaveLiveTest : public EngineFixture {
     InstallAllRecordingDialogs();
   }
 
-  /// Steps frames until `done` holds, giving the server's threads time; false after 10 s of waiting.
-  bool Await(const std::function<bool()>& done) {
-    const auto start = std::chrono::steady_clock::now();
-    while (!done()) {
-      if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) return false;
-      StepFrames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-
   bool LogIn() {
     bool registered = false;
     cloud.Register("tester", "s3cret-pass", [&](const auto&) { registered = true; });
