@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -32,6 +33,30 @@ template <class M>
 concept ScriptPullable = requires(ScriptStack& stack) {
   { FieldCodec<M>::Pull(stack, 1, std::string_view()) } -> std::convertible_to<M>;
 };
+
+/// Kinds that a call from a script can pass as the parameter A: those that scripts write, and a view
+/// of a text, which looks at the script's own string for the call (so a field or a list of views,
+/// which would keep it beyond, is never written by scripts).
+template <class A>
+concept ScriptArgumentPullable = ScriptPullable<std::remove_cvref_t<A>> ||
+                                 (std::is_same_v<std::remove_cvref_t<A>, std::string_view> &&
+                                  !(std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>));
+
+namespace detail {
+template <class T>
+constexpr bool kHoldsView = std::is_same_v<std::remove_cvref_t<T>, std::string_view>;
+template <class T>
+constexpr bool kHoldsView<std::vector<T>> = kHoldsView<T>;
+template <class T>
+constexpr bool kHoldsView<std::vector<T>&> = kHoldsView<T>;
+template <class T>
+constexpr bool kHoldsView<const std::vector<T>&> = kHoldsView<T>;
+}  // namespace detail
+
+/// A parameter that holds a view of a text but that a script call cannot fill safely (a list of
+/// views, a view written back): the method is refused when its type is described.
+template <class A>
+concept ScriptRefusedView = detail::kHoldsView<A> && !ScriptArgumentPullable<A>;
 
 namespace detail {
 std::int64_t JsonInteger(const boost::json::value& value, LoadContext& context, std::int64_t low, std::int64_t high);
@@ -376,6 +401,42 @@ struct FieldCodec<T> {
     }
     return value;
   }
+};
+
+/// A plain callback takes a script function as a delegate does, and crosses back as a callable.
+template <class R, class... A>
+  requires(ScriptPushable<std::remove_cvref_t<A>> && ...) &&
+          (std::is_void_v<R> || ScriptPullable<std::remove_cvref_t<R>>)
+struct FieldCodec<std::function<R(A...)>> {
+  static void Push(ScriptStack& stack, const std::function<R(A...)>& value) {
+    if (!value) return stack.PushNil();
+    stack.PushCallable(ScriptCallable([value](A... arguments) -> R { return value(arguments...); }), "callback");
+  }
+  static std::function<R(A...)> Pull(ScriptStack& stack, int index, std::string_view name) {
+    Delegate<R(A...)> callback = FieldCodec<Delegate<R(A...)>>::Pull(stack, index, name);
+    if (!callback) return {};
+    return [callback = std::move(callback)](A... arguments) -> R { return callback(arguments...); };
+  }
+};
+template <class R, class... A>
+struct ScriptKind<std::function<R(A...)>> : ScriptKind<Delegate<R(A...)>> {};
+
+/// How messages name the kind of an object, list or record parameter.
+template <class T>
+struct ScriptKind<Handle<T>> {
+  static std::string Name() { return TypeOf<T>().name; }
+};
+template <class T>
+struct ScriptKind<Ref<T>> {
+  static std::string Name() { return TypeOf<T>().name; }
+};
+template <class T>
+struct ScriptKind<std::vector<T>> {
+  static std::string Name() { return "list of " + ScriptKind<T>::Name(); }
+};
+template <Described T>
+struct ScriptKind<T> {
+  static std::string Name() { return TypeOf<T>().name; }
 };
 
 }  // namespace brevink

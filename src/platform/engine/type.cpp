@@ -144,8 +144,53 @@ void InheritMembers(TypeInfo& derived, const TypeInfo& base) {
         return call(up(target), stack);
       };
     }
+    adapted.script_accepts = method.script_accepts;
+    adapted.script_signature = method.script_signature;
+    adapted.inherited = true;
     derived.methods.push_back(std::move(adapted));
   }
+}
+
+void AddMethod(TypeInfo& type, MethodInfo method) {
+  auto same = std::find_if(type.methods.begin(), type.methods.end(), [&](const MethodInfo& existing) {
+    return !existing.inherited && existing.name == method.name;
+  });
+  if (same == type.methods.end()) {
+    type.methods.push_back(std::move(method));
+    return;
+  }
+  // Messages and buttons call the last declared, as the type's own lookup finds; scripts choose among
+  // those that they can call.
+  same->call = std::move(method.call);
+  if (!method.script_call) return;
+  if (!same->script_call) {
+    same->script_call = std::move(method.script_call);
+    same->script_accepts = std::move(method.script_accepts);
+    same->script_signature = std::move(method.script_signature);
+    return;
+  }
+  struct Overload {
+    std::function<int(void*, ScriptStack&)> call;
+    std::function<bool(ScriptStack&, bool)> accepts;
+    std::function<std::string()> signature;
+  };
+  auto overloads = std::make_shared<std::vector<Overload>>();
+  overloads->push_back({same->script_call, same->script_accepts, same->script_signature});
+  overloads->push_back(
+      {std::move(method.script_call), std::move(method.script_accepts), std::move(method.script_signature)});
+  same->script_call = [overloads](void* target, ScriptStack& stack) {
+    const std::size_t chosen = ChooseOverload(
+        stack, 2, overloads->size(),
+        [&](std::size_t index, bool exact) { return (*overloads)[index].accepts(stack, exact); },
+        [&](std::size_t index) { return (*overloads)[index].signature(); });
+    return (*overloads)[chosen].call(target, stack);
+  };
+  // A third overload sees this set as one candidate that accepts what any of its members accepts.
+  same->script_accepts = [overloads](ScriptStack& stack, bool exact) {
+    return std::any_of(overloads->begin(), overloads->end(),
+                       [&](const Overload& each) { return each.accepts(stack, exact); });
+  };
+  same->script_signature = [overloads] { return (*overloads)[0].signature() + "; " + (*overloads)[1].signature(); };
 }
 
 }  // namespace detail

@@ -36,6 +36,9 @@ void CopyValue(const M& source, M& target, const CopyContext& context) {
 
 /// Adds the fields and methods of `base` to `derived`, reached through `derived.to_base`.
 void InheritMembers(TypeInfo& derived, const TypeInfo& base);
+/// Adds `method` to `type`; a second method of the same name declared by the type itself becomes an
+/// overload, which a script call chooses by its arguments.
+void AddMethod(TypeInfo& type, MethodInfo method);
 
 template <class T, class Base>
 void HooksFrom(std::uint32_t& hooks) {
@@ -71,9 +74,18 @@ class Type {
   Type& Field(std::string_view name, M T::* member) {
     FieldInfo field;
     field.name = name;
-    field.load = [member](void* target, const boost::json::value& value, LoadContext& context) {
-      FieldCodec<M>::Load(static_cast<T*>(target)->*member, value, context);
-    };
+    if constexpr (requires(M& field_value, const boost::json::value& value, LoadContext& context) {
+                    FieldCodec<M>::Load(field_value, value, context);
+                  }) {
+      field.load = [member](void* target, const boost::json::value& value, LoadContext& context) {
+        FieldCodec<M>::Load(static_cast<T*>(target)->*member, value, context);
+      };
+    } else {
+      // A callback, say: set at run time, by scripts or code.
+      field.load = [](void*, const boost::json::value&, LoadContext& context) {
+        context.Fail("this field is set at run time and cannot be loaded");
+      };
+    }
     field.copy = [member](const void* source, void* target, const CopyContext& context) {
       detail::CopyValue(static_cast<const T*>(source)->*member, static_cast<T*>(target)->*member, context);
     };
@@ -123,8 +135,14 @@ class Type {
         throw ArgumentError("the method " + method + " cannot be called by a message");
       };
     }
-    if constexpr ((ScriptPullable<std::remove_cvref_t<A>> && ...) &&
-                  (std::is_void_v<R> || ScriptPushable<std::remove_cvref_t<R>>)) {
+    static_assert(!(ScriptRefusedView<A> || ...),
+                  "a parameter holds a view of a script's text beyond the call (a list of views, or a view "
+                  "written back): take std::string or a std::string_view by value");
+    if constexpr ((ScriptArgumentPullable<A> && ...) && (std::is_void_v<R> || ScriptPushable<std::remove_cvref_t<R>>)) {
+      info.script_signature = detail::LazySignature<A...>(name, parameters);
+      info.script_accepts = [](ScriptStack& stack, bool exact) {
+        return detail::ArgumentsConvert<A...>(stack, 2, exact);
+      };
       info.script_call = [invoke, parameters = std::move(parameters)](void* target, ScriptStack& stack) {
         auto bound = [&invoke, target](A... arguments) -> R {
           return invoke(*static_cast<T*>(target), std::forward<A>(arguments)...);
@@ -132,7 +150,7 @@ class Type {
         return detail::InvokeFromStack<R, A...>(stack, 2, parameters, bound);
       };
     }
-    _info.methods.push_back(std::move(info));
+    detail::AddMethod(_info, std::move(info));
     return *this;
   }
 

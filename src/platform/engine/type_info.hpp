@@ -91,6 +91,10 @@ class MethodInfo {
   /// For scripts: reads the arguments from position 2 on (1 is the object), pushes the result and
   /// answers how many it pushed. Empty when a parameter or the result has no converter.
   std::function<int(void* target, ScriptStack& stack)> script_call;
+  /// For choosing among overloads: whether the arguments convert, and how messages name the method.
+  std::function<bool(ScriptStack& stack, bool exact)> script_accepts;
+  std::function<std::string()> script_signature;
+  bool inherited = false;  // taken over from the base
 };
 
 class TypeInfo {

@@ -58,6 +58,7 @@ struct ScriptRef::Data {
   ScriptCore* owner = nullptr;  // the same core, for use after checking `core`
   int reference = 0;
   const void* identity = nullptr;
+  bool gone_reported = false;  // a call after the interpreter went has been logged
   ~Data();
 };
 

@@ -224,6 +224,11 @@ ScriptRef ScriptHost::Global(std::string_view path) {
   return _core->RefTop(state);
 }
 
+void ScriptHost::Overloaded(std::string_view path, ScriptOverloads overloads) {
+  Stack().PushCallable(std::move(overloads).Callable(), std::string(path));
+  SetGlobalFromTop(path);
+}
+
 void ScriptHost::SetGlobalFromTop(std::string_view path) {
   lua_State* state = _core->current;
   const int value = lua_gettop(state);

@@ -61,6 +61,13 @@ class ScriptHost {
   /// through their FieldCodec; `parameters` names the arguments in errors.
   template <class F>
   void Function(std::string_view path, F call, std::vector<std::string> parameters = {});
+  /// One function at `path` for several callables, chosen per call by the arguments' count and kinds;
+  /// a call that fits none, or more than one, raises an error that names them all.
+  void Overloaded(std::string_view path, ScriptOverloads overloads);
+  /// The converter `name(f)`, which makes the script function f a callback of type D: it passes where
+  /// a D is taken, and tells apart overloads that differ only in their callback's type.
+  template <class D>
+  void Converter(const std::string& name);
   /// Makes `value` reachable at `path`.
   template <class T>
   void SetGlobal(std::string_view path, const T& value);
@@ -97,6 +104,28 @@ template <class F>
 void ScriptHost::Function(std::string_view path, F call, std::vector<std::string> parameters) {
   Stack().PushCallable(ScriptCallable(std::move(call), std::move(parameters)), std::string(path));
   SetGlobalFromTop(path);
+}
+
+/// What a converter gives the script: the callback, marked with its type; `OnActionOver(nil)` marks
+/// no callback, which still chooses the overload that takes that type.
+template <class D>
+struct ConvertedCallback {
+  D callback;
+};
+
+template <class D>
+struct FieldCodec<ConvertedCallback<D>> {
+  static void Push(ScriptStack& stack, const ConvertedCallback<D>& value) {
+    auto kept = std::make_shared<D>(value.callback);
+    D* object = kept.get();
+    stack.PushShared(std::move(kept), TypeOf<D>(), object);
+  }
+};
+
+template <class D>
+void ScriptHost::Converter(const std::string& name) {
+  NameScriptCallback(typeid(D), name);
+  Function(name, [](D callback) { return ConvertedCallback<D>{std::move(callback)}; }, {"function"});
 }
 
 template <class T>

@@ -2,6 +2,9 @@
 
 #include <lua.hpp>
 
+#include <mutex>
+#include <unordered_map>
+
 #include "platform/base/log.hpp"
 #include "platform/engine/type.hpp"
 #include "platform/script/script_core.hpp"
@@ -45,6 +48,33 @@ struct CallableBox {
 
 ObjectBox* ObjectAt(lua_State* state, int index) {
   return static_cast<ObjectBox*>(luaL_testudata(state, index, kObjectMeta));
+}
+
+struct CallbackNames {
+  std::mutex lock;
+  std::unordered_map<std::type_index, std::string> names;
+};
+
+CallbackNames& TheCallbackNames() {
+  static CallbackNames names;
+  return names;
+}
+
+/// The converter's name of a callback type; empty for other types.
+std::string FindCallbackName(std::type_index type) {
+  CallbackNames& registry = TheCallbackNames();
+  const std::lock_guard hold(registry.lock);
+  auto found = registry.names.find(type);
+  return found == registry.names.end() ? std::string() : found->second;
+}
+
+/// How messages name the kind of the value at `index`.
+std::string KindName(lua_State* state, int index) {
+  if (ObjectBox* box = ObjectAt(state, index)) {
+    std::string callback = box->entity ? std::string() : FindCallbackName(box->type->cpp_type);
+    return callback.empty() ? box->type->name : callback;
+  }
+  return luaL_typename(state, index);
 }
 
 template <class Box>
@@ -259,6 +289,61 @@ ScriptRef::Data::~Data() {
 }
 
 const void* ScriptRef::Identity() const { return _data ? _data->identity : nullptr; }
+
+void ScriptRef::ReportGone(std::string_view what) const {
+  if (!_data || Alive() || _data->gone_reported) return;
+  _data->gone_reported = true;
+  LogWarning(std::string(what) + " called after the script interpreter had gone; nothing was run");
+}
+
+std::string ScriptCallbackName(std::type_index type) {
+  std::string name = FindCallbackName(type);
+  return name.empty() ? "function" : name;
+}
+
+void NameScriptCallback(std::type_index type, std::string name) {
+  CallbackNames& registry = TheCallbackNames();
+  const std::lock_guard hold(registry.lock);
+  registry.names[type] = std::move(name);
+}
+
+namespace detail {
+
+std::size_t ChooseOverload(ScriptStack& stack, int first, std::size_t count,
+                           const std::function<bool(std::size_t, bool)>& accepts,
+                           const std::function<std::string(std::size_t)>& signature) {
+  std::vector<std::size_t> fitting;
+  for (const bool exact : {true, false}) {
+    for (std::size_t index = 0; index < count; ++index) {
+      if (accepts(index, exact)) fitting.push_back(index);
+    }
+    if (!fitting.empty()) break;
+  }
+  if (fitting.size() == 1) return fitting.front();
+  std::string given;
+  for (int index = first; index <= stack.Top(); ++index) {
+    given += (index == first ? "" : ", ") + stack.TypeNameAt(index);
+  }
+  std::string candidates;
+  for (std::size_t index = 0; index < count; ++index) {
+    candidates += (index == 0 ? "" : "; ") + signature(index);
+  }
+  throw ArgumentError(std::string(fitting.empty() ? "no overload takes" : "more than one overload takes") + " (" +
+                      given + "): " + candidates +
+                      (fitting.empty() ? "" : "; wrap a function in its callback type to choose"));
+}
+
+}  // namespace detail
+
+std::function<int(ScriptStack&)> ScriptOverloads::Callable() && {
+  return [candidates = std::move(_candidates)](ScriptStack& stack) {
+    const std::size_t chosen = detail::ChooseOverload(
+        stack, 1, candidates.size(),
+        [&](std::size_t index, bool exact) { return candidates[index].accepts(stack, exact); },
+        [&](std::size_t index) { return candidates[index].signature(); });
+    return candidates[chosen].call(stack);
+  };
+}
 bool ScriptRef::Alive() const { return _data && !_data->core.expired(); }
 
 void OpenScriptObjects(lua_State* state) {
@@ -312,10 +397,7 @@ eScriptType ScriptStack::TypeAt(int index) const {
   }
 }
 
-std::string ScriptStack::TypeNameAt(int index) const {
-  if (ObjectBox* box = ObjectAt(_state, index)) return box->type->name;
-  return luaL_typename(_state, index);
-}
+std::string ScriptStack::TypeNameAt(int index) const { return KindName(_state, index); }
 
 void ScriptStack::PushNil() { lua_pushnil(_state); }
 void ScriptStack::PushBool(bool value) { lua_pushboolean(_state, value); }
@@ -372,6 +454,24 @@ std::string ScriptStack::ToString(int index, std::string_view name) const {
   std::size_t size = 0;
   const char* text = lua_tolstring(_state, index, &size);
   return std::string(text, size);
+}
+
+std::string_view ScriptStack::ToView(int index, std::string_view name) const {
+  if (lua_type(_state, index) != LUA_TSTRING) Expected(index, name, "string");
+  std::size_t size = 0;
+  const char* text = lua_tolstring(_state, index, &size);
+  return {text, size};
+}
+
+void* ScriptStack::ToCallback(int index, std::type_index type, std::string_view name,
+                              std::shared_ptr<void>* keep) const {
+  ObjectBox* box = ObjectAt(_state, index);
+  if (!box || box->entity || box->type->cpp_type != type) {
+    const std::string wanted = ScriptCallbackName(type);
+    Expected(index, name, wanted == "function" ? wanted : wanted + " or a function");
+  }
+  *keep = box->keep;
+  return box->object;
 }
 
 void* ScriptStack::ToObject(int index, const TypeInfo& wanted, std::string_view name, Handle<Entity>* handle,

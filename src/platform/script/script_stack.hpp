@@ -12,6 +12,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,8 @@ class ScriptStack;
 
 template <class M>
 struct FieldCodec;
+template <class T>
+const TypeInfo& TypeOf();
 
 /// An error raised by a script, or while calling one; its text ends with the script's stack trace.
 class ScriptError : public Error {
@@ -45,6 +48,8 @@ class ScriptRef {
   const void* Identity() const;
   /// False once the interpreter that holds the value has gone.
   bool Alive() const;
+  /// Logs, the first time only, that `what` was called for this value after its interpreter had gone.
+  void ReportGone(std::string_view what) const;
   bool operator==(const ScriptRef& other) const { return Identity() == other.Identity(); }
 
   struct Data;
@@ -93,6 +98,11 @@ class ScriptStack {
   std::int64_t ToInteger(int index, std::string_view name) const;
   double ToNumber(int index, std::string_view name) const;
   std::string ToString(int index, std::string_view name) const;
+  /// The script's own text, valid while the value stays on the stack (an argument: for the call).
+  std::string_view ToView(int index, std::string_view name) const;
+  /// The callback of C++ type `type` that a converter made (`OnGetItemList(f)`); null for another
+  /// value, ArgumentError for a callback made for another type.
+  void* ToCallback(int index, std::type_index type, std::string_view name, std::shared_ptr<void>* keep) const;
   /// The object at `index` as an instance of `wanted`; null for nil. Raises ArgumentError for another
   /// kind, NullReferenceError for a destroyed object. `handle` or `keep` receive what holds it.
   void* ToObject(int index, const TypeInfo& wanted, std::string_view name, Handle<Entity>* handle,
@@ -180,12 +190,42 @@ inline std::string ParameterName(const std::vector<std::string>& names, std::siz
 template <class T>
 using ScriptArgument = std::remove_cvref_t<T>;
 
+/// An argument as a call reads it: a text view looks at the script's own string, which the stack
+/// keeps for the whole call; every other kind converts through its codec.
+template <class T>
+ScriptArgument<T> PullArgument(ScriptStack& stack, int index, const std::string& name) {
+  if constexpr (std::is_same_v<ScriptArgument<T>, std::string_view>) {
+    return stack.ToView(index, name);
+  } else {
+    return FieldCodec<ScriptArgument<T>>::Pull(stack, index, name);
+  }
+}
+
+/// Whether the arguments from `first` on convert to the parameters A: exactly as many as there are
+/// parameters, or, unless `exact`, fewer, a missing one read as nil.
+template <class... A, std::size_t... I>
+bool ArgumentsConvert(ScriptStack& stack, int first, bool exact, std::index_sequence<I...>) {
+  const int given = stack.Top() - first + 1;
+  if (given > static_cast<int>(sizeof...(A)) || (exact && given != static_cast<int>(sizeof...(A)))) return false;
+  const ScriptStackGuard guard(stack);  // a conversion that fails half-way leaves values behind
+  try {
+    (static_cast<void>(PullArgument<A>(stack, first + static_cast<int>(I), std::string())), ...);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+template <class... A>
+bool ArgumentsConvert(ScriptStack& stack, int first, bool exact) {
+  return ArgumentsConvert<A...>(stack, first, exact, std::index_sequence_for<A...>{});
+}
+
 /// Calls `call` with arguments read from the stack, starting at `first`, and pushes its result.
 template <class R, class... A, class F, std::size_t... I>
 int InvokeFromStack(ScriptStack& stack, int first, const std::vector<std::string>& names, F& call,
                     std::index_sequence<I...>) {
   std::tuple<ScriptArgument<A>...> arguments{
-      FieldCodec<ScriptArgument<A>>::Pull(stack, first + static_cast<int>(I), ParameterName(names, I))...};
+      PullArgument<A>(stack, first + static_cast<int>(I), ParameterName(names, I))...};
   if constexpr (std::is_void_v<R>) {
     call(std::get<I>(arguments)...);
     return 0;
@@ -230,6 +270,109 @@ std::function<int(ScriptStack&)> ScriptCallable(F call, std::vector<std::string>
       std::move(call), std::move(names), static_cast<typename Traits::Arguments*>(nullptr));
 }
 
+/// The name of a callback type in messages: the name its converter was registered under
+/// (`OnGetItemList`), else "function".
+std::string ScriptCallbackName(std::type_index type);
+/// Registers `name` as the converter name of the callback type `type`.
+void NameScriptCallback(std::type_index type, std::string name);
+
+/// How messages name the kind of a parameter.
+template <class M>
+struct ScriptKind {
+  static std::string Name() {
+    if constexpr (std::is_same_v<M, bool>) {
+      return "boolean";
+    } else if constexpr (std::is_integral_v<M> || std::is_enum_v<M>) {
+      return "integer";
+    } else if constexpr (std::is_floating_point_v<M>) {
+      return "number";
+    } else if constexpr (std::is_convertible_v<const M&, std::string_view>) {
+      return "string";
+    } else {
+      return "value";
+    }
+  }
+};
+template <class R, class... A>
+struct ScriptKind<Delegate<R(A...)>> {
+  static std::string Name() { return ScriptCallbackName(typeid(Delegate<R(A...)>)); }
+};
+
+namespace detail {
+
+/// "name(asset_id: integer, callback: OnActionOver)", for messages about a choice among overloads.
+template <class... A>
+std::string ScriptSignature(std::string_view name, const std::vector<std::string>& parameters) {
+  std::string text = std::string(name) + "(";
+  std::size_t index = 0;
+  ((text += (index == 0 ? "" : ", ") + ParameterName(parameters, index) + ": " + ScriptKind<ScriptArgument<A>>::Name(),
+    ++index),
+   ...);
+  return text + ")";
+}
+
+/// The same, made when a message needs it: callback kinds are named by converters registered later.
+template <class... A>
+std::function<std::string()> LazySignature(std::string_view name, std::vector<std::string> parameters) {
+  return [name = std::string(name), parameters = std::move(parameters)] {
+    return ScriptSignature<A...>(name, parameters);
+  };
+}
+
+template <class... A>
+std::function<std::string()> LazySignatureOf(std::string_view name, std::vector<std::string> parameters,
+                                             std::tuple<A...>*) {
+  return LazySignature<A...>(name, std::move(parameters));
+}
+
+template <class... A>
+bool ArgumentsConvertOf(ScriptStack& stack, int first, bool exact, std::tuple<A...>*) {
+  return ArgumentsConvert<A...>(stack, first, exact);
+}
+
+/// The one of `count` candidates whose `accepts` (index, exact) holds for the arguments from `first`
+/// on: the one that takes exactly as many arguments, else the one that takes them with the missing
+/// ones nil. None, or more than one, raises ArgumentError naming every candidate by its `signature`.
+std::size_t ChooseOverload(ScriptStack& stack, int first, std::size_t count,
+                           const std::function<bool(std::size_t, bool)>& accepts,
+                           const std::function<std::string(std::size_t)>& signature);
+
+}  // namespace detail
+
+/// The C++ callables that one script function stands for, told apart by their parameters: a call
+/// takes the one that its arguments convert to. Callbacks that differ only in their own parameters
+/// are told apart by wrapping the script function in its converter (`OnGetItemList(f)`).
+class ScriptOverloads {
+ public:
+  explicit ScriptOverloads(std::string name) : _name(std::move(name)) {}
+
+  template <class F>
+  ScriptOverloads& Add(F call, std::vector<std::string> names = {}) {
+    using Arguments = typename detail::CallableTraits<std::decay_t<F>>::Arguments;
+    Candidate candidate;
+    candidate.signature = detail::LazySignatureOf(_name, names, static_cast<Arguments*>(nullptr));
+    candidate.accepts = [](ScriptStack& stack, bool exact) {
+      return detail::ArgumentsConvertOf(stack, 1, exact, static_cast<Arguments*>(nullptr));
+    };
+    candidate.call = ScriptCallable(std::move(call), std::move(names));
+    _candidates.push_back(std::move(candidate));
+    return *this;
+  }
+
+  const std::string& Name() const { return _name; }
+  /// The script function: it chooses, then calls.
+  std::function<int(ScriptStack&)> Callable() &&;
+
+ private:
+  struct Candidate {
+    std::function<std::string()> signature;
+    std::function<bool(ScriptStack&, bool exact)> accepts;
+    std::function<int(ScriptStack&)> call;
+  };
+  std::string _name;
+  std::vector<Candidate> _candidates;
+};
+
 /// Any script value, held as it is.
 template <>
 struct FieldCodec<ScriptRef> {
@@ -241,7 +384,8 @@ struct FieldCodec<ScriptRef> {
 };
 
 /// Script functions handed to C++ become delegates equal by the function's identity, so that the same
-/// function unsubscribes what it subscribed; delegates handed to scripts become callables.
+/// function unsubscribes what it subscribed; delegates handed to scripts become callables. A delegate
+/// holds its function as long as it lives; called after the interpreter has gone, it does nothing.
 template <class R, class... A>
 struct FieldCodec<Delegate<R(A...)>> {
   static void Push(ScriptStack& stack, const Delegate<R(A...)>& value) {
@@ -249,16 +393,23 @@ struct FieldCodec<Delegate<R(A...)>> {
     stack.PushCallable(ScriptCallable([value](A... arguments) -> R { return value(arguments...); }), "delegate");
   }
   static Delegate<R(A...)> Pull(ScriptStack& stack, int index, std::string_view name) {
-    if (stack.TypeAt(index) == eScriptType::Nil) return {};
-    if (stack.TypeAt(index) != eScriptType::Function && stack.TypeAt(index) != eScriptType::Object) {
-      stack.Expected(index, name, "function");
+    const eScriptType kind = stack.TypeAt(index);
+    if (kind == eScriptType::Nil) return {};
+    if (kind == eScriptType::Object) {
+      // A function that its converter made into this callback type.
+      std::shared_ptr<void> keep;
+      return *static_cast<const Delegate<R(A...)>*>(stack.ToCallback(index, typeid(Delegate<R(A...)>), name, &keep));
     }
+    if (kind != eScriptType::Function) stack.Expected(index, name, "function");
     ScriptRef function = stack.ToRef(index);
     const void* key = function.Identity();
     return Delegate<R(A...)>::Keyed(
         [function = std::move(function)](A... arguments) -> R {
           ScriptCall call(function);
-          if (!call.Ready()) return NeutralValue<R>();
+          if (!call.Ready()) {
+            function.ReportGone("script callback");
+            return NeutralValue<R>();
+          }
           (FieldCodec<std::remove_cvref_t<A>>::Push(call.Stack(), arguments), ...);
           if (!call.Invoke(std::is_void_v<R> ? 0 : 1, "script callback")) return NeutralValue<R>();
           if constexpr (!std::is_void_v<R>) {

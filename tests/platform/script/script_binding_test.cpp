@@ -65,6 +65,41 @@ class Lamp : public Fixture {
   }
 };
 
+/// Takes texts as views and has methods of one name that differ in their parameters.
+class Tuner : public Component {
+ public:
+  std::string _heard;
+  Delegate<void(int)> _on_level;
+  Delegate<void(std::string)> _on_name;
+
+  std::string Echo(std::string_view text, const std::string_view& suffix) const {
+    return std::string(text) + std::string(suffix);
+  }
+  std::string Tune(int level) { return "level " + std::to_string(level); }
+  std::string Tune(std::string_view station) { return "station " + std::string(station); }
+  std::string Tune(int level, Delegate<void(int)> done) {
+    _on_level = std::move(done);
+    return "level " + std::to_string(level) + " then";
+  }
+  std::string Tune(int level, Delegate<void(std::string)> done) {
+    _on_name = std::move(done);
+    return "name " + std::to_string(level) + " then";
+  }
+
+  static void Describe(Type<Tuner>& type) {
+    type.Method("Echo", &Tuner::Echo, {"text", "suffix"})
+        .Method<std::string, int>("Tune", &Tuner::Tune, {"level"})
+        .Method<std::string, std::string_view>("Tune", &Tuner::Tune, {"station"})
+        .Method<std::string, int, Delegate<void(int)>>("Tune", &Tuner::Tune, {"level", "done"})
+        .Method<std::string, int, Delegate<void(std::string)>>("Tune", &Tuner::Tune, {"level", "named"});
+  }
+};
+
+// A view that a call could keep beyond the script's string is refused where the type is described.
+static_assert(ScriptArgumentPullable<std::string_view> && ScriptArgumentPullable<const std::string_view&>);
+static_assert(ScriptRefusedView<std::string_view&> && ScriptRefusedView<std::vector<std::string_view>>);
+static_assert(!ScriptRefusedView<std::string> && !ScriptRefusedView<const std::vector<std::string>&>);
+
 template <class T>
 T Value(const ScriptRef& ref) {
   T value{};
@@ -191,6 +226,58 @@ TEST_F(ScriptBindingTest, JsonCrossesAsTables) {
   EXPECT_EQ(Value<std::int64_t>(host.Run("return Keys({x = 1, [2] = 'two'})", "keys")), 2);
   const std::string error = ErrorOf("local t = {}\nt.self = t\nreturn Echo(t)");
   EXPECT_NE(error.find("nested too deeply"), std::string::npos) << error;
+}
+
+TEST_F(ScriptBindingTest, TextViewsCrossForTheCall) {
+  auto tuner = engine.CreateObject("tuner")->AddComponent<Tuner>();
+  host.SetGlobal("tuner", tuner);
+  EXPECT_EQ(Value<std::string>(host.Run("return tuner:Echo('ab' .. 'c', '!')", "echo")), "abc!");
+  const std::string error = ErrorOf("return tuner:Echo(5, '!')");
+  EXPECT_NE(error.find("bad argument 'text' (string expected, got number)"), std::string::npos) << error;
+}
+
+TEST_F(ScriptBindingTest, OverloadsAreChosenByTheArguments) {
+  auto tuner = engine.CreateObject("tuner")->AddComponent<Tuner>();
+  host.SetGlobal("tuner", tuner);
+  host.Converter<Delegate<void(std::string)>>("OnNamed");
+  EXPECT_EQ(Value<std::string>(host.Run("return tuner:Tune(7)", "level")), "level 7");
+  EXPECT_EQ(Value<std::string>(host.Run("return tuner:Tune('north')", "station")), "station north");
+  host.Run("heard = ''\nfunction Heard(name) heard = name end", "setup");
+  EXPECT_EQ(Value<std::string>(host.Run("return tuner:Tune(1, OnNamed(Heard))", "typed")), "name 1 then");
+  ASSERT_TRUE(tuner->_on_name);
+  tuner->_on_name("south");
+  EXPECT_EQ(Value<std::string>(host.Global("heard")), "south");
+
+  struct Case {
+    std::string_view source;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {"tuner:Tune(true)", "no overload takes (boolean): Tune(level: integer); Tune(station: string)"},
+      {"tuner:Tune(1, 2, 3)", "no overload takes (number, number, number)"},
+      {"tuner:Tune(1, Heard)", "more than one overload takes (number, function)"},
+      {"tuner:Tune(1, Heard)", "Tune(level: integer, done: "},
+      {"tuner:Tune(1, Heard)", "Tune(level: integer, named: "},
+  };
+  for (const Case& c : cases) {
+    const std::string error = ErrorOf(c.source);
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.source << ": " << error;
+    EXPECT_NE(error.find("probe:1:"), std::string::npos) << c.source << ": " << error;
+  }
+  EXPECT_FALSE(tuner->_on_level);
+}
+
+TEST_F(ScriptBindingTest, FunctionsOfOnePathAreChosenByTheArguments) {
+  host.Overloaded("Utils.Size",
+                  ScriptOverloads("Utils.Size")
+                      .Add([](const std::string& text) { return static_cast<int>(text.size()); }, {"text"})
+                      .Add([](const std::vector<int>& list) { return 100 + static_cast<int>(list.size()); }, {"list"}));
+  EXPECT_EQ(Value<std::int64_t>(host.Run("return Utils.Size('abcd')", "text")), 4);
+  EXPECT_EQ(Value<std::int64_t>(host.Run("return Utils.Size({1, 2})", "list")), 102);
+  const std::string error = ErrorOf("return Utils.Size(3)");
+  EXPECT_NE(error.find("no overload takes (number): Utils.Size(text: string); Utils.Size(list: list of integer)"),
+            std::string::npos)
+      << error;
 }
 
 }  // namespace
