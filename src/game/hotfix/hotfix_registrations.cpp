@@ -1,9 +1,13 @@
 #include "game/hotfix/hotfix_registrations.hpp"
 
+#include <algorithm>
 #include <boost/json.hpp>
+#include <cctype>
+#include <functional>
 #include <memory>
 #include <string_view>
 
+#include "game/battle/battle_manager.hpp"
 #include "game/battle/battle_scripts.hpp"
 #include "game/battle/enemy_group_define.hpp"
 #include "game/battle/formation_scripts.hpp"
@@ -35,6 +39,7 @@
 #include "game/server/cloud_save.hpp"
 #include "game/server/cloud_save_scripts.hpp"
 #include "game/startup/game_engine.hpp"
+#include "game/startup/resource_manager.hpp"
 #include "game/story/stage_apis.hpp"
 #include "game/tables/items/material_tables.hpp"
 #include "game/tables/map/dungeon_tables.hpp"
@@ -43,6 +48,11 @@
 #include "game/ui/dialogs/all_dialogs.hpp"
 #include "game/ui/dialogs/dialog_records.hpp"
 #include "game/ui/dialogs/mail_data.hpp"
+#include "game/ui/input_widgets.hpp"
+#include "game/ui/items/crafting_slots.hpp"
+#include "game/ui/items/item_cells.hpp"
+#include "game/ui/items/item_container_show.hpp"
+#include "game/ui/items/item_widgets.hpp"
 #include "game/ui/progression/activity_widgets.hpp"
 #include "game/ui/progression/quest_widgets.hpp"
 #include "game/ui/techniques/gongfa_slots.hpp"
@@ -79,10 +89,25 @@ std::vector<std::string>& ConverterNames() {
   return names;
 }
 
-/// A callback type that a script function converts to: its codec's conversion must exist.
+/// What a script converter marks a function as: a plain callback converts as the delegate of its shape.
 template <class Callback>
-void Converter(std::string name) {
+struct ConvertedAs {
+  using type = Callback;
+};
+template <class R, class... A>
+struct ConvertedAs<std::function<R(A...)>> {
+  using type = Delegate<R(A...)>;
+};
+
+/// A callback type that a script function converts to: its codec's conversion must exist. A name that
+/// scripts can write is also the script function that marks a function as this type (`OnGetItemList(f)`),
+/// which chooses among overloads that differ only in their callback.
+template <class Callback>
+void Converter(ScriptHost& host, std::string name) {
   [[maybe_unused]] constexpr auto pull = &FieldCodec<Callback>::Pull;
+  const bool plain_name =
+      std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; });
+  if (plain_name) host.Converter<typename ConvertedAs<Callback>::type>(name);
   auto& names = ConverterNames();
   if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
 }
@@ -270,10 +295,30 @@ class SceneDialogReference final : public AssetReference {
 };
 BREVINK_TYPE(SceneDialogReference)
 
-void HotFixDelegateHelper::Register(ScriptHost&) {
-  Converter<Action>("Action");
-  Converter<NativeCallbackHandler>("NativeCallbackHandler");
-  Converter<Delegate<int32_t(int32_t, int32_t)>>("Comparison<int>");
+void HotFixDelegateHelper::Register(ScriptHost& host) {
+  Converter<Action>(host, "Action");
+  Converter<OnUnitHeadClicked>(host, "OnUnitHeadClicked");
+  Converter<OnUnitHeadTallClicked>(host, "OnUnitHeadTallClicked");
+  Converter<OnActionOver>(host, "OnActionOver");
+  Converter<OnGetItemList>(host, "OnGetItemList");
+  Converter<OnChoosed>(host, "OnChoosed");
+  Converter<OnCheckBoxClicked>(host, "OnCheckBoxClicked");
+  Converter<OnQuestListItemClicked>(host, "OnQuestListItemClicked");
+  Converter<OnClickZhuShouUnitItem>(host, "OnClickZhuShouUnitItem");
+  Converter<OnChooseZhuShouUnitItem>(host, "OnChooseZhuShouUnitItem");
+  Converter<OnSlotShowing>(host, "OnSlotShowing");
+  Converter<NotifyTabActived>(host, "NotifyTabActived");
+  Converter<NotifyCheckStateChanged>(host, "NotifyCheckStateChanged");
+  Converter<OnClickMailItem>(host, "OnClickMailItem");
+  Converter<ItemContainerCheckFilter>(host, "ItemContainerCheckFilter");
+  Converter<OnClickQuickSelectItem>(host, "OnClickQuickSelectItem");
+  Converter<OnClickLianQiTargetItem>(host, "OnClickLianQiTargetItem");
+  Converter<NativeCallbackHandler>(host, "NativeCallbackHandler");
+  Converter<Delegate<int32_t(int32_t, int32_t)>>(host, "Comparison<int>");
+  Converter<OnClickSwitchButton>(host, "OnClickSwitchButton");
+  Converter<NotifyBattleOver>(host, "NotifyBattleOver");
+  Converter<OnClickSkillCallBack>(host, "OnClickSkillCallBack");
+  Converter<OnChooseEquipOver>(host, "OnChooseEquipOver");
 }
 
 const std::vector<std::string>& HotFixDelegateHelper::Converters() { return ConverterNames(); }
@@ -299,6 +344,7 @@ void HotFixRedirectionHelper::Register(ScriptHost& host) {
 
 void HotFixBindings::Register(ScriptHost& host) {
   host.Function("GameEngine.Instance", [] { return GameEngine::Instance(); });
+  host.Function("ResourceManager.Instance", [] { return ResourceManager::Instance(); });
   RegisterCoreScripts(host);
   RegisterCloudSaveScripts(host);
   RegisterNativeScripts(host);

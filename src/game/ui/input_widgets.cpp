@@ -30,6 +30,7 @@ void CheckBox::Describe(Type<CheckBox>& type) {
       .Field("_check_ex_show", &CheckBox::_check_ex_show)
       .Field("_is_checked", &CheckBox::_is_checked)
       .Method("OnClicked", &CheckBox::OnClicked)
+      .Method("SetClickedCallBack", &CheckBox::SetClickedCallBack, {"callback"})
       .Method("SetChecked", &CheckBox::SetChecked, {"checked"})
       .Method("GetChecked", &CheckBox::GetChecked);
 }
@@ -51,6 +52,7 @@ void CheckBox::OnClicked() {
 void SwitchBtn::Describe(Type<SwitchBtn>& type) {
   type.Base<Component>()
       .Field("_is_active", &SwitchBtn::_is_active)
+      .Field("_on_click", &SwitchBtn::_on_click)
       .Field("_bg_texs", &SwitchBtn::_bg_texs)
       .Field("_bg", &SwitchBtn::_bg)
       .Field("_icon_pos", &SwitchBtn::_icon_pos)
@@ -85,6 +87,7 @@ void QuickSelectItem::Describe(Type<QuickSelectItem>& type) {
       .Field("_grade", &QuickSelectItem::_grade)
       .Field("_count", &QuickSelectItem::_count)
       .Field("_is_checked", &QuickSelectItem::_is_checked)
+      .Field("_on_click_callback", &QuickSelectItem::_on_click_callback)
       .Method("OnClicked", &QuickSelectItem::OnClicked)
       .Method("SetCount", &QuickSelectItem::SetCount, {"count"})
       .Method("SetIsChecked", &QuickSelectItem::SetIsChecked, {"checked"})
@@ -114,6 +117,7 @@ void UISimpleTab::Describe(Type<UISimpleTab>& type) {
       .Field("_color_active", &UISimpleTab::_color_active)
       .Field("_color_disactive", &UISimpleTab::_color_disactive)
       .Field("_is_selected", &UISimpleTab::_is_selected)
+      .Field("_notify_actived", &UISimpleTab::_notify_actived)
       .Field("_active_part", &UISimpleTab::_active_part)
       .Field("_active_parts", &UISimpleTab::_active_parts)
       .Field("_inactive_part", &UISimpleTab::_inactive_part)
