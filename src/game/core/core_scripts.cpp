@@ -271,8 +271,15 @@ void RegisterEvents(ScriptHost& host) {
       "EventDispatcher.UnSubscribe",
       [](std::string event_type, Handler handler) { EventDispatcher::Instance()->UnSubscribe(event_type, handler); },
       {"event_type", "handler"});
-  host.Function("EventDispatcher.Post", [](Ref<EventMessage> msg) { EventDispatcher::Instance()->Post(msg.Shared()); },
-                {"msg"});
+  // A message, or an action run after this frame's updaters.
+  ScriptOverloads post("EventDispatcher.Post");
+  post.Add([](Ref<EventMessage> msg) { EventDispatcher::Instance()->Post(msg.Shared()); }, {"msg"})
+      .Add(
+          [](Delegate<void()> action) {
+            EventDispatcher::Instance()->Post([action = std::move(action)] { action(); });
+          },
+          {"action"});
+  host.Overloaded(post.Name(), std::move(post));
   host.Function("EventDispatcher.PostSync",
                 [](Ref<EventMessage> msg) { EventDispatcher::Instance()->PostSync(msg.Shared()); }, {"msg"});
   using Updater = EventDispatcher::Updater;

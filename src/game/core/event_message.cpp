@@ -6,6 +6,26 @@
 
 namespace brevink {
 
+/// Who sent a message, as scripts see it: the value a script set, a scene object that C++ set, else
+/// nil. Only scripts and C++ set it; it is never loaded.
+template <>
+struct FieldCodec<std::any> {
+  static void Load(std::any&, const boost::json::value&, LoadContext& context) {
+    context.Fail("a message's sender is set at run time");
+  }
+  static void Push(ScriptStack& stack, const std::any& value) {
+    if (const auto* script = std::any_cast<ScriptRef>(&value)) return stack.Push(*script);
+    if (const auto* object = std::any_cast<Handle<GameObject>>(&value)) {
+      return FieldCodec<Handle<GameObject>>::Push(stack, *object);
+    }
+    stack.PushNil();
+  }
+  static std::any Pull(ScriptStack& stack, int index, std::string_view) {
+    if (stack.TypeAt(index) == eScriptType::Nil) return {};
+    return stack.ToRef(index);
+  }
+};
+
 /// The engine's one pool of messages. The reset keeps the event type and `Current`.
 struct EventMessagePool {
   explicit EventMessagePool(Engine&)
@@ -22,7 +42,8 @@ struct EventMessagePool {
 void EventMessage::Describe(Type<EventMessage>& type) {
   type.Field("_event_type", &EventMessage::_event_type)
       .Field("_int_value", &EventMessage::_int_value)
-      .Field("_string_value", &EventMessage::_string_value);
+      .Field("_string_value", &EventMessage::_string_value)
+      .Field("_sender", &EventMessage::_sender);
 }
 
 EventMessage::Pool& EventMessage::GetPool() { return Engine::Current().Service<EventMessagePool>().pool; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <boost/json.hpp>
 #include <string>
 
@@ -123,6 +124,32 @@ TEST_F(CoreScriptsTest, ScriptsSubscribeToEventsAndPostPooledMessages) {
   dispatcher->PostSync(EventMessage::Get("door", "west", 1, {}));
   EXPECT_TRUE(reported.empty());
   EXPECT_EQ(log.Count(eLogLevel::Error), 0);
+}
+
+TEST_F(CoreScriptsTest, AScriptPostsActionsAndMessagesThatCarryTheirSender) {
+  Handle<EventDispatcher> dispatcher = engine.CreateObject("events")->AddComponent<EventDispatcher>();
+  dispatcher->StartAsyncListener();
+  Host().Run(R"(order = ""
+                function OnBell(msg) order = order .. "event " .. tostring(msg._sender and msg._sender.name) .. ";" end
+                EventDispatcher.Subscribe("bell", OnBell)
+                local msg = EventMessage.Get("bell", "", 0)
+                msg._sender = {name = "tower"}
+                EventDispatcher.Post(msg)
+                EventDispatcher.Post(function() order = order .. "action;" end))",
+             "probe");
+  // The action runs before the event posted in the same frame.
+  StepFrames(3);
+  EXPECT_EQ(Reported("Report(order)"), "action;event tower;");
+
+  Host().Run(R"(function OnGong(msg) seen = tostring(msg._sender) end
+                EventDispatcher.Subscribe("gong", OnGong))",
+             "probe");
+  Handle<GameObject> ringer(engine.CreateObject("ringer"));
+  dispatcher->PostSync(EventMessage::Get("gong", ringer));
+  EXPECT_EQ(Reported("Report(seen)"), "GameObject");
+  dispatcher->PostSync(EventMessage::Get("gong", std::any()));
+  EXPECT_EQ(Reported("Report(seen)"), "nil");
+  EXPECT_EQ(log.Count(eLogLevel::Error), 0) << log.Errors();
 }
 
 TEST_F(CoreScriptsTest, ADescribedTimeStampLoadsAndCrossesAsItsSeconds) {
