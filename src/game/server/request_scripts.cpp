@@ -26,6 +26,72 @@ void Request(ScriptHost& host, std::string_view name, void (CloudSave::*request)
       [request](A... arguments) { (CloudSave::Instance().*request)(std::move(arguments)...); }, std::move(parameters));
 }
 
+/// The payload records that C++ makes only with their values, as a script writes them: tables of
+/// their fields.
+struct ScriptCountMapAsset {
+  int32_t _asset_id = 0;
+  int32_t _count = 0;
+  static void Describe(Type<ScriptCountMapAsset>& type) {
+    type.Field("_asset_id", &ScriptCountMapAsset::_asset_id).Field("_count", &ScriptCountMapAsset::_count);
+  }
+};
+
+struct ScriptSendUnitToAreaPointData {
+  int32_t _unit_id = 0;
+  int32_t _area_id = 0;
+  int32_t _area_point_id = 0;
+  static void Describe(Type<ScriptSendUnitToAreaPointData>& type) {
+    type.Field("_unit_id", &ScriptSendUnitToAreaPointData::_unit_id)
+        .Field("_area_id", &ScriptSendUnitToAreaPointData::_area_id)
+        .Field("_area_point_id", &ScriptSendUnitToAreaPointData::_area_point_id);
+  }
+};
+
+std::vector<CloudSave::CountMapAsset> CountMapAssets(const std::vector<ScriptCountMapAsset>& list) {
+  std::vector<CloudSave::CountMapAsset> assets;
+  assets.reserve(list.size());
+  for (const auto& each : list) assets.emplace_back(each._asset_id, each._count);
+  return assets;
+}
+
+/// Both callback forms of a request that takes an asset id, a list of ids or a list of counted ids.
+template <class Callback>
+void AddMapAssetForms(ScriptOverloads& overloads, const std::string& callback) {
+  overloads
+      .Add([](int32_t asset_id, Callback done) { CloudSave::Instance().GetMapAsset(asset_id, std::move(done)); },
+           {"asset_id", callback})
+      .Add([](std::vector<int32_t> asset_ids,
+              Callback done) { CloudSave::Instance().GetMapAsset(std::move(asset_ids), std::move(done)); },
+           {"asset_ids", callback})
+      .Add([](const std::vector<ScriptCountMapAsset>& count_asset_ids,
+              Callback done) { CloudSave::Instance().GetMapAsset(CountMapAssets(count_asset_ids), std::move(done)); },
+           {"count_asset_ids", callback});
+}
+
+void RegisterOverloadedRequests(ScriptHost& host) {
+  ScriptOverloads map_asset("CloudSave.GetMapAsset");
+  AddMapAssetForms<OnActionOver>(map_asset, "on_action_over");
+  AddMapAssetForms<OnGetItemList>(map_asset, "on_get_item_list");
+  host.Overloaded(map_asset.Name(), std::move(map_asset));
+
+  ScriptOverloads send_unit("CloudSave.SendUnitToAreaPoint");
+  send_unit
+      .Add(
+          [](int32_t unit_id, int32_t area_id, int32_t area_point_id, OnActionOver on_action_over) {
+            CloudSave::Instance().SendUnitToAreaPoint(unit_id, area_id, area_point_id, std::move(on_action_over));
+          },
+          {"unit_id", "area_id", "area_point_id", "on_action_over"})
+      .Add(
+          [](const std::vector<ScriptSendUnitToAreaPointData>& list, OnActionOver on_action_over) {
+            std::vector<CloudSave::SendUnitToAreaPointData> data;
+            data.reserve(list.size());
+            for (const auto& each : list) data.emplace_back(each._unit_id, each._area_id, each._area_point_id);
+            CloudSave::Instance().SendUnitToAreaPoint(std::move(data), std::move(on_action_over));
+          },
+          {"list", "on_action_over"});
+  host.Overloaded(send_unit.Name(), std::move(send_unit));
+}
+
 }  // namespace
 
 // A script writes these payload records as tables of their fields.
@@ -37,9 +103,8 @@ void CloudSave::ClientMail::Describe(Type<ClientMail>& type) {
   type.Field("_id", &ClientMail::_id).Field("_state", &ClientMail::_state);
 }
 
-// Not reached: the requests whose payload records are made only with their values
-// (GetMapAsset, SendUnitToAreaPoint).
 void RegisterRequestScripts(ScriptHost& host) {
+  RegisterOverloadedRequests(host);
   Request(host, "SetMainPlayerName", &CloudSave::SetMainPlayerName, {"name", "on_action_over"});
   Request(host, "GetShengWangReward", &CloudSave::GetShengWangReward, {"zhenying_id", "on_get_item_list"});
   Request(host, "GetTiLiData", &CloudSave::GetTiLiData, {"on_action_over"});

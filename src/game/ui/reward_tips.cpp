@@ -70,7 +70,11 @@ void MapRewardManager::Describe(Type<MapRewardManager>& type) {
       .Field("_map_reward_obj", &MapRewardManager::_map_reward_obj)
       .Method("ShowReward",
               static_cast<void (MapRewardManager::*)(Ref<ItemBase>, float)>(&MapRewardManager::ShowReward),
-              {"item", "delay"});
+              {"item", "delay"})
+      .Method("ShowReward",
+              static_cast<void (MapRewardManager::*)(Ref<Texture>, Color, std::string, std::string, float)>(
+                  &MapRewardManager::ShowReward),
+              {"icon", "bg_color", "name", "tip_type", "delay"});
 }
 BREVINK_TYPE(MapRewardManager)
 

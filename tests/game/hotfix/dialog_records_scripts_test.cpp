@@ -38,6 +38,25 @@ TEST_F(DialogRecordsScriptsTest, AScriptMakesAMailAndAppliesAStateChangeToIt) {
   EXPECT_EQ(mail->_title, "gift");
 }
 
+TEST_F(DialogRecordsScriptsTest, AMailUpdatesFromAStateChangeOrFromAnotherMail) {
+  EXPECT_EQ(Reported(R"(local mail = MailData.new()
+                        mail._title, mail._content = "old", "text"
+                        local newer = MailData.new()
+                        newer._state, newer._time, newer._title = 1, 1700000100, "new"
+                        mail:Update(newer)
+                        Report(mail._state .. "/" .. mail._time .. "/" .. mail._title .. "/" .. mail._content))"),
+            "1/1700000100/new/text");
+  std::string error;
+  try {
+    Host().Run("MailData.new():Update(7)", "probe");
+  } catch (const ScriptError& raised) {
+    error = raised.what();
+  }
+  EXPECT_NE(error.find("no overload takes (number): Update(update: MailUpdateData); Update(mail_data: MailData)"),
+            std::string::npos)
+      << error;
+}
+
 TEST_F(DialogRecordsScriptsTest, AScriptSharesAnIntegerAndSetsBadgeCounts) {
   auto badges = engine.CreateObject("badges")->AddComponent<RedPointManager>();
   EXPECT_EQ(Reported(R"(local level = IntWrapper.new()

@@ -7,6 +7,7 @@
 #include "game/core/utils.hpp"
 #include "game/items/faqi.hpp"
 #include "game/items/item_base.hpp"
+#include "platform/script/script_host.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/panel.hpp"
@@ -105,6 +106,20 @@ TEST_F(RewardTipsTest, ItemToastNamesTheToolsKindAndCountsOtherItems) {
   EXPECT_TRUE(toast->_equip_type_icon->GetTransform().Parent()->Object().ActiveSelf());
   EXPECT_EQ(toast->_equip_type_icon->Picture(), art->_equip_type_texes[0]);
   EXPECT_EQ(toast->_equip_type_icon->GetColor(), Color(1, 200 / 255.0f, 128 / 255.0f));  // forging level 2
+}
+
+TEST_F(RewardTipsTest, AScriptShowsBothToastFormsByOneName) {
+  engine.CreateObject("sound")->AddComponent<SoundManager>();
+  ScriptHost& host = engine.Service<ScriptHost>();
+  host.SetGlobal("rewards", manager);
+  host.SetGlobal("stones", MakeRef<ItemBase>(eItemType::LingShi, 1, 0, 30));
+  host.Run(R"(rewards:ShowReward(nil, {r = 1, g = 0, b = 0}, "Reputation 30", "gained", 0)
+              rewards:ShowReward(stones, 0))",
+           "probe");
+  ASSERT_EQ(manager->Rewards().size(), 2u);
+  EXPECT_EQ(manager->Rewards()[1]->_name->Text(), "Reputation 30");
+  EXPECT_EQ(manager->Rewards()[1]->_get_type->Text(), "gained");
+  EXPECT_EQ(manager->Rewards()[0]->_name->Text(), "ui_lingshix30");
 }
 
 TEST_F(RewardTipsTest, NewerToastsPushTheOlderOnesUp) {

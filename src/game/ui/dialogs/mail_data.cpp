@@ -61,7 +61,8 @@ void MailData::Describe(Type<MailData>& type) {
       .Field("_content", &MailData::_content)
       .Method("Award", &MailData::Award)
       .Method("Save", &MailData::Save)
-      .Method("Update", static_cast<void (MailData::*)(const MailUpdateData&)>(&MailData::Update), {"update"});
+      .Method("Update", static_cast<void (MailData::*)(const MailUpdateData&)>(&MailData::Update), {"update"})
+      .Method("Update", static_cast<void (MailData::*)(const MailData&)>(&MailData::Update), {"mail_data"});
 }
 
 }  // namespace brevink

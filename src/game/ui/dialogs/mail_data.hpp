@@ -61,5 +61,7 @@ class MailData {
 
 template <>
 struct FieldCodec<MailUpdateData> : SharedRecordCodec<MailUpdateData> {};
+template <>
+struct FieldCodec<MailData> : SharedRecordCodec<MailData> {};
 
 }  // namespace brevink
