@@ -84,7 +84,8 @@ void GongFaDataStatic::ScriptOperations(TableRowOperations<GongFaDataStatic>& ro
       .Method("GetTag", &G::GetTag)
       .Method("GetQuality", &G::GetQuality)
       .Method("GetSkillType", &G::GetSkillType)
-      .Method("GetRequire", &G::GetRequire);
+      .Method("GetRequire", &G::GetRequire)
+      .Method("TransformAttr", &G::TransformAttr);
 }
 
 void XinFaDataStatic::ScriptOperations(TableRowOperations<XinFaDataStatic>& row) {

@@ -7,6 +7,7 @@
 #include "platform/base/enum.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/text.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -23,6 +24,12 @@ std::vector<Ref<T>> LoadEach(std::string_view text, char separator) {
 }
 
 }  // namespace
+
+void TeZhiProperty::Describe(Type<TeZhiProperty>& type) {
+  type.Field("_type", &TeZhiProperty::_type)
+      .Field("_value", &TeZhiProperty::_value)
+      .Method("GetDescription", &TeZhiProperty::GetDescription);
+}
 
 Ref<TeZhiProperty> TeZhiProperty::Load(std::string_view text) {
   if (text.empty()) return {};
@@ -47,6 +54,12 @@ std::string TeZhiProperty::GetDescription() const {
   if (row->is_percent)
     return cell_text::FormatCell(row->desc, Format("{0:F0}", ScaledInteger::ConvertToPercent(_value)));
   return cell_text::FormatCell(row->desc, _value);
+}
+
+void TeZhiUnlockRequirement::Describe(Type<TeZhiUnlockRequirement>& type) {
+  type.Field("_type", &TeZhiUnlockRequirement::_type)
+      .Field("_value", &TeZhiUnlockRequirement::_value)
+      .Method("GetDescription", &TeZhiUnlockRequirement::GetDescription);
 }
 
 Ref<TeZhiUnlockRequirement> TeZhiUnlockRequirement::Load(std::string_view text) {

@@ -12,7 +12,11 @@
 
 namespace brevink {
 
+template <class T>
+class Type;
+
 struct TeZhiProperty {
+  static void Describe(Type<TeZhiProperty>& type);
   /// "kind^value", further parts ignored; null for fewer than two parts.
   static Ref<TeZhiProperty> Load(std::string_view text);
   static std::vector<Ref<TeZhiProperty>> LoadMulti(std::string_view text, char separator);
@@ -24,6 +28,7 @@ struct TeZhiProperty {
 };
 
 struct TeZhiUnlockRequirement {
+  static void Describe(Type<TeZhiUnlockRequirement>& type);
   /// "kind" or "kind^value"; null for the empty text.
   static Ref<TeZhiUnlockRequirement> Load(std::string_view text);
   static std::vector<Ref<TeZhiUnlockRequirement>> LoadMulti(std::string_view text, char separator);

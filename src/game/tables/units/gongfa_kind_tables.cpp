@@ -4,6 +4,7 @@
 
 #include "game/tables/units/table_links.hpp"
 #include "platform/base/text.hpp"
+#include "platform/engine/texture.hpp"
 
 namespace brevink {
 
@@ -20,6 +21,15 @@ Ref<ItemBase> GongFaLvUpDataStatic::CostGold() {
 const std::vector<Ref<ItemBase>>& GongFaLvUpDataStatic::CostItems() {
   if (!_cost_items_cache) _cost_items_cache = table_links::LoadItems(cost_items, '|');
   return *_cost_items_cache;
+}
+
+void GongFaTiXiTeZhiDataStatic::Describe(Type<GongFaTiXiTeZhiDataStatic>& type) {
+  type.Field("_properties", &GongFaTiXiTeZhiDataStatic::_properties)
+      .Field("_requirements", &GongFaTiXiTeZhiDataStatic::_requirements);
+}
+
+void GongFaTiXiDataStatic::ScriptOperations(TableRowOperations<GongFaTiXiDataStatic>& row) {
+  row.Method("TeZhiList", &GongFaTiXiDataStatic::TeZhiList).Method("GetIcon", &GongFaTiXiDataStatic::GetIcon);
 }
 
 Ref<GongFaTiXiTeZhiDataStatic> GongFaTiXiTeZhiDataStatic::Load(std::string_view text) {

@@ -110,6 +110,7 @@ class GlobalGongFaLvUpTable : public GlobalTable<int32_t, GongFaLvUpDataStatic, 
 
 /// One trait tier of a technique system: its properties and the conditions that unlock them.
 struct GongFaTiXiTeZhiDataStatic {
+  static void Describe(Type<GongFaTiXiTeZhiDataStatic>& type);
   /// "properties#requirements", each a '|' list; null for the empty text or fewer than two parts.
   static Ref<GongFaTiXiTeZhiDataStatic> Load(std::string_view text);
 
@@ -133,6 +134,7 @@ struct GongFaTiXiDataStatic {
   /// The tiers that read, in order; a rejected tier moves the later ones up.
   const std::vector<Ref<GongFaTiXiTeZhiDataStatic>>& TeZhiList();
   Ref<Texture> GetIcon() const;
+  static void ScriptOperations(TableRowOperations<GongFaTiXiDataStatic>& row);
 
  private:
   static void LoadTeZhiToList(std::vector<Ref<GongFaTiXiTeZhiDataStatic>>& list, std::string_view text);

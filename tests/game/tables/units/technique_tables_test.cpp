@@ -5,9 +5,11 @@
 
 #include "game/core/localization_service.hpp"
 #include "game/tables/table_fixture.hpp"
+#include "game/tables/tables_scripts.hpp"
 #include "game/tables/units/gongfa_kind_tables.hpp"
 #include "game/tables/units/gongfa_table.hpp"
 #include "game/tables/units/xinfa_table.hpp"
+#include "platform/script/script_host.hpp"
 #include "platform/widgets/localization.hpp"
 
 namespace brevink {
@@ -109,6 +111,27 @@ TEST_F(TechniqueTablesTest, SystemTiersThatDoNotReadMoveTheLaterOnesUp) {
   ASSERT_EQ(tiers.size(), 2u);
   EXPECT_EQ(tiers[0]->_requirements[0]->_type, eTeZhiUnlockType::TiXiLevel);
   EXPECT_EQ(tiers[1]->_properties.size(), 2u);
+}
+
+TEST_F(TechniqueTablesTest, AScriptTransformsTheSharedRowAndReadsTheSystemTiers) {
+  LoadSkills("3001,A,,\"4:4|1:10000\",,,,,0,0,0,0,,,2\n");
+  WriteTable("GongFaTiXi.csv", "id,name,icon,tezhi1,tezhi2,tezhi3,tezhi4,tezhi5\n1,Sword,s,\"3^40#6^2\",,,,\n");
+  ASSERT_TRUE(LoadTable<GlobalGongFaTiXi>("GongFaTiXi.csv"));
+  RegisterTableScripts(engine.Service<ScriptHost>());
+  std::string text;
+  WithScriptValue(engine.Service<ScriptHost>().Run(R"(
+    local row = GlobalGongFaTable.SeekData(3001)
+    row:TransformAttr()
+    local attrs = row:Attr()
+    local tier = GlobalGongFaTiXi.SeekData(1):TeZhiList()[1]
+    return attrs[2]._base_v .. "/" .. attrs[2]._add_v .. "/" .. attrs[3]._base_v .. "/" ..
+           tier._properties[1]._value .. "/" .. tier._requirements[1]._value)",
+                                                   "probe"),
+                  [&text](ScriptStack& stack, int index) { text = stack.ToString(index, "result"); });
+  EXPECT_EQ(text, "720/120/100/40/2");
+  // The row itself changed, as every reader of the table sees it.
+  EXPECT_EQ(Skill(3001)->Attr()[1]->_base_v, 720);
+  EXPECT_EQ(Skill(3001)->Attr()[2]->_type, eGongFaAttr::ActionCd);
 }
 
 TEST_F(TechniqueTablesTest, MasteryRowsAreFoundByKindAndLevel) {
