@@ -6,6 +6,8 @@
 #include "game/player/account_data.hpp"
 #include "game/player/economic_system.hpp"
 #include "game/player/shop_data.hpp"
+#include "game/units/unit_control.hpp"
+#include "game/units/unit_data.hpp"
 #include "platform/script/script_host.hpp"
 
 namespace brevink {
@@ -21,6 +23,14 @@ void RegisterPlayerScripts(ScriptHost& host) {
                              : MakeRef<ShengWangData>(id, value);
                 },
                 {"id", "value", "state"});
+  // The units' static queries.
+  host.Function("UnitData.GetJingJieIndexByLevel",
+                [](int32_t level) { return UnitData::GetJingJieIndexByLevel(level); }, {"level"});
+  host.Function("UnitControl.CheckLearnBookRequire",
+                [](Handle<UnitControl> unit, eItemType gongfa_main_type, int32_t gongfa_id) {
+                  return UnitControl::CheckLearnBookRequire(unit, gongfa_main_type, gongfa_id);
+                },
+                {"unit", "gongfa_main_type", "gongfa_id"});
 }
 
 }  // namespace brevink

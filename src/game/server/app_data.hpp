@@ -9,9 +9,13 @@
 namespace brevink {
 
 class AppVersionCode;
+template <class T>
+class Type;
 
 class AppData : public ClassSingleton<AppData> {
  public:
+  static void Describe(Type<AppData>& type);
+
   /// Show each magic-tool property with its range.
   bool _property_min_max = false;
   /// Ask before selling.

@@ -1,8 +1,10 @@
 #include "game/server/cloud_save_scripts.hpp"
 
+#include <memory>
 #include <string>
 
 #include "game/core/my_player_prefs.hpp"
+#include "game/server/app_data.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/ui/dialogs/account.hpp"
 #include "platform/base/delegate.hpp"
@@ -26,6 +28,16 @@ constexpr std::string_view kTokenKey = DialogStatics<LoginDlg>::LoginTokenKey;
 
 }  // namespace
 
+// The switches that the hot-update side writes and reads; the version on record stays the client's.
+void AppData::Describe(Type<AppData>& type) {
+  type.Field("_property_min_max", &AppData::_property_min_max)
+      .Field("_sell_confirm", &AppData::_sell_confirm)
+      .Field("_color_correction_by_time", &AppData::_color_correction_by_time)
+      .Field("_battle_dps", &AppData::_battle_dps)
+      .Field("_battle_move_input_type", &AppData::_battle_move_input_type)
+      .Field("_shenhe", &AppData::_shenhe);
+}
+
 void RegisterCloudSaveScripts(ScriptHost& host) {
   host.Function("CloudSave.Register",
                 [](std::string name, std::string password, TextHandler handler) {
@@ -40,6 +52,9 @@ void RegisterCloudSaveScripts(ScriptHost& host) {
   host.Function("CloudSave.ConnectToSvr",
                 [](bool skip_show_loading) { CloudSave::Instance().ConnectToSvr(skip_show_loading); },
                 {"skip_show_loading"});
+  // The one instance lives as long as the engine, and so longer than any script that holds it.
+  host.Function("AppData.Instance",
+                [] { return Ref<AppData>(std::shared_ptr<AppData>(std::shared_ptr<void>(), &AppData::Instance())); });
   host.Function("CloudSave.IsWebSocketOpen", [] { return CloudSave::Instance().IsWebSocketOpen(); });
   host.Function("CloudSave.IsLoadHeroAndBagReceived", [] { return CloudSave::Instance().IsLoadHeroAndBagReceived(); });
   // The login dialog keeps the token under the key that the channel and the account client read.

@@ -67,7 +67,8 @@ void ResourceManager::Describe(Type<ResourceManager>& type) {
   type.Base<Component>()
       .Field("_simulate_release_env", &ResourceManager::_simulate_release_env)
       .Field("_disable_hotfix", &ResourceManager::_disable_hotfix)
-      .Field("_silence_update_file_size_threshold", &ResourceManager::_silence_update_file_size_threshold);
+      .Field("_silence_update_file_size_threshold", &ResourceManager::_silence_update_file_size_threshold)
+      .Method("RecheckAppVersion", &ResourceManager::RecheckAppVersion, {"on_done"});
 }
 BREVINK_TYPE(ResourceManager)
 

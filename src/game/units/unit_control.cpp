@@ -34,7 +34,8 @@ void UnitControl::Describe(Type<UnitControl>& type) {
       .Method("GetFullIcon", &U::GetFullIcon)
       .Method("GetGongFaJingTongValue", &U::GetGongFaJingTongValue)
       .Method("SumValueFromBenMing", sum_from_benming)
-      .Method("SumValueFromDanYao", &U::SumValueFromDanYao);
+      .Method("SumValueFromDanYao", &U::SumValueFromDanYao)
+      .Method("GetActiveBenMingAttrs", &U::GetActiveBenMingAttrs);
 }
 
 void UnitControl::SetupUnit(Ref<UnitData> data, Ref<UnitState> state) {

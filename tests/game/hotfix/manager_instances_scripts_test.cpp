@@ -15,6 +15,8 @@
 #include "game/progression/time_reward_manager.hpp"
 #include "game/quests/quest_data_manager.hpp"
 #include "game/quests/quest_scripts.hpp"
+#include "game/server/app_data.hpp"
+#include "game/server/cloud_save_scripts.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/script/script_host.hpp"
 #include "support/engine_fixture.hpp"
@@ -78,6 +80,18 @@ TEST_F(ManagerInstancesScriptsTest, TheShopDialogReadsAShopsRefreshCostAndEachOf
                         Report(shop._refresh_cost._count .. "/" .. offer._pos .. ":" .. offer._product._type .. "^" ..
                                offer._product._uni_id .. "x" .. offer._product._count .. "=" .. offer._price._count))"),
             "10/2:19^4x3=50");
+}
+
+TEST_F(ManagerInstancesScriptsTest, AScriptWritesTheAppSwitchesAndAsksTheUnitsStaticQueries) {
+  RegisterCloudSaveScripts(Host());
+  AppData::Instance()._shenhe = true;
+  EXPECT_EQ(Reported(R"(local app = AppData.Instance()
+                        app._sell_confirm = true
+                        app._battle_move_input_type = "ClickMap"
+                        Report(tostring(app._shenhe) .. UnitData.GetJingJieIndexByLevel(25)))"),
+            "true2");
+  EXPECT_TRUE(AppData::Instance()._sell_confirm);
+  EXPECT_EQ(AppData::Instance()._battle_move_input_type, eMoveInputType::ClickMap);
 }
 
 }  // namespace
