@@ -1,14 +1,22 @@
 // Travel by transport point: a special point carries the party into the dream realm, a second request during
-// the travel is dropped, and the minimap's way back lands where the party last stood on the main map.
+// the travel is dropped, the minimap's way back lands where the party last stood on the main map, and a
+// minimap widget's transport button carries the party to its object.
 #include <gtest/gtest.h>
+
+#include <boost/json.hpp>
 
 #include <string>
 
 #include "game/core/my_player_prefs.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/grid/grid_map.hpp"
+#include "game/map/minimap/map_widget.hpp"
 #include "game/map/minimap/mini_map.hpp"
 #include "game/map/world/places/transport_define.hpp"
+#include "game/map/world/points/building_define.hpp"
+#include "game/map/world/village/village_define.hpp"
+#include "game/player/data_control.hpp"
+#include "game/server/cloud_save.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
@@ -25,6 +33,7 @@ class TravelPathsTest : public EngineFixture {
     MyPlayerPrefs::SetUid(31);  // the walk is recorded per user
     map = engine.CreateObject("map")->AddComponent<GlobalMapControl>();
     map->_map_asset_state_init_done = true;
+    engine.CreateObject("data")->AddComponent<DataControl>();
     auto root = engine.CreateObject("Grid");
     root->SetActive(false);
     grid = root->AddComponent<GridMapManager>();
@@ -124,6 +133,48 @@ TEST_F(TravelPathsTest, AWrapperWhosePointIsMissingDoesNothing) {
   map->OnClickTransportToHuanQingMiJing();
   EXPECT_FALSE(map->_is_transporting);
   EXPECT_EQ(Hero(), Vector3(50, 0, 50));
+}
+
+TEST_F(TravelPathsTest, AWidgetsTransportButtonCarriesThePartyToItsObjectAndRecordsPlacesThatAreSaved) {
+  auto village = engine.CreateObject("village")->AddComponent<VillageDefine>();
+  village->_uni_id = 3001;
+  village->GetTransform().SetPosition({120, 0, 80});
+  auto event = engine.CreateObject("event")->AddComponent<MapEventDefine>();
+  event->_uni_id = 6801;
+  event->GetTransform().SetPosition({30, 0, 150});
+  auto look = engine.CreateObject("look", &event->GetTransform());  // a widget may follow an asset's child
+  CloudSave& cloud = CloudSave::Instance();
+
+  struct Case {
+    Handle<Transform> target;
+    Vector3 landing;
+    std::size_t requests;
+  };
+  const Case cases[] = {
+      {Handle<Transform>(&village->GetTransform()), {120, 0, 80}, 1},
+      {Handle<Transform>(&look->Transform()), {30, 0, 150}, 0},  // a map event is not a saved place
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target->Object().Name());
+    cloud._sending_queue.clear();
+    auto widget = engine.CreateObject("widget")->AddComponent<MapWidget>();
+    widget->_active_part = engine.CreateObject("buttons", &widget->GetTransform());
+    widget->_active_part->SetActive(false);
+    widget->SetTarget(c.target);
+    widget->OnClickActive();
+    EXPECT_TRUE(widget->_active_part->ActiveSelf());
+    widget->OnClickChuanSong();
+    EXPECT_FALSE(widget->_active_part->ActiveSelf());
+    EXPECT_TRUE(map->_is_transporting);
+    ASSERT_EQ(cloud._sending_queue.size(), c.requests);
+    if (c.requests == 1) {
+      EXPECT_EQ(cloud._sending_queue[0]->Name(), "SavePlayerPosition");
+      EXPECT_EQ(boost::json::serialize(cloud._sending_queue[0]->_body), R"({"id":3001,"o":0})");
+    }
+    StepSeconds(0.7f);
+    EXPECT_EQ(Hero(), c.landing);
+    EXPECT_FALSE(map->_is_transporting);
+  }
 }
 
 }  // namespace
