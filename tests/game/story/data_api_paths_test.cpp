@@ -57,6 +57,7 @@ TEST_F(DataApiPathsTest, AScriptReadsTheGameAndAsksForAssetsWithoutWaiting) {
     realm = data:GetCurrentHuanQingMiJingLevel()
     data:SetHuanQingMiJingLevel(3)
     story_asset = self.env:GetStoryAsset() == nil and 1 or 0
+    name = data:QueryMainPlayerName()
     done = 1)"}});
   runner->Play("reads", nullptr);
   StepFrames(2);
@@ -77,6 +78,8 @@ TEST_F(DataApiPathsTest, AScriptReadsTheGameAndAsksForAssetsWithoutWaiting) {
   EXPECT_EQ(Global("chest"), static_cast<double>(eMapAssetState::Normal));
   EXPECT_EQ(Global("realm"), 0);
   EXPECT_EQ(Global("story_asset"), 1);
+  EXPECT_EQ(GlobalText("name"), "") << "no player unit yet";
+  EXPECT_TRUE(log.Contains(eLogLevel::Info, "QueryMainPlayerName: "));
 }
 
 TEST_F(DataApiPathsTest, TheStoryChangesTheMusicAndItsEndPutsTheMapsBack) {
