@@ -5,6 +5,7 @@
 
 #include "game/story/story_fixture.hpp"
 #include "game/ui/progression/activity_widgets.hpp"
+#include "game/ui/units/unit_views_fixture.hpp"
 #include "platform/widgets/button.hpp"
 
 namespace brevink {
@@ -35,6 +36,24 @@ TEST_F(ActivityStoryClicksTest, TheSkinOfferTellsItsStoryToAHeroWithoutASecondSk
   EXPECT_EQ(StoryOf("OnClickBuySkin"), "xinnian2024_skin");
   EXPECT_EQ(StoryOf("OnClickLianZhiXuanJing"), "activity_chuji_xuanjing");
   EXPECT_EQ(log.Errors(), "");
+}
+
+/// The skin tables and the player's heroes, for the offer's second branch; the story runner has no scripts,
+/// so the story asked for shows in the runner's complaint.
+class ActivitySkinClicksTest : public UnitViewsFixture {};
+
+TEST_F(ActivitySkinClicksTest, AMainHeroWithASecondSkinHearsTheOtherStory) {
+  engine.CreateObject("stories")->AddComponent<StoryManager>();
+  AddHero(1000);
+  data->_account._skin_states[7] = 1;
+  ASSERT_EQ(data->GetUnitUnlockedSkinCount(1000), 2);
+  Handle<ActivityItem> card = AddFilled<ActivityItem>(*engine.CreateObject("card"));
+  Handle<Button> button = engine.CreateObject("button")->AddComponent<Button>();
+  button->OnClickList().push_back({Handle<GameObject>(&card->Object()), "OnClickBuySkin", {}});
+  button->OnClick();
+  EXPECT_TRUE(log.Contains(eLogLevel::Exception, "cannot create StoryScript for id: xinnian2024_have_skin"))
+      << log.Errors();
+  log.Clear();
 }
 
 }  // namespace
