@@ -36,6 +36,11 @@ TEST_F(MapUiTest, ZoomLevelsStepThroughTheSizeTableAndStopAtItsEnds) {
   ui->OnClickMapScaleBig();
   EXPECT_EQ(ui->_map_cam_size, 10);
   EXPECT_EQ(MyPlayerPrefs::GlobalInstance().GetFloat("global_map_scale_level"), 10);
+  for (float size : {20.0f, 30.0f, 30.0f}) {  // zooming out stops at the widest size
+    ui->OnClickMapScaleSmall();
+    EXPECT_EQ(ui->_map_cam_size, size);
+  }
+  EXPECT_EQ(MyPlayerPrefs::GlobalInstance().GetFloat("global_map_scale_level"), 30);
   ui->_map_cam_size = 5;  // below every size: the last level
   EXPECT_EQ(ui->ScaleLevel(), 2);
   ui->_cam_scale_size.clear();
