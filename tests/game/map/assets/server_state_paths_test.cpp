@@ -10,6 +10,7 @@
 #include "game/map/world/village/village_define.hpp"
 #include "game/map/world/village/village_ui_manager.hpp"
 #include "game/server/replies/reply_fixture.hpp"
+#include "game/tables/map/dungeon_tables.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
 
@@ -19,6 +20,10 @@ namespace {
 class ServerStatePathsTest : public ReplyFixture {
  protected:
   ServerStatePathsTest() {
+    WriteTable("LianGongDian.csv",
+               "id,name,talk_unit_model,talk,chest_ids,cost\n"
+               "1,East,,,5101|5102,\n");
+    EXPECT_TRUE(LoadTable<GlobalLianGongDianTable>("LianGongDian.csv"));
     map = engine.FindObjectOfType<GlobalMapControl>();
     map->_map_asset_state_init_done = true;
     log.Clear();
@@ -41,6 +46,7 @@ TEST_F(ServerStatePathsTest, SpecialIdsReachTheirDialogsAndThenTheAssetsOfTheirB
       {"3^0", {"TipReviewDlg.SetReviewState(true)"}},
       {"3^4", {"TipReviewDlg.SetReviewState(false)"}},
       {"12^3", {"ShopDlg.SetRestAssetState(12, Disable)"}},
+      {"5102^3", {"LianGongDianDlg.SetMapAssetState(5102, Disable)"}},  // a chest of the practice hall
       {"78001^3", {"ActivityDlg.RefreshAssetState(78001, Disable)", "YunHaiTuDlg.RefreshMiJingShow(null)"}},
       {"78019^3", {"ActivityDlg.RefreshAssetState(78019, Disable)", "YunHaiTuDlg.RefreshMiJingShow(handle)"}},
       {"78020^3", {"YunHaiTuDlg.RefreshMiJingShow(null)"}},
