@@ -13,6 +13,7 @@
 #include "game/tables/units/unit_table.hpp"
 #include "game/ui/dialogs/all_dialogs.hpp"
 #include "platform/base/log.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink::stories {
 

@@ -4,6 +4,7 @@
 #include "game/hotfix/hotfix_singleton.hpp"
 #include "game/items/item_base.hpp"
 #include "platform/base/format.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
