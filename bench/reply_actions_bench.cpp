@@ -6,8 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/hotfix/data_parse.hpp"
-#include "game/items/mat.hpp"
+#include "game/items/item_text_parser.hpp"
 #include "game/player/data_control.hpp"
 #include "game/player/economic_system.hpp"
 #include "game/player/shop_data.hpp"
@@ -36,23 +35,6 @@ struct QuietForwarder {
   template <class R, class... A>
   R Call(std::string_view, std::string_view, const A&...) {
     if constexpr (!std::is_void_v<R>) return R{};
-  }
-};
-
-/// Reads "type^level^uni_id^count" into a material.
-class ItemParser : public DataParse {
- public:
-  std::vector<Ref<ItemBase>> MailData_ParseAwards(const std::string&) override { return {}; }
-  Ref<MailData> MailData_Load(const boost::json::object&) override { return nullptr; }
-  Ref<MailUpdateData> MailUpdateData_Load(const std::string&) override { return nullptr; }
-  Ref<ActionData> ActionData_Load(const std::string&) override { return nullptr; }
-  Ref<ItemBase> ItemBase_Load(const std::string& item_str) override {
-    std::vector<std::string> parts = Split(item_str, '^');
-    if (parts.size() != 4) return nullptr;
-    int32_t numbers[4] = {};
-    for (std::size_t i = 0; i < 4; ++i)
-      if (!TryParseInt32(parts[i], numbers[i])) return nullptr;
-    return MakeRef<Mat>(static_cast<eItemType>(numbers[0]), numbers[1], numbers[2], numbers[3]);
   }
 };
 
@@ -102,7 +84,7 @@ class Scene {
   Name::SetInstance(MakeRef<typename DialogTraits<Name>::template Forwarding<QuietForwarder>>());
     BREVINK_ALL_DIALOGS(BREVINK_QUIET_DIALOG_)
 #undef BREVINK_QUIET_DIALOG_
-    DataParse::SetInstance(MakeRef<ItemParser>());
+    ItemTextParser::Install();
     GameConfig::SetInstance(MakeRef<GameConfig>());
     Handle<GameObject> managers = _engine.CreateObject("managers");
     managers->AddComponent<DataControl>();

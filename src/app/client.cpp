@@ -14,6 +14,7 @@
 #include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -8,6 +8,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/pointer_handler.hpp"
 #include "platform/widgets/ui_camera.hpp"

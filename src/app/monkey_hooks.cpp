@@ -10,6 +10,7 @@
 #include "game/ui/message_box.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/event_delegate.hpp"
 

@@ -35,6 +35,7 @@
 #include "platform/engine/transform.hpp"
 #include "support/fill.hpp"
 #include "support/recording_dialog.hpp"
+#include "support/technique_table.hpp"
 
 namespace brevink {
 
@@ -45,10 +46,6 @@ constexpr int32_t kFormationId = 1;
 constexpr int32_t kPlayerUid = 1;
 
 // ---- tables ----
-
-constexpr const char* kSkillHeader =
-    "id,name,effect,attr,tag,texiao_lv,texiao_lingli,desc,skill_type,lvup_group,shenshi_cost_base,shenshi_cost_add,"
-    "require,lingli_cost,quality\n";
 
 // attr: 1 damage percent, 2 range in hundredths, 98 energy per attack in hundredths, 99 cool-down in
 // hundredths, 102 intent (1 heals), 506 shield after damage, 622 chance to set burning.
@@ -228,8 +225,8 @@ BattleWorld::BattleWorld(Engine& engine_, const std::filesystem::path& content) 
 
 void BattleWorld::WriteContent(const std::filesystem::path& content) {
   const std::filesystem::path tables = content / "GlobalTables";
-  Write(tables / "Skill.csv", std::string(kSkillHeader) + kHeroSkills);
-  Write(tables / "EnemySkill.csv", std::string(kSkillHeader) + kEnemySkills);
+  Write(tables / "Skill.csv", std::string(kSkillTableHeader) + kHeroSkills);
+  Write(tables / "EnemySkill.csv", std::string(kSkillTableHeader) + kEnemySkills);
   Write(tables / "Enemy.csv", std::string(kEnemyHeader) + kEnemies);
   Write(tables / "State.csv", kStates);
   Write(tables / "ZhenFa.csv", kZhenFa);

@@ -6,6 +6,7 @@
 #include "game/ui/input_widgets.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/label.hpp"
 
 namespace brevink {

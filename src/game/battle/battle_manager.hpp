@@ -20,7 +20,7 @@
 #include "platform/base/delegate.hpp"
 #include "platform/base/ref.hpp"
 #include "platform/engine/routine.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 #include "platform/engine/vector.hpp"
 
 namespace brevink {

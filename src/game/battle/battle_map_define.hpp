@@ -7,7 +7,7 @@
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/geometry.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 #include "platform/engine/vector.hpp"
 
 namespace brevink {

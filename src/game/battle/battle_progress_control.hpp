@@ -12,7 +12,7 @@
 #include "game/core/routine_cancellation.hpp"
 #include "game/core/singleton.hpp"
 #include "platform/base/ref.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

@@ -16,7 +16,7 @@
 #include "platform/base/ref.hpp"
 #include "platform/engine/color.hpp"
 #include "platform/engine/component.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 #include "platform/engine/vector.hpp"
 
 namespace brevink {

@@ -6,7 +6,7 @@
 
 #include "game/core/singleton.hpp"
 #include "platform/base/ref.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

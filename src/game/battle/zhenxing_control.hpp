@@ -7,7 +7,7 @@
 #include "game/core/singleton.hpp"
 #include "platform/base/ref.hpp"
 #include "platform/engine/routine.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 #include "platform/engine/vector.hpp"
 
 namespace brevink {

@@ -4,6 +4,7 @@
 
 #include "game/core/any_radix_convert.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/text_input.hpp"
 
 namespace brevink {

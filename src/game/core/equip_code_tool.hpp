@@ -13,7 +13,7 @@
 #include "game/items/faqi_types.hpp"
 #include "game/items/item_types.hpp"
 #include "platform/engine/game_object.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

@@ -5,6 +5,7 @@
 #include "platform/base/error.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -9,6 +9,7 @@
 #include "platform/engine/quaternion.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/engine/vector.hpp"
 
 namespace brevink {

@@ -7,6 +7,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/tween/tweens.hpp"
 #include "platform/widgets/ui_sound.hpp"
 

@@ -6,6 +6,7 @@
 #include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/input.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 namespace {

@@ -4,6 +4,7 @@
 #include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/label.hpp"
 
 namespace brevink {

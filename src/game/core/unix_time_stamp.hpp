@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "platform/base/date_time.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/field_codecs.hpp"
 #include "platform/script/script_stack.hpp"
 
 namespace brevink {

@@ -1,5 +1,6 @@
 #include "game/core/utils.hpp"
 
+#include "platform/engine/type.hpp"
 #include "platform/widgets/label.hpp"
 
 namespace brevink {

@@ -11,17 +11,6 @@
 
 namespace brevink {
 
-namespace {
-
-/// A part as an integer; 0 when it is not one.
-int32_t IntOrZero(std::string_view part) {
-  int32_t value = 0;
-  TryParseInt32(part, value);
-  return value;
-}
-
-}  // namespace
-
 Ref<FuLuProperty> FuLuProperty::Load(const std::string* text) {
   if (text == nullptr) return nullptr;
   return Load(std::string_view(*text));
@@ -31,9 +20,9 @@ Ref<FuLuProperty> FuLuProperty::Load(std::string_view text) {
   if (text.empty()) return nullptr;
   std::vector<std::string> parts = Split(text, ':');
   if (parts.size() < 2 || parts.size() > 3) return nullptr;
-  auto target = parts.size() == 3 ? static_cast<eBattleMapStateTarget>(IntOrZero(parts[2]))
+  auto target = parts.size() == 3 ? static_cast<eBattleMapStateTarget>(TolerantInt(parts[2]))
                                   : eBattleMapStateTarget::PlayerSideAll;
-  return MakeRef<FuLuProperty>(static_cast<eFuLuPropertyType>(IntOrZero(parts[0])), IntOrZero(parts[1]), target);
+  return MakeRef<FuLuProperty>(static_cast<eFuLuPropertyType>(TolerantInt(parts[0])), TolerantInt(parts[1]), target);
 }
 
 std::string FuLuProperty::GetDescription(const Ref<FuLuProperty>& property) {

@@ -7,15 +7,11 @@
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
 namespace {
-
-int32_t TolerantInt(std::string_view text, int32_t default_value = 0) {
-  int32_t value = 0;
-  return TryParseInt32(text, value) ? value : default_value;
-}
 
 /// The reading shared by both forms of a reputation text: a record only with exactly `expected_count` fields.
 Ref<ShengWangData> LoadFromStr(std::string_view str, std::size_t expected_count) {

@@ -14,7 +14,7 @@
 #include "game/server/server_types.hpp"
 #include "game/ui/observable_int_value.hpp"
 #include "platform/base/ref.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

@@ -20,6 +20,7 @@
 #include "platform/base/text.hpp"
 #include "platform/engine/application.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/localization.hpp"
 
 namespace brevink {
@@ -31,12 +32,6 @@ constexpr int32_t kLevelAchievement = 1011;
 constexpr int32_t kLevelAchievementAbove = 40;
 constexpr int32_t kBenMingAchievement = 1012;
 constexpr int32_t kBenMingAchievementAbove = 5;
-
-int32_t TolerantInt(std::string_view text) {
-  int32_t value = 0;
-  TryParseInt32(text, value);
-  return value;
-}
 
 /// The active formation of the formation dialog; none without one.
 Ref<ZhenFaData> ActivatedZhenXing() {

@@ -5,6 +5,7 @@
 #include "game/server/replies/reply_parsing.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

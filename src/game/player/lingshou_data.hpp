@@ -9,7 +9,7 @@
 
 #include "game/tables/attribute_types.hpp"
 #include "platform/base/ref.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

@@ -4,18 +4,9 @@
 
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
-
-namespace {
-
-int32_t TolerantInt(std::string_view text) {
-  int32_t value = 0;
-  TryParseInt32(text, value);
-  return value;
-}
-
-}  // namespace
 
 Ref<ZhenFaData> ZhenFaData::Load(std::string_view zhenfa_str) {
   if (zhenfa_str.empty()) return {};

@@ -15,18 +15,6 @@ namespace {
 constexpr size_t kSlotFields = 7;
 constexpr float kLayoutUnitsPerMetre = 150.0f;
 
-int32_t TolerantInt(std::string_view text) {
-  int32_t value = 0;
-  TryParseInt32(text, value);
-  return value;
-}
-
-float TolerantFloat(std::string_view text) {
-  float value = 0;
-  TryParseFloat(text, value);
-  return value;
-}
-
 }  // namespace
 
 Ref<ZhenFaSlot> ZhenFaSlot::Load(std::string_view slot_info) {

@@ -15,6 +15,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/tween/tweens.hpp"
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/panel.hpp"
@@ -70,12 +71,6 @@ namespace brevink {
 
 namespace {
 
-int32_t IntOr0(std::string_view text) {
-  int32_t value = 0;
-  TryParseInt32(text, value);
-  return value;
-}
-
 constexpr float kAppearStartDelay = 0.2f;
 constexpr float kAppearFadeInSeconds = 0.5f;
 constexpr float kAppearMoveSeconds = 0.35f;
@@ -110,7 +105,8 @@ Ref<AchievementData> AchievementData::Load(std::string_view s) {
   if (parts.size() < 4) return nullptr;
   int64_t timestamp = 0;
   TryParseInt64(parts[3], timestamp);
-  auto record = MakeRef<AchievementData>(IntOr0(parts[0]), IntOr0(parts[1]), IntOr0(parts[2]), timestamp);
+  auto record =
+      MakeRef<AchievementData>(TolerantInt(parts[0]), TolerantInt(parts[1]), TolerantInt(parts[2]), timestamp);
   record->RefreshSegment();
   return record;
 }

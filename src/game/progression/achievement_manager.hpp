@@ -15,7 +15,7 @@
 #include "platform/base/ref.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/handle.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

@@ -14,6 +14,7 @@
 #include "game/tables/units/battle_tables.hpp"
 #include "game/ui/dialogs/all_dialogs.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/tweener.hpp"

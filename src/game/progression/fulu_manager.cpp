@@ -19,6 +19,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/texture.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/tween/tweens.hpp"
 
 namespace brevink {

@@ -18,7 +18,7 @@
 #include "game/progression/talisman_types.hpp"
 #include "platform/base/ref.hpp"
 #include "platform/engine/handle.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

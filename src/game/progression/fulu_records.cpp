@@ -15,6 +15,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/texture.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -1,5 +1,6 @@
 #include "game/progression/kill_reward_manager.hpp"
 
+#include "platform/engine/type.hpp"
 #include "platform/widgets/fill_widget.hpp"
 
 #include <algorithm>

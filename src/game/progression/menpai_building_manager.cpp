@@ -18,6 +18,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/texture.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -67,12 +68,6 @@ namespace {
 
 constexpr int32_t kStoreBuilding = 800;
 
-int32_t IntOr0(std::string_view text) {
-  int32_t value = 0;
-  TryParseInt32(text, value);
-  return value;
-}
-
 }  // namespace
 
 Ref<MenPaiData> MenPaiData::Load(std::string_view action_v) {
@@ -80,8 +75,8 @@ Ref<MenPaiData> MenPaiData::Load(std::string_view action_v) {
   if (parts.size() != 3) return nullptr;
   auto data = MakeRef<MenPaiData>();
   data->_name = parts[0];
-  data->_level = IntOr0(parts[1]);
-  data->_shengwang = IntOr0(parts[2]);
+  data->_level = TolerantInt(parts[1]);
+  data->_shengwang = TolerantInt(parts[2]);
   return data;
 }
 
@@ -89,17 +84,17 @@ Ref<MenPaiBuildingData> MenPaiBuildingData::Load(std::string_view action_v) {
   std::vector<std::string> fields = Split(action_v, '_');
   if (fields.size() < 5) return nullptr;
   auto building = MakeRef<MenPaiBuildingData>();
-  building->_id = IntOr0(fields[0]);
+  building->_id = TolerantInt(fields[0]);
   building->_name = fields[1];
-  building->_level = IntOr0(fields[2]);
-  building->_exp = IntOr0(fields[3]);
+  building->_level = TolerantInt(fields[2]);
+  building->_exp = TolerantInt(fields[3]);
   if (building->_id == kStoreBuilding) {
-    building->_produce_index = IntOr0(fields[4]);
+    building->_produce_index = TolerantInt(fields[4]);
     return building;
   }
-  for (const std::string& fabao : Split(fields[4], '|')) building->_fabaos.push_back(IntOr0(fabao));
+  for (const std::string& fabao : Split(fields[4], '|')) building->_fabaos.push_back(TolerantInt(fabao));
   // A building that lacks its product index takes the first product.
-  building->_produce_index = fields.size() > 5 ? IntOr0(fields[5]) : 0;
+  building->_produce_index = fields.size() > 5 ? TolerantInt(fields[5]) : 0;
   return building;
 }
 

@@ -12,7 +12,7 @@
 #include "game/core/singleton.hpp"
 #include "game/progression/progression_types.hpp"
 #include "platform/base/ref.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

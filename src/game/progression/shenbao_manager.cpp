@@ -17,6 +17,7 @@
 #include "platform/base/text.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -19,6 +19,7 @@
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -62,12 +63,6 @@ namespace {
 constexpr int32_t kShenNvXiangArea = 1;
 constexpr float kPercent = 100;
 
-int32_t IntOr0(std::string_view text) {
-  int32_t value = 0;
-  TryParseInt32(text, value);
-  return value;
-}
-
 template <class D, class F>
 void TellDialog(F call) {
   if (Ref<D> dlg = D::Instance()) call(*dlg);
@@ -85,13 +80,13 @@ std::optional<AreaRecord> ParseArea(std::string_view text) {
   std::vector<std::string> fields = Split(text, '_');
   if (fields.size() != 5) return std::nullopt;
   AreaRecord record;
-  record.id = IntOr0(fields[0]);
+  record.id = TolerantInt(fields[0]);
   int64_t seconds = 0;
   TryParseInt64(fields[1], seconds);
   record.next_update = UnixTimeStamp(seconds);
   record.items = ItemBase::LoadItemList(std::string_view(fields[2]), '|');
   record.points = AreaPointData::LoadItems(fields[3], '|');
-  record.count = IntOr0(fields[4]);
+  record.count = TolerantInt(fields[4]);
   return record;
 }
 
@@ -115,8 +110,8 @@ Ref<AreaPointData> AreaPointData::Load(std::string_view s) {
   std::vector<std::string> parts = Split(s, '^');
   if (parts.size() != 2) return nullptr;
   auto point = MakeRef<AreaPointData>();
-  point->_id = IntOr0(parts[0]);
-  point->_lv = IntOr0(parts[1]);
+  point->_id = TolerantInt(parts[0]);
+  point->_lv = TolerantInt(parts[1]);
   return point;
 }
 
@@ -189,9 +184,9 @@ void TimeRewardManager::UpdateAreaPoints(std::string vs) {
     if (text.empty()) continue;
     std::vector<std::string> parts = Split(text, '^');
     if (parts.size() != 3) continue;
-    const int32_t area_id = IntOr0(parts[0]);
-    const int32_t point_id = IntOr0(parts[1]);
-    const int32_t level = IntOr0(parts[2]);
+    const int32_t area_id = TolerantInt(parts[0]);
+    const int32_t point_id = TolerantInt(parts[1]);
+    const int32_t level = TolerantInt(parts[2]);
     if (Ref<AreaPointData> point = FindAreaPoint(point_id)) {
       point->_lv = level;
     } else {

@@ -13,7 +13,7 @@
 #include "game/core/unix_time_stamp.hpp"
 #include "platform/base/ref.hpp"
 #include "platform/engine/handle.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

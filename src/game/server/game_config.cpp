@@ -10,6 +10,7 @@
 #include "platform/base/log.hpp"
 #include "platform/base/text.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 namespace {

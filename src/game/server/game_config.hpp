@@ -10,7 +10,7 @@
 
 #include "game/server/server_types.hpp"
 #include "platform/base/ref.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

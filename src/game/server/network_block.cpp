@@ -4,6 +4,7 @@
 
 #include "game/server/cloud_save.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/panel.hpp"
 #include "platform/widgets/widget.hpp"
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/server/cloud_save.hpp"
@@ -10,13 +11,32 @@
 
 namespace brevink::requests {
 
+namespace detail {
+inline void AddFields(CloudSave::Message&) {}
+template <class Value, class... Rest>
+void AddFields(CloudSave::Message& msg, const char* key, Value&& value, Rest&&... rest) {
+  msg.AddField(key, std::forward<Value>(value));
+  AddFields(msg, std::forward<Rest>(rest)...);
+}
+}  // namespace detail
+
+/// A request whose body is the `key, value` pairs that follow, in order.
+template <class... Fields>
+Ref<CloudSave::Message> Prepare(std::string name, int32_t type, bool need_wait_block, Fields&&... fields) {
+  static_assert(sizeof...(Fields) % 2 == 0, "fields go in key, value pairs");
+  Ref<CloudSave::Message> msg = CloudSave::Instance().PrepareMsg(std::move(name), type, need_wait_block, false);
+  detail::AddFields(*msg, std::forward<Fields>(fields)...);
+  return msg;
+}
 /// A request that shows the wait panel with delayed dimming, as most do.
-inline Ref<CloudSave::Message> WithPanel(std::string name, int32_t type) {
-  return CloudSave::Instance().PrepareMsg(std::move(name), type, true, false);
+template <class... Fields>
+Ref<CloudSave::Message> WithPanel(std::string name, int32_t type, Fields&&... fields) {
+  return Prepare(std::move(name), type, true, std::forward<Fields>(fields)...);
 }
 /// A request that shows no wait panel.
-inline Ref<CloudSave::Message> NoPanel(std::string name, int32_t type) {
-  return CloudSave::Instance().PrepareMsg(std::move(name), type, false, false);
+template <class... Fields>
+Ref<CloudSave::Message> NoPanel(std::string name, int32_t type, Fields&&... fields) {
+  return Prepare(std::move(name), type, false, std::forward<Fields>(fields)...);
 }
 
 /// Registers the callback (either kind; an empty one is ignored) and queues the request.
@@ -42,14 +62,6 @@ std::string JoinRecords(const std::vector<Record>& records, std::string_view sep
   texts.reserve(records.size());
   for (const Record& record : records) texts.push_back(record.ToString());
   return Join(texts, separator);
-}
-
-/// A request whose body is one number under `key`.
-template <class Callback>
-void OneField(std::string name, int32_t type, const char* key, int32_t value, Callback callback) {
-  Ref<CloudSave::Message> msg = WithPanel(std::move(name), type);
-  msg->AddField(key, value);
-  Send(msg, std::move(callback));
 }
 
 }  // namespace brevink::requests

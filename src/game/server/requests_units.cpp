@@ -10,7 +10,6 @@
 namespace brevink {
 
 using requests::NoPanel;
-using requests::OneField;
 using requests::Send;
 using requests::WithPanel;
 
@@ -19,17 +18,12 @@ namespace {
 /// A request whose body names one unit and one technique, heart method or ultimate.
 template <class Callback>
 void UnitAndType(std::string name, int32_t type, int32_t unit_id, int32_t gongfa_type, Callback callback) {
-  Ref<CloudSave::Message> msg = WithPanel(std::move(name), type);
-  msg->AddField("uid", unit_id);
-  msg->AddField("t", gongfa_type);
-  Send(msg, std::move(callback));
+  Send(WithPanel(std::move(name), type, "uid", unit_id, "t", gongfa_type), std::move(callback));
 }
 
 /// A request whose body names one unit.
 void OneUnit(std::string name, int32_t type, int32_t unit_id, OnActionOver on_action_over) {
-  Ref<CloudSave::Message> msg = WithPanel(std::move(name), type);
-  msg->AddField("uid", unit_id);
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel(std::move(name), type, "uid", unit_id), std::move(on_action_over));
 }
 
 std::string JoinIds(const std::vector<int32_t>& ids, char separator) {
@@ -44,13 +38,11 @@ void CloudSave::AddSkillSequenceSettingToMessage(const Ref<Message>& msg, const 
 }
 
 void CloudSave::SetMainPlayerName(std::string name, OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("SetMainPlayerName", 12);
-  msg->AddField("n", Utils::GetFilteredName(name));
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("SetMainPlayerName", 12, "n", Utils::GetFilteredName(name)), std::move(on_action_over));
 }
 
 void CloudSave::GetShengWangReward(int32_t zhenying_id, OnGetItemList on_get_item_list) {
-  OneField("GetShengWangReward", 19, "id", zhenying_id, std::move(on_get_item_list));
+  Send(WithPanel("GetShengWangReward", 19, "id", zhenying_id), std::move(on_get_item_list));
 }
 
 void CloudSave::GetTiLiData(OnActionOver on_action_over) {
@@ -58,17 +50,11 @@ void CloudSave::GetTiLiData(OnActionOver on_action_over) {
 }
 
 void CloudSave::SavePlayerPosition(int32_t map_asset_id, bool is_in, OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("SavePlayerPosition", 23);
-  msg->AddField("id", map_asset_id);
-  msg->AddField("o", int32_t{is_in ? 1 : 0});
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("SavePlayerPosition", 23, "id", map_asset_id, "o", int32_t{is_in ? 1 : 0}), std::move(on_action_over));
 }
 
 void CloudSave::Gacha(int32_t gacha_id, int32_t gacha_time, OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("Gacha", 25);
-  msg->AddField("id", gacha_id);
-  msg->AddField("c", gacha_time);
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("Gacha", 25, "id", gacha_id, "c", gacha_time), std::move(on_action_over));
 }
 
 void CloudSave::GetFuLuState(OnActionOver on_action_over) {
@@ -76,52 +62,36 @@ void CloudSave::GetFuLuState(OnActionOver on_action_over) {
 }
 
 void CloudSave::RemoveFuLuState(int32_t id, OnActionOver on_action_over) {
-  OneField("RemoveFuLuState", 29, "t", id, std::move(on_action_over));
+  Send(WithPanel("RemoveFuLuState", 29, "t", id), std::move(on_action_over));
 }
 
 void CloudSave::ChangeDress(std::string dress_info, OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("ChangeDress", 33);
-  msg->AddField("id", std::move(dress_info));
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("ChangeDress", 33, "id", std::move(dress_info)), std::move(on_action_over));
 }
 
 void CloudSave::DrawQiWen(int32_t faqi_pos, OnActionOver on_action_over) {
-  OneField("DrawQiWen", 34, "b", faqi_pos, std::move(on_action_over));
+  Send(WithPanel("DrawQiWen", 34, "b", faqi_pos), std::move(on_action_over));
 }
 
 void CloudSave::EquipMingKe(int32_t bag_pos, int32_t mat_bag_pos, OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("EquipMingKe", 35);
-  msg->AddField("b", bag_pos);
-  msg->AddField("mb", mat_bag_pos);
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("EquipMingKe", 35, "b", bag_pos, "mb", mat_bag_pos), std::move(on_action_over));
 }
 
 void CloudSave::DuiHuan(std::string duihuanma, OnActionOver on_action_over) {
-  Ref<Message> msg = NoPanel("DuiHuan", 37);
-  msg->AddField("c", std::move(duihuanma));
-  Send(msg, std::move(on_action_over));
+  Send(NoPanel("DuiHuan", 37, "c", std::move(duihuanma)), std::move(on_action_over));
 }
 
 void CloudSave::UnitUseDanYao(int32_t unit_id, int32_t danyao_id, int32_t count, OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("UnitUseDanYao", 38);
-  msg->AddField("uid", unit_id);
-  msg->AddField("d", danyao_id);
-  msg->AddField("c", count);
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("UnitUseDanYao", 38, "uid", unit_id, "d", danyao_id, "c", count), std::move(on_action_over));
 }
 
 void CloudSave::GetOtherPlayer(OnActionOver on_action_over) {
   constexpr int32_t kOtherPlayerCount = 6;
-  Ref<Message> msg = NoPanel("GetOtherPlayer", 39);
-  msg->AddField("c", kOtherPlayerCount);
-  Send(msg, std::move(on_action_over));
+  Send(NoPanel("GetOtherPlayer", 39, "c", kOtherPlayerCount), std::move(on_action_over));
 }
 
 void CloudSave::UnitEquipLingShou(int32_t unit_id, int32_t pos, OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("UnitEquipLingShou", 40);
-  msg->AddField("uid", unit_id);
-  msg->AddField("b", pos);
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("UnitEquipLingShou", 40, "uid", unit_id, "b", pos), std::move(on_action_over));
 }
 
 void CloudSave::UnitUnequipLingShou(int32_t unit_id, OnActionOver on_action_over) {
@@ -129,40 +99,32 @@ void CloudSave::UnitUnequipLingShou(int32_t unit_id, OnActionOver on_action_over
 }
 
 void CloudSave::LockLingShou(int32_t pos, OnActionOver on_action_over) {
-  OneField("LockLingShou", 42, "b", pos, std::move(on_action_over));
+  Send(WithPanel("LockLingShou", 42, "b", pos), std::move(on_action_over));
 }
 
 void CloudSave::UnlockLingShou(int32_t pos, OnActionOver on_action_over) {
-  OneField("UnlockLingShou", 43, "b", pos, std::move(on_action_over));
+  Send(WithPanel("UnlockLingShou", 43, "b", pos), std::move(on_action_over));
 }
 
 void CloudSave::LingShouLevelUp(int32_t pos, OnActionOver on_action_over) {
-  OneField("LingShouLevelUp", 44, "b", pos, std::move(on_action_over));
+  Send(WithPanel("LingShouLevelUp", 44, "b", pos), std::move(on_action_over));
 }
 
 void CloudSave::LingShouGradeUp(int32_t pos, int32_t mat_pos, OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("LingShouGradeUp", 45);
-  msg->AddField("b", pos);
-  msg->AddField("m", mat_pos);
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("LingShouGradeUp", 45, "b", pos, "m", mat_pos), std::move(on_action_over));
 }
 
 void CloudSave::SellLingShou(int32_t pos, OnActionOver on_action_over) {
-  OneField("SellLingShou", 46, "b", pos, std::move(on_action_over));
+  Send(WithPanel("SellLingShou", 46, "b", pos), std::move(on_action_over));
 }
 
 void CloudSave::ResetDanYao(int32_t unit_id, std::string danyao_info, OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("ResetDanYao", 50);
-  msg->AddField("uid", unit_id);
-  msg->AddField("dy", std::move(danyao_info));
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("ResetDanYao", 50, "uid", unit_id, "dy", std::move(danyao_info)), std::move(on_action_over));
 }
 
 void CloudSave::UnitChangeEquip(int32_t unit_id, int32_t suit_index, int32_t slot, bool equip_or_unequip,
                                 int32_t equip_bag_pos, bool) {
-  Ref<Message> msg = WithPanel("UnitChangeEquip", equip_or_unequip ? 1001 : 1002);
-  msg->AddField("uid", unit_id);
-  msg->AddField("s", slot);
+  Ref<Message> msg = WithPanel("UnitChangeEquip", equip_or_unequip ? 1001 : 1002, "uid", unit_id, "s", slot);
   if (equip_or_unequip) msg->AddField("b", equip_bag_pos);
   msg->AddField("n", suit_index);
   Send(msg);
@@ -198,9 +160,7 @@ void CloudSave::GongFaLvUp(int32_t gongfa_type, int32_t unit_id, OnActionOver on
 
 void CloudSave::XinFaLvUp(int32_t xinfa_type, int32_t unit_id, Ref<SkillSequenceSetting> sss,
                           OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("XinFaLvUp", 1010);
-  msg->AddField("uid", unit_id);
-  msg->AddField("t", xinfa_type);
+  Ref<Message> msg = WithPanel("XinFaLvUp", 1010, "uid", unit_id, "t", xinfa_type);
   if (sss) AddSkillSequenceSettingToMessage(msg, sss);
   Send(msg, std::move(on_action_over));
 }
@@ -227,25 +187,20 @@ void CloudSave::JueJiLvUp(int32_t jueji_type, int32_t unit_id, OnActionOver on_a
 
 void CloudSave::SetGongFaLingLiLevel(eItemType gongfa_main_type, int32_t unit_id, int32_t gongfa_type,
                                      int32_t lingli_level, OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("SetGongFaLingLiLevel", gongfa_main_type == eItemType::GongFa ? 1017 : 1018);
-  msg->AddField("uid", unit_id);
-  msg->AddField("t", gongfa_type);
-  msg->AddField("l", lingli_level);
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("SetGongFaLingLiLevel", gongfa_main_type == eItemType::GongFa ? 1017 : 1018, "uid", unit_id, "t",
+                 gongfa_type, "l", lingli_level),
+       std::move(on_action_over));
 }
 
 void CloudSave::SetActiveSkillSequenceSettingId(int32_t unit_id, int32_t skill_sequence_setting_id,
                                                 OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("SetActiveSkillSequenceSettingId", 1019);
-  msg->AddField("uid", unit_id);
-  msg->AddField("s", skill_sequence_setting_id);
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("SetActiveSkillSequenceSettingId", 1019, "uid", unit_id, "s", skill_sequence_setting_id),
+       std::move(on_action_over));
 }
 
 void CloudSave::SaveSkillSequenceSetting(int32_t unit_id, Ref<SkillSequenceSetting> setting,
                                          OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("SaveSkillSequenceSetting", 1020);
-  msg->AddField("uid", unit_id);
+  Ref<Message> msg = WithPanel("SaveSkillSequenceSetting", 1020, "uid", unit_id);
   AddSkillSequenceSettingToMessage(msg, setting);
   Send(msg, std::move(on_action_over));
 }
@@ -254,52 +209,34 @@ void CloudSave::UnitBatchChangeEquips(int32_t unit_id, int32_t suit_index, ItemL
                                       OnActionOver on_action_over) {
   std::vector<std::string> positions;
   for (const Ref<ItemBase>& equip : equips) positions.push_back(equip ? std::to_string(equip->_bag_pos) : "");
-  Ref<Message> msg = WithPanel("UnitBatchChangeEquips", 1021);
-  msg->AddField("uid", unit_id);
-  msg->AddField("bs", Join(positions, "|"));
-  msg->AddField("n", suit_index);
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("UnitBatchChangeEquips", 1021, "uid", unit_id, "bs", Join(positions, "|"), "n", suit_index),
+       std::move(on_action_over));
 }
 
 void CloudSave::EquipXiLian(int32_t bag_pos, int32_t index, OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("EquipXiLian", 1022);
-  msg->AddField("b", bag_pos);
-  msg->AddField("i", index);
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("EquipXiLian", 1022, "b", bag_pos, "i", index), std::move(on_action_over));
 }
 
 void CloudSave::ShenBaoLevelUp(int32_t id, int32_t exp, OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("ShenBaoLevelUp", 1023);
-  msg->AddField("t", id);
-  msg->AddField("exp", exp);
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("ShenBaoLevelUp", 1023, "t", id, "exp", exp), std::move(on_action_over));
 }
 
 void CloudSave::UnitActivateEquipSuit(int32_t unit_id, int32_t suit_index) {
-  Ref<Message> msg = WithPanel("UnitActivateEquipSuit", 1024);
-  msg->AddField("uid", unit_id);
-  msg->AddField("n", suit_index);
-  Send(msg);
+  Send(WithPanel("UnitActivateEquipSuit", 1024, "uid", unit_id, "n", suit_index));
 }
 
 void CloudSave::EquipPlusQuality(int32_t bag_pos, int32_t, int32_t, OnActionOver on_action_over) {
-  OneField("EquipLevelUp", 1025, "s", bag_pos, std::move(on_action_over));
+  Send(WithPanel("EquipLevelUp", 1025, "s", bag_pos), std::move(on_action_over));
 }
 
 void CloudSave::TransferEquip(int32_t source_dock_id, std::vector<int32_t> bag_pos, int32_t target_dock_id,
                               OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("TransferEquip", 1026);
-  msg->AddField("s", source_dock_id);
-  msg->AddField("t", target_dock_id);
-  msg->AddField("b", JoinIds(bag_pos, '|'));
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("TransferEquip", 1026, "s", source_dock_id, "t", target_dock_id, "b", JoinIds(bag_pos, '|')),
+       std::move(on_action_over));
 }
 
 void CloudSave::EquipXiLianSubmit(int32_t bag_pos, int32_t index, OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("EquipXiLianSubmit", 1029);
-  msg->AddField("b", bag_pos);
-  msg->AddField("i", index);
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("EquipXiLianSubmit", 1029, "b", bag_pos, "i", index), std::move(on_action_over));
 }
 
 void CloudSave::GainExp(OnActionOver on_action_over) { Send(WithPanel("GainExp", 5001), std::move(on_action_over)); }
@@ -309,10 +246,7 @@ void CloudSave::UnitLevelUp(int32_t unit_id, OnActionOver on_action_over) {
 }
 
 void CloudSave::UnitAddLingGen(int32_t unit_id, int32_t linggen_type, OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("UnitAddLingGen", 5003);
-  msg->AddField("uid", unit_id);
-  msg->AddField("lg", linggen_type);
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("UnitAddLingGen", 5003, "uid", unit_id, "lg", linggen_type), std::move(on_action_over));
 }
 
 void CloudSave::RebuildLingGen(int32_t unit_id, OnActionOver on_action_over) {

@@ -12,7 +12,6 @@ namespace brevink {
 using requests::JoinNumbers;
 using requests::JoinRecords;
 using requests::NoPanel;
-using requests::OneField;
 using requests::Send;
 using requests::WithPanel;
 
@@ -20,17 +19,12 @@ namespace {
 
 template <class Callback>
 void AreaPoint(std::string name, int32_t type, int32_t area_id, int32_t area_point_id, Callback callback) {
-  Ref<CloudSave::Message> msg = WithPanel(std::move(name), type);
-  msg->AddField("aid", area_id);
-  msg->AddField("sid", area_point_id);
-  Send(msg, std::move(callback));
+  Send(WithPanel(std::move(name), type, "aid", area_id, "sid", area_point_id), std::move(callback));
 }
 
 template <class Callback>
 void MapAssets(std::string list, Callback callback, std::string name = "GetMapAsset") {
-  Ref<CloudSave::Message> msg = WithPanel(std::move(name), 3001);
-  msg->AddField("bl", std::move(list));
-  Send(msg, std::move(callback));
+  Send(WithPanel(std::move(name), 3001, "bl", std::move(list)), std::move(callback));
 }
 
 std::string ItemText(const Ref<ItemBase>& item, int32_t count) {
@@ -65,16 +59,13 @@ void CloudSave::SubmitQuest(Ref<QuestData> quest, bool only_report_or_finish, On
     int32_t progress = direct_finish ? quest->_total_progress : quest->_cur_progress;
     text += "_" + std::to_string(progress) + "^" + std::to_string(quest->_total_progress);
   }
-  Ref<Message> msg = WithPanel("SubmitQuest", 2001);
-  msg->AddField("v", std::move(text));
+  Ref<Message> msg = WithPanel("SubmitQuest", 2001, "v", std::move(text));
   msg->SetCallback(std::move(call_back_func));
   Send(msg, std::move(on_action_over));
 }
 
 void CloudSave::ActiveQuest(int32_t quest_id, OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("ActiveQuest", 2002);
-  msg->AddField("v", std::to_string(quest_id));
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("ActiveQuest", 2002, "v", std::to_string(quest_id)), std::move(on_action_over));
 }
 
 void CloudSave::GetMapAsset(int32_t asset_id, OnActionOver on_action_over) {
@@ -103,44 +94,35 @@ void CloudSave::LianDan(int32_t id, OnGetItemList on_get_item_list) {
 
 void CloudSave::KillEnemy(int32_t enemy_id, int32_t lv, std::vector<KillEnemyCost> cost_items,
                           OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("KillEnemy", 3002);
-  msg->AddField("id", enemy_id);
-  msg->AddField("lv", lv);
+  Ref<Message> msg = WithPanel("KillEnemy", 3002, "id", enemy_id, "lv", lv);
   if (!cost_items.empty()) msg->AddField("ml", JoinRecords(cost_items, "|"));
   Send(msg, std::move(on_action_over));
 }
 
 void CloudSave::BuyShopItem(int32_t shop_id, int32_t item_pos, int32_t count, OnGetItemList on_get_item_list) {
-  Ref<Message> msg = WithPanel("BuyShopItem", 3003);
-  msg->AddField("s", shop_id);
-  msg->AddField("b", item_pos);
-  msg->AddField("c", count);
-  Send(msg, std::move(on_get_item_list));
+  Send(WithPanel("BuyShopItem", 3003, "s", shop_id, "b", item_pos, "c", count), std::move(on_get_item_list));
 }
 
 void CloudSave::RefreshShop(int32_t shop_id, OnActionOver on_action_over) {
-  OneField("RefreshShop", 3004, "s", shop_id, std::move(on_action_over));
+  Send(WithPanel("RefreshShop", 3004, "s", shop_id), std::move(on_action_over));
 }
 
 void CloudSave::GetShopInfo(int32_t shop_id, OnActionOver on_action_over) {
-  OneField("GetShopInfo", 3005, "s", shop_id, std::move(on_action_over));
+  Send(WithPanel("GetShopInfo", 3005, "s", shop_id), std::move(on_action_over));
 }
 
 void CloudSave::BuyTiLi(OnActionOver on_action_over) { Send(WithPanel("BuyTiLi", 3006), std::move(on_action_over)); }
 
 void CloudSave::BuyShopAllItem(int32_t shop_id, OnGetItemList on_get_item_list) {
-  OneField("BuyShopItem", 3007, "s", shop_id, std::move(on_get_item_list));
+  Send(WithPanel("BuyShopItem", 3007, "s", shop_id), std::move(on_get_item_list));
 }
 
 void CloudSave::ActivateZhenXing(int32_t zhenfa_id, OnActionOver on_action_over) {
-  OneField("ActivateZhenXing", 4001, "id", zhenfa_id, std::move(on_action_over));
+  Send(WithPanel("ActivateZhenXing", 4001, "id", zhenfa_id), std::move(on_action_over));
 }
 
 void CloudSave::SetupZhenXing(int32_t zhenfa_id, std::vector<int32_t> units) {
-  Ref<Message> msg = WithPanel("SetupZhenXing", 4002);
-  msg->AddField("id", zhenfa_id);
-  msg->AddField("l", JoinNumbers(units, "|"));
-  Send(msg);
+  Send(WithPanel("SetupZhenXing", 4002, "id", zhenfa_id, "l", JoinNumbers(units, "|")));
 }
 
 void CloudSave::SendUnitToAreaPoint(int32_t unit_id, int32_t area_id, int32_t area_point_id,
@@ -156,13 +138,11 @@ void CloudSave::SendUnitToAreaPoint(std::vector<SendUnitToAreaPointData> list, O
       return;
     }
   }
-  Ref<Message> msg = WithPanel("SendUnitToAreaPoint", 5502);
-  msg->AddField("ls", JoinRecords(list, "|"));
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("SendUnitToAreaPoint", 5502, "ls", JoinRecords(list, "|")), std::move(on_action_over));
 }
 
 void CloudSave::ReleaseUnitOnAreaPoint(int32_t unit_id, OnActionOver on_action_over) {
-  OneField("ReleaseUnitOnAreaPoint", 5503, "h", unit_id, std::move(on_action_over));
+  Send(WithPanel("ReleaseUnitOnAreaPoint", 5503, "h", unit_id), std::move(on_action_over));
 }
 
 void CloudSave::AreaPointLevelUp(int32_t area_id, int32_t area_point_id, OnActionOver on_action_over) {
@@ -170,20 +150,15 @@ void CloudSave::AreaPointLevelUp(int32_t area_id, int32_t area_point_id, OnActio
 }
 
 void CloudSave::GetAreaData(int32_t area_id, OnActionOver on_action_over) {
-  Ref<Message> msg = NoPanel("GetAreaData", 5505);
-  msg->AddField("id", area_id);
-  Send(msg, std::move(on_action_over));
+  Send(NoPanel("GetAreaData", 5505, "id", area_id), std::move(on_action_over));
 }
 
 void CloudSave::TakeAreaProfit(int32_t area_id, OnGetItemList on_get_item_list) {
-  OneField("TakeAreaProfit", 5506, "id", area_id, std::move(on_get_item_list));
+  Send(WithPanel("TakeAreaProfit", 5506, "id", area_id), std::move(on_get_item_list));
 }
 
 void CloudSave::TakeAreaProfitFinal(int32_t area_id, OnGetItemList on_get_item_list) {
-  Ref<Message> msg = NoPanel("TakeAreaProfitFinal", 5506);
-  msg->AddField("id", area_id);
-  msg->AddField("f", int32_t{1});
-  Send(msg, std::move(on_get_item_list));
+  Send(NoPanel("TakeAreaProfitFinal", 5506, "id", area_id, "f", int32_t{1}), std::move(on_get_item_list));
 }
 
 void CloudSave::AreaPointUnlock(int32_t area_id, int32_t area_point_id, OnActionOver on_action_over) {
@@ -191,61 +166,48 @@ void CloudSave::AreaPointUnlock(int32_t area_id, int32_t area_point_id, OnAction
 }
 
 void CloudSave::SetMenPaiName(std::string name, OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("SetMenPaiName", 6001);
-  msg->AddField("n", Utils::GetFilteredName(name));
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("SetMenPaiName", 6001, "n", Utils::GetFilteredName(name)), std::move(on_action_over));
 }
 
 void CloudSave::SendUnitToBuilding(int32_t unit_id, int32_t building_id, int32_t building_pos,
                                    OnActionOver on_action_over) {
-  Ref<Message> msg = WithPanel("SendUnitToBuilding", 6002);
-  msg->AddField("h", unit_id);
-  msg->AddField("b", building_id);
-  msg->AddField("s", building_pos);
-  Send(msg, std::move(on_action_over));
+  Send(WithPanel("SendUnitToBuilding", 6002, "h", unit_id, "b", building_id, "s", building_pos),
+       std::move(on_action_over));
 }
 
 void CloudSave::ReleaseUnitOnBuilding(int32_t unit_id, OnActionOver on_action_over) {
-  OneField("ReleaseUnitOnBuilding", 6003, "h", unit_id, std::move(on_action_over));
+  Send(WithPanel("ReleaseUnitOnBuilding", 6003, "h", unit_id), std::move(on_action_over));
 }
 
 void CloudSave::GetBuildingProduct(int32_t building_id, OnActionOver on_action_over) {
-  OneField("GetBuildingProduct", 6006, "b", building_id, std::move(on_action_over));
+  Send(WithPanel("GetBuildingProduct", 6006, "b", building_id), std::move(on_action_over));
 }
 
 void CloudSave::BuildingLevelUp(int32_t building_id, OnActionOver on_action_over) {
-  OneField("BuildingLevelUp", 6007, "b", building_id, std::move(on_action_over));
+  Send(WithPanel("BuildingLevelUp", 6007, "b", building_id), std::move(on_action_over));
 }
 
 void CloudSave::ManufactureItems(int32_t building_id, int32_t item_uni_id, int32_t count,
                                  OnGetItemList on_get_item_list) {
-  Ref<Message> msg = WithPanel("ManufactureItems", 6009);
-  msg->AddField("b", building_id);
-  msg->AddField("uid", item_uni_id);
-  msg->AddField("c", count);
-  Send(msg, std::move(on_get_item_list));
+  Send(WithPanel("ManufactureItems", 6009, "b", building_id, "uid", item_uni_id, "c", count),
+       std::move(on_get_item_list));
 }
 
 void CloudSave::ForgeItem(int32_t forge_recipe_id, OnGetItemList on_get_item_list) {
-  OneField("ForgeItem", 6011, "id", forge_recipe_id, std::move(on_get_item_list));
+  Send(WithPanel("ForgeItem", 6011, "id", forge_recipe_id), std::move(on_get_item_list));
 }
 
 void CloudSave::UnlockForgeRecipe(int32_t forge_recipe_id, OnActionOver on_action_over) {
-  OneField("UnlockForgeRecipe", 6012, "id", forge_recipe_id, std::move(on_action_over));
+  Send(WithPanel("UnlockForgeRecipe", 6012, "id", forge_recipe_id), std::move(on_action_over));
 }
 
 void CloudSave::ForgeItemFreely(int32_t type, ItemList mats, OnGetItemList on_get_item_list) {
-  Ref<Message> msg = WithPanel("ForgeItemFreely", 6013);
-  msg->AddField("t", type);
-  msg->AddField("ms", ItemTexts(mats));
-  Send(msg, std::move(on_get_item_list));
+  Send(WithPanel("ForgeItemFreely", 6013, "t", type, "ms", ItemTexts(mats)), std::move(on_get_item_list));
 }
 
 void CloudSave::ForgeItemYuanPei(Ref<ItemBase> yuanpei, ItemList mats, OnGetItemList on_get_item_list) {
-  Ref<Message> msg = WithPanel("ForgeItemFreely", 6014);
-  msg->AddField("yp", ItemText(yuanpei, 1));
-  msg->AddField("ms", ItemTexts(mats));
-  Send(msg, std::move(on_get_item_list));
+  Send(WithPanel("ForgeItemFreely", 6014, "yp", ItemText(yuanpei, 1), "ms", ItemTexts(mats)),
+       std::move(on_get_item_list));
 }
 
 }  // namespace brevink

@@ -28,6 +28,7 @@
 #include "platform/engine/geometry.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/time.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/localization.hpp"
 #include "platform/widgets/ui_camera.hpp"
 

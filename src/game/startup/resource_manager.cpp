@@ -16,6 +16,7 @@
 #include "platform/base/log.hpp"
 #include "platform/base/text.hpp"
 #include "platform/engine/application.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

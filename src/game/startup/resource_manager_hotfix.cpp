@@ -23,6 +23,7 @@
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/engine/application.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/net/http.hpp"
 #include "platform/net/net_service.hpp"
 

@@ -20,6 +20,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/tween/tweens.hpp"
 
 namespace brevink::stories {

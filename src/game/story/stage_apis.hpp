@@ -13,7 +13,7 @@
 #include "platform/base/ref.hpp"
 #include "platform/engine/handle.hpp"
 #include "platform/engine/routine.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 #include "platform/engine/vector.hpp"
 #include "platform/script/script_routine.hpp"
 #include "platform/script/script_stack.hpp"

@@ -12,7 +12,7 @@
 #include "game/tables/quest_types.hpp"
 #include "platform/base/ref.hpp"
 #include "platform/engine/handle.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

@@ -1,6 +1,7 @@
 #include "game/story/story_camera_rig.hpp"
 
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -18,6 +18,7 @@
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/script/script_routine.hpp"
 
 namespace brevink::stories {

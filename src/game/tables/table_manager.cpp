@@ -4,6 +4,7 @@
 #include "game/tables/items/material_tables.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

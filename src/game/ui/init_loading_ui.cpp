@@ -1,6 +1,7 @@
 #include "game/ui/init_loading_ui.hpp"
 
 #include "game/core/localization_service.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/progress_bar.hpp"
 

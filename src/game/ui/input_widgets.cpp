@@ -4,6 +4,7 @@
 #include "game/core/utils.hpp"
 #include "platform/base/format.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/scroll_view.hpp"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/input.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/tweener.hpp"
 #include "platform/widgets/ui_camera.hpp"

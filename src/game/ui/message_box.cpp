@@ -8,6 +8,7 @@
 #include "game/ui/ui_manager.hpp"
 #include "platform/base/number.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/label.hpp"
 
 namespace brevink {

@@ -5,6 +5,7 @@
 #include "platform/base/log.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/base/delegate.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/field_codecs.hpp"
 #include "platform/script/script_stack.hpp"
 
 namespace brevink {

@@ -4,6 +4,7 @@
 #include "game/player/data_control.hpp"
 #include "game/ui/observable_int_value.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/label.hpp"
 
 namespace brevink {

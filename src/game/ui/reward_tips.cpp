@@ -12,6 +12,7 @@
 #include "game/ui/techniques/book_views.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/tween/tweens.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"

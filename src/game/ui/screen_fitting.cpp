@@ -4,6 +4,7 @@
 #include "platform/base/format.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/anchor.hpp"
 
 namespace brevink {

@@ -5,7 +5,7 @@
 
 #include "game/ui/widget_types.hpp"
 #include "platform/engine/component.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 #include "platform/engine/vector.hpp"
 
 namespace brevink {

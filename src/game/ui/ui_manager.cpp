@@ -1,4 +1,5 @@
 #include "game/ui/ui_manager.hpp"
+#include "platform/engine/type.hpp"
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 #include "game/native/tap_update.hpp"
 #include "game/server/game_config.hpp"
 #include "game/server/server_types.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/mathf.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/tween/tweens.hpp"
 #include "platform/widgets/tweener.hpp"
 #include "platform/widgets/widget.hpp"

@@ -27,23 +27,23 @@ Ref<GongFaAttr> GongFaAttr::Load(std::string_view text, eGongFaUnlockType unlock
   std::vector<std::string> parts = Split(text, ':');
   if (parts.size() != 2) return {};
   auto attr = MakeRef<GongFaAttr>();
-  attr->_type = static_cast<eGongFaAttr>(cell_text::IntOrZero(parts[0]));
+  attr->_type = static_cast<eGongFaAttr>(TolerantInt(parts[0]));
   const std::string& value = parts[1];
   if (value.find('+') != std::string::npos) {
     std::vector<std::string> pieces = Split(value, '+');
     if (pieces.size() == 2) {
-      attr->_base_v = cell_text::IntOrZero(pieces[0]);
-      attr->_add_v = cell_text::IntOrZero(pieces[1]);
+      attr->_base_v = TolerantInt(pieces[0]);
+      attr->_add_v = TolerantInt(pieces[1]);
     }
   } else {
-    attr->_base_v = cell_text::IntOrZero(value);
+    attr->_base_v = TolerantInt(value);
   }
   // A '-' separates the unlock level, so that a leading minus is no sign.
   if (value.find('-') != std::string::npos) {
     std::vector<std::string> pieces = Split(value, '-');
     if (pieces.size() == 2) {
-      attr->_base_v = cell_text::IntOrZero(pieces[0]);
-      attr->_unlock_lv = cell_text::IntOrZero(pieces[1]);
+      attr->_base_v = TolerantInt(pieces[0]);
+      attr->_unlock_lv = TolerantInt(pieces[1]);
     }
   }
   attr->_unlock_type = unlock_type;
@@ -97,8 +97,8 @@ Ref<GongFaTag> GongFaTag::Load(std::string_view text) {
   std::vector<std::string> parts = Split(text, ':');
   if (parts.size() != 2) return {};
   auto tag = MakeRef<GongFaTag>();
-  tag->_tag = static_cast<eGongFaTag>(cell_text::IntOrZero(parts[0]));
-  tag->_value = cell_text::IntOrZero(parts[1]);
+  tag->_tag = static_cast<eGongFaTag>(TolerantInt(parts[0]));
+  tag->_value = TolerantInt(parts[1]);
   return tag;
 }
 

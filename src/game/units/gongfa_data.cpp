@@ -19,9 +19,9 @@ Ref<GongFaData> GongFaData::Load(std::string_view text) {
   std::vector<std::string> fields = Split(parts[1], '^');
   if (fields.size() != 3) return {};
   auto data = MakeRef<GongFaData>();
-  data->_main_type = static_cast<eItemType>(cell_text::IntOrZero(fields[0]));
-  data->_lv = cell_text::IntOrZero(fields[1]);
-  data->_type = cell_text::IntOrZero(fields[2]);
+  data->_main_type = static_cast<eItemType>(TolerantInt(fields[0]));
+  data->_lv = TolerantInt(fields[1]);
+  data->_type = TolerantInt(fields[2]);
   data->_lv_lingli = data->_lv;  // the spirit-power level follows the level, whatever a third part says
   return data;
 }

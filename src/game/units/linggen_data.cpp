@@ -17,7 +17,7 @@ constexpr int32_t kElementCount = 5;
 Ref<LingGenData> LingGenData::Load(std::string_view text) {
   std::vector<std::string> parts = Split(text, '^');
   if (parts.size() != 2) return {};
-  return MakeRef<LingGenData>(cell_text::IntOrZero(parts[0]), cell_text::IntOrZero(parts[1]));
+  return MakeRef<LingGenData>(TolerantInt(parts[0]), TolerantInt(parts[1]));
 }
 
 Ref<LingGenCollect> LingGenCollect::Load(std::string_view text) {

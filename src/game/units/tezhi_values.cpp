@@ -36,8 +36,8 @@ Ref<TeZhiProperty> TeZhiProperty::Load(std::string_view text) {
   std::vector<std::string> parts = Split(text, '^');
   if (parts.size() < 2) return {};
   auto property = MakeRef<TeZhiProperty>();
-  property->_type = static_cast<eTeZhiPropertyType>(cell_text::IntOrZero(parts[0]));
-  property->_value = cell_text::IntOrZero(parts[1]);
+  property->_type = static_cast<eTeZhiPropertyType>(TolerantInt(parts[0]));
+  property->_value = TolerantInt(parts[1]);
   return property;
 }
 
@@ -66,8 +66,8 @@ Ref<TeZhiUnlockRequirement> TeZhiUnlockRequirement::Load(std::string_view text) 
   if (text.empty()) return {};
   std::vector<std::string> parts = Split(text, '^');
   auto requirement = MakeRef<TeZhiUnlockRequirement>();
-  requirement->_type = static_cast<eTeZhiUnlockType>(cell_text::IntOrZero(parts[0]));
-  if (parts.size() > 1) requirement->_value = cell_text::IntOrZero(parts[1]);
+  requirement->_type = static_cast<eTeZhiUnlockType>(TolerantInt(parts[0]));
+  if (parts.size() > 1) requirement->_value = TolerantInt(parts[1]);
   return requirement;
 }
 

@@ -28,6 +28,16 @@ inline int64_t Scaled64(int32_t percent_sum, int32_t flat_sum) {
   return FloatToInt64(ScaledInteger::GetAdditiveScale(percent_sum) * static_cast<float>(flat_sum));
 }
 
+/// The short names by which the computation's terms name the five kinds of contribution; a source of
+/// the computation brings them in with `using namespace attr_kinds;`.
+namespace attr_kinds {
+using P = eFaQiPropertyType;
+using X = eXinFaAttr;
+using G = eGongFaAttr;
+using B = eBenMingAttrType;
+using D = eDanYaoAttrType;
+}  // namespace attr_kinds
+
 class UnitControl::AttrTerms {
  public:
   /// Fetches the six tools of the current suit.

@@ -15,6 +15,7 @@
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/texture.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

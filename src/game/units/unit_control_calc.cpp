@@ -13,11 +13,7 @@ namespace brevink {
 
 namespace {
 
-using P = eFaQiPropertyType;
-using X = eXinFaAttr;
-using G = eGongFaAttr;
-using B = eBenMingAttrType;
-using D = eDanYaoAttrType;
+using namespace attr_kinds;
 
 constexpr int32_t kHunYuan = static_cast<int32_t>(eUnitWuXingType::HunYuan);
 constexpr int32_t kEnemyRowId = 10000;

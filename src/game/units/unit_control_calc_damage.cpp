@@ -7,11 +7,7 @@ namespace brevink {
 
 namespace {
 
-using P = eFaQiPropertyType;
-using X = eXinFaAttr;
-using G = eGongFaAttr;
-using B = eBenMingAttrType;
-using D = eDanYaoAttrType;
+using namespace attr_kinds;
 
 /// Percent and flat terms of one row of a damage table.
 struct DamageTerms {

@@ -9,10 +9,7 @@ namespace brevink {
 
 namespace {
 
-using P = eFaQiPropertyType;
-using X = eXinFaAttr;
-using G = eGongFaAttr;
-using B = eBenMingAttrType;
+using namespace attr_kinds;
 
 /// `amount` when the condition holds, else 0.
 int32_t If(bool condition, int32_t amount) { return condition ? amount : 0; }

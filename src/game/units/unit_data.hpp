@@ -15,7 +15,7 @@
 #include "game/units/unit_records.hpp"
 #include "game/units/unit_types.hpp"
 #include "platform/base/ref.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

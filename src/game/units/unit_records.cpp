@@ -11,6 +11,7 @@
 #include "game/units/unit_data.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -27,23 +28,13 @@ void SkillSequenceSetting::Describe(Type<SkillSequenceSetting>& type) {
       .Method("SetXinFaAtSlot", &S::SetXinFaAtSlot);
 }
 
-namespace {
-
-int32_t ParsedOrZero(std::string_view text) {
-  int32_t value = 0;
-  TryParseInt32(text, value);
-  return value;
-}
-
-}  // namespace
-
 Ref<QiYunData> QiYunData::Load(std::string_view text) {
   auto parts = Split(text, '^');
   if (parts.size() != 2) return nullptr;
   auto result = MakeRef<QiYunData>();
   int32_t type = 0;
   if (TryParseInt32(parts[0], type)) result->_type = type;
-  result->_value = ParsedOrZero(parts[1]);
+  result->_value = TolerantInt(parts[1]);
   return result;
 }
 
@@ -51,11 +42,11 @@ Ref<XinFaData> XinFaData::Load(std::string_view text) {
   auto parts = Split(text, '#');
   if (parts.size() != 2) return nullptr;
   auto result = MakeRef<XinFaData>();
-  result->_eq = ParsedOrZero(parts[0]);
+  result->_eq = TolerantInt(parts[0]);
   auto fields = Split(parts[1], '^');
   if (fields.size() == 3) {
-    result->_lv = ParsedOrZero(fields[1]);
-    result->_type = ParsedOrZero(fields[2]);
+    result->_lv = TolerantInt(fields[1]);
+    result->_type = TolerantInt(fields[2]);
   }
   return result;
 }
@@ -65,7 +56,7 @@ Ref<SkillSequenceSetting> SkillSequenceSetting::Load(std::string_view text) {
   auto parts = Split(text, '^');
   if (parts.size() != 4) return nullptr;
   auto result = MakeRef<SkillSequenceSetting>();
-  result->_id = ParsedOrZero(parts[0]);
+  result->_id = TolerantInt(parts[0]);
   result->_jichu = ParseSkillSequence(parts[1], false);
   result->_jueji = ParseSkillSequence(parts[2], false);
   result->_xinfa = ParseSkillSequence(parts[3], true);
@@ -131,8 +122,8 @@ Ref<UseDanYaoData> UseDanYaoData::Load(std::string_view text) {
   auto parts = Split(text, '^');
   if (parts.size() < 2) return nullptr;
   auto result = MakeRef<UseDanYaoData>();
-  result->_id = ParsedOrZero(parts[0]);
-  result->_count = ParsedOrZero(parts[1]);
+  result->_id = TolerantInt(parts[0]);
+  result->_count = TolerantInt(parts[1]);
   return result;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/base/log.hpp"
 
 #include "game/ui/dialogs/bag.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -10,7 +10,7 @@
 #include "game/items/item_types.hpp"
 #include "game/tables/state_types.hpp"
 #include "platform/base/ref.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

@@ -146,6 +146,16 @@ bool TryParseInt64(std::string_view text, int64_t& value) { return TryParseInteg
 bool TryParseFloat(std::string_view text, float& value) { return TryParseDecimal(text, value); }
 bool TryParseDouble(std::string_view text, double& value) { return TryParseDecimal(text, value); }
 
+int32_t TolerantInt(std::string_view text, int32_t fallback) {
+  int32_t value = 0;
+  return TryParseInt32(text, value) ? value : fallback;
+}
+
+float TolerantFloat(std::string_view text, float fallback) {
+  float value = 0;
+  return TryParseFloat(text, value) ? value : fallback;
+}
+
 int32_t ParseInt32(std::string_view text) {
   int32_t value = 0;
   if (!TryParseInt32(text, value)) ThrowBadNumber(text, "a 32-bit integer");

@@ -18,6 +18,10 @@ bool TryParseInt64(std::string_view text, int64_t& value);
 bool TryParseFloat(std::string_view text, float& value);
 bool TryParseDouble(std::string_view text, double& value);
 
+/// The tolerant parses as a value: the number, or `fallback` for malformed text or a value beyond the type.
+int32_t TolerantInt(std::string_view text, int32_t fallback = 0);
+float TolerantFloat(std::string_view text, float fallback = 0);
+
 /// Strict forms of the parses above: they raise ParseError instead of returning false.
 int32_t ParseInt32(std::string_view text);
 int64_t ParseInt64(std::string_view text);

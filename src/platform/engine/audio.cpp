@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/engine/engine.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

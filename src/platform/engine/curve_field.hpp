@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/engine/curve.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/field_codecs.hpp"
 
 namespace brevink {
 

@@ -1,4 +1,5 @@
 #include "platform/engine/material.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -9,9 +9,9 @@
 
 #include "platform/base/ref.hpp"
 #include "platform/engine/color.hpp"
+#include "platform/engine/field_codecs.hpp"
 #include "platform/engine/shader.hpp"
 #include "platform/engine/texture.hpp"
-#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -3,8 +3,8 @@
 // describes a `Rect` field.
 #pragma once
 
+#include "platform/engine/field_codecs.hpp"
 #include "platform/engine/geometry.hpp"
-#include "platform/engine/type.hpp"
 
 namespace brevink {
 

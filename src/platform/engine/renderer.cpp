@@ -5,6 +5,7 @@
 
 #include "platform/base/error.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

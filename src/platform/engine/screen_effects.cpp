@@ -1,4 +1,5 @@
 #include "platform/engine/screen_effects.hpp"
+#include "platform/engine/type.hpp"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "platform/engine/component.hpp"
 #include "platform/engine/curve.hpp"
 #include "platform/engine/curve_field.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "platform/base/ref.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/field_codecs.hpp"
 
 namespace brevink {
 

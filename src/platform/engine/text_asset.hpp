@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/base/bytes.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

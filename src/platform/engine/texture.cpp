@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/error.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/engine/color.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

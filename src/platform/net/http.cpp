@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 #include <chrono>
-#include <exception>
 #include <type_traits>
 
 #include <boost/asio/as_tuple.hpp>
@@ -309,17 +308,9 @@ void HttpRequest::Impl::Send() {
   } else {
     _plain.emplace(core->io);
   }
-  asio::co_spawn(core->io, Run(shared_from_this(), std::move(*url)),
-                 [self = shared_from_this()](std::exception_ptr error) {
-                   if (!error) return;
-                   try {
-                     std::rethrow_exception(error);
-                   } catch (const std::exception& exception) {
-                     self->Fail(std::string("internal error: ") + exception.what());
-                   } catch (...) {
-                     self->Fail("internal error");
-                   }
-                 });
+  asio::co_spawn(
+      core->io, Run(shared_from_this(), std::move(*url)),
+      net_detail::FailOnException([self = shared_from_this()](std::string error) { self->Fail(std::move(error)); }));
 }
 
 void HttpRequest::Impl::Abort() {

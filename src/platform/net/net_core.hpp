@@ -2,9 +2,11 @@
 // folder; nothing outside it includes this header.
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <boost/asio/io_context.hpp>
@@ -54,6 +56,22 @@ void InvokeGuarded(std::string_view context, Call&& call) {
   } catch (...) {
     LogCurrentException(context);
   }
+}
+
+/// The completion of a spawned coroutine: an exception that escaped it reaches `fail` as
+/// "internal error: (what)", so the operation ends with a reason instead of silently.
+template <class Fail>
+auto FailOnException(Fail fail) {
+  return [fail = std::move(fail)](std::exception_ptr error) {
+    if (!error) return;
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+      fail(std::string("internal error: ") + exception.what());
+    } catch (...) {
+      fail("internal error");
+    }
+  };
 }
 
 }  // namespace brevink::net_detail

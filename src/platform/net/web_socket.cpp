@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <deque>
-#include <exception>
 #include <type_traits>
 
 #include <boost/asio/as_tuple.hpp>
@@ -158,16 +157,8 @@ class WebSocket::Impl : public net_detail::Operation, public std::enable_shared_
   }
 
   auto Completion() {
-    return [self = shared_from_this()](std::exception_ptr error) {
-      if (!error) return;
-      try {
-        std::rethrow_exception(error);
-      } catch (const std::exception& exception) {
-        self->RaiseClosed(kAbnormalClosure, std::string("internal error: ") + exception.what());
-      } catch (...) {
-        self->RaiseClosed(kAbnormalClosure, "internal error");
-      }
-    };
+    return net_detail::FailOnException(
+        [self = shared_from_this()](const std::string& error) { self->RaiseClosed(kAbnormalClosure, error); });
   }
 
   void StartWriter() {

@@ -1,6 +1,7 @@
 #include "platform/widgets/button.hpp"
 
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

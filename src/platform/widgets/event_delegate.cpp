@@ -4,6 +4,7 @@
 
 #include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

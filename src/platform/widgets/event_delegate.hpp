@@ -9,7 +9,7 @@
 
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/handle.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

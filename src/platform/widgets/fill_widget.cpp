@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/mathf.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -6,6 +6,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/geometry.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/widget.hpp"
 
 namespace brevink {

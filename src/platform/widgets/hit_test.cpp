@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/panel.hpp"
 #include "platform/widgets/widget.hpp"
 

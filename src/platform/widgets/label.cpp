@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/engine/engine.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/text_metrics.hpp"
 
 namespace brevink {

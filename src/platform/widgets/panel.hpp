@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/component.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 #include "platform/engine/vector.hpp"
 
 namespace brevink {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/component.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

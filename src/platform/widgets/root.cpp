@@ -6,6 +6,7 @@
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

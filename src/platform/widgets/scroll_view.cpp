@@ -7,6 +7,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/mathf.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/panel.hpp"
 #include "platform/widgets/progress_bar.hpp"
 #include "platform/widgets/widget.hpp"

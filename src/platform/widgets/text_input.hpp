@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/engine/component.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 #include "platform/widgets/event_delegate.hpp"
 #include "platform/widgets/pointer_handler.hpp"
 

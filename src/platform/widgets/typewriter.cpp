@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/engine.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/label.hpp"
 
 namespace brevink {

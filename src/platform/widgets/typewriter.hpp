@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/component.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 #include "platform/widgets/event_delegate.hpp"
 
 namespace brevink {

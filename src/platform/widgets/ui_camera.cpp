@@ -5,6 +5,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/drag_drop_item.hpp"
 #include "platform/widgets/hit_test.hpp"
 #include "platform/widgets/pointer_handler.hpp"

@@ -11,7 +11,7 @@
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/handle.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 #include "platform/engine/vector.hpp"
 
 namespace brevink {

@@ -18,7 +18,7 @@
 #include "platform/engine/material.hpp"
 #include "platform/engine/shader.hpp"
 #include "platform/engine/texture.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 #include "platform/engine/vector.hpp"
 
 namespace brevink {

@@ -12,6 +12,7 @@
 #include "platform/engine/renderer.hpp"
 #include "platform/engine/screen_effects.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/draw_queue.hpp"
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/panel.hpp"

@@ -9,6 +9,7 @@
 #include "platform/base/log.hpp"
 #include "platform/engine/audio.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -4,8 +4,6 @@
 #include "game/battle/battle_map_define.hpp"
 #include "game/battle/battle_progress_control.hpp"
 #include "game/battle/enemy_group_define.hpp"
-#include "game/battle/enemy_wave_control.hpp"
-#include "game/battle/states/battle_map_state.hpp"
 #include "game/battle/unit/unit_battle_control.hpp"
 #include "game/map/world/places/fuben_define.hpp"
 #include "game/progression/achievement_manager.hpp"
@@ -16,39 +14,20 @@
 #include "game/tables/table_fixture.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
+#include "support/bare_battle.hpp"
 #include "support/recording_dialog.hpp"
 
 namespace brevink {
 namespace {
 
-constexpr const char* kBattleMap = R"({"name": "BattleMap1", "components": [{"type": "BattleMapDefine",
-  "_camera_size": 12, "_camera_target_euler": [60, 0, 0], "_view_bounds": [-10, -10, 20, 20],
-  "_enemy_gen_p": "enemy_gen", "_player_gen_p": "player_gen"}],
-  "children": [{"name": "enemy_gen", "id": "enemy_gen", "position": [0, 0, 8]},
-               {"name": "player_gen", "id": "player_gen", "position": [0, 0, -8]}]})";
-
 /// A battle scene without heroes: enough for the start, the loop, the end check and the leave.
 class BattleFlowTest : public TableFixture {
  protected:
   BattleFlowTest() {
-    folder.Write("content/BattleMap/1.json", kBattleMap);
-    Handle<GameObject> root = engine.CreateObject("battle");
-    manager = root->AddComponent<BattleManager>();
-    progress = root->AddComponent<BattleProgressControl>();
-    root->AddComponent<EnemyWaveControl>();
-    root->AddComponent<BattleMapStateManager>();
-    manager->_battle_map_p = Handle<Transform>(&engine.CreateObject("maps")->Transform());
-    manager->_battle_scene = engine.CreateObject("battle_scene");
-    manager->_map_scene = engine.CreateObject("map_scene");
-    manager->_battle_scene->SetActive(false);
-    Handle<EnemyGroupDefineList> presets = root->AddComponent<EnemyGroupDefineList>();
-    manager->_preset_enemys = presets;
-    group = engine.CreateObject("group")->AddComponent<EnemyGroupDefine>();
-    group->_battle_ground_index = 1;
-    auto segment = MakeRef<EnemySegmentDefine>();
-    segment->_waves = {MakeRef<EnemyWaveDefine>()};
-    group->_enemy_segments = {segment};
-    presets->_list.push_back(group);
+    BareBattle battle = BuildBareBattle(engine, folder);
+    manager = battle.manager;
+    progress = battle.progress;
+    group = battle.group;
   }
 
   void Start(bool allow_retreat = false) {

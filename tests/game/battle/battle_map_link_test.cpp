@@ -5,8 +5,6 @@
 #include "game/battle/battle_manager.hpp"
 #include "game/battle/battle_progress_control.hpp"
 #include "game/battle/enemy_group_define.hpp"
-#include "game/battle/enemy_wave_control.hpp"
-#include "game/battle/states/battle_map_state.hpp"
 #include "game/battle/unit/unit_battle_control.hpp"
 #include "game/core/behaviours/auto_camera_size.hpp"
 #include "game/core/my_player_prefs.hpp"
@@ -25,15 +23,10 @@
 #include "platform/engine/camera.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
+#include "support/bare_battle.hpp"
 
 namespace brevink {
 namespace {
-
-constexpr const char* kBattleMap = R"({"name": "BattleMap1", "components": [{"type": "BattleMapDefine",
-  "_camera_size": 12, "_camera_target_euler": [60, 0, 0], "_view_bounds": [-10, -10, 20, 20],
-  "_enemy_gen_p": "enemy_gen", "_player_gen_p": "player_gen"}],
-  "children": [{"name": "enemy_gen", "id": "enemy_gen", "position": [0, 0, 8]},
-               {"name": "player_gen", "id": "player_gen", "position": [0, 0, -8]}]})";
 
 class EnemyGroupOnTheMapTest : public EngineFixture {};
 
@@ -115,24 +108,9 @@ class BattleOnTheMapTest : public TableFixture {
  protected:
   BattleOnTheMapTest() {
     MyPlayerPrefs::SetUid(1001);
-    folder.Write("content/BattleMap/1.json", kBattleMap);
-    Handle<GameObject> root = engine.CreateObject("battle");
-    manager = root->AddComponent<BattleManager>();
-    root->AddComponent<BattleProgressControl>();
-    root->AddComponent<EnemyWaveControl>();
-    root->AddComponent<BattleMapStateManager>();
-    manager->_battle_map_p = Handle<Transform>(&engine.CreateObject("maps")->Transform());
-    manager->_battle_scene = engine.CreateObject("battle_scene");
-    manager->_map_scene = engine.CreateObject("map_scene");
-    manager->_battle_scene->SetActive(false);
-    Handle<EnemyGroupDefineList> presets = root->AddComponent<EnemyGroupDefineList>();
-    manager->_preset_enemys = presets;
-    group = engine.CreateObject("group")->AddComponent<EnemyGroupDefine>();
-    group->_battle_ground_index = 1;
-    auto segment = MakeRef<EnemySegmentDefine>();
-    segment->_waves = {MakeRef<EnemyWaveDefine>()};
-    group->_enemy_segments = {segment};
-    presets->_list.push_back(group);
+    BareBattle battle = BuildBareBattle(engine, folder);
+    manager = battle.manager;
+    group = battle.group;
 
     Handle<GameObject> camera = engine.CreateObject("map camera");
     camera_size = camera->AddComponent<AutoCameraSize>();

@@ -89,6 +89,16 @@ TEST_F(StateChargePathsTest, AChargeOnLowManaSpendsTheUseAtOnceToRecoverHalfTheM
   EXPECT_TRUE(hud->HaveState(eStateType::RecoverMpOnMpLow));
 }
 
+TEST_F(StateChargePathsTest, ATriggerFromOutsideWithNoChargeLeftOwesNothingToTheNextCharge) {
+  Add(eStateType::RecoverMpOnMpLow, 0, 2, 5000);
+  hud->TriggerState(hero, eStateType::RecoverMpOnMpLow);
+  battle->DrainDamageQueue();
+  EXPECT_EQ(hud->GetStateUseTime(eStateType::RecoverMpOnMpLow), 0);
+  EXPECT_TRUE(hud->HaveState(eStateType::RecoverMpOnMpLow));
+  hud->BattleUpdate(2, hero);
+  EXPECT_EQ(hud->GetStateUseTime(eStateType::RecoverMpOnMpLow), 1);
+}
+
 TEST_F(StateChargePathsTest, ATriggeredStateEndsWithItsLastUseOrAtOnceOnADeadUnit) {
   Add(eStateType::RanShao, 2, 1);
   hud->TriggerState(hero, eStateType::RanShao);

@@ -40,6 +40,7 @@
 #include "platform/widgets/ui_camera.hpp"
 #include "platform/widgets/widget.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/message_box_scene.hpp"
 #include "support/temp_folder.hpp"
 
 namespace brevink {
@@ -243,6 +244,12 @@ TEST_F(GameEngineTest, AFailingResetStepIsLoggedAndTheLaterStepsStillRun) {
   log.Clear();
 }
 
+/// The managers whose reset hooks a reset runs, in their order.
+const std::vector<std::string> kResetHooks = {
+    "StoryManager",   "QuestDataManager",    "TalkManager",           "VillageUIManager",  "MiniMap",
+    "EnemyManager",   "BattleManager",       "MenPaiBuildingManager", "TimeRewardManager", "FuLuManager",
+    "ShenBaoManager", "TriggerAssetManager", "KillRewardManager"};
+
 /// The managers of the scene that an entry of the log names, in the order the entries came.
 std::vector<std::string> NamedManagers(const CapturedLog& log, eLogLevel level, const std::vector<std::string>& names) {
   std::vector<std::string> named;
@@ -291,11 +298,7 @@ TEST_F(GameEngineTest, AResetTellsEveryManagerInOrderAndGoesOnPastAMissingOne) {
 
   game->ResetGame();
   // Each manager's step looks it up, so a scene without it logs that one, and the next step still runs.
-  const std::vector<std::string> hooks = {
-      "StoryManager",   "QuestDataManager",    "TalkManager",           "VillageUIManager",  "MiniMap",
-      "EnemyManager",   "BattleManager",       "MenPaiBuildingManager", "TimeRewardManager", "FuLuManager",
-      "ShenBaoManager", "TriggerAssetManager", "KillRewardManager"};
-  EXPECT_EQ(NamedManagers(log, eLogLevel::Error, hooks), hooks);
+  EXPECT_EQ(NamedManagers(log, eLogLevel::Error, kResetHooks), kResetHooks);
   EXPECT_EQ(ScriptNumber("title.enter"), 2);
   log.Clear();
 }
@@ -321,13 +324,9 @@ TEST_F(GameEngineTest, AResetWithEveryManagerInTheSceneRunsEachHookWithoutAnErro
   log.Clear();
 
   game->ResetGame();
-  const std::vector<std::string> hooks = {
-      "StoryManager",   "QuestDataManager",    "TalkManager",           "VillageUIManager",  "MiniMap",
-      "EnemyManager",   "BattleManager",       "MenPaiBuildingManager", "TimeRewardManager", "FuLuManager",
-      "ShenBaoManager", "TriggerAssetManager", "KillRewardManager"};
-  EXPECT_TRUE(NamedManagers(log, eLogLevel::Error, hooks).empty()) << log.Errors();
+  EXPECT_TRUE(NamedManagers(log, eLogLevel::Error, kResetHooks).empty()) << log.Errors();
   for (const LogEntry& entry : log.Entries()) {
-    for (const std::string& hook : hooks) {
+    for (const std::string& hook : kResetHooks) {
       EXPECT_EQ(entry.context.find(hook + ".OnResetModule"), std::string::npos) << entry.text;  // none raised
     }
   }
@@ -365,20 +364,7 @@ class GameEngineResetRequestTest : public GameEngineTest {
  protected:
   GameEngineResetRequestTest() {
     engine.CreateObject("utils")->AddComponent<Utils>();
-    auto holder = engine.CreateObject("message box");
-    box = holder->AddComponent<MessageBoxDlg>();
-    auto dlg = engine.CreateObject("dlg", &holder->Transform());
-    dlg->AddComponent<Panel>();
-    box->_dlg = dlg;
-    box->_title_lb = engine.CreateObject("title", &dlg->Transform())->AddComponent<Label>();
-    box->_content_lb = engine.CreateObject("content", &dlg->Transform())->AddComponent<Label>();
-    auto slot = engine.CreateObject("slot", &dlg->Transform());
-    slot->AddComponent<Widget>();
-    auto item = slot->AddComponent<MessageBoxButtonItem>();
-    item->_text_lb = engine.CreateObject("text", &slot->Transform())->AddComponent<Label>();
-    item->_button = slot->AddComponent<UIButtonMessageHotFix>();
-    box->_button_slots.push_back(item);
-    dlg->SetActive(false);
+    box = BuildMessageBox(engine, 1);
   }
 
   Handle<MessageBoxDlg> box;

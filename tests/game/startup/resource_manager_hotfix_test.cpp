@@ -26,6 +26,7 @@
 #include "platform/widgets/progress_bar.hpp"
 #include "platform/widgets/ui_camera.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/message_box_scene.hpp"
 #include "support/temp_folder.hpp"
 
 namespace brevink {
@@ -80,20 +81,7 @@ class HotFixUpdateTest : public EngineFixture {
     ui->AddComponent<UIManager>()->_ui_camera = ui->AddComponent<Camera>();
     ui->AddComponent<UICamera>();
     engine.CreateObject("utils")->AddComponent<Utils>();
-    auto holder = engine.CreateObject("message box");
-    box = holder->AddComponent<MessageBoxDlg>();
-    auto dlg = engine.CreateObject("dlg", &holder->Transform());
-    dlg->AddComponent<Panel>();
-    box->_dlg = dlg;
-    box->_title_lb = engine.CreateObject("title", &dlg->Transform())->AddComponent<Label>();
-    box->_content_lb = engine.CreateObject("content", &dlg->Transform())->AddComponent<Label>();
-    auto slot = engine.CreateObject("slot", &dlg->Transform());
-    auto item = slot->AddComponent<MessageBoxButtonItem>();
-    item->_text_lb = engine.CreateObject("text", &slot->Transform())->AddComponent<Label>();
-    item->_button = slot->AddComponent<UIButtonMessageHotFix>();
-    item->_button->target = holder;
-    box->_button_slots.push_back(item);
-    dlg->SetActive(false);
+    box = BuildMessageBox(engine, 1);
   }
 
   std::filesystem::path Persistent() { return engine.App().PersistentPath(); }

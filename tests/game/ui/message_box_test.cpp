@@ -15,6 +15,7 @@
 #include "platform/widgets/ui_camera.hpp"
 #include "platform/widgets/widget.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/message_box_scene.hpp"
 #include "support/temp_folder.hpp"
 
 namespace brevink {
@@ -33,26 +34,13 @@ class MessageBoxTest : public EngineFixture {
     manager->_ui_camera = ui->AddComponent<Camera>();
     ui_camera = ui->AddComponent<UICamera>();
 
-    auto holder = engine.CreateObject("message box");
-    box = holder->AddComponent<MessageBoxDlg>();
-    auto dlg = engine.CreateObject("dlg", &holder->Transform());
-    dlg->AddComponent<Panel>();
-    dlg->Transform().SetLocalPosition({kBoxX, kBoxY, 0});
-    box->_dlg = dlg;
-    box->_title_lb = engine.CreateObject("title", &dlg->Transform())->AddComponent<Label>();
-    box->_content_lb = engine.CreateObject("content", &dlg->Transform())->AddComponent<Label>();
-    for (int i = 0; i < 3; ++i) {
-      auto slot = engine.CreateObject("slot " + std::to_string(i), &dlg->Transform());
-      auto widget = slot->AddComponent<Widget>();
+    box = BuildMessageBox(engine, 3);
+    box->_dlg->Transform().SetLocalPosition({kBoxX, kBoxY, 0});
+    for (const Handle<MessageBoxButtonItem>& item : box->_button_slots) {
+      Handle<Widget> widget = item->Object().GetComponent<Widget>();
       widget->SetDimensions(100, 60);
       widget->SetHitArea(true);
-      auto item = slot->AddComponent<MessageBoxButtonItem>();
-      item->_text_lb = engine.CreateObject("text", &slot->Transform())->AddComponent<Label>();
-      item->_button = slot->AddComponent<UIButtonMessageHotFix>();
-      item->_button->target = holder;
-      box->_button_slots.push_back(item);
     }
-    dlg->SetActive(false);
   }
 
   Ref<MessageBoxSession> Message(const std::string& title, std::vector<std::string> buttons) {

@@ -12,6 +12,7 @@
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/panel.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/message_box_scene.hpp"
 #include "support/script_probe.hpp"
 
 namespace brevink {
@@ -26,22 +27,7 @@ class UiScriptsTest : public ScriptProbe<EngineFixture> {
     manager = ui->AddComponent<UIManager>();
     manager->_ui_camera = ui->AddComponent<Camera>();
 
-    auto holder = engine.CreateObject("message box");
-    box = holder->AddComponent<MessageBoxDlg>();
-    auto dlg = engine.CreateObject("dlg", &holder->Transform());
-    dlg->AddComponent<Panel>();
-    box->_dlg = dlg;
-    box->_title_lb = engine.CreateObject("title", &dlg->Transform())->AddComponent<Label>();
-    box->_content_lb = engine.CreateObject("content", &dlg->Transform())->AddComponent<Label>();
-    for (int i = 0; i < 2; ++i) {
-      auto slot = engine.CreateObject("slot " + std::to_string(i), &dlg->Transform());
-      auto item = slot->AddComponent<MessageBoxButtonItem>();
-      item->_text_lb = engine.CreateObject("text", &slot->Transform())->AddComponent<Label>();
-      item->_button = slot->AddComponent<UIButtonMessageHotFix>();
-      item->_button->target = holder;
-      box->_button_slots.push_back(item);
-    }
-    dlg->SetActive(false);
+    box = BuildMessageBox(engine, 2);
     RegisterUiScripts(Host());
   }
 

@@ -18,15 +18,13 @@
 #include "game/tables/units/xinfa_table.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/base/error.hpp"
+#include "support/technique_table.hpp"
 
 namespace brevink {
 namespace {
 
 using P = eFaQiPropertyType;
 
-constexpr std::string_view kSkillHeader =
-    "id,name,effect,attr,tag,texiao_lv,texiao_lingli,desc,skill_type,lvup_group,shenshi_cost_base,shenshi_cost_add,"
-    "require,lingli_cost,quality\n";
 constexpr std::string_view kEnemyHeader =
     "id,name,model,type,skill,skill_cast_sequence,body_wuxing,linggen,gongfa_xiuwei,tipo,qigan,extra_property,"
     "force_lv\n";
@@ -37,7 +35,7 @@ class UnitAttributesTest : public TableFixture {
     WriteTable("BenMingAttr.csv", "id,name,effect,is_percent\n");
     WriteTable("BenMing.csv", "id,name,attr_groups\n0,none,\n");
     WriteTable("Skill.csv",
-               std::string(kSkillHeader) +
+               std::string(kSkillTableHeader) +
                    "3001,Cut,,,,,,,1,0,0,0,,,1\n4001,Calm,,,,,,,0,0,0,0,,,1\n5001,Rush,,,,,,,1,0,0,0,,,1\n");
     // Two heart methods of metal; a level-2 Hp growth of 50 per level at quality 1.
     WriteTable("XinFa.csv",

@@ -15,13 +15,10 @@
 #include "platform/engine/resources.hpp"
 #include "platform/engine/texture.hpp"
 #include "platform/script/script_host.hpp"
+#include "support/technique_table.hpp"
 
 namespace brevink {
 namespace {
-
-constexpr std::string_view kSkillHeader =
-    "id,name,effect,attr,tag,texiao_lv,texiao_lingli,desc,skill_type,lvup_group,shenshi_cost_base,shenshi_cost_add,"
-    "require,lingli_cost,quality\n";
 
 class UnitLoadoutTest : public TableFixture {
  protected:
@@ -31,12 +28,12 @@ class UnitLoadoutTest : public TableFixture {
     WriteTable("BenMingAttr.csv", "id,name,effect,is_percent\n");
     WriteTable("BenMing.csv", "id,name,attr_groups\n0,none,\n");
     // 3012 casts in style 2 (QiangCi) with two style entries unlocked at technique levels 3 and 8.
-    WriteTable("Skill.csv", std::string(kSkillHeader) +
+    WriteTable("Skill.csv", std::string(kSkillTableHeader) +
                                 "3012,Thrust,,3:2,,608:0-3|608:0-8,,,1,0,0,0,,,1\n"
                                 "3015,Slash,,,,,,,1,0,1,0,,,1\n"
                                 "5001,Rush,,,,,,,1,0,0,0,,,1\n");
     WriteTable("EnemySkill.csv",
-               std::string(kSkillHeader) + "7001,Bite,,,,,,,1,0,0,0,,,1\n7002,Howl,,,,,,,1,0,0,0,,,1\n");
+               std::string(kSkillTableHeader) + "7001,Bite,,,,,,,1,0,0,0,,,1\n7002,Howl,,,,,,,1,0,0,0,,,1\n");
     EXPECT_TRUE(LoadTable<GlobalBenMingAttrTable>("BenMingAttr.csv"));
     EXPECT_TRUE(LoadTable<GlobalBenMingTable>("BenMing.csv"));
     EXPECT_TRUE(LoadTable<GlobalGongFaTable>("Skill.csv"));
@@ -273,7 +270,7 @@ TEST_F(UnitLoadoutTest, IconsOfAnElementOrSkinThatHasNoneAreNull) {
 }
 
 TEST_F(UnitLoadoutTest, LearnRequirementReadsRootsAndMasteries) {
-  WriteTable("Skill.csv", std::string(kSkillHeader) +
+  WriteTable("Skill.csv", std::string(kSkillTableHeader) +
                               "3020,Easy,,,,,,,1,0,0,0,,,1\n3021,Metal,,,,,,,1,0,0,0,1:2,,1\n"
                               "3022,Strong,,,,,,,1,0,0,0,1:3,,1\n3023,Sword,,,,,,,1,0,0,0,6:41|10:10,,1\n");
   ASSERT_TRUE(LoadTable<GlobalGongFaTable>("Skill.csv"));

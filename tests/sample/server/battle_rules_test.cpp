@@ -17,6 +17,15 @@ std::string ActionValue(const boost::json::value& reply, int code) {
   return "(none)";
 }
 
+/// The values of every action of `code` in a reply, one a line.
+std::string ActionValues(const boost::json::value& reply, int code) {
+  std::string values;
+  for (const auto& action : reply.at("d").at("al").as_array()) {
+    if (GetInt(action, "a", 0) == code) values += GetString(action, "v") + "\n";
+  }
+  return values;
+}
+
 TEST(BattleRulesTest, TheLoginBringsBothHeroesWithLoadoutsInTheFormation) {
   GameWorld world = TestWorld();
   const boost::json::value load = Reply(world, R"({"v":1,"s":"sig-001","t":10,"p":1})");
@@ -46,6 +55,23 @@ TEST(BattleRulesTest, AKillPaysTwentySpiritStones) {
   GameWorld world = TestWorld();
   const boost::json::value kill = Reply(world, R"({"v":1,"s":"sig-001","t":3002,"p":8,"d":{"id":10801,"lv":3}})");
   EXPECT_EQ(ActionValue(kill, 10), "1^520^20");
+}
+
+TEST(BattleRulesTest, BeatenGuardsStayBeatenForTheAccountWhileRoamingWolvesAreNotKept) {
+  GameWorld world = TestWorld();
+  const boost::json::value first = Reply(world, R"({"v":1,"s":"sig-001","t":10,"p":1})");
+  EXPECT_EQ(ActionValues(first, 301).find("40001"), std::string::npos);
+
+  const boost::json::value guards = Reply(world, 3002, 2, R"({"id":40001,"lv":3})");
+  EXPECT_EQ(ActionValue(guards, 302), "40001^3");
+  EXPECT_EQ(ActionValue(guards, 10), "1^520^20");
+  const boost::json::value wolves = Reply(world, 3002, 3, R"({"id":10801,"lv":3})");
+  EXPECT_EQ(ActionValue(wolves, 302), "(none)");
+  Reply(world, 3002, 4, R"({"id":8002,"lv":1})");
+  Reply(world, 3002, 5, R"({"id":40001,"lv":3})");  // beaten again: still one entry
+
+  const boost::json::value again = Reply(world, R"({"v":1,"s":"sig-001","t":10,"p":6})");
+  EXPECT_NE(ActionValues(again, 301).find("8002^3|40001^3\n"), std::string::npos);
 }
 
 }  // namespace

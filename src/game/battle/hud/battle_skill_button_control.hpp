@@ -16,7 +16,7 @@
 #include "platform/engine/color.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/handle.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

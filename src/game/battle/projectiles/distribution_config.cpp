@@ -1,4 +1,5 @@
 #include "game/battle/projectiles/distribution_config.hpp"
+#include "platform/engine/type.hpp"
 
 #include <cmath>
 #include <limits>
@@ -10,21 +11,30 @@ namespace {
 constexpr float kSmallest = std::numeric_limits<float>::denorm_min();
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
-/// The frame at the fire point that looks at the target with its up axis nearest to world up.
-Quaternion AimRotation(const Vector3& fire_point, const Vector3& target_point) {
-  return LookRotation(target_point - fire_point, vector3::Up);
-}
-
 /// Where projectile `index` starts: on a circle of `radius` in the aim frame's xy-plane, angle from up.
 Vector3 RingOffset(float radius, float theta_degrees) {
   float theta = theta_degrees * kDegToRad;
   return {radius * std::sin(theta), radius * std::cos(theta), 0.0f};
 }
 
-Vector3 PlaceOffset(const Vector3& fire_point, const Quaternion& aim, const Vector3& local_position,
-                    const Vector3& local_rotation, const Vector3& offset) {
-  Vector3 local = local_position + Euler(local_rotation) * offset;
-  return fire_point + aim * local;
+/// A projectile's place on the ring of a cone or fan: the frame at the fire point that looks at the
+/// target with its up axis nearest to world up, the offset on the ring in that frame, and the world
+/// position.
+struct RingPlace {
+  Quaternion aim;
+  Vector3 offset;
+  Vector3 position;
+};
+
+template <class Config>
+RingPlace PlaceOnRing(const Config& config, const Vector3& fire_point, const Vector3& target_point, int32_t total,
+                      int32_t index) {
+  RingPlace place;
+  place.aim = LookRotation(target_point - fire_point, vector3::Up);
+  place.offset = RingOffset(config._radius, DistributionConfig::SpreadAngle(config._angle, config._mode, total, index));
+  Vector3 local = config._local_position + Euler(config._local_rotation) * place.offset;
+  place.position = fire_point + place.aim * local;
+  return place;
 }
 
 /// Turns world up onto `d`, half a turn about z when `d` points straight down.
@@ -32,6 +42,9 @@ Quaternion UpOnto(const Vector3& d) {
   if (DistributionConfig::IsReverseVector3(d, vector3::Up)) return AngleAxis(180, vector3::Forward);
   return FromToRotation(vector3::Up, d);
 }
+
+/// Turns world up outward along a ring offset (inward when reversed).
+Quaternion UpOntoRing(const Vector3& offset, bool reverse) { return UpOnto(reverse ? -offset : offset); }
 
 }  // namespace
 
@@ -71,24 +84,23 @@ void ConeDistributionConfig::Describe(Type<ConeDistributionConfig>& type) {
 
 DistributionTransform ConeDistributionConfig::GetTransform(const Vector3& fire_point, const Vector3& target_point,
                                                            int32_t total, int32_t current_index) const {
-  Quaternion aim = AimRotation(fire_point, target_point);
-  Vector3 o = RingOffset(_radius, SpreadAngle(_angle, _mode, total, current_index));
+  RingPlace place = PlaceOnRing(*this, fire_point, target_point, total, current_index);
+  const Vector3& o = place.offset;
   DistributionTransform result;
-  result.position = PlaceOffset(fire_point, aim, _local_position, _local_rotation, o);
+  result.position = place.position;
   Quaternion q;
   if (_spot_angle <= kSmallest) {
     float a = std::atan2(o.y, o.x) / kDegToRad - 90.0f;
     q = AngleAxis(_reverse_dir ? -a : a, vector3::Forward);
   } else if (_spot_angle >= 180.0f - kSmallest) {
-    Vector3 d = _reverse_dir ? -o : o;
-    q = UpOnto(d) * FromToRotation(vector3::Forward, vector3::Up);
+    q = UpOntoRing(o, _reverse_dir) * FromToRotation(vector3::Forward, vector3::Up);
   } else {
     float h = _radius / std::tan(_spot_angle * 0.5f * kDegToRad);
     Vector3 f{o.x, o.y, o.z + h};
     if (_reverse_dir) f = -f;
     q = LookRotation(f, Vector3{o.x, o.y, 0.0f});
   }
-  result.rotation = aim * Euler(_local_rotation) * q;
+  result.rotation = place.aim * Euler(_local_rotation) * q;
   return result;
 }
 
@@ -105,12 +117,11 @@ void FanDistributionConfig::Describe(Type<FanDistributionConfig>& type) {
 // The fan turns its projectiles outward from the ring only; the aim frame places them but does not turn them.
 DistributionTransform FanDistributionConfig::GetTransform(const Vector3& fire_point, const Vector3& target_point,
                                                           int32_t total, int32_t current_index) const {
-  Quaternion aim = AimRotation(fire_point, target_point);
-  Vector3 o = RingOffset(_radius, SpreadAngle(_angle, _mode, total, current_index));
+  RingPlace place = PlaceOnRing(*this, fire_point, target_point, total, current_index);
   DistributionTransform result;
-  result.position = PlaceOffset(fire_point, aim, _local_position, _local_rotation, o);
-  Vector3 d = _reverse_dir ? -o : o;
-  result.rotation = Euler(_local_rotation) * UpOnto(d) * FromToRotation(vector3::Forward, vector3::Up);
+  result.position = place.position;
+  result.rotation =
+      Euler(_local_rotation) * UpOntoRing(place.offset, _reverse_dir) * FromToRotation(vector3::Forward, vector3::Up);
   return result;
 }
 

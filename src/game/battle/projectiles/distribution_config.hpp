@@ -6,7 +6,7 @@
 
 #include "platform/base/enum.hpp"
 #include "platform/engine/quaternion.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 #include "platform/engine/vector.hpp"
 
 namespace brevink {

@@ -19,6 +19,7 @@
 #include "platform/engine/quaternion.hpp"
 #include "platform/engine/renderer.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/tween/tweens.hpp"
 
 namespace brevink {

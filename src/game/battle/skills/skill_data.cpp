@@ -10,6 +10,7 @@
 #include "game/tables/units/benming_table.hpp"
 #include "game/tables/units/gongfa_kind_tables.hpp"
 #include "platform/base/log.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -9,6 +9,7 @@
 #include "game/core/utils.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

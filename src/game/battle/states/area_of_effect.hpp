@@ -7,7 +7,7 @@
 #include "game/battle/unit/i_damage_effect.hpp"
 #include "platform/base/ref.hpp"
 #include "platform/engine/component.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 #include "platform/engine/vector.hpp"
 
 namespace brevink {

@@ -11,7 +11,7 @@
 #include "platform/base/enum.hpp"
 #include "platform/base/ref.hpp"
 #include "platform/engine/component.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 #include "platform/engine/vector.hpp"
 
 namespace brevink {

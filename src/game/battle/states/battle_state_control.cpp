@@ -9,6 +9,7 @@
 #include "platform/engine/renderer.hpp"
 #include "platform/engine/texture.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/tweener.hpp"

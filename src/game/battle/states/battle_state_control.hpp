@@ -8,7 +8,7 @@
 #include "game/battle/states/state_data.hpp"
 #include "platform/base/ref.hpp"
 #include "platform/engine/component.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

@@ -148,7 +148,9 @@ bool BattleStateControl::TriggerState(const Handle<UnitBattleControl>& unit) {
   switch (StateData::GetStateUseTimeReduceMode(_state->_type)) {
     case eStateUseTimeReduceMode::All: _state->_use_time = 0; break;
     case eStateUseTimeReduceMode::One:
-      if (!StateData::IsInfiniteUseTime(_state->_type)) _state->_use_time -= 1;
+      // Never below none: a charging state triggered from outside with no use left would otherwise
+      // owe its next charge.
+      if (!StateData::IsInfiniteUseTime(_state->_type)) _state->_use_time = std::max(_state->_use_time - 1, 0);
       break;
     case eStateUseTimeReduceMode::Zero: break;
   }

@@ -18,6 +18,7 @@
 #include "platform/engine/collider.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

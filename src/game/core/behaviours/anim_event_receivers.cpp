@@ -1,4 +1,5 @@
 #include "game/core/behaviours/anim_event_receivers.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

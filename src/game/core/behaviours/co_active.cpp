@@ -1,4 +1,5 @@
 #include "game/core/behaviours/co_active.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -1,4 +1,5 @@
 #include "game/core/behaviours/collider_event.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -1,6 +1,7 @@
 #include "game/core/behaviours/delay_destroy.hpp"
 
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -1,6 +1,7 @@
 #include "game/core/behaviours/effect_controls.hpp"
 
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/tween/tween.hpp"
 
 namespace brevink {

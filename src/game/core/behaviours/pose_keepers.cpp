@@ -1,6 +1,7 @@
 #include "game/core/behaviours/pose_keepers.hpp"
 
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -1,6 +1,7 @@
 #include "game/core/behaviours/radial_blur_tweener.hpp"
 
 #include "platform/engine/engine.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/tween/tweens.hpp"
 
 namespace brevink {

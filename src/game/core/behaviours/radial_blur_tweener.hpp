@@ -5,7 +5,7 @@
 #include "platform/engine/component.hpp"
 #include "platform/engine/handle.hpp"
 #include "platform/engine/screen_effects.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 #include "platform/tween/ease.hpp"
 
 namespace brevink {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/particles.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/draw_queue.hpp"
 
 namespace brevink {

@@ -7,7 +7,7 @@
 #include "platform/engine/handle.hpp"
 #include "platform/engine/material.hpp"
 #include "platform/engine/renderer.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 #include "platform/widgets/widget.hpp"
 
 namespace brevink {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/engine/component.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 #include "platform/engine/vector.hpp"
 
 namespace brevink {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/engine.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

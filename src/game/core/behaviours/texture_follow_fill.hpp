@@ -4,7 +4,7 @@
 
 #include "platform/engine/component.hpp"
 #include "platform/engine/handle.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 #include "platform/widgets/fill_widget.hpp"
 
 namespace brevink {

@@ -8,6 +8,7 @@
 #include "game/ui/dialogs/all_dialogs.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/text.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

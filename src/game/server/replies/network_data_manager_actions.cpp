@@ -25,7 +25,6 @@
 namespace brevink {
 
 using replies::Guarded;
-using replies::TolerantInt;
 using replies::WithDialog;
 
 namespace {
@@ -58,6 +57,32 @@ std::optional<std::pair<int32_t, std::string>> PositionAndText(const std::string
   int32_t pos = TolerantInt(parts[0], -1);
   if (pos < 0) return std::nullopt;
   return std::pair{pos, parts[1]};
+}
+
+/// Applies a list of bag entries: on a load each entry is an item at its own index; on an update each
+/// "pos#item" puts the item at pos, and `placed` follows for it; otherwise each entry is a position that
+/// `remove` empties.
+template <class Placed, class Remove>
+void ApplyBagEntries(const std::string& action_v, eOpType op_type, Placed placed, Remove remove) {
+  std::vector<std::string> entries = Split(action_v, ',');
+  for (std::size_t index = 0; index < entries.size(); ++index) {
+    const std::string& entry = entries[index];
+    if (entry.empty()) continue;
+    if (op_type == eOpType::Load) {
+      if (Ref<ItemBase> item = ParseServerItem(entry))
+        WithDialog<EquipBag>([&](EquipBag& bag) { bag.AddItem(item, static_cast<int32_t>(index), true); });
+    } else if (op_type == eOpType::Update) {
+      auto update = PositionAndText(entry);
+      if (!update) continue;
+      Ref<ItemBase> item = ParseServerItem(update->second);
+      if (!item) continue;
+      WithDialog<EquipBag>([&](EquipBag& bag) { bag.AddItem(item, update->first, false); });
+      placed(item);
+    } else {
+      int32_t pos = TolerantInt(entry, -1);
+      if (pos >= 0) remove(pos);
+    }
+  }
 }
 
 }  // namespace
@@ -139,50 +164,23 @@ void NetworkDataManager::SetCounter(const std::string& action_v, eOpType op_type
 }
 
 void NetworkDataManager::SetEquipBag(const std::string& action_v, eOpType op_type) {
-  std::vector<std::string> entries = Split(action_v, ',');
-  for (std::size_t index = 0; index < entries.size(); ++index) {
-    const std::string& entry = entries[index];
-    if (entry.empty()) continue;
-    if (op_type == eOpType::Load) {
-      if (Ref<ItemBase> item = ParseServerItem(entry))
-        WithDialog<EquipBag>([&](EquipBag& bag) { bag.AddItem(item, static_cast<int32_t>(index), true); });
-    } else if (op_type == eOpType::Update) {
-      auto update = PositionAndText(entry);
-      if (!update) continue;
-      Ref<ItemBase> item = ParseServerItem(update->second);
-      if (!item) continue;
-      WithDialog<EquipBag>([&](EquipBag& bag) { bag.AddItem(item, update->first, false); });
-      int32_t slot_0 = -1;
-      int32_t slot_1 = -1;
-      if (Handle<UnitControl> wearer = Data()->FindHeroByEquip(item, slot_0, slot_1)) wearer->CalcUnitState();
-      WithDialog<HeroInfoDlg>([&](HeroInfoDlg& hero) { hero.UpdateChooseEquipItem(item); });
-      WithDialog<ChooseEquipDlg>([&](ChooseEquipDlg& chooser) { chooser.UpdateChooseEquipItem(item); });
-      WithDialog<EquipBag>([](EquipBag& bag) { bag.SetSortFlag(eEquipBagSortFlags::Equip); });
-    } else {
-      int32_t pos = TolerantInt(entry, -1);
-      if (pos >= 0) WithDialog<EquipBag>([&](EquipBag& bag) { bag.RemoveItem(pos); });
-    }
-  }
+  ApplyBagEntries(
+      action_v, op_type,
+      [](const Ref<ItemBase>& item) {
+        int32_t slot_0 = -1;
+        int32_t slot_1 = -1;
+        if (Handle<UnitControl> wearer = Data()->FindHeroByEquip(item, slot_0, slot_1)) wearer->CalcUnitState();
+        WithDialog<HeroInfoDlg>([&](HeroInfoDlg& hero) { hero.UpdateChooseEquipItem(item); });
+        WithDialog<ChooseEquipDlg>([&](ChooseEquipDlg& chooser) { chooser.UpdateChooseEquipItem(item); });
+        WithDialog<EquipBag>([](EquipBag& bag) { bag.SetSortFlag(eEquipBagSortFlags::Equip); });
+      },
+      [](int32_t pos) { WithDialog<EquipBag>([&](EquipBag& bag) { bag.RemoveItem(pos); }); });
 }
 
 void NetworkDataManager::LoadMatBag(const std::string& action_v, eOpType op_type) {
-  std::vector<std::string> entries = Split(action_v, ',');
-  for (std::size_t index = 0; index < entries.size(); ++index) {
-    const std::string& entry = entries[index];
-    if (entry.empty()) continue;
-    if (op_type == eOpType::Load) {
-      if (Ref<ItemBase> item = ParseServerItem(entry))
-        WithDialog<EquipBag>([&](EquipBag& bag) { bag.AddItem(item, static_cast<int32_t>(index), true); });
-    } else if (op_type == eOpType::Update) {
-      auto update = PositionAndText(entry);
-      if (!update) continue;
-      if (Ref<ItemBase> item = ParseServerItem(update->second))
-        WithDialog<EquipBag>([&](EquipBag& bag) { bag.AddItem(item, update->first, false); });
-    } else {
-      int32_t pos = TolerantInt(entry, -1);
-      if (pos >= 0) WithDialog<EquipBag>([&](EquipBag& bag) { bag.RemoveMat(pos); });
-    }
-  }
+  ApplyBagEntries(
+      action_v, op_type, [](const Ref<ItemBase>&) {},
+      [](int32_t pos) { WithDialog<EquipBag>([&](EquipBag& bag) { bag.RemoveMat(pos); }); });
   player_links::RefreshAutoUseShow();
   WithDialog<HeroInfoDlg>([](HeroInfoDlg& hero) { hero.CheckLevelUpRedPoint(); });
 }

@@ -15,7 +15,6 @@
 
 namespace brevink {
 
-using replies::TolerantInt;
 using replies::WithDialog;
 
 namespace {

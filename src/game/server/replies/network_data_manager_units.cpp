@@ -17,7 +17,6 @@
 namespace brevink {
 
 using replies::Guarded;
-using replies::TolerantInt;
 using replies::WithDialog;
 
 namespace {

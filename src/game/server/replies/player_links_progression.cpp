@@ -7,19 +7,12 @@
 #include "game/progression/time_reward_manager.hpp"
 #include "game/quests/quest_data_manager.hpp"
 #include "game/server/replies/player_links.hpp"
+#include "game/server/replies/reply_parsing.hpp"
 #include "platform/base/text.hpp"
 
 namespace brevink::player_links {
 
-namespace {
-
-/// Calls `call` on the scene's manager of type M; a missing one is logged by the look-up.
-template <class M, class F>
-void WithManager(F&& call) {
-  if (Handle<M> manager = M::Instance()) call(*manager);
-}
-
-}  // namespace
+using replies::WithManager;
 
 void CheckSubmitItemQuest() {
   WithManager<QuestDataManager>([](QuestDataManager& quests) { quests.CheckSubmitItemQuest(); });

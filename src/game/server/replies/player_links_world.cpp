@@ -6,18 +6,11 @@
 #include "game/map/world/flying/feixing_control.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/server/replies/player_links.hpp"
+#include "game/server/replies/reply_parsing.hpp"
 
 namespace brevink::player_links {
 
-namespace {
-
-/// Calls `call` on the scene's component of type M; a missing one is logged by the look-up.
-template <class M, class F>
-void WithManager(F&& call) {
-  if (Handle<M> manager = M::Instance()) call(*manager);
-}
-
-}  // namespace
+using replies::WithManager;
 
 void SetMapAssetState(int32_t asset_key, const std::string& state, bool skip_animation) {
   WithManager<GlobalMapControl>([&](GlobalMapControl& map) { map.SetMapAssetState(asset_key, state, skip_animation); });

@@ -1,4 +1,4 @@
-// Small helpers of the reply handlers: the tolerant parses of server text, dialogs that may be absent,
+// Small helpers of the reply handlers: dialogs and managers that may be absent,
 // and the guard that confines a failure to one entry of a reply.
 #pragma once
 
@@ -10,19 +10,20 @@
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/ref.hpp"
+#include "platform/engine/handle.hpp"
 
 namespace brevink::replies {
-
-/// A whole 32-bit decimal integer, else `default_value`.
-inline int32_t TolerantInt(std::string_view text, int32_t default_value = 0) {
-  int32_t value = 0;
-  return TryParseInt32(text, value) ? value : default_value;
-}
 
 /// Calls `call` with the registered dialog of type D; an absent dialog is logged by the look-up.
 template <class D, class F>
 void WithDialog(F&& call) {
   if (Ref<D> dialog = D::Instance()) call(*dialog);
+}
+
+/// Calls `call` on the scene's manager of type M; a missing one is logged by the look-up.
+template <class M, class F>
+void WithManager(F&& call) {
+  if (Handle<M> manager = M::Instance()) call(*manager);
 }
 
 /// Runs `work`; an error it raises is logged with `what` and goes no further, so that one malformed

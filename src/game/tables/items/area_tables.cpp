@@ -15,12 +15,6 @@ const std::vector<Ref<ItemBase>>& CachedItems(std::optional<std::vector<Ref<Item
   return *cache;
 }
 
-int32_t NumberOrZero(std::string_view text) {
-  int32_t number = 0;
-  TryParseInt32(text, number);
-  return number;
-}
-
 }  // namespace
 
 Ref<AreaPointZhuShouGradeData> AreaPointZhuShouGradeData::Load(std::string_view s) {
@@ -28,9 +22,9 @@ Ref<AreaPointZhuShouGradeData> AreaPointZhuShouGradeData::Load(std::string_view 
   std::vector<std::string> parts = Split(s, '^');
   if (parts.size() != kZhuShouGradeParts) return {};
   Ref<AreaPointZhuShouGradeData> grade = MakeRef<AreaPointZhuShouGradeData>();
-  grade->_require_type = static_cast<eWuXingRequireType>(NumberOrZero(parts[0]));
-  grade->_require_value = NumberOrZero(parts[1]);
-  grade->_add_percent = NumberOrZero(parts[2]);
+  grade->_require_type = static_cast<eWuXingRequireType>(TolerantInt(parts[0]));
+  grade->_require_value = TolerantInt(parts[1]);
+  grade->_add_percent = TolerantInt(parts[2]);
   return grade;
 }
 

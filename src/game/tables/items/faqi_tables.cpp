@@ -66,16 +66,6 @@ int32_t FaQiPropertyScoreWeightDataStatic::GetWeight(eFaQiPropertyType type) con
   return kWeightOther;
 }
 
-namespace {
-
-int32_t NumberOrZero(std::string_view text) {
-  int32_t number = 0;
-  TryParseInt32(text, number);
-  return number;
-}
-
-}  // namespace
-
 std::set<eFaQiPropertyType> FaQiPropertyScoreWeightDataStatic::ParseTypes(std::string_view s) {
   std::set<eFaQiPropertyType> types;
   if (s.empty()) return types;
@@ -83,12 +73,12 @@ std::set<eFaQiPropertyType> FaQiPropertyScoreWeightDataStatic::ParseTypes(std::s
     if (item.empty()) continue;
     const std::size_t dash = item.find('-');
     if (dash == std::string::npos) {
-      const int32_t kind = NumberOrZero(item);
+      const int32_t kind = TolerantInt(item);
       AppendTypes(types, kind, kind);
     } else {
       std::string_view rest = std::string_view(item).substr(dash + 1);
       rest = rest.substr(0, rest.find('-'));
-      AppendTypes(types, NumberOrZero(std::string_view(item).substr(0, dash)), NumberOrZero(rest));
+      AppendTypes(types, TolerantInt(std::string_view(item).substr(0, dash)), TolerantInt(rest));
     }
   }
   return types;

@@ -16,14 +16,8 @@ constexpr std::size_t kProduceParts = 3;
 constexpr char kLevelSeparator = '`';
 constexpr int32_t kLevelBase = 62;
 
-int32_t NumberOrZero(std::string_view text) {
-  int32_t number = 0;
-  TryParseInt32(text, number);
-  return number;
-}
-
 int32_t CachedNumber(std::optional<int32_t>& cache, const std::string& cell) {
-  if (!cache) cache = NumberOrZero(cell);
+  if (!cache) cache = TolerantInt(cell);
   return *cache;
 }
 
@@ -40,7 +34,7 @@ int32_t MatDataStatic::V1AsInt() const { return CachedNumber(_v1_as_int_cache, v
 int32_t MatDataStatic::V2AsInt() const { return CachedNumber(_v2_as_int_cache, v2); }
 
 eItemConsumeType MatDataStatic::V1AsItemConsumeType() const {
-  if (!_v1_as_consume_type_cache) _v1_as_consume_type_cache = static_cast<eItemConsumeType>(NumberOrZero(v1));
+  if (!_v1_as_consume_type_cache) _v1_as_consume_type_cache = static_cast<eItemConsumeType>(TolerantInt(v1));
   return *_v1_as_consume_type_cache;
 }
 
@@ -98,8 +92,8 @@ std::optional<ForgeProduceText> ForgeProduceText::Parse(std::string_view produce
   std::vector<std::string> pieces = Split(parts[1], kLevelSeparator);
   if (pieces.size() != 2) return std::nullopt;
   ForgeProduceText text;
-  text.type = NumberOrZero(parts[0]);
-  text.uni_id = NumberOrZero(parts[2]);
+  text.type = TolerantInt(parts[0]);
+  text.uni_id = TolerantInt(parts[2]);
   text.level = static_cast<int32_t>(AnyRadixConvert::x2h(pieces[0], kLevelBase));
   text.properties = std::move(pieces[1]);
   return text;
@@ -189,8 +183,8 @@ Ref<ForgeMatWuXingData> ForgeMatWuXingData::Load(std::string_view s) {
   std::vector<std::string> parts = Split(s, '^');
   if (parts.size() != 2) return {};
   Ref<ForgeMatWuXingData> data = MakeRef<ForgeMatWuXingData>();
-  data->_wuxing = static_cast<eDamageType>(NumberOrZero(parts[0]));
-  data->_value = NumberOrZero(parts[1]);
+  data->_wuxing = static_cast<eDamageType>(TolerantInt(parts[0]));
+  data->_value = TolerantInt(parts[1]);
   return data;
 }
 

@@ -1,6 +1,6 @@
 #include "game/tables/progression/achievement_table.hpp"
 
-#include "game/hotfix/data_parse.hpp"
+#include "game/tables/award_cells.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
@@ -25,13 +25,7 @@ const std::vector<int32_t>& AchievementDataStatic::Data() {
 }
 
 const std::vector<Ref<ItemBase>>& AchievementDataStatic::Award() {
-  if (!_is_award_cached) {
-    Ref<DataParse> parser = DataParse::Instance();
-    if (!parser) return _award_cache;  // not registered yet: try again on the next call
-    _award_cache = parser->MailData_ParseAwards(award);
-    _is_award_cached = true;
-  }
-  return _award_cache;
+  return CachedAwards(award, _award_cache, _is_award_cached);
 }
 
 std::vector<Ref<AchievementDataStatic>> GlobalAchievementTable::GetAll(eAchieveShowType show_type) const {

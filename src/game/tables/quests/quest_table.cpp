@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/core/localization_service.hpp"
-#include "game/hotfix/data_parse.hpp"
 #include "game/items/item_base.hpp"
+#include "game/tables/award_cells.hpp"
 #include "game/tables/table_parser_utils.hpp"
 #include "platform/base/error.hpp"
 #include "platform/base/format.hpp"
@@ -72,13 +72,7 @@ bool QuestStatefulStoryData::IsTrackContainsCurrentMapAssetId() const {
 }
 
 const std::vector<Ref<ItemBase>>& QuestDataStatic::Award() {
-  if (!_is_award_cached) {
-    Ref<DataParse> parser = DataParse::Instance();
-    if (!parser) return _award_cache;  // not registered yet: try again on the next call
-    _award_cache = parser->MailData_ParseAwards(award);
-    _is_award_cached = true;
-  }
-  return _award_cache;
+  return CachedAwards(award, _award_cache, _is_award_cached);
 }
 
 QuestTrackArray QuestDataStatic::Track(QuestTrackArray& cache, const std::string& cell) {

@@ -15,8 +15,8 @@ Ref<EnemyExtraProperty> EnemyExtraProperty::Load(std::string_view text) {
   std::vector<std::string> parts = Split(text, ':');
   if (parts.size() != 2) return {};
   auto property = MakeRef<EnemyExtraProperty>();
-  property->_type = static_cast<eFaQiPropertyType>(cell_text::IntOrZero(parts[0]));
-  property->_value = cell_text::IntOrZero(parts[1]);
+  property->_type = static_cast<eFaQiPropertyType>(TolerantInt(parts[0]));
+  property->_value = TolerantInt(parts[1]);
   return property;
 }
 

@@ -14,8 +14,8 @@ Ref<BenMingAttr> BenMingAttr::Load(std::string_view text) {
   std::vector<std::string> parts = Split(text, ':');
   if (parts.size() != 2) return {};
   auto attr = MakeRef<BenMingAttr>();
-  attr->_type = static_cast<eBenMingAttrType>(cell_text::IntOrZero(parts[0]));
-  attr->_value = cell_text::IntOrZero(parts[1]);
+  attr->_type = static_cast<eBenMingAttrType>(TolerantInt(parts[0]));
+  attr->_value = TolerantInt(parts[1]);
   return attr;
 }
 

@@ -1,5 +1,5 @@
-// Small readings shared by the unit and technique tables' getters: a number that reads as 0 when it is
-// none, a table cell used as a "{0}" format, and a scaled percentage written with one decimal.
+// Small readings shared by the unit and technique tables' getters: a table cell used as a "{0}" format, and a scaled
+// percentage written with one decimal.
 #pragma once
 
 #include <cstdint>
@@ -11,13 +11,6 @@
 #include "platform/base/number.hpp"
 
 namespace brevink::cell_text {
-
-/// The tolerant integer parse; 0 for text that is no integer.
-inline int32_t IntOrZero(std::string_view text) {
-  int32_t value = 0;
-  TryParseInt32(text, value);
-  return value;
-}
 
 /// `format` with {0} = `value`. A malformed format from a table is logged and shown as it stands.
 std::string FormatCell(std::string_view format, const FormatArg& value);

@@ -10,6 +10,7 @@
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -29,7 +30,7 @@ int32_t RealmIndex(int32_t level) { return std::max(0, (level - 1) / kLevelsPerR
 
 /// Part `index` of `parts` as an integer; 0 when it is missing or no integer.
 int32_t PartOrZero(const std::vector<std::string>& parts, std::size_t index) {
-  return index < parts.size() ? cell_text::IntOrZero(parts[index]) : 0;
+  return index < parts.size() ? TolerantInt(parts[index]) : 0;
 }
 
 eGongFaJingTong MasteryOfWeapon(eItemType weapon_type) {

@@ -28,8 +28,8 @@ Ref<DanYaoAttr> DanYaoAttr::Load(std::string_view text) {
   std::vector<std::string> parts = Split(text, '^');
   if (parts.size() != 2) return {};
   auto gain = MakeRef<DanYaoAttr>();
-  gain->_type = static_cast<eDanYaoAttrType>(cell_text::IntOrZero(parts[0]));
-  gain->_value = cell_text::IntOrZero(parts[1]);
+  gain->_type = static_cast<eDanYaoAttrType>(TolerantInt(parts[0]));
+  gain->_value = TolerantInt(parts[1]);
   return gain;
 }
 

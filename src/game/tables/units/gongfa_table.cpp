@@ -224,8 +224,8 @@ std::vector<Ref<WuXingRequire>> GlobalGongFaTable::GetWuXingRequire(std::string_
     std::vector<std::string> parts = Split(item, ':');
     if (parts.size() != 2) continue;
     auto require = MakeRef<WuXingRequire>();
-    require->wuxing_type = static_cast<eWuXingRequireType>(cell_text::IntOrZero(parts[0]));
-    require->require_value = cell_text::IntOrZero(parts[1]);
+    require->wuxing_type = static_cast<eWuXingRequireType>(TolerantInt(parts[0]));
+    require->require_value = TolerantInt(parts[1]);
     list.push_back(std::move(require));
   }
   return list;

@@ -1,6 +1,7 @@
 #include "game/ui/dialogs/asset_refs.hpp"
 
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/label.hpp"
 
 namespace brevink {

@@ -7,7 +7,7 @@
 
 #include "game/hotfix/asset_reference.hpp"
 #include "platform/engine/handle.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

@@ -11,6 +11,7 @@
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -21,16 +22,18 @@ enum class eCostKind { Unlock, Forge };
 Ref<ForgeDataStatic> SeekForgeRow(int32_t id) { return GlobalForgeTable::Instance().SeekData(id); }
 
 /// The row's unlock or forging cost with the bag's count of each item (EquipBag.GetItemCount by the
-/// item's type, level and unique id); none without a row or a bag.
+/// item's type, level and unique id); none without a row, or without a bag while the cost holds an
+/// item. A cost of no items needs no bag: it is paid as it stands.
 std::optional<std::vector<ForgeData::Cost>> CostInBag(const Ref<ForgeDataStatic>& row, eCostKind kind) {
   if (!row) return std::nullopt;
-  Ref<EquipBag> bag = HotFixSingleton<EquipBag>::Instance();
-  if (!bag) return std::nullopt;
   const std::vector<Ref<ItemBase>>& items = kind == eCostKind::Unlock ? row->MatUnlock() : row->MatForge();
   std::vector<ForgeData::Cost> cost;
   cost.reserve(items.size());
+  Ref<EquipBag> bag;
   for (const Ref<ItemBase>& item : items) {
     if (!item) continue;
+    if (!bag) bag = HotFixSingleton<EquipBag>::Instance();
+    if (!bag) return std::nullopt;
     cost.push_back({item->_count, bag->GetItemCount(item->_type, item->_level, item->_uni_id)});
   }
   return cost;

@@ -4,6 +4,7 @@
 #include "game/hotfix/hotfix_singleton.hpp"
 #include "game/items/item_base.hpp"
 #include "platform/base/format.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -11,10 +12,14 @@ namespace {
 
 /// The attachment list of an award text, from the hot-update side's parsing hook; none while the
 /// hot-update side has registered no parser (logged by the look-up), so that a later read tries again.
+/// A script's null crosses the hook as an empty list, so an empty list is not kept either: the text
+/// may give its items once the script can read them, and parsing a text of no items again is cheap.
 std::optional<ItemList> ParseAwards(const std::string& award) {
   Ref<DataParse> parser = HotFixSingleton<DataParse>::Instance();
   if (!parser) return std::nullopt;
-  return parser->MailData_ParseAwards(award);
+  ItemList items = parser->MailData_ParseAwards(award);
+  if (items.empty()) return std::nullopt;
+  return items;
 }
 
 }  // namespace

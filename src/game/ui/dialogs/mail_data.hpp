@@ -39,7 +39,7 @@ class MailData {
   static void Describe(Type<MailData>& type);
 
   /// The attachments, parsed from the award text on first use and kept; a text that gives no list
-  /// is parsed again next time.
+  /// (or an empty one, which is how a script's null arrives) is parsed again next time.
   ItemList Award();
 
   /// Takes over state and time.

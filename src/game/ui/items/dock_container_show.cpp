@@ -9,6 +9,7 @@
 #include "game/ui/items/item_cells.hpp"
 #include "game/ui/items/item_container_show.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/grid.hpp"
 
 namespace brevink {

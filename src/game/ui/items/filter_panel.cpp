@@ -2,6 +2,7 @@
 
 #include "game/ui/input_widgets.hpp"
 #include "game/ui/items/item_container_show.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/label.hpp"
 
 namespace brevink {

@@ -11,7 +11,7 @@
 #include "game/items/faqi_types.hpp"
 #include "game/items/item_types.hpp"
 #include "game/ui/widget_types.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

@@ -12,7 +12,7 @@
 #include "platform/base/ref.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/game_object.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

@@ -12,6 +12,7 @@
 #include "game/ui/items/item_detail_show.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/scroll_view.hpp"
 
 namespace brevink {

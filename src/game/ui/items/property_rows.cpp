@@ -12,6 +12,7 @@
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 

@@ -9,6 +9,7 @@
 #include "game/units/gongfa_attr.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/label.hpp"
 
 // The dialog contract declares some records as classes that are structs here.
@@ -30,16 +31,6 @@ const Vector3 kXinFaBookIconPos{10, 15, 0};
 const Vector3 kSkillBookIconPos{20, 25, 0};
 constexpr float kBookAttrStep = 95;
 constexpr float kBookRequireStep = 140;
-
-/// A copy of the template under `parent` at `position`, with its component; empty with a logged error.
-template <class T>
-Handle<T> MakeRow(const Handle<GameObject>& prototype, const Handle<Transform>& parent, const Vector3& position) {
-  Handle<GameObject> row = Utils::Instance()->QuickInstantiate(prototype, parent);
-  row->Transform().SetLocalPosition(position);
-  Handle<T> component = row->GetComponent<T>();
-  if (!component) LogError("row template " + row->Name() + " lacks its row component");
-  return component;
-}
 
 /// The shown attributes of a book: the divine-sense cost first when it has one, then the effects.
 std::vector<Ref<GongFaAttr>> BookAttrs(GongFaDataStatic& row) {

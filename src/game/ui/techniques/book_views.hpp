@@ -5,7 +5,7 @@
 #include "platform/base/ref.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/transform.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

@@ -14,6 +14,7 @@
 #include "platform/base/format.hpp"
 #include "platform/base/number.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 

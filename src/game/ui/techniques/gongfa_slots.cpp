@@ -13,6 +13,7 @@
 #include "game/units/gongfa_data.hpp"
 #include "platform/base/format.hpp"
 #include "platform/engine/resources.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 

@@ -23,6 +23,7 @@
 #include "platform/base/number.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/resources.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 
@@ -59,16 +60,6 @@ void Merge(std::vector<Ref<GongFaAttr>>& merged, eGongFaAttr type, int32_t value
   entry->_type = type;
   entry->_base_v = value;
   merged.push_back(std::move(entry));
-}
-
-/// A copy of the template under `parent` at `position`, with its component; empty with a logged error.
-template <class T>
-Handle<T> MakeRow(const Handle<GameObject>& prototype, const Handle<Transform>& parent, const Vector3& position) {
-  Handle<GameObject> row = Utils::Instance()->QuickInstantiate(prototype, parent);
-  row->Transform().SetLocalPosition(position);
-  Handle<T> component = row->GetComponent<T>();
-  if (!component) LogError("row template " + row->Name() + " lacks its row component");
-  return component;
 }
 
 void Clear(const Handle<Label>& label) {

@@ -13,7 +13,7 @@
 #include "platform/engine/component.hpp"
 #include "platform/engine/routine.hpp"
 #include "platform/engine/transform.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

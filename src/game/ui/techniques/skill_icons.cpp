@@ -9,6 +9,7 @@
 #include "game/ui/techniques/technique_art.hpp"
 #include "game/units/gongfa_data.hpp"
 #include "platform/base/log.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 

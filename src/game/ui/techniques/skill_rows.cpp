@@ -17,6 +17,7 @@
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 
@@ -234,5 +235,17 @@ void WuXingRequireShow::Setup(eWuXingRequireType type, int32_t cur_value, int32_
   const char* colour = cur_value < require_value ? "[aa2222]" : "[88ff00]";
   _cur_value->SetText(name + colour + std::to_string(cur_value) + "[-]/" + std::to_string(require_value));
 }
+
+template <class T>
+Handle<T> MakeRow(const Handle<GameObject>& prototype, const Handle<Transform>& parent, const Vector3& position) {
+  Handle<GameObject> row = Utils::Instance()->QuickInstantiate(prototype, parent);
+  row->Transform().SetLocalPosition(position);
+  Handle<T> component = row->GetComponent<T>();
+  if (!component) LogError("row template " + row->Name() + " lacks its row component");
+  return component;
+}
+template Handle<GongFaAttrShow> MakeRow(const Handle<GameObject>&, const Handle<Transform>&, const Vector3&);
+template Handle<GongFaTagShow> MakeRow(const Handle<GameObject>&, const Handle<Transform>&, const Vector3&);
+template Handle<WuXingRequireShow> MakeRow(const Handle<GameObject>&, const Handle<Transform>&, const Vector3&);
 
 }  // namespace brevink

@@ -12,7 +12,7 @@
 #include "platform/base/ref.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/transform.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 
@@ -79,5 +79,10 @@ class WuXingRequireShow : public Component {
   Handle<TextureWidget> _linggen_icon;
   Handle<Label> _cur_value;
 };
+
+/// A copy of the row template `prototype` under `parent` at `position`, and its row (one of the above);
+/// empty, with a logged error, when the template lacks it.
+template <class T>
+Handle<T> MakeRow(const Handle<GameObject>& prototype, const Handle<Transform>& parent, const Vector3& position);
 
 }  // namespace brevink

@@ -1,5 +1,6 @@
 #include "game/ui/techniques/xinfa_references.hpp"
 
+#include "platform/engine/type.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 

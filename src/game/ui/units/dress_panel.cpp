@@ -12,6 +12,7 @@
 #include "platform/base/text.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 namespace {

@@ -21,6 +21,7 @@
 #include "platform/engine/mathf.hpp"
 #include "platform/engine/quaternion.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/tweener.hpp"

@@ -20,6 +20,7 @@
 #include "platform/engine/color.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/grid.hpp"
 #include "platform/widgets/label.hpp"

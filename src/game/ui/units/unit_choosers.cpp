@@ -13,6 +13,7 @@
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 

@@ -1,6 +1,7 @@
 #include "game/units/model/model_info.hpp"
 
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

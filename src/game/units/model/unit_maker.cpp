@@ -2,6 +2,7 @@
 
 #include "platform/base/error.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/widgets/fill_widget.hpp"
 
 namespace brevink {

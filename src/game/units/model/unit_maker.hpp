@@ -11,7 +11,7 @@
 #include "platform/base/ref.hpp"
 #include "platform/engine/handle.hpp"
 #include "platform/engine/texture.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

@@ -11,6 +11,7 @@
 #include "platform/engine/renderer.hpp"
 #include "platform/engine/time.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/engine/type.hpp"
 #include "platform/tween/tweens.hpp"
 
 namespace brevink {

@@ -1,6 +1,7 @@
 #include "game/units/model/unit_model_fade_changer.hpp"
 
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 

@@ -13,7 +13,7 @@
 #include "platform/engine/material.hpp"
 #include "platform/engine/renderer.hpp"
 #include "platform/engine/shader.hpp"
-#include "platform/engine/type.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 

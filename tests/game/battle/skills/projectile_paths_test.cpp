@@ -102,21 +102,36 @@ class ExplodeTest : public ProjectilePathsTest {
     return found;
   }
 
+  struct Shot {
+    Handle<UnitBattleControl> hero;
+    Handle<UnitBattleControl> enemy;
+    Ref<DamageInfo> damage;
+    Handle<EffectSingleTarget> bolt;
+  };
+
+  /// A bolt of a hero at the origin at an enemy at (0, 0, 5), whose record has a 40% knock-back chance,
+  /// that explodes into the area template.
+  Shot ExplodingShot(eBulletExplodeTrigger trigger, bool inherit_knock_back, float damage_scale) {
+    Shot shot;
+    shot.hero = AddUnit(true, {0, 0, 0});
+    shot.enemy = AddUnit(false, {0, 0, 5});
+    shot.damage = MakeRef<DamageInfo>();
+    shot.damage->_knock_back_chance = 40;
+    shot.bolt = Bolt(shot.hero, shot.enemy, shot.damage, 0, nullptr);
+    shot.bolt->_explode_aoe_obj = area_template;
+    shot.bolt->_explode_trigger = trigger;
+    shot.bolt->_explode_aoe_inherit_knock_back = inherit_knock_back;
+    shot.bolt->_explode_aoe_damage_scale_factor = damage_scale;
+    return shot;
+  }
+
   Handle<GameObject> area_template;
   Handle<AreaOfEffect> template_area;
 };
 
 TEST_F(ExplodeTest, AHitExplodesOncePerCooldownWithAWeakerRecordWithoutKnockBack) {
-  auto hero = AddUnit(true, {0, 0, 0});
-  auto enemy = AddUnit(false, {0, 0, 5});
-  auto damage = MakeRef<DamageInfo>();
-  damage->_knock_back_chance = 40;
-  auto bolt = Bolt(hero, enemy, damage, 0, nullptr);
-  bolt->_explode_aoe_obj = area_template;
-  bolt->_explode_trigger = eBulletExplodeTrigger::OnHit;
+  auto [hero, enemy, damage, bolt] = ExplodingShot(eBulletExplodeTrigger::OnHit, false, 0.5f);
   bolt->_hit_explode_cd = 0.5f;
-  bolt->_explode_aoe_inherit_knock_back = false;
-  bolt->_explode_aoe_damage_scale_factor = 0.5f;
 
   bolt->DoNotifyHitUnit(enemy);
   bolt->DoNotifyHitUnit(enemy);  // still cooling down
@@ -137,15 +152,7 @@ TEST_F(ExplodeTest, AHitExplodesOncePerCooldownWithAWeakerRecordWithoutKnockBack
 }
 
 TEST_F(ExplodeTest, AnInheritingFullStrengthExplosionSharesTheRecordAndKeepsItsSideWhenTheCasterIsGone) {
-  auto hero = AddUnit(true, {0, 0, 0});
-  auto enemy = AddUnit(false, {0, 0, 5});
-  auto damage = MakeRef<DamageInfo>();
-  damage->_knock_back_chance = 40;
-  auto bolt = Bolt(hero, enemy, damage, 0, nullptr);
-  bolt->_explode_aoe_obj = area_template;
-  bolt->_explode_trigger = eBulletExplodeTrigger::OnMoveOver;
-  bolt->_explode_aoe_inherit_knock_back = true;
-  bolt->_explode_aoe_damage_scale_factor = 1;
+  auto [hero, enemy, damage, bolt] = ExplodingShot(eBulletExplodeTrigger::OnMoveOver, true, 1);
   bolt->SetEnabled(false);  // held in place while a frame passes
   Destroy(hero->Object());
   StepFrames(1);

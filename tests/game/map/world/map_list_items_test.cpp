@@ -248,5 +248,37 @@ TEST_F(AreaItemsTest, APointShowsTheHeroPlacedOnItAsItsAssistant) {
   EXPECT_EQ(point_item->_zhushou_unit_head_icon->Picture(), nullptr);
 }
 
+TEST_F(AreaItemsTest, TakingAnAreasProfitAsksOnlyWhenItemsHaveGatheredAndAPointsButtonsReachItsDialogs) {
+  auto area_item = AddFilled<AreaItem>(*engine.CreateObject("area"));
+  area_item->_area_reward_item_obj = view;
+  auto area = MakeRef<AreaData>();
+  area->_id = 3;
+  area_item->Setup(area);
+  area_item->OnClickGet();
+  EXPECT_EQ(Tips(), (std::vector<std::string>{LocalizationService::Get("tip_no_items_to_get")}));
+  EXPECT_TRUE(Sent().empty());
+  area->_items = {MakeRef<Mat>(eItemType::LingShi, 1, 1, 3)};
+  area_item->OnClickGet();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{R"(5506 TakeAreaProfit {"id":3})"}));
+  area_item->OnClicked();
+  EXPECT_EQ(Dialogs(), (std::vector<std::string>{"AreaDlg.ShowUp(3)"}));
+
+  DialogRecorder::Current().Clear();
+  auto point_item = MakePointItem();
+  auto spring = MakeRef<AreaPointData>();
+  spring->_id = 2;
+  spring->_lv = 1;
+  point_item->Setup(spring);
+  int assistant_taps = 0;
+  point_item->_on_click_zhushou = AreaPointItem::Callback::Keyed([&](Handle<AreaPointItem> sender) {
+    EXPECT_EQ(sender, point_item);
+    ++assistant_taps;
+  });
+  point_item->OnClickZhuShou();
+  point_item->OnClickLvUp();
+  EXPECT_EQ(assistant_taps, 1);
+  EXPECT_EQ(Dialogs(), (std::vector<std::string>{"LingQuanLvUpDlg.ShowUp(2, 1)"}));
+}
+
 }  // namespace
 }  // namespace brevink

@@ -11,18 +11,15 @@
 #include "game/tables/units/xinfa_table.hpp"
 #include "platform/script/script_host.hpp"
 #include "platform/widgets/localization.hpp"
+#include "support/technique_table.hpp"
 
 namespace brevink {
 namespace {
 
-constexpr std::string_view kSkillHeader =
-    "id,name,effect,attr,tag,texiao_lv,texiao_lingli,desc,skill_type,lvup_group,shenshi_cost_base,shenshi_cost_add,"
-    "require,lingli_cost,quality\n";
-
 class TechniqueTablesTest : public TableFixture {
  protected:
   void LoadSkills(std::string_view rows) {
-    WriteTable("Skill.csv", std::string(kSkillHeader) + std::string(rows));
+    WriteTable("Skill.csv", std::string(kSkillTableHeader) + std::string(rows));
     ASSERT_TRUE(LoadTable<GlobalGongFaTable>("Skill.csv"));
   }
   Ref<GongFaDataStatic> Skill(int32_t id) { return GlobalGongFaTable::Instance().SeekData(id); }

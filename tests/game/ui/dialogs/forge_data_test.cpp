@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/tables/items/material_tables.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace brevink {
@@ -67,6 +68,20 @@ TEST(ForgeData, AnUnlockedRecipeIsShownAndNotUnlockableAndALockedOneForgesNothin
 
   ForgeData locked;
   EXPECT_EQ(locked.AvailableForgeCount(), 0);
+}
+
+// A recipe whose cost lists no item is paid without looking into the bag, so it is unlimited (or
+// unlockable) even before the hot-update side has registered one.
+TEST_F(ForgeDataTest, ACostOfNoItemsNeedsNoBag) {
+  ForgeData unlocked;
+  unlocked._is_unlock = true;
+  unlocked._static_data = MakeRef<ForgeDataStatic>();
+  EXPECT_EQ(unlocked.AvailableForgeCount(), 2147483647);
+
+  ForgeData locked;
+  locked._static_data = MakeRef<ForgeDataStatic>();
+  EXPECT_TRUE(locked.IsUnlockable());
+  EXPECT_EQ(log.Count(eLogLevel::Error), 0);
 }
 
 TEST(ForgeData, AnUpdateTakesOnlyTheUnlockedFlag) {

@@ -75,12 +75,15 @@ TEST_F(MailDataTest, AnAwardTextThatGivesNoListIsNotKept) {
   log.Clear();
 }
 
-/// Parses awards into as many items as the text has '|'-separated parts, counting its calls.
+/// Parses awards into as many items as the text has '|'-separated parts, counting its calls; while
+/// `ready` is false it gives nothing, as a script does whose tables are not loaded yet.
 class CountingParser : public DataParse {
  public:
   int calls = 0;
+  bool ready = true;
   std::vector<Ref<ItemBase>> MailData_ParseAwards(const std::string& award) override {
     ++calls;
+    if (!ready) return {};
     return std::vector<Ref<ItemBase>>(static_cast<std::size_t>(std::count(award.begin(), award.end(), '|') + 1));
   }
   Ref<MailData> MailData_Load(const boost::json::object&) override { return nullptr; }
@@ -96,6 +99,17 @@ TEST_F(MailDataTest, TheFirstReadParsesTheAwardAndLaterReadsKeepIt) {
   EXPECT_EQ(mail.Award().size(), 2u);
   EXPECT_EQ(mail.Award().size(), 2u);
   EXPECT_EQ(parser->calls, 1);
+}
+
+TEST_F(MailDataTest, AParseThatGivesNothingIsNotKeptSoALaterReadFindsTheAttachments) {
+  auto parser = MakeRef<CountingParser>();
+  parser->ready = false;
+  HotFixSingleton<DataParse>::SetInstance(parser);
+  MailData mail = Mail(5, eMailState::Unread, 100, "a|b|c", "Gift", "");
+  EXPECT_TRUE(mail.Award().empty());
+  parser->ready = true;
+  EXPECT_EQ(mail.Award().size(), 3u);
+  EXPECT_EQ(parser->calls, 2);
 }
 
 }  // namespace

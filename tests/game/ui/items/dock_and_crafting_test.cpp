@@ -58,6 +58,31 @@ TEST_F(DockAndCraftingTest, ADockLaysOutSlotsAndCellsInRowsAndTakesMoreItemsThan
   EXPECT_EQ(dock->_items[4]->GetTransform().LocalPosition(), (Vector3{0, -130, 0}));
 }
 
+TEST_F(DockAndCraftingTest, AStoredItemOffersATransferThatOpensTheTargetChooserAndClosesTheDetailWhenDone) {
+  InstallRecordingDialog<ChooseTransferTargetDlg>();
+  auto dock = Dock(4, 120, 130);
+  dock->_id = 101;
+  const Ref<Mat> stone = Stone(4);
+  dock->AddItem(stone);
+  DialogRecorder& recorder = DialogRecorder::Current();
+  recorder.Clear();
+  dock->_items[0]->OnClicked();
+  ASSERT_EQ(recorder.Texts(),
+            (std::vector<std::string>{"ShowItemDetailDlg.ShowUp(ref)",
+                                      R"(ShowItemDetailDlg.ShowBottomBtn("ui_transfer", true, callback))"}));
+  EXPECT_EQ(recorder.Calls()[0].Argument<Ref<ItemBase>>(0).Get(), stone.Get());
+
+  // The detail dialog's bottom button, then the chooser's report of a done transfer.
+  const OnChoosed transfer = recorder.Calls()[1].Argument<OnChoosed>(2);
+  transfer(stone);
+  ASSERT_EQ(recorder.Calls().size(), 3u);
+  EXPECT_EQ(recorder.Calls()[2].Text(), "ChooseTransferTargetDlg.ShowUp(101, ref, callback)");
+  EXPECT_EQ(recorder.Calls()[2].Argument<Ref<ItemBase>>(1).Get(), stone.Get());
+  const Action done = recorder.Calls()[2].Argument<Action>(2);
+  done();
+  EXPECT_EQ(recorder.Texts().back(), "ShowItemDetailDlg.CloseDlg()");
+}
+
 TEST_F(DockAndCraftingTest, AForgingMaterialShowsHaveOverNeedInRedOrGreen) {
   auto slot = AddFilled<LianQiMatSlotItem>(*engine.CreateObject("slot"));
   DialogRecorder::Current().SetResult("EquipBag", "GetItemCount", int32_t{3});

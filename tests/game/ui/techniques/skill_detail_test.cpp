@@ -24,13 +24,11 @@
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 #include "support/fill.hpp"
+#include "support/live_children.hpp"
+#include "support/technique_table.hpp"
 
 namespace brevink {
 namespace {
-
-constexpr std::string_view kSkillHeader =
-    "id,name,effect,attr,tag,texiao_lv,texiao_lingli,desc,skill_type,lvup_group,shenshi_cost_base,shenshi_cost_add,"
-    "require,lingli_cost,quality\n";
 
 class SkillDetailTest : public TableFixture {
  protected:
@@ -45,7 +43,7 @@ class SkillDetailTest : public TableFixture {
                "id,key,value,is_percent\n0,Sense,{0},0\n1,Damage {0},{0},1\n6,HP {0},+{0},0\n637,Metal {0},{0},1\n"
                "101,Mana,{0},1\n98,Action,{0},0\n99,Cast,{0},0\n");
     WriteTable("GongFaTag.csv", "id,key\n10,Single\n11,Pierce\n12,Area\n13,Multi\n14,Near\n15,Fly\n16,Sky\n");
-    WriteTable("Skill.csv", std::string(kSkillHeader) +
+    WriteTable("Skill.csv", std::string(kSkillTableHeader) +
                                 "3001,Slash,,1:5000|101:2000|98:150,10:0|11:0|12:0|13:0|14:0|15:0|16:0,1:1000-3,,"
                                 "cut,1,0,0,0,,,1\n"
                                 "4001,Guard,,6:100,,,,calm,0,0,0,0,,,1\n"
@@ -88,14 +86,6 @@ class SkillDetailTest : public TableFixture {
     return row.Self();
   }
 
-  template <class T>
-  std::vector<Handle<T>> Rows(const Handle<Transform>& parent) {
-    std::vector<Handle<T>> rows;
-    for (const auto& child : parent->Children())
-      if (!child->Object().Destroyed()) rows.push_back(child->Object().GetComponent<T>());
-    return rows;
-  }
-
   void Show(std::string_view technique, Handle<UnitControl> shown_unit) {
     view->Setup(std::move(shown_unit), GongFaData::Load(technique), lingli);
     StepFrames(1);  // the previous rows go at the end of the frame
@@ -117,7 +107,7 @@ TEST_F(SkillDetailTest, ABasicAttackShowsMergedPowerRowsInfusionAndCoolDown) {
   EXPECT_EQ(view->_type_lb->Text(), "ui_damage_type_1ui_skill_main_type_0");
 
   // Damage 5000 (the level-3 effect held back), then the unit's metal bonus; the mana cost row is dropped.
-  auto rows = Rows<GongFaAttrShow>(view->_attr_p);
+  auto rows = LiveChildren<GongFaAttrShow>(view->_attr_p);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]->_value->Text(), "50% (500)");
   EXPECT_EQ(rows[1]->_attr->_type, eGongFaAttr::GongFa_JinDamageFaHui);
@@ -135,12 +125,12 @@ TEST_F(SkillDetailTest, ABasicAttackShowsMergedPowerRowsInfusionAndCoolDown) {
   EXPECT_FLOAT_EQ(view->_lvup_part->LocalPosition().y, -280);
   EXPECT_EQ(view->_fahui_value->Text(), "Effect ui_0");
 
-  auto effects = Rows<GongFaAttrShow>(view->_lvup_gongfa_attrs_p);
+  auto effects = LiveChildren<GongFaAttrShow>(view->_lvup_gongfa_attrs_p);
   ASSERT_EQ(effects.size(), 1u);
   EXPECT_EQ(effects[0]->_key->Text(), "[666666]Damage 10%");
   EXPECT_FLOAT_EQ(effects[0]->_key->Alpha(), 0.5f);
 
-  auto tags = Rows<GongFaTagShow>(view->_tag_p);
+  auto tags = LiveChildren<GongFaTagShow>(view->_tag_p);
   ASSERT_EQ(tags.size(), 7u);
   EXPECT_EQ(tags[6]->_name->Text(), "Sky");
   EXPECT_EQ(tags[6]->GetTransform().LocalPosition(), Vector3(0, -180, 0));
@@ -150,7 +140,7 @@ TEST_F(SkillDetailTest, ABasicAttackShowsMergedPowerRowsInfusionAndCoolDown) {
 TEST_F(SkillDetailTest, APassiveShowsItsRawRowsAndNoPowerPart) {
   view->_type_lb->SetText("before");
   Show("0#803^1^4001", unit);
-  auto rows = Rows<GongFaAttrShow>(view->_attr_p);
+  auto rows = LiveChildren<GongFaAttrShow>(view->_attr_p);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0]->_key->Text(), "[666666]HP +100");
   EXPECT_FLOAT_EQ(rows[0]->_key->GetTransform().LocalPosition().x, -475);
@@ -168,7 +158,7 @@ TEST_F(SkillDetailTest, WithoutCostOrCoolDownAnUltimateShowsZeros) {
   EXPECT_EQ(view->_lingli_lb->Text(), "Infusion 0%");
   EXPECT_EQ(view->_cool_down_lb->Text(), "CD 0");
   EXPECT_FALSE(view->_gongfa_final_power->ActiveSelf());
-  auto rows = Rows<GongFaAttrShow>(view->_attr_p);
+  auto rows = LiveChildren<GongFaAttrShow>(view->_attr_p);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0]->_value->Text(), "30%");  // no unit: the plain value
 }
@@ -178,7 +168,7 @@ TEST_F(SkillDetailTest, AHeartMethodEmptiesTheTextsAndKeepsTheRows) {
   Show("0#801^1^3001", unit);
   EXPECT_EQ(view->_name_lb->Text(), "");
   EXPECT_EQ(view->_base_desc_lb->Text(), "");
-  EXPECT_EQ(Rows<GongFaAttrShow>(view->_attr_p).size(), 2u);
+  EXPECT_EQ(LiveChildren<GongFaAttrShow>(view->_attr_p).size(), 2u);
 }
 
 TEST_F(SkillDetailTest, RequirementTextsColourTheCurrentValue) {

@@ -26,13 +26,11 @@
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 #include "support/fill.hpp"
+#include "support/live_children.hpp"
+#include "support/technique_table.hpp"
 
 namespace brevink {
 namespace {
-
-constexpr std::string_view kSkillHeader =
-    "id,name,effect,attr,tag,texiao_lv,texiao_lingli,desc,skill_type,lvup_group,shenshi_cost_base,shenshi_cost_add,"
-    "require,lingli_cost,quality\n";
 
 class TechniqueBooksTest : public TableFixture {
  protected:
@@ -41,7 +39,7 @@ class TechniqueBooksTest : public TableFixture {
     WriteTable("GongFaAttr.csv",
                "id,key,value,is_percent\n0,Sense {0},{0},0\n1,Damage {0},{0},1\n6,HP {0},+{0},0\n101,Mana {0},{0},1\n"
                "2,Range {0},{0},0\n");
-    WriteTable("Skill.csv", std::string(kSkillHeader) +
+    WriteTable("Skill.csv", std::string(kSkillTableHeader) +
                                 "3001,Slash,,1:5000|2:300,,6:40-3,,cut,1,0,0,0,,,1\n"
                                 "3002,Stab,,1:4000,,,,stab,1,0,2,1,,,1\n"
                                 "5001,Rush,,1:3000,,,,run,2,0,0,0,,,1\n"
@@ -66,13 +64,6 @@ class TechniqueBooksTest : public TableFixture {
     view->_linggen_require_obj = require.Self();
     FillUnsetReferences(*view);
     return view;
-  }
-
-  std::vector<Handle<GongFaAttrShow>> Rows(const Handle<Transform>& parent) {
-    std::vector<Handle<GongFaAttrShow>> rows;
-    for (const auto& child : parent->Children())
-      if (!child->Object().Destroyed()) rows.push_back(child->Object().GetComponent<GongFaAttrShow>());
-    return rows;
   }
 
   Handle<GlobalThings> art = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
@@ -114,7 +105,7 @@ TEST_F(TechniqueBooksTest, AFragmentShowsItsFilteredRowsAndOffersToCombine) {
   view->ShowItem(MakeRef<Mat>(eItemType::GongFaCanJuan, 1, 3001, 4));
   EXPECT_EQ(view->_base_desc_lb->Text(), "[888888]cut");
   EXPECT_EQ(view->_count_lb->Text(), "ui_mat_count");
-  auto rows = Rows(view->_attr_p);
+  auto rows = LiveChildren<GongFaAttrShow>(view->_attr_p);
   ASSERT_EQ(rows.size(), 2u);  // the range row is filtered out, and no divine-sense row
   EXPECT_EQ(rows[0]->_attr->_type, eGongFaAttr::DamagePercent);
   EXPECT_EQ(rows[0]->_value->Text(), "50%");
@@ -137,7 +128,7 @@ TEST_F(TechniqueBooksTest, AFragmentShowsItsFilteredRowsAndOffersToCombine) {
 TEST_F(TechniqueBooksTest, AWholeBookPutsItsDivineSenseCostFirstAndAHeartMethodBookShowsNoRows) {
   Handle<BookDetailShow> view = Detail();
   view->ShowItem(MakeRef<Mat>(eItemType::GongFa, 1, 3002, 1));
-  auto rows = Rows(view->_attr_p);
+  auto rows = LiveChildren<GongFaAttrShow>(view->_attr_p);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]->_attr->_type, eGongFaAttr::CostShenShi);
   EXPECT_EQ(rows[0]->_shenshi_p->Children().size(), 2u);
@@ -149,7 +140,7 @@ TEST_F(TechniqueBooksTest, AWholeBookPutsItsDivineSenseCostFirstAndAHeartMethodB
   view->ShowItem(MakeRef<Mat>(eItemType::XinFa, 1, 6001, 1));
   StepFrames(1);
   EXPECT_EQ(view->_base_desc_lb->Text(), "");
-  EXPECT_TRUE(Rows(view->_attr_p).empty());
+  EXPECT_TRUE(LiveChildren<GongFaAttrShow>(view->_attr_p).empty());
   EXPECT_TRUE(view->_bg_book->Object().ActiveSelf());
 }
 

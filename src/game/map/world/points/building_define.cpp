@@ -78,8 +78,12 @@ void BuildingDefine::Setup() {
   Ref<MenPaiBuildingData> alchemy = buildings ? buildings->GetMenPaiBuilding(kAlchemySectBuilding) : nullptr;
   Handle<GameObject> icon_template = UiTemplate(&GlobalMapUIControl::_building_shouhuo_icon);
   if (!alchemy || !icon_template || !_map_hud) return;
-  Handle<GameObject> icon_object = GetEngine().Instantiate(*icon_template, &_map_hud->GetTransform());
-  Handle<BuildingShouHuo> icon = icon_object->GetComponent<BuildingShouHuo>();
+  // A village held by enemies keeps its HUDs on the map when it is left: the next visit takes up the icon
+  // already there rather than stacking a second one that nothing refreshes.
+  Handle<BuildingShouHuo> icon = _map_hud->Object().GetComponentInChildren<BuildingShouHuo>(true);
+  if (!icon) {
+    icon = GetEngine().Instantiate(*icon_template, &_map_hud->GetTransform())->GetComponent<BuildingShouHuo>();
+  }
   Handle<VillageUIManager> overlay = FindQuietly<VillageUIManager>();
   if (!icon || !overlay) return;
   icon->Setup(alchemy->_id, BuildingShouHuo::OnClicked_::Bind(overlay, &VillageUIManager::OnClickBuildingShouHuo));

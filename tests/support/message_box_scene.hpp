@@ -1,0 +1,16 @@
+// The message box as a scene lays it out, for tests that show messages: a holder with the box, its
+// dialog panel (left inactive) with the title and content labels, and button slots, each a widget with a
+// text label and a button whose message goes to the box.
+#pragma once
+
+#include "platform/engine/handle.hpp"
+
+namespace brevink {
+
+class Engine;
+class MessageBoxDlg;
+
+/// A message box of `slots` button slots, named "slot 0", "slot 1", ...
+Handle<MessageBoxDlg> BuildMessageBox(Engine& engine, int slots);
+
+}  // namespace brevink
