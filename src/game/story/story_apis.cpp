@@ -7,6 +7,9 @@
 
 #include "game/core/sound_manager.hpp"
 #include "game/core/utils.hpp"
+#include "game/map/assets/map_asset_define.hpp"
+#include "game/map/world/points/building_define.hpp"
+#include "game/map/world/village/village_define.hpp"
 #include "game/progression/achievement_manager.hpp"
 #include "game/quests/quest_data_manager.hpp"
 #include "game/story/story_map_links.hpp"
@@ -40,6 +43,7 @@ void UiApi::Describe(Type<UiApi>& type) {
       .Method("ShowFullScreenStory", &A::ShowFullScreenStory)
       .Method("ShowStory", &A::ShowStory)
       .Method("InputPlayerName", &A::InputPlayerName)
+      .Method("ShowVillage", &A::ShowVillage)
       .Method("ShowBlackMask", &A::ShowBlackMask)
       .Method("ShowBlackMaskAsync", &A::ShowBlackMaskAsync)
       .Method("EnterBlackMask", &A::EnterBlackMask)
@@ -53,6 +57,7 @@ void UiApi::Describe(Type<UiApi>& type) {
       .Method("ShowUnitShop", &A::ShowUnitShop)
       .Method("ShowBuGaoLan", &A::ShowBuGaoLan)
       .Method("ShowLianDanLu", &A::ShowLianDanLu)
+      .Method("ShowDaDian", &A::ShowDaDian)
       .Method("ShowLianQiFang", &A::ShowLianQiFang)
       .Method("ShowLianQiFeiXing", &A::ShowLianQiFeiXing)
       .Method("ShowDengXianTai", &A::ShowDengXianTai)
@@ -82,7 +87,9 @@ void SoundApi::Describe(Type<SoundApi>& type) {
       .Method("StopBackground", &SoundApi::StopBackground);
 }
 
-void EnvApi::Describe(Type<EnvApi>& type) { type.Method("GetStoryAsset", &EnvApi::GetStoryAsset); }
+void EnvApi::Describe(Type<EnvApi>& type) {
+  type.Method("GetTriggerMapAsset", &EnvApi::GetTriggerMapAsset).Method("GetStoryAsset", &EnvApi::GetStoryAsset);
+}
 
 void MapApi::Describe(Type<MapApi>& type) {
   type.Method("EnterMengJing", &MapApi::EnterMengJing)

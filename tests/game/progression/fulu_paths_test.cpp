@@ -11,10 +11,14 @@
 #include "game/progression/fulu_items.hpp"
 #include "game/progression/fulu_manager.hpp"
 #include "game/tables/items/fulu_tables.hpp"
+#include "game/ui/input_widgets.hpp"
+#include "game/ui/items/item_detail_show.hpp"
 #include "game/ui/progression/progression_fixture.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/widgets/button.hpp"
 #include "platform/widgets/label.hpp"
+#include "platform/widgets/widget.hpp"
 #include "support/fill.hpp"
 #include "support/recording_dialog.hpp"
 
@@ -93,6 +97,35 @@ TEST_F(FuLuPathsTest, ATokenTalismanFollowsTheBagCountAndRemembersItsAutoUseSwit
   in_bag = 2;
   fulus->RefreshAutoUseShow();
   EXPECT_FALSE(fulus->SeekMatCountFuLuData(kToken)->_auto_use) << "the switch outlives the record";
+}
+
+TEST_F(FuLuPathsTest, TheItemDetailsAutoUseBoxSwitchesTheTokenAndGreysItsBarCell) {
+  in_bag = 3;
+  fulus->RefreshAutoUseShow();
+  Ref<MatCountFuLuData> token = fulus->SeekMatCountFuLuData(kToken);
+  ASSERT_TRUE(token && Cell(kToken));
+  Handle<Widget> part = engine.CreateObject("part", &Cell(kToken)->GetTransform())->AddComponent<Widget>();
+  Cell(kToken)->_grayable_parts = {part};
+  Handle<ItemDetailShow> detail = engine.CreateObject("detail")->AddComponent<ItemDetailShow>();
+  detail->_auto_use_checkbox = engine.CreateObject("auto use", &detail->GetTransform())->AddComponent<CheckBox>();
+  Handle<Button> box = detail->_auto_use_checkbox->Object().AddComponent<Button>();
+  box->OnClickList().push_back({Handle<GameObject>(&detail->_auto_use_checkbox->Object()), "OnClicked", {}});
+  StepFrames(1);  // the view starts and takes the box's clicks
+  detail->_item = MakeRef<Mat>(eItemType::TuMoLing, 1, 1, 3);
+
+  box->OnClick();
+  EXPECT_FALSE(token->_auto_use);
+  EXPECT_FALSE(detail->_auto_use_checkbox->GetChecked());
+  EXPECT_FLOAT_EQ(part->Alpha(), 0.5f);
+  box->OnClick();
+  EXPECT_TRUE(token->_auto_use);
+  EXPECT_TRUE(detail->_auto_use_checkbox->GetChecked());
+  EXPECT_FLOAT_EQ(part->Alpha(), 1);
+
+  // A seal of another level has no talisman of its own: nothing changes.
+  detail->_item = MakeRef<Mat>(eItemType::TuMoLing, 2, 1, 3);
+  box->OnClick();
+  EXPECT_TRUE(token->_auto_use);
 }
 
 TEST_F(FuLuPathsTest, ATokensBagPositionComesFromTheMaterialBag) {

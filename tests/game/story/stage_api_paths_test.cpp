@@ -370,5 +370,32 @@ TEST_F(StageApiPathsTest, TheStoryPointTakesTheMapsFollowPointAndTheRigGoesBackT
   ExpectNear(story.GetTransform().LocalPosition(), {1, 1, 1});
 }
 
+TEST_F(StageApiPathsTest, ARoutineThatAStoryStartsRunsPastTheStorysEndUntilAnotherStopsIt) {
+  Scripts({{"ticker", R"(
+    ticks = 0
+    ticker = self.coroutine:Start(function()
+      while true do
+        ticks = ticks + 1
+        coroutine.yield(Wait.Seconds(0.1))
+      end
+    end)
+    self.coroutine:Stop(nil)
+    coroutine.yield(Wait.Seconds(0.5)))"},
+           {"stopper", "self.coroutine:Stop(ticker)"}});
+  runner->Play("ticker", nullptr);
+  ASSERT_TRUE(StepUntil([&] { return !runner->IsPlaying(); }, 60)) << log.Errors();
+  const double at_end = Global("ticks");
+  EXPECT_GE(at_end, 4);
+  StepSeconds(0.5f);
+  const double later = Global("ticks");
+  EXPECT_GE(later, at_end + 4) << "the story's end does not stop it";
+
+  runner->Play("stopper", nullptr);
+  StepFrames(3);
+  const double stopped = Global("ticks");
+  StepSeconds(0.5f);
+  EXPECT_EQ(Global("ticks"), stopped);
+}
+
 }  // namespace
 }  // namespace brevink

@@ -93,6 +93,31 @@ TEST_F(StoryMapLinksTest, AScriptOpensAVillageAndFindsItById) {
   EXPECT_EQ(overlay->_cur_village, village);
 }
 
+TEST_F(StoryMapLinksTest, AStoryOpensTheVillageOrHallThatStartedIt) {
+  Handle<BuildingDefine> hall = engine.CreateObject("hall")->AddComponent<BuildingDefine>();
+  Scripts({{"open", R"(
+    local asset = self.env:GetTriggerMapAsset()
+    found = asset ~= nil and 1 or 0
+    if kind == "village" then self.ui:ShowVillage(asset) else self.ui:ShowDaDian(asset) end)"}});
+  engine.Service<ScriptHost>().Run("kind = 'village'", "probe");
+  runner->Play(MakeRef<StoryContext>("open", nullptr, Handle<MapAssetDefine>(village)));
+  StepFrames(3);
+  EXPECT_EQ(Global("found"), 1) << log.Errors();
+  EXPECT_EQ(overlay->_cur_village, village);
+
+  engine.Service<ScriptHost>().Run("kind = 'hall'", "probe");
+  DialogRecorder::Current().Clear();
+  runner->Play(MakeRef<StoryContext>("open", nullptr, Handle<MapAssetDefine>(hall)));
+  StepFrames(3);
+  ASSERT_EQ(DialogRecorder::Current().Texts(), std::vector<std::string>{"DaDianDlg.ShowUp(handle)"});
+  EXPECT_EQ(DialogRecorder::Current().Calls()[0].Argument<Handle<BuildingDefine>>(0), hall);
+
+  // A story that no map asset started has none to give.
+  runner->Play(MakeRef<StoryContext>("open"));
+  StepFrames(3);
+  EXPECT_EQ(Global("found"), 0);
+}
+
 TEST_F(StoryMapLinksTest, AScriptSetsTheDayClock) {
   auto clock = engine.CreateObject("clock")->AddComponent<DynamicObjectManager>();
   Scripts({{"dawn", "self.data:SetClock(6, 30, 15)"}});

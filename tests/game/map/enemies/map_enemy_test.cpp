@@ -8,7 +8,11 @@
 #include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/map_test_dialogs.hpp"
+#include "game/map/points/map_points.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
+#include "game/map/world/places/chest_define.hpp"
+#include "game/map/world/places/fuben_define.hpp"
+#include "game/server/cloud_save.hpp"
 #include "game/tables/map/dungeon_tables.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/resources.hpp"
@@ -140,6 +144,29 @@ TEST_F(MapEnemyTest, ADirectKillDisablesALocalEnemyAtOnce) {
   recorded->SetupHud();
   recorded->OnPlayerMeetMapPoint();
   EXPECT_EQ(recorded->CurState(), eMapAssetState::Normal);  // the server sets it
+}
+
+TEST_F(MapEnemyTest, ADirectKillOfARecordedEnemyCountsForTheDungeonInRangeOnlyWhenTheServerAgrees) {
+  auto fuben = engine.CreateObject("fuben")->AddComponent<FuBenDefine>();
+  fuben->_uni_id = 9001;
+  fuben->_enemy_defines = {engine.CreateObject("guard")->AddComponent<ChestDefine>()};  // open while one stands
+  auto detector = engine.CreateObject("detector")->AddComponent<PlayerInRangeDetector>();
+  detector->_notify_target = fuben;
+  map->_in_range_detectors = {detector};
+  enemy->_spawn_type = eEnemySpawnType::RecordState;
+  enemy->_direct_kill = true;
+  enemy->SetupHud();
+  CloudSave::Instance()._sending_queue.clear();
+
+  EXPECT_EQ(enemy->OnPlayerMeetMapPoint(), ePlayerMeetMapPointPostProcess::ContinueWalk);
+  ASSERT_EQ(CloudSave::Instance()._sending_queue.size(), 1u);
+  EXPECT_EQ(CloudSave::Instance()._sending_queue[0]->Name(), "KillEnemy");
+  EXPECT_EQ(fuben->_kill_count, 0);  // nothing counts before the reply
+  enemy->OnDirectKillEnemyOver(5);
+  EXPECT_EQ(fuben->_kill_count, 0);
+  enemy->OnDirectKillEnemyOver(0);
+  EXPECT_EQ(fuben->_kill_count, 1);
+  EXPECT_FALSE(enemy->_is_wait_kill_enemy_response);
 }
 
 TEST_F(MapEnemyTest, AStrongGroupAlwaysStartsABattle) {

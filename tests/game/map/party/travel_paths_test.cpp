@@ -25,7 +25,7 @@
 namespace brevink {
 namespace {
 
-/// The main map (grid map 0, x 0..199) with point 4500, the dream realm (grid map 1, x 1000..1199) with
+/// The main map (grid map 0, x 0..199) with points 4500 and 4515, the dream realm (grid map 1, x 1000..1199) with
 /// point 4600; each point's exit stands 2 along x from it. One hero stands at (50,0,50).
 class TravelPathsTest : public EngineFixture {
  protected:
@@ -58,7 +58,7 @@ class TravelPathsTest : public EngineFixture {
         Handle<Transform>(&engine.CreateObject("exit", &gate->Transform())->Transform());
     gate->Transform().Child(0).SetLocalPosition({2, 0, 0});
     gate->SetActive(false);
-    for (auto [id, x] : {std::pair{4500, 10.0f}, std::pair{4600, 1010.0f}}) {
+    for (auto [id, x] : {std::pair{4500, 10.0f}, std::pair{4515, 150.0f}, std::pair{4600, 1010.0f}}) {
       auto point = engine.CreateObject("point " + std::to_string(id))->AddComponent<TransportDefine>();
       point->_uni_id = id;
       point->_mask_id = -1;
@@ -126,6 +126,25 @@ TEST_F(TravelPathsTest, TheRealmButtonsAtSeaLandWhereThePartyLastStoodInTheOther
   minimap->OnClickGoToMengJing();
   StepSeconds(0.7f);
   EXPECT_EQ(Hero(), Vector3(1100, 0, 100));  // not point 4600's exit
+}
+
+TEST_F(TravelPathsTest, TheButtonsLeavingTheOtherRealmsAskNothingOfTheSea) {
+  map->_is_in_sea = false;
+  struct Case {
+    void (MiniMap::*button)();
+    Vector3 landing;
+  };
+  const Case cases[] = {
+      {&MiniMap::OnClickExitHuanQingMiJing, {12, 0, 10}},
+      {&MiniMap::OnClickExitYouMing, {152, 0, 10}},
+  };
+  for (const Case& c : cases) {
+    map->SetPlayerPosition({1100, 0, 100}, {0, 0, 1});  // away in another map
+    grid->_maps[0]->ForgetLastPlayerPosition();         // no position on the main map: the point's exit
+    ((*minimap).*c.button)();
+    StepSeconds(0.7f);
+    EXPECT_EQ(Hero(), c.landing);
+  }
 }
 
 TEST_F(TravelPathsTest, AWrapperWhosePointIsMissingDoesNothing) {

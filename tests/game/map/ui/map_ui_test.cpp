@@ -3,6 +3,7 @@
 #include "game/core/my_player_prefs.hpp"
 #include "game/core/test_bed.hpp"
 #include "game/map/global_map_control.hpp"
+#include "game/map/map_test_dialogs.hpp"
 #include "game/map/tracking/tracking_object_map.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
 #include "game/units/model/unit_model_control.hpp"
@@ -36,11 +37,44 @@ TEST_F(MapUiTest, ZoomLevelsStepThroughTheSizeTableAndStopAtItsEnds) {
   ui->OnClickMapScaleBig();
   EXPECT_EQ(ui->_map_cam_size, 10);
   EXPECT_EQ(MyPlayerPrefs::GlobalInstance().GetFloat("global_map_scale_level"), 10);
+  for (float size : {20.0f, 30.0f, 30.0f}) {  // zooming out stops at the widest size
+    ui->OnClickMapScaleSmall();
+    EXPECT_EQ(ui->_map_cam_size, size);
+  }
+  EXPECT_EQ(MyPlayerPrefs::GlobalInstance().GetFloat("global_map_scale_level"), 30);
   ui->_map_cam_size = 5;  // below every size: the last level
   EXPECT_EQ(ui->ScaleLevel(), 2);
   ui->_cam_scale_size.clear();
   EXPECT_EQ(ui->MinCamScaleSize(), 1);
   EXPECT_EQ(ui->MaxCamScaleSize(), 1);
+}
+
+TEST_F(MapUiTest, EachMainScreenButtonOpensItsDialogAndAnUnknownOneIsReported) {
+  map_test::InstallDialogs();
+  const std::pair<const char*, const char*> buttons[] = {
+      {"OnClickMailBtn", "MailDlg.ShowUp()"},
+      {"OnClickShengWangBtn", "ShengWangDlg.ShowUp()"},
+      {"OnClickYiZhuLouBtn", "ShopDlg.ShowShop([2016])"},
+      {"OnClickHeroBtn", "HeroInfoDlg.ShowUp()"},
+      {"OnClickBagBtn", "EquipBag.ShowUp()"},
+      {"OnClickTianShuBtn", "TianShuDlg.ShowUp(1)"},
+      {"OnClickQuestBtn", "QuestDlg.ShowUp()"},
+      {"OnClickGuideBtn", "GuideDlg.ShowUp()"},
+      {"OnClickTiLiBtn", "TiLiDlg.ShowUp()"},
+      {"OnClickAccountBtn", "AccountDlg.ShowUp()"},
+      {"OnClickShenBaoBtn", "ShenBaoDlg.ShowUp()"},
+      {"OnClickFaBaoBtn", "FaBaoBag.ShowUp()"},
+  };
+  std::size_t made = 0;
+  for (const auto& [name, call] : buttons) {
+    ui->OnUIButtonMessage(name);
+    const std::vector<std::string> calls = map_test::DialogCalls();
+    ASSERT_EQ(calls.size(), ++made) << name;
+    EXPECT_EQ(calls.back(), call);
+  }
+  ui->OnUIButtonMessage("onclickmailbtn");  // names match exactly
+  EXPECT_EQ(map_test::DialogCalls().size(), made);
+  EXPECT_TRUE(log.Contains(eLogLevel::Warning, "Unhandled button click event. name: onclickmailbtn"));
 }
 
 TEST_F(MapUiTest, TouchWithoutAnAssetIsNotHandled) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/core/my_player_prefs.hpp"
+#include "game/core/test_bed.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/hud/global_map_event_hud.hpp"
 #include "game/map/hud/ui_follow_target.hpp"
@@ -151,6 +152,24 @@ TEST_F(SchedulePathsTest, AtMidnightTheLateRuleHandsOverToTheEarlyOne) {
   EXPECT_LT(clock->_clock_in_seconds, 3600.0f);  // the clock wrapped into the new day
   EXPECT_TRUE(clock->IsBusyDoingAction(*walker));
   EXPECT_EQ(model->_target_pos, Vector3(-20, 0, 0));
+}
+
+TEST_F(SchedulePathsTest, TheTestBenchsHourOffsetWrapsAcrossMidnightForTheSchedule) {
+  auto bench = engine.CreateObject("bench")->AddComponent<TestBed>();
+  TestBed::SetInstance(bench);
+  bench->_enable_add_dynamic_object_clock_hours = true;
+  for (auto [offset, seen] : {std::pair{5.0f, 3 * 3600.0f}, std::pair{-23.0f, 23 * 3600.0f}}) {
+    bench->_add_dynamic_object_clock_hours = offset;
+    clock->SetClock(22, 0, 0, false);
+    EXPECT_EQ(clock->GetClockInSeconds(), seen) << offset;
+  }
+  // The schedule sees the offset clock: at 22:00 plus five hours the early rule runs.
+  bench->_add_dynamic_object_clock_hours = 5;
+  walker->_action_rules = {WalkTo(2, 4, "-20|0|0")};
+  Start(22, 0, 0);
+  StepFrames(3);
+  EXPECT_EQ(model->_target_pos, Vector3(-20, 0, 0));
+  TestBed::SetInstance({});
 }
 
 TEST_F(SchedulePathsTest, ASavedClockOutsideOneDayWrapsAndADamagedOneIsNoon) {

@@ -1,5 +1,5 @@
 // The spirit-sense button: a sphere grows around the hero, collects every plant it touches that a sweep may
-// collect, and ends with one request that claims them all.
+// collect, and ends with one request that claims them all. Beside it, the HUD clicks of plants and mines.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -91,6 +91,25 @@ TEST_F(SpiritSensePathsTest, ASweepThatCollectsNothingAsksNothing) {
   StepSeconds(1.2f);
   EXPECT_TRUE(engine.FindObjectsOfType<ShenShiTanChaEffect>().empty());
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(SpiritSensePathsTest, APlantsHudWalksTheHeroToItsMeetPointAndAMinesHudClaimsIt) {
+  ui->_move_sign = Handle<Transform>(&engine.CreateObject("move sign")->Transform());
+  auto plant = Plant(60001, 12, kWalkOnly);
+  plant->OnHudClicked();
+  EXPECT_EQ(hero->_target_pos, Vector3(12, 0, 0));  // no meet point of its own: the plant itself
+  auto meet = engine.CreateObject("meet", &plant->GetTransform());
+  meet->Transform().SetPosition({12, 3, -2});
+  plant->_click_hud_meet_point = Handle<Transform>(&meet->Transform());
+  plant->OnHudClicked();
+  EXPECT_EQ(hero->_target_pos, Vector3(12, 0, -2));
+  EXPECT_EQ(ui->_move_sign->Position(), Vector3(12, 0, -2));
+  EXPECT_TRUE(Sent().empty());
+
+  auto mine = engine.CreateObject("mine")->AddComponent<MineDefine>();
+  mine->_uni_id = 6001;
+  mine->OnHudClicked();
+  EXPECT_EQ(Sent(), std::vector<std::string>{R"(3001 GetMapAsset {"bl":"6001"})"});
 }
 
 TEST_F(SpiritSensePathsTest, WithoutAHeroThereIsNoSweep) {

@@ -1,5 +1,6 @@
 // A closed transport point asks the server to open; the reply's state opens it, and a moment later the large
-// map opens and the point's area mask fades from the minimap.
+// map opens and the point's area mask fades from the minimap. While closed, the point shows its tracking
+// widget whenever the leader comes within its detector's range.
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
@@ -9,6 +10,8 @@
 
 #include "game/map/global_map_control.hpp"
 #include "game/map/minimap/mini_map.hpp"
+#include "game/map/points/map_points.hpp"
+#include "game/map/tracking/tracking_object_map.hpp"
 #include "game/map/world/places/transport_define.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/server/replies/reply_fixture.hpp"
@@ -86,6 +89,40 @@ TEST_F(TransportOpenPathsTest, TheOpenedPointShowsTheLargeMapThenFadesItsAreaMas
   StepFrames(1);
   EXPECT_TRUE(minimap->_largemap_dlg->ActiveSelf());
   for (const std::string& request : SentNames()) EXPECT_EQ(request.find("GetMapAsset"), std::string::npos) << request;
+}
+
+TEST_F(TransportOpenPathsTest, AClosedPointShowsItsTrackingWidgetWhileTheLeaderIsInRange) {
+  auto tracking = engine.CreateObject("tracking")->AddComponent<TrackingObjectMap>();
+  tracking->_widgets_p = Handle<Transform>(&engine.CreateObject("tracking layer")->Transform());
+  Handle<GameObject> templates = engine.CreateObject("templates");
+  templates->SetActive(false);
+  point->_tracking_object_widget_obj = engine.CreateObject("gate tracker", &templates->Transform());
+  point->_tracking_object_widget_obj->AddComponent<TrackingObjectWidget>();
+  auto detector = engine.CreateObject("detector", &point->GetTransform())->AddComponent<PlayerInRangeDetector>();
+  detector->_notify_target = point;
+  point->_player_in_range_detector = detector;
+  map->_map_player_in_range_detectors = {detector};
+  auto shown = [&] { return point->_tracking_widget && point->_tracking_widget->Object().ActiveSelf(); };
+
+  map->UpdateInRangeDetectors({0, 0, 20});  // 20 away: in range
+  ASSERT_TRUE(shown());
+  const Handle<TrackingObjectWidget> widget = point->_tracking_widget;
+  EXPECT_EQ(widget->_map_asset_id, 4501);
+  EXPECT_EQ(widget->_target, Handle<Transform>(&point->GetTransform()));
+  EXPECT_EQ(widget->TrackType(), static_cast<int32_t>(eTrackingObjectType::PlayerInRange));
+  map->UpdateInRangeDetectors({0, 0, 20.01f});
+  EXPECT_FALSE(shown());
+  map->UpdateInRangeDetectors({0, 0, 5});
+  EXPECT_TRUE(shown());
+  EXPECT_EQ(point->_tracking_widget, widget);  // made once
+
+  point->SetState(eMapAssetState::Actived, true);  // open: no more tracking
+  EXPECT_FALSE(shown());
+  map->UpdateInRangeDetectors({0, 0, 40});
+  map->UpdateInRangeDetectors({0, 0, 5});
+  EXPECT_FALSE(shown());
+  point->SetState(eMapAssetState::Normal, true);  // closed again with the leader near
+  EXPECT_TRUE(shown());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/map/hud/global_map_event_hud.hpp"
 #include "game/map/hud/ui_follow_target.hpp"
 #include "game/map/map_test_dialogs.hpp"
+#include "game/map/minimap/map_widget.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
 #include "game/map/world/places/chest_define.hpp"
 #include "game/map/world/points/plant_define.hpp"
@@ -144,6 +145,25 @@ TEST_F(VillageTest, AResetReturnsEveryStateObjectsAssetsAndTheDailyChests) {
   EXPECT_EQ(chest->CurState(), eMapAssetState::Normal);
   EXPECT_EQ(locked_chest->CurState(), eMapAssetState::Normal);  // not the state object shown
   EXPECT_EQ(daily->CurState(), eMapAssetState::Normal);
+}
+
+TEST_F(VillageTest, TravelToAVillageNeedsItsLargeMapButtonAndAnEnemyVillageMustHaveNothingLeft) {
+  auto enemy_state = engine.CreateObject("enemy", &village->GetTransform())->AddComponent<VillageState>();
+  village->_states.push_back(enemy_state);  // entry 2: the village in enemy hands
+  enemy_state->_sub_assets = {chest};
+  EXPECT_FALSE(village->IsTransportAvailable());  // no large-map widget
+  auto widget = engine.CreateObject("widget")->AddComponent<MapWidget>();
+  village->SetMapWidget(widget, {});
+  EXPECT_FALSE(village->IsTransportAvailable());  // a widget without its button part
+  widget->_active_part = engine.CreateObject("buttons", &widget->GetTransform());
+  village->SetState(eMapAssetState::Normal, true);
+  EXPECT_TRUE(village->IsTransportAvailable());
+
+  village->SetState(eMapAssetState::Enemy, true);
+  chest->CurState(eMapAssetState::Normal);  // a chest still to open
+  EXPECT_FALSE(village->IsTransportAvailable());
+  chest->CurState(eMapAssetState::Disable);
+  EXPECT_TRUE(village->IsTransportAvailable());
 }
 
 TEST_F(VillageTest, AClearedIslandOfTheLargestClassIsNotEntered) {

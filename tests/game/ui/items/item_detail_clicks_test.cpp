@@ -12,6 +12,7 @@
 #include "game/ui/input_widgets.hpp"
 #include "game/ui/items/item_detail_show.hpp"
 #include "game/ui/progression/progression_fixture.hpp"
+#include "game/units/unit_control.hpp"
 #include "platform/widgets/button.hpp"
 
 namespace brevink {
@@ -119,6 +120,22 @@ TEST_F(ItemDetailClicksTest, EachButtonHandsTheShownItemToItsDialogOrSaysWhyNot)
     }
   }
   log.Clear();
+}
+
+TEST_F(ItemDetailClicksTest, AWornToolIsNotTransferredAndTheTipSaysWhy) {
+  Handle<UnitControl> wearer = engine.CreateObject("wearer")->AddComponent<UnitControl>();
+  wearer->_data->_id = 7;
+  data->GetHeros().push_back(wearer);
+  const Ref<FaQi> worn = Tool(1, 0, eItemQuality::Star0);
+  worn->_bag_pos = 5;
+  wearer->_state->_equiped_i0[2] = 5;
+  worn->_unit_id_cache = 7;  // the bag's record of the wearer, as the loadout has it
+  worn->_slot_index_of_suit_0_cache = 2;
+  worn->_slot_index_of_suit_1_cache = -1;
+  detail->_item = worn;
+  Click(*detail, "OnClickTransfer");
+  EXPECT_TRUE(DialogRecorder::Current().Calls().empty());
+  EXPECT_EQ(Tips(), std::vector<std::string>{"tip_can_not_transfer_equiped_by_unit"});
 }
 
 TEST_F(ItemDetailClicksTest, TheLockBoxAsksTheBagOnlyWhileAnItemIsShownAndLeavesItsMarkToTheBag) {

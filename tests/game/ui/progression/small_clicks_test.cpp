@@ -1,12 +1,15 @@
-// Buttons of the activity, crafting and property rows that only report the click or say why not, clicked
-// through buttons wired by method name: each calls its owner back with itself, or shows its tip.
+// Buttons of the activity, bag, crafting and property rows that report the click, open a dialog or say why
+// not, clicked through buttons wired by method name.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/items/faqi_property.hpp"
+#include "game/items/mat.hpp"
 #include "game/ui/items/crafting_slots.hpp"
+#include "game/ui/items/item_widgets.hpp"
 #include "game/ui/items/property_rows.hpp"
 #include "game/ui/progression/activity_widgets.hpp"
 #include "platform/widgets/button.hpp"
@@ -29,6 +32,9 @@ TEST_F(SmallClicksTest, RowsReportTheirClickWithThemselvesAndWithoutACallbackNot
   Handle<ActivityItem> card = AddFilled<ActivityItem>(*engine.CreateObject("card"));
   Handle<LianDanTargetItem> recipe = AddFilled<LianDanTargetItem>(*engine.CreateObject("recipe"));
   Handle<EquipProperty> row = AddFilled<EquipProperty>(*engine.CreateObject("row"));
+  Handle<ItemSlot> slot = AddFilled<ItemSlot>(*engine.CreateObject("slot"));
+  Handle<EquipPlanButton> plan = AddFilled<EquipPlanButton>(*engine.CreateObject("plan"));
+  Handle<LianQiTargetItem> forging = AddFilled<LianQiTargetItem>(*engine.CreateObject("forging"));
   struct Case {
     const char* method;
     Component* widget;
@@ -50,9 +56,23 @@ TEST_F(SmallClicksTest, RowsReportTheirClickWithThemselvesAndWithoutACallbackNot
          row->SetOnSelected(
              OnEquipPropertySelected::Keyed([&heard](Handle<EquipProperty> r) { heard.push_back(r.Get()); }));
        }},
+      {"OnClicked", slot.Get(),
+       [&](std::vector<Component*>& heard) {
+         slot->_slot_showing_notify = OnSlotShowing::Keyed([&heard](Handle<ItemSlot> r) { heard.push_back(r.Get()); });
+       }},
+      {"OnClicked", plan.Get(),
+       [&](std::vector<Component*>& heard) {
+         plan->SetOnClicked(
+             OnEquipPlanButtonClicked::Keyed([&heard](Handle<EquipPlanButton> r) { heard.push_back(r.Get()); }));
+       }},
+      {"OnClicked", forging.Get(),
+       [&](std::vector<Component*>& heard) {
+         forging->SetOnClickCallback(
+             OnClickLianQiTargetItem::Keyed([&heard](Handle<LianQiTargetItem> r) { heard.push_back(r.Get()); }));
+       }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.method);
+    SCOPED_TRACE(c.widget->Object().Name() + "." + c.method);
     std::vector<Component*> heard;
     Click(*c.widget, c.method);  // no one listens yet
     c.listen(heard);
@@ -62,6 +82,38 @@ TEST_F(SmallClicksTest, RowsReportTheirClickWithThemselvesAndWithoutACallbackNot
   EXPECT_TRUE(DialogRecorder::Current().Calls().empty());
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(log.Errors(), "");
+}
+
+TEST_F(SmallClicksTest, AMaterialCellReportsItsItemAndAnEmptyOneNothing) {
+  Handle<MatItem> cell = AddFilled<MatItem>(*engine.CreateObject("material"));
+  std::vector<Ref<ItemBase>> chosen;
+  cell->SetOnChoosed(OnChoosed::Keyed([&chosen](Ref<ItemBase> item) { chosen.push_back(item); }));
+  Click(*cell, "OnClicked");
+  EXPECT_TRUE(chosen.empty());
+  cell->_item = MakeRef<Mat>(eItemType::LingShi, 1, 1, 1);
+  Click(*cell, "OnClicked");
+  EXPECT_EQ(chosen, std::vector<Ref<ItemBase>>{cell->_item});
+}
+
+TEST_F(SmallClicksTest, AnEmptySlotRowOffersTheEssenceChooserAndAPillsMaterialOpensItsDetail) {
+  Handle<EquipProperty> row = AddFilled<EquipProperty>(*engine.CreateObject("row"));
+  row->SetOnChoosedZhenYuan(OnChoosed::Keyed([](Ref<ItemBase>) {}));
+  Click(*row, "OnClicked");  // no property shown
+  row->_property = MakeRef<FaQiProperty>();
+  Click(*row, "OnClicked");  // an attribute, not a slot
+  EXPECT_TRUE(DialogRecorder::Current().Calls().empty());
+  row->_property->_id = eFaQiPropertyType::Slot;
+  Click(*row, "OnClicked");
+  EXPECT_EQ(DialogRecorder::Current().Texts(), std::vector<std::string>{"ChooseZhenYuanDlg.ShowUp(callback)"});
+
+  DialogRecorder::Current().Clear();
+  Handle<LianDanMatSlotItem> pill_material = AddFilled<LianDanMatSlotItem>(*engine.CreateObject("pill material"));
+  Click(*pill_material, "OnClicked");
+  EXPECT_TRUE(DialogRecorder::Current().Calls().empty());
+  pill_material->_mat = MakeRef<Mat>(eItemType::LingShi, 1, 1, 1);
+  Click(*pill_material, "OnClicked");
+  ASSERT_EQ(DialogRecorder::Current().Texts(), std::vector<std::string>{"ShowItemDetailDlg.ShowUp(ref)"});
+  EXPECT_EQ(DialogRecorder::Current().Calls()[0].Argument<Ref<ItemBase>>(0), pill_material->_mat);
 }
 
 TEST_F(SmallClicksTest, AClaimedRewardAndAnExchangeOutOfTimeSayWhyWithoutAsking) {

@@ -1,6 +1,6 @@
 // The hero sheet's small buttons, clicked through buttons wired by method name: the explanation pop-ups of
 // the skill detail and the natal treasure open and close, the dress panel closes, and the spirit beast's
-// lock box asks the server to lock or unlock.
+// lock box asks the server to lock or unlock, and the dress and spirit-root panels close.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +12,7 @@
 #include "game/ui/techniques/skill_detail_show.hpp"
 #include "game/ui/units/benming_panel.hpp"
 #include "game/ui/units/dress_panel.hpp"
+#include "game/ui/units/linggen_panel.hpp"
 #include "game/ui/units/lingshou_views.hpp"
 #include "platform/widgets/button.hpp"
 #include "unit_views_fixture.hpp"
@@ -59,11 +60,21 @@ TEST_F(HeroSheetClicksTest, EachExplanationPopsUpOnItsButtonAndHidesOnItsCloseBu
   EXPECT_EQ(log.Errors(), "");
 }
 
-TEST_F(HeroSheetClicksTest, TheDressPanelsCloseButtonHidesItWithoutAsking) {
+TEST_F(HeroSheetClicksTest, TheDressAndSpiritRootPanelsCloseWithoutAsking) {
   Handle<ChangeDressPanel> dress = AddFilled<ChangeDressPanel>(*engine.CreateObject("dress"));
-  dress->_dlg->SetActive(true);
-  ButtonFor(*dress, "OnClickCloseChangeDress")->OnClick();
-  EXPECT_FALSE(dress->_dlg->ActiveSelf());
+  Handle<LingGenDetailPanel> root = AddFilled<LingGenDetailPanel>(*engine.CreateObject("spirit root"));
+  struct Case {
+    Component* view;
+    Handle<GameObject> panel;
+    const char* close;
+  };
+  for (const Case& c : {Case{dress.Get(), dress->_dlg, "OnClickCloseChangeDress"},
+                        Case{root.Get(), Handle<GameObject>(&root->Object()), "OnClickClose"}}) {
+    SCOPED_TRACE(c.close);
+    c.panel->SetActive(true);
+    ButtonFor(*c.view, c.close)->OnClick();
+    EXPECT_FALSE(c.panel->ActiveSelf());
+  }
   EXPECT_TRUE(Sent().empty());
 }
 
