@@ -34,4 +34,10 @@ Handle<MessageBoxDlg> BuildMessageBox(Engine& engine, int slots) {
   return box;
 }
 
+std::vector<std::string> ButtonTexts(const MessageBoxSession& message) {
+  std::vector<std::string> texts;
+  for (const MessageBoxButton& button : message._buttons) texts.push_back(button._text);
+  return texts;
+}
+
 }  // namespace brevink

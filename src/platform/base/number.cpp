@@ -146,38 +146,35 @@ bool TryParseInt64(std::string_view text, int64_t& value) { return TryParseInteg
 bool TryParseFloat(std::string_view text, float& value) { return TryParseDecimal(text, value); }
 bool TryParseDouble(std::string_view text, double& value) { return TryParseDecimal(text, value); }
 
-int32_t TolerantInt(std::string_view text, int32_t fallback) {
-  int32_t value = 0;
-  return TryParseInt32(text, value) ? value : fallback;
+namespace {
+
+/// A tolerant parse as a value: the number, or `fallback`.
+template <class Number, bool (*TryParse)(std::string_view, Number&)>
+Number ParseOr(std::string_view text, Number fallback) {
+  Number value = 0;
+  return TryParse(text, value) ? value : fallback;
 }
 
-float TolerantFloat(std::string_view text, float fallback) {
-  float value = 0;
-  return TryParseFloat(text, value) ? value : fallback;
-}
-
-int32_t ParseInt32(std::string_view text) {
-  int32_t value = 0;
-  if (!TryParseInt32(text, value)) ThrowBadNumber(text, "a 32-bit integer");
+/// The strict form of a tolerant parse: the number, or ParseError naming `kind`.
+template <class Number, bool (*TryParse)(std::string_view, Number&)>
+Number ParseStrictly(std::string_view text, const char* kind) {
+  Number value = 0;
+  if (!TryParse(text, value)) ThrowBadNumber(text, kind);
   return value;
 }
 
-int64_t ParseInt64(std::string_view text) {
-  int64_t value = 0;
-  if (!TryParseInt64(text, value)) ThrowBadNumber(text, "a 64-bit integer");
-  return value;
-}
+}  // namespace
 
+int32_t TolerantInt(std::string_view text, int32_t fallback) { return ParseOr<int32_t, TryParseInt32>(text, fallback); }
+float TolerantFloat(std::string_view text, float fallback) { return ParseOr<float, TryParseFloat>(text, fallback); }
+
+int32_t ParseInt32(std::string_view text) { return ParseStrictly<int32_t, TryParseInt32>(text, "a 32-bit integer"); }
+int64_t ParseInt64(std::string_view text) { return ParseStrictly<int64_t, TryParseInt64>(text, "a 64-bit integer"); }
 float ParseFloat(std::string_view text) {
-  float value = 0;
-  if (!TryParseFloat(text, value)) ThrowBadNumber(text, "a single-precision number");
-  return value;
+  return ParseStrictly<float, TryParseFloat>(text, "a single-precision number");
 }
-
 double ParseDouble(std::string_view text) {
-  double value = 0;
-  if (!TryParseDouble(text, value)) ThrowBadNumber(text, "a double-precision number");
-  return value;
+  return ParseStrictly<double, TryParseDouble>(text, "a double-precision number");
 }
 
 int32_t FloatToInt(double value) { return SaturatingCast<int32_t>(value); }

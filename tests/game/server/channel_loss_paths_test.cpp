@@ -25,6 +25,7 @@
 #include "platform/net/net_service.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/fill.hpp"
+#include "support/message_box_scene.hpp"
 #include "support/recording_dialog.hpp"
 
 namespace brevink {
@@ -53,12 +54,6 @@ class ChannelLossPathsTest : public EngineFixture {
                                 ",\"w\":" + std::to_string(cloud._wait_message->SessionId()) + "}");
   }
 
-  std::vector<std::string> Buttons() const {
-    std::vector<std::string> texts;
-    for (const MessageBoxButton& button : box->CurrentMessage()->_buttons) texts.push_back(button._text);
-    return texts;
-  }
-
   net_test::LoopbackServer server{engine.Service<NetService>().IoContext()};
   CloudSave& cloud = CloudSave::Instance();
   Handle<DataControl> data = AddFilled<DataControl>(*engine.CreateObject("DataControl"));
@@ -72,7 +67,7 @@ TEST_F(ChannelLossPathsTest, AConfirmedReconnectCountsOnceAndConnectsAgain) {
   ASSERT_TRUE(box->CurrentMessage());
   EXPECT_NE(box->CurrentMessage()->_title.find("tip_network_error_title"), std::string::npos);
   EXPECT_NE(box->CurrentMessage()->_content.find("tip_network_reconnect_content"), std::string::npos);
-  ASSERT_EQ(Buttons().size(), 1u);
+  ASSERT_EQ(ButtonTexts(*box->CurrentMessage()).size(), 1u);
   EXPECT_FALSE(cloud._webSocket) << "nothing happens before the press";
   box->CurrentMessage()->_buttons[0]._on_click_handler();
   EXPECT_EQ(cloud._fast_reconnect_count, 1);
@@ -126,7 +121,7 @@ TEST_F(ChannelLossPathsTest, AnAccountUnderSixteenHangsUpAndOffersQuitOrAnotherA
   EXPECT_FALSE(cloud._webSocket);
   ASSERT_TRUE(box->CurrentMessage());
   EXPECT_NE(box->CurrentMessage()->_content.find("tip_under_age_16_cannot_login"), std::string::npos);
-  ASSERT_EQ(Buttons(), (std::vector<std::string>{"ui_quit_game", "ui_change_account"}));
+  ASSERT_EQ(ButtonTexts(*box->CurrentMessage()), (std::vector<std::string>{"ui_quit_game", "ui_change_account"}));
   DialogRecorder::Current().Clear();
   box->CurrentMessage()->_buttons[1]._on_click_handler();
   const std::vector<std::string> calls = DialogRecorder::Current().Texts();

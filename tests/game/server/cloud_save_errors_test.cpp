@@ -18,6 +18,7 @@
 #include "platform/net/web_socket.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/fill.hpp"
+#include "support/message_box_scene.hpp"
 #include "support/recording_dialog.hpp"
 
 namespace brevink {
@@ -39,12 +40,6 @@ class CloudSaveErrorsTest : public EngineFixture {
     return box->CurrentMessage();
   }
 
-  static std::vector<std::string> Buttons(const MessageBoxSession& message) {
-    std::vector<std::string> texts;
-    for (const MessageBoxButton& button : message._buttons) texts.push_back(button._text);
-    return texts;
-  }
-
   net_test::LoopbackServer server{engine.Service<NetService>().IoContext()};
   CloudSave& cloud = CloudSave::Instance();
   Handle<DataControl> data = AddFilled<DataControl>(*engine.CreateObject("DataControl"));
@@ -58,7 +53,7 @@ TEST_F(CloudSaveErrorsTest, AServerUnderMaintenanceShowsItsBoxWithOneButton) {
   Ref<MessageBoxSession> message = BoxAfterConnecting("/ws/refuse/503");
   ASSERT_TRUE(message) << log.Errors();
   EXPECT_NE(message->_content.find("tip_server_is_under_maintenance"), std::string::npos) << message->_content;
-  EXPECT_EQ(Buttons(*message).size(), 1u);
+  EXPECT_EQ(ButtonTexts(*message).size(), 1u);
   EXPECT_FALSE(cloud._webSocket);
   log.Clear();
 }

@@ -2,6 +2,7 @@
 // test writes its table files, and a table manager to run the load routines on.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,19 @@ class TableFixture : public EngineFixture {
   template <class T>
   bool LoadTable(std::string file) {
     return Run(T::Instance().Load(std::move(file), &T::DefaultParser::Parse));
+  }
+
+  /// Loads the sample world's tables through the real load order; no table may fail to parse or
+  /// throw once loaded. The log is cleared after: tables whose files other parts of the sample provide
+  /// may be missing. Call it inside ASSERT_NO_FATAL_FAILURE.
+  void LoadSampleTables() {
+    engine.App().SetFolders(std::filesystem::path(BREVINK_SOURCE_DIR) / "sample/content", folder.Path() / "user");
+    ASSERT_TRUE(Run(manager->Load(), 5000));
+    for (const LogEntry& entry : log.Entries()) {
+      EXPECT_EQ(entry.text.find("file parse error"), std::string::npos) << entry.text;
+      EXPECT_EQ(entry.text.find("OnLoaded throw error"), std::string::npos) << entry.text;
+    }
+    log.Clear();
   }
 
   TempFolder folder;

@@ -29,7 +29,7 @@ struct RingPlace {
 template <class Config>
 RingPlace PlaceOnRing(const Config& config, const Vector3& fire_point, const Vector3& target_point, int32_t total,
                       int32_t index) {
-  RingPlace place;
+  RingPlace place{};
   place.aim = LookRotation(target_point - fire_point, vector3::Up);
   place.offset = RingOffset(config._radius, DistributionConfig::SpreadAngle(config._angle, config._mode, total, index));
   Vector3 local = config._local_position + Euler(config._local_rotation) * place.offset;

@@ -22,13 +22,7 @@ class SampleItemTablesTest : public TableFixture {
 };
 
 TEST_F(SampleItemTablesTest, TheSampleTablesLoadAndPassTheEditorCheck) {
-  engine.App().SetFolders(std::filesystem::path(BREVINK_SOURCE_DIR) / "sample/content", folder.Path() / "user");
-  ASSERT_TRUE(Run(manager->Load(), 5000));
-  for (const LogEntry& entry : log.Entries()) {
-    EXPECT_EQ(entry.text.find("file parse error"), std::string::npos) << entry.text;
-    EXPECT_EQ(entry.text.find("OnLoaded throw error"), std::string::npos) << entry.text;
-  }
-  log.Clear();  // tables whose files other parts of the sample provide may be missing
+  ASSERT_NO_FATAL_FAILURE(LoadSampleTables());
 
   manager->Check();
   for (const LogEntry& entry : log.Entries()) {

@@ -11,20 +11,12 @@
 #include "platform/engine/resources.hpp"
 #include "platform/engine/transform.hpp"
 #include "support/engine_fixture.hpp"
+#include "unit_model_fixture.hpp"
 
 namespace brevink {
 namespace {
 
-class UnitModelControlTest : public EngineFixture {
- protected:
-  Handle<UnitModelControl> MakeModel() {
-    auto root = engine.CreateObject("Unit");
-    auto body = engine.CreateObject("Body", &root->Transform());
-    auto model = root->AddComponent<UnitModelControl>();
-    model->_unit_total = Handle<Transform>(&body->Transform());
-    return model;
-  }
-};
+class UnitModelControlTest : public UnitModelFixture {};
 
 TEST_F(UnitModelControlTest, InstantShowOrHideCallsBackOnceBeforeReturning) {
   auto model = MakeModel();

@@ -6,17 +6,15 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
 #include "support/engine_fixture.hpp"
+#include "unit_model_fixture.hpp"
 
 namespace brevink {
 namespace {
 
-class UnitModelWorldTest : public EngineFixture {
+class UnitModelWorldTest : public UnitModelFixture {
  protected:
   Handle<UnitModelControl> MakeModel() {
-    auto root = engine.CreateObject("Unit");
-    auto body = engine.CreateObject("Body", &root->Transform());
-    auto model = root->AddComponent<UnitModelControl>();
-    model->_unit_total = Handle<Transform>(&body->Transform());
+    Handle<UnitModelControl> model = UnitModelFixture::MakeModel();
     model->_min_target_gap = 0.1f;
     return model;
   }
