@@ -125,7 +125,7 @@ void Physics::PlaceColliders() {
     WorldShape shape = collider.Shape();
     Bounds box = shape.Aabb();
     _boxes.push_back({box.Min(), box.Max()});
-    _placed.push_back({index, entry.id, &collider.Object(), collider.AttachedRigidbody().Get(), shape});
+    _placed.push_back({index, entry.id, &collider.Object(), &collider, nullptr, false, shape});
   }
 }
 
@@ -295,12 +295,21 @@ void Physics::FindOverlaps() {
   }
 }
 
+const Rigidbody* Physics::BodyOf(Placed& placed) {
+  if (!placed.body_known) {
+    placed.body = placed.collider->AttachedRigidbody().Get();
+    placed.body_known = true;
+  }
+  return placed.body;
+}
+
+// No hook runs while the pairs are gathered, so the order of these tests changes nothing but their cost.
 void Physics::ConsiderPair(int first, int second) {
-  const Placed& a = _placed[first];
-  const Placed& b = _placed[second];
+  Placed& a = _placed[first];
+  Placed& b = _placed[second];
   if (a.object == b.object) return;
-  if (a.body && a.body == b.body) return;  // parts of one body
   if (!Overlaps(a.shape, b.shape)) return;
+  if (const Rigidbody* body = BodyOf(a); body && body == BodyOf(b)) return;  // parts of one body
   if (a.id < b.id) {
     _found.push_back({PairKey(a.id, b.id), a.entry, b.entry});
   } else {
