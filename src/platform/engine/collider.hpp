@@ -27,7 +27,7 @@ inline constexpr std::int32_t kAllLayers = -1;
 
 /// A body that owns the colliders on its object and below. Kinematic bodies are moved by writing
 /// their transform, which is how this game moves every body; the flag is kept for authored data.
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
  public:
   static void Describe(Type<Rigidbody>& type);
 

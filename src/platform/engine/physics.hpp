@@ -52,7 +52,7 @@ class Physics {
   struct Box {
     Vector3 low{0.0f};
     Vector3 high{0.0f};
-    std::int64_t from[3] = {0, 0, 0};  // the cell of `low`
+    std::int32_t from[3] = {0, 0, 0};  // the cell of `low`
   };
   struct Placed {
     int entry = 0;
