@@ -4,7 +4,9 @@
 #include "game/quests/quest_data.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "game/core/localization_service.hpp"
 #include "game/core/utils.hpp"
@@ -88,6 +90,31 @@ int32_t IntOr0(std::string_view text) {
   return value;
 }
 
+/// The pieces of `text` between separators, empty ones kept, as views into it: the server's quest text
+/// names thousands of quests, and none of them needs a copy. Fills at most `out.size()` views and
+/// answers how many pieces there are.
+template <std::size_t N>
+std::size_t SplitViews(std::string_view text, char separator, std::array<std::string_view, N>& out) {
+  std::size_t count = 0;
+  for (std::size_t from = 0;; ++count) {
+    const std::size_t at = text.find(separator, from);
+    if (count < N) out[count] = text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from);
+    if (at == std::string_view::npos) return count + 1;
+    from = at + 1;
+  }
+}
+
+/// Calls `each` with every piece of `text` between separators, empty ones kept.
+template <class F>
+void ForEachPiece(std::string_view text, char separator, F each) {
+  for (std::size_t from = 0;;) {
+    const std::size_t at = text.find(separator, from);
+    each(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+    if (at == std::string_view::npos) return;
+    from = at + 1;
+  }
+}
+
 void ShowTipText(std::string text) {
   if (Handle<Utils> utils = Utils::Instance()) utils->ShowTip(std::move(text));
 }
@@ -101,17 +128,17 @@ void TellDialog(F call) {
 
 Ref<QuestData> QuestDataManager::LoadQuestFromStr(std::string_view quest_str) {
   if (quest_str.empty()) return nullptr;
-  std::vector<std::string> fields = Split(quest_str, '_');
-  if (fields.size() != 4) return nullptr;
+  std::array<std::string_view, 4> fields;
+  if (SplitViews(quest_str, '_', fields) != fields.size()) return nullptr;
   auto quest = MakeRef<QuestData>();
   quest->_id = IntOr0(fields[0]);
   if (quest->_id <= 0) return nullptr;
   quest->_type = static_cast<eQuestType>(IntOr0(fields[1]));
   quest->LoadState(IntOr0(fields[2]));
-  const std::string& data = fields[3];
+  const std::string_view data = fields[3];
   if (quest->_type == eQuestType::Normal) {
-    std::vector<std::string> progress = Split(data, '^');
-    if (progress.size() == 2) {
+    std::array<std::string_view, 2> progress;
+    if (SplitViews(data, '^', progress) == progress.size()) {
       quest->_cur_progress = IntOr0(progress[0]);
       quest->_total_progress = IntOr0(progress[1]);
     }
@@ -176,13 +203,13 @@ void QuestDataManager::AfterQuestsChanged() {
 
 void QuestDataManager::LoadAllQuest(std::string quest_str_total) {
   ClearAllQuest();
-  for (const std::string& entry : Split(quest_str_total, ',')) {
+  ForEachPiece(quest_str_total, ',', [this](std::string_view entry) {
     Ref<QuestData> quest = LoadQuestFromStr(entry);
-    if (!quest) continue;
+    if (!quest) return;
     Ref<QuestGroupData> group = AddQuest(quest);
     if (quest->_type == eQuestType::SubmitItem) quest->CheckSubmitItem(group);
     RefreshQuestUnitState(quest->_id);
-  }
+  });
   LoadTrackingQuestGroup();
   AfterQuestsChanged();
 }

@@ -1,6 +1,7 @@
 #include "platform/engine/collider.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/engine/engine.hpp"
@@ -15,13 +16,28 @@ namespace {
 
 float LargestOf(const Vector3& v) { return std::max({v.x, v.y, v.z}); }
 
+std::atomic<std::uint64_t> body_epoch{1};  // a collider's own epoch starts below it
+
 }  // namespace
+
+std::uint64_t detail::BodyEpoch() { return body_epoch.load(std::memory_order_relaxed); }
+void detail::NextBodyEpoch() { body_epoch.fetch_add(1, std::memory_order_relaxed); }
+
+Rigidbody::Rigidbody() { detail::NextBodyEpoch(); }
 
 void Rigidbody::Describe(Type<Rigidbody>& type) { type.Field("_is_kinematic", &Rigidbody::_is_kinematic); }
 
 void Collider::Describe(Type<Collider>& type) { type.Field("_is_trigger", &Collider::_is_trigger); }
 
-Handle<Rigidbody> Collider::AttachedRigidbody() const { return Object().GetComponentInParent<Rigidbody>(true); }
+Handle<Rigidbody> Collider::AttachedRigidbody() const {
+  const std::uint64_t epoch = detail::BodyEpoch();
+  // A body destroyed since it was found may have hidden another further up.
+  if (_body_epoch != epoch || (_body.AnchorOf() && !_body)) {
+    _body = Object().GetComponentInParent<Rigidbody>(true);
+    _body_epoch = epoch;
+  }
+  return _body;
+}
 
 Bounds Collider::WorldBounds() const { return Shape().Aabb(); }
 

@@ -25,10 +25,18 @@ class Type;
 /// Every layer, for a layer mask.
 inline constexpr std::int32_t kAllLayers = -1;
 
+namespace detail {
+/// Counts the changes that can give a collider another body (a body made, an object moved to another
+/// parent or let go of one), so that a collider can keep the body it found until the next of them.
+std::uint64_t BodyEpoch();
+void NextBodyEpoch();
+}  // namespace detail
+
 /// A body that owns the colliders on its object and below. Kinematic bodies are moved by writing
 /// their transform, which is how this game moves every body; the flag is kept for authored data.
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
  public:
+  Rigidbody();
   static void Describe(Type<Rigidbody>& type);
 
   bool IsKinematic() const { return _is_kinematic; }
@@ -60,6 +68,9 @@ class Collider : public Component {
  private:
   friend class Physics;
   bool _is_trigger = false;
+  // The body found at `_body_epoch`; a walk up the hierarchy reads every component on the way.
+  mutable Handle<Rigidbody> _body;
+  mutable std::uint64_t _body_epoch = 0;
   int _physics_slot = -1;         // place in the physics service's list while registered
   std::uint32_t _physics_id = 0;  // new at each registration, so that forgotten pairs stay forgotten
 };

@@ -14,6 +14,13 @@ namespace {
 Engine* current_engine = nullptr;
 }
 
+/// What one copy needs while it is made; kept between copies, so that filling a map with thousands of
+/// them allocates nothing for the bookkeeping.
+struct Engine::CopyScratch {
+  CopyContext context;
+  std::vector<std::pair<const Component*, Component*>> components;
+};
+
 Engine::Engine(EngineOptions options) : _options(std::move(options)), _random(_options.seed) {
   _previous = current_engine;
   current_engine = this;
@@ -295,30 +302,24 @@ GameObject& Engine::CreatePrototype(std::string name, Transform* parent) {
   return created;
 }
 
-namespace {
-
-void CollectCopies(const GameObject& original, GameObject& copy, CopyContext& context,
-                   std::vector<std::pair<const GameObject*, GameObject*>>& pairs) {
-  context.copies[Handle<GameObject>(const_cast<GameObject*>(&original)).AnchorOf()] = &copy;
-  pairs.emplace_back(&original, &copy);
-}
-
-}  // namespace
-
 Handle<GameObject> Engine::Instantiate(const GameObject& original, Transform* parent, bool world_position_stays) {
   if (original.Destroyed()) throw NullReferenceError("cannot copy a destroyed object");
-  CopyContext context;
-  std::vector<std::pair<const GameObject*, GameObject*>> pairs;
-  std::vector<std::pair<const Component*, Component*>> components;
+  // Taken for the duration of the copy: a hook that the copy wakes may make copies of its own.
+  std::unique_ptr<CopyScratch> scratch = std::move(_copy_scratch);
+  if (!scratch) scratch = std::make_unique<CopyScratch>();
+  CopyContext& context = scratch->context;
+  auto& components = scratch->components;
+  context.Clear();
+  components.clear();
 
   // First the bare structure, so that every reference inside it can be remapped.
-  std::function<GameObject&(const GameObject&, Transform*)> build = [&](const GameObject& from,
-                                                                        Transform* under) -> GameObject& {
+  auto build = [&](auto& self, const GameObject& from, Transform* under) -> GameObject& {
     auto object = std::make_unique<GameObject>(*this, from.Name());
     GameObject& copy = *object;
     copy._layer = from._layer;
     copy._tag = from._tag;
     copy._active_self = from._active_self;
+    copy._components.reserve(from._components.size());
     Register(std::move(object));
     if (under) {
       copy._transform->_parent = under;
@@ -327,8 +328,8 @@ Handle<GameObject> Engine::Instantiate(const GameObject& original, Transform* pa
     copy._transform->_local_position = from._transform->_local_position;
     copy._transform->_local_rotation = from._transform->_local_rotation;
     copy._transform->_local_scale = from._transform->_local_scale;
-    CollectCopies(from, copy, context, pairs);
-    context.copies[Handle<Component>(from._transform).AnchorOf()] = copy._transform;
+    context.Add(Handle<GameObject>(const_cast<GameObject*>(&from)).AnchorOf(), &copy);
+    context.Add(Handle<Component>(from._transform).AnchorOf(), copy._transform);
     for (const auto& component : from._components) {
       if (component.get() == from._transform || component->Destroyed()) continue;
       const TypeInfo& type = component->GetType();
@@ -340,21 +341,24 @@ Handle<GameObject> Engine::Instantiate(const GameObject& original, Transform* pa
       made->_object = &copy;
       made->_type = &type;
       made->_enabled = component->_enabled;
-      context.copies[Handle<Component>(component.get()).AnchorOf()] = made.get();
+      context.Add(Handle<Component>(component.get()).AnchorOf(), made.get());
       components.emplace_back(component.get(), made.get());
       copy._components.push_back(std::move(made));
     }
+    if (!from._transform->Children().empty()) copy._transform->_children.reserve(from._transform->Children().size());
     for (const Transform* child : from._transform->Children()) {
-      if (!child->Object().Destroyed()) build(child->Object(), copy._transform);
+      if (!child->Object().Destroyed()) self(self, child->Object(), copy._transform);
     }
     return copy;
   };
-  GameObject& root = build(original, nullptr);
+  GameObject& root = build(build, original, nullptr);
+  context.Seal();
 
   for (auto [from, to] : components) {
     const TypeInfo& type = from->GetType();
     type.CopyFields(type.from_component(const_cast<Component*>(from)), type.from_component(to), context);
   }
+  _copy_scratch = std::move(scratch);
 
   if (parent) {
     root._transform->SetParent(parent, world_position_stays);

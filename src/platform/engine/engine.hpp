@@ -135,6 +135,7 @@ class Engine {
   };
 
   friend class SceneBuilder;
+  struct CopyScratch;
   /// A type that the look-ups of active objects found absent.
   struct AbsentType {
     std::type_index type;
@@ -173,6 +174,8 @@ class Engine {
   int _next_phase = 1;
   std::unordered_map<int, std::string> _layer_names;
   mutable std::vector<AbsentType> _absent_types;
+
+  std::unique_ptr<CopyScratch> _copy_scratch;  // reused by Instantiate
 
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> _services;
   bool _shutting_down = false;

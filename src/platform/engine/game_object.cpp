@@ -1,5 +1,8 @@
 #include "platform/engine/game_object.hpp"
 
+#include <array>
+#include <span>
+
 #include "platform/engine/engine.hpp"
 #include "platform/engine/object_watch.hpp"
 #include "platform/engine/transform.hpp"
@@ -77,10 +80,21 @@ void GameObject::UpdateActiveInHierarchy(bool parent_active) {
   if (active != _active_in_hierarchy) {
     _active_in_hierarchy = active;
     if (_in_scene) {
-      // A copy: a hook may add components.
-      std::vector<Component*> components;
-      components.reserve(_components.size());
-      for (auto& component : _components) components.push_back(component.get());
+      // A copy: a hook may add components. Most objects have a few, which stay off the heap: a map
+      // switches thousands of objects at once.
+      constexpr std::size_t kInline = 8;
+      std::array<Component*, kInline> inline_components{};
+      std::vector<Component*> many;
+      std::span<Component*> components;
+      if (_components.size() <= kInline) {
+        for (std::size_t index = 0; index < _components.size(); ++index)
+          inline_components[index] = _components[index].get();
+        components = std::span<Component*>(inline_components.data(), _components.size());
+      } else {
+        many.reserve(_components.size());
+        for (auto& component : _components) many.push_back(component.get());
+        components = many;
+      }
       // The look-ups see the whole object at once, before any of its hooks runs.
       if (active) {
         for (Component* component : components) _engine->NoteReachable(*component);

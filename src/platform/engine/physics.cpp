@@ -125,7 +125,7 @@ void Physics::PlaceColliders() {
     WorldShape shape = collider.Shape();
     Bounds box = shape.Aabb();
     _boxes.push_back({box.Min(), box.Max()});
-    _placed.push_back({index, entry.id, &collider.Object(), collider.AttachedRigidbody().Get(), shape});
+    _placed.push_back({index, entry.id, &collider.Object(), &collider, nullptr, false, shape});
   }
 }
 
@@ -172,7 +172,7 @@ void Physics::FillCells(float cell_size) {
     Box& box = _boxes[index];
     std::int64_t count = 1;
     for (int axis = 0; axis < 3; ++axis) {
-      box.from[axis] = cell_of(axis, box.low[axis]);
+      box.from[axis] = static_cast<std::int32_t>(cell_of(axis, box.low[axis]));
       to[index * 3 + axis] = cell_of(axis, box.high[axis]);
       count *= to[index * 3 + axis] - box.from[axis] + 1;
       if (count > kMaxCellsPerVolume) break;
@@ -265,19 +265,25 @@ void Physics::FindOverlaps() {
   };
   for (std::size_t ordinal = 0; ordinal + 1 < _cell_starts.size(); ++ordinal) {
     const std::uint64_t key = _cells[_used_cells[ordinal]].key;
+    std::int32_t cell[3];
+    for (int axis = 0; axis < 3; ++axis) {
+      cell[axis] =
+          static_cast<std::int32_t>(static_cast<std::int64_t>((key >> (42 - 21 * axis)) & 0x1FFFFF) - kCellLimit);
+    }
     const int end = _cell_starts[ordinal + 1];
     for (int a = _cell_starts[ordinal]; a < end; ++a) {
       const Box& first = _items[a].box;
       for (int b = a + 1; b < end; ++b) {
         const Box& second = _items[b].box;
         if (second.low.x > first.high.x) break;
-        if (!meet(first, second)) continue;
         // A pair that shares several cells is taken only in the cell of its boxes' common corner (the
         // cell of a larger coordinate is never smaller, so that cell is the larger of the first cells).
-        if (CellKey(std::max(first.from[0], second.from[0]), std::max(first.from[1], second.from[1]),
-                    std::max(first.from[2], second.from[2])) != key) {
+        // Tested first: in a crowd most pairs of a cell are met again in a neighbouring cell.
+        if (std::max(first.from[0], second.from[0]) != cell[0] || std::max(first.from[1], second.from[1]) != cell[1] ||
+            std::max(first.from[2], second.from[2]) != cell[2]) {
           continue;
         }
+        if (!meet(first, second)) continue;
         ConsiderPair(_items[a].placed, _items[b].placed);
       }
     }
@@ -295,12 +301,21 @@ void Physics::FindOverlaps() {
   }
 }
 
+const Rigidbody* Physics::BodyOf(Placed& placed) {
+  if (!placed.body_known) {
+    placed.body = placed.collider->AttachedRigidbody().Get();
+    placed.body_known = true;
+  }
+  return placed.body;
+}
+
+// No hook runs while the pairs are gathered, so the order of these tests changes nothing but their cost.
 void Physics::ConsiderPair(int first, int second) {
-  const Placed& a = _placed[first];
-  const Placed& b = _placed[second];
+  Placed& a = _placed[first];
+  Placed& b = _placed[second];
   if (a.object == b.object) return;
-  if (a.body && a.body == b.body) return;  // parts of one body
   if (!Overlaps(a.shape, b.shape)) return;
+  if (const Rigidbody* body = BodyOf(a); body && body == BodyOf(b)) return;  // parts of one body
   if (a.id < b.id) {
     _found.push_back({PairKey(a.id, b.id), a.entry, b.entry});
   } else {

@@ -52,13 +52,17 @@ class Physics {
   struct Box {
     Vector3 low{0.0f};
     Vector3 high{0.0f};
-    std::int64_t from[3] = {0, 0, 0};  // the cell of `low`
+    std::int32_t from[3] = {0, 0, 0};  // the cell of `low`
   };
   struct Placed {
     int entry = 0;
     std::uint32_t id = 0;
     const GameObject* object = nullptr;
-    const Rigidbody* body = nullptr;  // looked up once a step: a crowd meets each collider in many pairs
+    const Collider* collider = nullptr;
+    // Looked up when a pair first needs it, then kept for the step: most colliders meet nothing, and
+    // the walk up the hierarchy reads every component on the way.
+    const Rigidbody* body = nullptr;
+    bool body_known = false;
     WorldShape shape;
   };
   // An overlap found this step, by indices into `_entries` (lower id first); handles are taken only for
@@ -81,6 +85,7 @@ class Physics {
   void SortFound();
   void FindOverlaps();
   void ConsiderPair(int first, int second);
+  const Rigidbody* BodyOf(Placed& placed);
   void Report(const Meeting& meeting) const;
 
   Engine& _engine;

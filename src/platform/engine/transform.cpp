@@ -8,6 +8,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "platform/base/log.hpp"
+#include "platform/engine/collider.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/type.hpp"
@@ -192,6 +193,7 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::Detach() {
   if (_parent) {
+    detail::NextBodyEpoch();  // the colliders below may now belong to another body
     // From the back: a parent that loses all its children loses them last first.
     std::vector<Transform*>& siblings = _parent->_children;
     if (auto found = std::find(siblings.rbegin(), siblings.rend(), this); found != siblings.rend()) {
@@ -214,7 +216,10 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
   const glm::vec3 scale = LossyScale();
   Detach();
   _parent = parent;
-  if (parent) parent->_children.push_back(this);
+  if (parent) {
+    parent->_children.push_back(this);
+    detail::NextBodyEpoch();
+  }
   if (world_position_stays) {
     _local_position = parent ? parent->InverseTransformPoint(position) : position;
     _local_rotation = parent ? glm::inverse(parent->Rotation()) * rotation : rotation;

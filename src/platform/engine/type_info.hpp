@@ -3,6 +3,7 @@
 // Descriptions are built by Type<T> (type.hpp); this header is enough to read one.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <boost/json/fwd.hpp>
@@ -52,17 +54,27 @@ class LoadContext {
   [[noreturn]] void Fail(std::string_view what) const;
 };
 
-/// Maps the entities of an original hierarchy to those of its copy.
+/// Maps the entities of an original hierarchy to those of its copy. A flat list, sorted once every pair
+/// is in: a copy holds a few entities, and is made thousands of times when a map fills.
 class CopyContext {
  public:
-  std::unordered_map<const detail::Anchor*, Entity*> copies;
+  void Add(const detail::Anchor* original, Entity* copy) { _copies.emplace_back(original, copy); }
+  /// Called once every pair is in, before the first Remap.
+  void Seal() { std::sort(_copies.begin(), _copies.end(), Before); }
+  void Clear() { _copies.clear(); }
 
   template <class T>
   Handle<T> Remap(const Handle<T>& original) const {
-    auto found = copies.find(original.AnchorOf());
-    if (found == copies.end()) return original;  // outside the copy: shared, like an asset
+    const detail::Anchor* anchor = original.AnchorOf();
+    auto found = std::lower_bound(_copies.begin(), _copies.end(), Pair(anchor, nullptr), Before);
+    if (found == _copies.end() || found->first != anchor) return original;  // outside the copy: shared
     return Handle<T>(dynamic_cast<T*>(found->second));
   }
+
+ private:
+  using Pair = std::pair<const detail::Anchor*, Entity*>;
+  static bool Before(const Pair& a, const Pair& b) { return std::less<const detail::Anchor*>()(a.first, b.first); }
+  std::vector<Pair> _copies;
 };
 
 /// Arguments of a method called by name: a message's text, and the object that sent it.

@@ -148,6 +148,26 @@ TEST_F(PhysicsTest, SolidPairReportsCollisionWithBodyAndContact) {
   EXPECT_TRUE(Approximately(at_hero.contacts[0].normal, Vector3(1, 0, 0)));
 }
 
+TEST_F(PhysicsTest, ColliderFollowsItsNearestBodyAsBodiesAndParentsChange) {
+  auto top = engine.CreateObject("top");
+  auto middle = engine.CreateObject("middle", &top->Transform());
+  auto leaf = engine.CreateObject("leaf", &middle->Transform());
+  auto collider = leaf->AddComponent<SphereCollider>();
+  EXPECT_FALSE(collider->AttachedRigidbody());
+
+  auto far_body = top->AddComponent<Rigidbody>();
+  EXPECT_EQ(collider->AttachedRigidbody(), far_body);
+  auto near_body = middle->AddComponent<Rigidbody>();
+  EXPECT_EQ(collider->AttachedRigidbody(), near_body);
+  DestroyImmediate(*near_body);
+  EXPECT_EQ(collider->AttachedRigidbody(), far_body);
+
+  leaf->Transform().SetParent(nullptr);
+  EXPECT_FALSE(collider->AttachedRigidbody());
+  leaf->Transform().SetParent(&middle->Transform());
+  EXPECT_EQ(collider->AttachedRigidbody(), far_body);
+}
+
 TEST_F(PhysicsTest, CollidersOfOneObjectOrOneBodyNeverMeet) {
   auto a = Sphere("a", {0, 0, 0}, 1);
   a->Object().AddComponent<BoxCollider>();

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/resources.hpp"
@@ -211,6 +213,37 @@ TEST_F(TemplateTest, FillingGivesOnlyEmptyReferencesAnObject) {
   EXPECT_EQ(chest->_lid->Object().Name(), "_lid");
   EXPECT_EQ(chest->_lid->Parent().Get(), &object->Transform());
   EXPECT_EQ(chest->_spark_template, kept);
+}
+
+TEST_F(TemplateTest, EveryReferenceInAWideCopyLandsOnItsOwnPartAndOutsideOnesStayShared) {
+  // A ring of children, each pointing at the next one's transform and at an object outside the copy.
+  Handle<GameObject> outside = engine.CreateObject("Outside");
+  Handle<GameObject> ring = engine.CreateObject("Ring");
+  constexpr int kParts = 40;
+  std::vector<Handle<Chest>> originals;
+  for (int part = 0; part < kParts; ++part) {
+    Handle<GameObject> child = engine.CreateObject("Part" + std::to_string(part), &ring->Transform());
+    originals.push_back(child->AddComponent<Chest>());
+    originals.back()->_spark_template = outside;
+  }
+  for (int part = 0; part < kParts; ++part) {
+    const auto next = static_cast<std::size_t>((part + 1) % kParts);
+    originals[static_cast<std::size_t>(part)]->_lid = Handle<Transform>(&originals[next]->Object().Transform());
+  }
+
+  Handle<GameObject> copy = engine.Instantiate(*ring);
+  for (int part = 0; part < kParts; ++part) {
+    Handle<Chest> chest = copy->Transform().Child(part).Object().GetComponent<Chest>();
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->_lid.Get(), &copy->Transform().Child((part + 1) % kParts)) << part;
+    EXPECT_EQ(chest->_spark_template, outside) << part;
+  }
+
+  // A later copy that points into the first original keeps pointing there, not at the first copy.
+  Handle<GameObject> pointer = engine.CreateObject("Pointer");
+  pointer->AddComponent<Chest>()->_lid = Handle<Transform>(&ring->Transform().Child(0));
+  Handle<GameObject> second = engine.Instantiate(*pointer);
+  EXPECT_EQ(second->GetComponent<Chest>()->_lid.Get(), &ring->Transform().Child(0));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "game/battle/hud/unit_hud_info_control.hpp"
 #include "game/battle/skills/skill_data.hpp"
@@ -66,14 +67,20 @@ SkillTargetList SkillTargetFinder::FindTargets(const BattleSides& sides, const U
   auto take = [&](const Unit& target) { targets.push_back(MakeRef<SkillTargetUnit>(target)); };
   auto take_by_distance = [&](bool nearest_first) {
     int32_t n = action->GetTargetCount(skill);
-    std::vector<std::pair<float, Unit>> by_distance;
-    for (const auto& foe : foes) by_distance.emplace_back(UnitBattleControl::GetSkillRangeDistance(foe, unit), foe);
+    // Distances with places in `foes` rather than with handles: the sort compares only the distances,
+    // so it orders both alike, and small plain pairs move much faster through a crowd of hundreds.
+    std::vector<std::pair<float, std::uint32_t>> by_distance;
+    by_distance.reserve(foes.size());
+    for (std::uint32_t index = 0; index < foes.size(); ++index) {
+      by_distance.emplace_back(UnitBattleControl::GetSkillRangeDistance(foes[index], unit), index);
+    }
     std::sort(by_distance.begin(), by_distance.end(), [nearest_first](const auto& a, const auto& b) {
       return nearest_first ? a.first < b.first : a.first > b.first;
     });
     int32_t taken = 0;
-    for (const auto& [distance, foe] : by_distance) {
+    for (const auto& [distance, index] : by_distance) {
       if (taken >= n) break;
+      const Unit& foe = foes[index];
       if (must_within_range && !unit->WithinRange(skill, foe)) continue;
       take(foe);
       ++taken;
