@@ -198,13 +198,16 @@ http::request<http::string_body> HttpRequest::Impl::BuildRequest(const NetUrl& u
 }
 
 asio::awaitable<void> HttpRequest::Impl::Run(std::shared_ptr<Impl> self, NetUrl url) {
-  if (!self->_resolver) co_return;
-  auto [resolve_error, endpoints] = co_await self->_resolver->async_resolve(url.host, url.port, kNoThrow);
-  if (self->Stopped(resolve_error, "cannot find " + url.host)) co_return;
-  if (self->_tls) {
-    co_await Exchange(self, *self->_tls, std::move(url), std::move(endpoints));
-  } else if (self->_plain) {
-    co_await Exchange(self, *self->_plain, std::move(url), std::move(endpoints));
+  // One name for the object: each `self->` is a separate call, so a check through one does not
+  // carry to the next for readers of the code or for the optional-access analysis.
+  Impl& impl = *self;
+  if (!impl._resolver) co_return;
+  auto [resolve_error, endpoints] = co_await impl._resolver->async_resolve(url.host, url.port, kNoThrow);
+  if (impl.Stopped(resolve_error, "cannot find " + url.host)) co_return;
+  if (impl._tls) {
+    co_await Exchange(self, *impl._tls, std::move(url), std::move(endpoints));
+  } else if (impl._plain) {
+    co_await Exchange(self, *impl._plain, std::move(url), std::move(endpoints));
   }
 }
 

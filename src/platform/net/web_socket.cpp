@@ -184,17 +184,20 @@ class WebSocket::Impl : public net_detail::Operation, public std::enable_shared_
 };
 
 asio::awaitable<void> WebSocket::Impl::Run(std::shared_ptr<Impl> self, NetUrl url) {
-  if (!self->_resolver) co_return;
-  auto [resolve_error, endpoints] = co_await self->_resolver->async_resolve(url.host, url.port, kNoThrow);
-  if (self->Abandoned()) co_return;
+  // One name for the object: each `self->` is a separate call, so a check through one does not
+  // carry to the next for readers of the code or for the optional-access analysis.
+  Impl& impl = *self;
+  if (!impl._resolver) co_return;
+  auto [resolve_error, endpoints] = co_await impl._resolver->async_resolve(url.host, url.port, kNoThrow);
+  if (impl.Abandoned()) co_return;
   if (resolve_error) {
-    self->RaiseError("cannot find " + url.host + ": " + net_detail::DescribeNetError(resolve_error));
+    impl.RaiseError("cannot find " + url.host + ": " + net_detail::DescribeNetError(resolve_error));
     co_return;
   }
-  if (self->_tls) {
-    co_await Connect(self, *self->_tls, std::move(url), std::move(endpoints));
-  } else if (self->_plain) {
-    co_await Connect(self, *self->_plain, std::move(url), std::move(endpoints));
+  if (impl._tls) {
+    co_await Connect(self, *impl._tls, std::move(url), std::move(endpoints));
+  } else if (impl._plain) {
+    co_await Connect(self, *impl._plain, std::move(url), std::move(endpoints));
   }
 }
 
