@@ -279,7 +279,7 @@ void RegisterEvents(ScriptHost& host) {
             EventDispatcher::Instance()->Post([action = std::move(action)] { action(); });
           },
           {"action"});
-  host.Overloaded(post.Name(), std::move(post));
+  host.Overloaded("EventDispatcher.Post", std::move(post));
   host.Function("EventDispatcher.PostSync",
                 [](Ref<EventMessage> msg) { EventDispatcher::Instance()->PostSync(msg.Shared()); }, {"msg"});
   using Updater = EventDispatcher::Updater;

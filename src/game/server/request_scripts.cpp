@@ -72,7 +72,7 @@ void RegisterOverloadedRequests(ScriptHost& host) {
   ScriptOverloads map_asset("CloudSave.GetMapAsset");
   AddMapAssetForms<OnActionOver>(map_asset, "on_action_over");
   AddMapAssetForms<OnGetItemList>(map_asset, "on_get_item_list");
-  host.Overloaded(map_asset.Name(), std::move(map_asset));
+  host.Overloaded("CloudSave.GetMapAsset", std::move(map_asset));
 
   ScriptOverloads send_unit("CloudSave.SendUnitToAreaPoint");
   send_unit
@@ -89,7 +89,7 @@ void RegisterOverloadedRequests(ScriptHost& host) {
             CloudSave::Instance().SendUnitToAreaPoint(std::move(data), std::move(on_action_over));
           },
           {"list", "on_action_over"});
-  host.Overloaded(send_unit.Name(), std::move(send_unit));
+  host.Overloaded("CloudSave.SendUnitToAreaPoint", std::move(send_unit));
 }
 
 }  // namespace

@@ -100,8 +100,8 @@ class ScriptStack {
   std::string ToString(int index, std::string_view name) const;
   /// The script's own text, valid while the value stays on the stack (an argument: for the call).
   std::string_view ToView(int index, std::string_view name) const;
-  /// The callback of C++ type `type` that a converter made (`OnGetItemList(f)`); null for another
-  /// value, ArgumentError for a callback made for another type.
+  /// The callback of C++ type `type` that a converter made (`OnGetItemList(f)`); ArgumentError for
+  /// any other value, a callback made for another type among them.
   void* ToCallback(int index, std::type_index type, std::string_view name, std::shared_ptr<void>* keep) const;
   /// The object at `index` as an instance of `wanted`; null for nil. Raises ArgumentError for another
   /// kind, NullReferenceError for a destroyed object. `handle` or `keep` receive what holds it.
