@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "game/battle/hud/unit_hud_info_control.hpp"
 #include "game/battle/skills/skill_data.hpp"
@@ -24,23 +26,38 @@ void LogNotImplemented(eSkillTarget target) {
   LogWarning(Format("FindTargets is not implemented for {0}. please check this method.", EnumName(target)));
 }
 
+/// Sorts `units` by `key` with `before` as std::sort would sort the handles themselves: the sort's steps
+/// depend only on the outcomes of its comparisons, so sorting (key, place) pairs by key alone gives the
+/// very same order, ties included, while each key is read once rather than at every comparison.
+template <class Key, class Before>
+void SortByKey(BattleUnitList& units, Key key, Before before) {
+  using Value = decltype(key(units.front()));
+  std::vector<std::pair<Value, std::uint32_t>> keyed;
+  keyed.reserve(units.size());
+  for (std::uint32_t index = 0; index < units.size(); ++index) keyed.emplace_back(key(units[index]), index);
+  std::sort(keyed.begin(), keyed.end(), [&before](const auto& a, const auto& b) { return before(a.first, b.first); });
+  BattleUnitList sorted;
+  sorted.reserve(units.size());
+  for (const auto& [value, index] : keyed) sorted.push_back(std::move(units[index]));
+  units = std::move(sorted);
+}
+
 /// Strictly smaller HP ratio first. The sort is a plain introsort, as the battle has always used: equal
 /// ratios come out in no fixed order, but the same lists and seed give the same order.
 void SortByHpPercent(BattleUnitList& units) {
+  if (units.empty()) return;
   // A unit without maximum HP has no ratio (0 / 0); it sorts as empty so that the order stays strict.
   auto key = [](const Unit& unit) {
     float ratio = unit ? unit->GetHPPercent() : 0.0f;
     return std::isnan(ratio) ? 0.0f : ratio;
   };
-  std::sort(units.begin(), units.end(), [&key](const Unit& a, const Unit& b) { return key(a) < key(b); });
+  SortByKey(units, key, [](float a, float b) { return a < b; });
 }
 
 void SortByHp(BattleUnitList& units, bool ascending) {
-  std::sort(units.begin(), units.end(), [ascending](const Unit& a, const Unit& b) {
-    int64_t ha = a ? a->State()._hp : 0;
-    int64_t hb = b ? b->State()._hp : 0;
-    return ascending ? ha < hb : ha > hb;
-  });
+  if (units.empty()) return;
+  auto key = [](const Unit& unit) -> int64_t { return unit ? unit->State()._hp : 0; };
+  SortByKey(units, key, [ascending](int64_t a, int64_t b) { return ascending ? a < b : a > b; });
 }
 
 bool Alive(const Unit& unit) { return unit && !unit->IsDead(); }
