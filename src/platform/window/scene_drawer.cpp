@@ -80,7 +80,7 @@ std::optional<Rect> ClipRectOf(const Panel& panel, int screen_height) {
   std::optional<Rect> clip;
   for (Handle<Panel> at(const_cast<Panel*>(&panel)); at;) {
     if (at->HasClipping()) {
-      std::array<Vector2, 4> corners;
+      std::array<Vector2, 4> corners{};
       const auto world = at->WorldCorners();
       for (int index = 0; index < 4; ++index)
         corners[index] = ToSdlPoint({world[index].x, world[index].y}, screen_height);
@@ -163,7 +163,7 @@ void SceneDrawer::DrawRenderer(const Camera& camera, Renderer& renderer) {
     }
     bounds.extents = Vector3(kMarkerSide / 2);
   }
-  std::array<Vector2, 8> corners;
+  std::array<Vector2, 8> corners{};
   for (int index = 0; index < 8; ++index) {
     const Vector3 sign{(index & 1) ? 1.0f : -1.0f, (index & 2) ? 1.0f : -1.0f, (index & 4) ? 1.0f : -1.0f};
     const Vector3 screen = camera.WorldToScreenPoint(bounds.center + bounds.extents * sign);
@@ -196,8 +196,8 @@ void SceneDrawer::DrawLine(const Camera& camera, const LineRenderer& line) {
   std::vector<int> indices;
   const std::size_t last = positions.size() - 1;
   for (std::size_t index = 0; index < last; ++index) {
-    const float t0 = static_cast<float>(index) / last;
-    const float t1 = static_cast<float>(index + 1) / last;
+    const float t0 = static_cast<float>(index) / static_cast<float>(last);
+    const float t1 = static_cast<float>(index + 1) / static_cast<float>(last);
     auto world = [&](const Vector3& point) { return line.UseWorldSpace() ? point : transform.TransformPoint(point); };
     const Vector3 a = world(positions[index]);
     const Vector3 b = world(positions[index + 1]);
@@ -333,11 +333,11 @@ void SceneDrawer::DrawLabel(const Label& label) {
   if (drawn.empty() || quads == 0) return;
   const glm::mat4& matrix = label.GetTransform().LocalToWorldMatrix();
   const float scale = glm::length(Vector3(matrix[1]));
-  const int pixel_size = std::max(1, static_cast<int>(std::lround(label.FinalFontSize() * scale)));
+  const int pixel_size = std::max(1, static_cast<int>(std::lround(static_cast<float>(label.FinalFontSize()) * scale)));
   for (std::size_t quad = 0; quad < quads; ++quad) {
     SDL_Texture* glyph = _font->Glyph(_renderer, drawn[quad % drawn.size()], pixel_size);
     if (!glyph) continue;
-    std::array<Vector2, 4> corners;
+    std::array<Vector2, 4> corners{};
     for (int corner = 0; corner < 4; ++corner) {
       const Vector4 world = matrix * Vector4(geometry.vertices[quad * 4 + corner], 1.0f);
       corners[corner] = Screen({world.x, world.y, world.z});
