@@ -359,7 +359,6 @@ class ScriptOverloads {
     return *this;
   }
 
-  const std::string& Name() const { return _name; }
   /// The script function: it chooses, then calls.
   std::function<int(ScriptStack&)> Callable() &&;
 
