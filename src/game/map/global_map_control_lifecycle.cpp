@@ -301,8 +301,10 @@ void GlobalMapControl::OnResetModule() {
     ResetToEditorState(fuben, true);
     fuben.ResetKillCount();
   });
-  ForEachLive<MapObstacleDefine>(_map_obstacles,
-                                 [](MapObstacleDefine& obstacle) { ResetToEditorState(obstacle, false); });
+  ForEachLive<MapObstacleDefine>(_map_obstacles, [](MapObstacleDefine& obstacle) {
+    obstacle.CancelRemoval();
+    ResetToEditorState(obstacle, false);
+  });
   ForEachLive<MapEventDefine>(_map_events, [](MapEventDefine& event) { ResetToEditorState(event, true); });
   ForEachLive<MapEnemyDefine>(_map_enemys, [](MapEnemyDefine& enemy) {
     ResetToEditorState(enemy, true);

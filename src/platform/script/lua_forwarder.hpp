@@ -1,19 +1,28 @@
 // LuaForwarder: what lets a script object implement an abstract C++ class. A forwarding class, made for
 // the abstract class, overrides each operation with `_forwarder.template Call<R>("XDlg", "Operation",
 // arguments...)`; the forwarder calls the script object's method of that name with the arguments
-// converted, and converts the result back. A missing method, a raising one or a result that does not
-// convert is logged with the script's stack trace, and the operation gives a neutral value.
+// converted, and converts the result back (a nil where a list is answered is the empty list). A missing
+// method, a raising one or a result that does not convert is logged with the script's stack trace, and
+// the operation gives a neutral value.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/type.hpp"
 #include "platform/script/script_stack.hpp"
 
 namespace brevink {
+
+namespace detail {
+template <class T>
+constexpr bool kIsList = false;
+template <class T>
+constexpr bool kIsList<std::vector<T>> = true;
+}  // namespace detail
 
 class LuaForwarder {
  public:
@@ -30,6 +39,10 @@ class LuaForwarder {
     (FieldCodec<std::remove_cvref_t<A>>::Push(call.Stack(), arguments), ...);
     if (!call.Invoke(std::is_void_v<R> ? 0 : 1, class_name, operation)) return NeutralValue<R>();
     if constexpr (!std::is_void_v<R>) {
+      if constexpr (detail::kIsList<std::remove_cvref_t<R>>) {
+        // A list answer may be nil, the script's "none": the caller takes it as the empty list.
+        if (call.Stack().TypeAt(call.Result()) == eScriptType::Nil) return R{};
+      }
       try {
         return FieldCodec<std::remove_cvref_t<R>>::Pull(call.Stack(), call.Result(), "result");
       } catch (const std::exception& error) {

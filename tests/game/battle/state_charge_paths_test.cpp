@@ -131,6 +131,10 @@ TEST_F(StateChargePathsTest, SpendingUsesKeepsTheStateUntilTheLastThenEndsItAfte
   hud->ReduceStateUseTime(eStateType::RecoverMpOnMpLow, 0);
   EXPECT_TRUE(hud->HaveState(eStateType::RecoverMpOnMpLow));
   EXPECT_EQ(hud->GetStateUseTime(eStateType::RecoverMpOnMpLow), 0);
+  hud->ReduceStateUseTime(eStateType::RecoverMpOnMpLow, 0);  // none left: stays at none, owes nothing
+  EXPECT_EQ(hud->GetStateUseTime(eStateType::RecoverMpOnMpLow), 0);
+  hud->BattleUpdate(2, hero);
+  EXPECT_EQ(hud->GetStateUseTime(eStateType::RecoverMpOnMpLow), 1);
   hud->ReduceStateUseTime(eStateType::LiuXue, 0);  // a type the unit lacks: nothing happens
   EXPECT_EQ(hud->_state_list.size(), 1u);
 }

@@ -21,7 +21,7 @@ namespace {
 /// An entry that registers a script item parser ("type^level^uni_id^count", a tool's quality fifth)
 /// and a script bag that keeps the count of the last item added.
 constexpr std::string_view kBundle = R"({"modules": [{"name": "HotFix_Project.GameEngineHotFix", "source":
-  "local Parse = {}\nParse.__index = Parse\nfunction Parse:ItemBase_Load(text)\n local t, l, u, c, q = string.match(text, '^(%d+)%^(%d+)%^(%d+)%^(%d+)%^?(%d*)$')\n if not t then return nil end\n t, l, u, c = math.tointeger(t), math.tointeger(l), math.tointeger(u), math.tointeger(c)\n if ItemBase.IsFaQi(t) then return FaQi.new(t, l, u, c, math.tointeger(tonumber(q) or 0)) end\n return Mat.new(t, l, u, c)\nend\nfunction Parse:MailData_ParseAwards(award) return {self:ItemBase_Load(award)} end\nlocal Bag = {}\nBag.__index = Bag\nfunction Bag:AddItem(item, pos, is_load)\n last = ItemBase.Fields(item)\n last_pos = pos\n return true\nend\nlocal Clock = {}\nClock.__index = Clock\nfunction Clock:RefreshByTime(now) stamp = now end\nlocal M = {}\nfunction M.Initialize()\n DataParse.SetInstance(setmetatable({}, Parse))\n EquipBag.SetInstance(setmetatable({}, Bag))\n SingleFuLuDlg.SetInstance(setmetatable({}, Clock))\nend\nreturn M"}]})";
+  "local Parse = {}\nParse.__index = Parse\nfunction Parse:ItemBase_Load(text)\n local t, l, u, c, q = string.match(text, '^(%d+)%^(%d+)%^(%d+)%^(%d+)%^?(%d*)$')\n if not t then return nil end\n t, l, u, c = math.tointeger(t), math.tointeger(l), math.tointeger(u), math.tointeger(c)\n if ItemBase.IsFaQi(t) then return FaQi.new(t, l, u, c, math.tointeger(tonumber(q) or 0)) end\n return Mat.new(t, l, u, c)\nend\nfunction Parse:MailData_ParseAwards(award)\n if award == '' then return nil end\n return {self:ItemBase_Load(award)}\nend\nlocal Bag = {}\nBag.__index = Bag\nfunction Bag:AddItem(item, pos, is_load)\n last = ItemBase.Fields(item)\n last_pos = pos\n return true\nend\nlocal Clock = {}\nClock.__index = Clock\nfunction Clock:RefreshByTime(now) stamp = now end\nlocal M = {}\nfunction M.Initialize()\n DataParse.SetInstance(setmetatable({}, Parse))\n EquipBag.SetInstance(setmetatable({}, Bag))\n SingleFuLuDlg.SetInstance(setmetatable({}, Clock))\nend\nreturn M"}]})";
 
 class HotFixRegistrationsTest : public EngineFixture {
  protected:
@@ -53,6 +53,7 @@ TEST_F(HotFixRegistrationsTest, TheScriptParserMakesMaterialsAndToolsAndRefusesB
   EXPECT_EQ(tool->_quality, eItemQuality::Star3);
   EXPECT_FALSE(parse->ItemBase_Load("19^x^1^5"));
   EXPECT_EQ(parse->MailData_ParseAwards("1^1^0^100").size(), 1u);
+  EXPECT_TRUE(parse->MailData_ParseAwards("").empty());  // nil: no list yet, and no fault
   EXPECT_EQ(log.Count(eLogLevel::Error), 0) << log.Errors();
 }
 

@@ -176,7 +176,8 @@ void BattleStateControl::OnChargeState(const Handle<UnitBattleControl>& unit) {
 }
 
 bool BattleStateControl::ReduceUseTime(float delay) {
-  if (!StateData::IsInfiniteUseTime(_state->_type)) _state->_use_time -= 1;
+  // Never below none, as with a trigger: a charging state would otherwise owe its next charge.
+  if (!StateData::IsInfiniteUseTime(_state->_type)) _state->_use_time = std::max(_state->_use_time - 1, 0);
   if (_state->_use_time > 0 || StateData::IsAutoCharge(_state->_type)) {
     Handle<BattleStateControl> self(this);
     Invoke(

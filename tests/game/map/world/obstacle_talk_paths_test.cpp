@@ -165,6 +165,23 @@ TEST_F(ObstacleTalkPathsTest, TheKeyPlaysTheRemovalTalkThenStopsTheEffectsBefore
   EXPECT_TRUE(sparks->IsEmitting());
 }
 
+TEST_F(ObstacleTalkPathsTest, AResetDuringTheRemovalWaitEndsItWithoutARequest) {
+  map->_map_obstacles.push_back(obstacle);
+  BagHolds(1);
+  ASSERT_EQ(obstacle->OnPlayerMeetMapPoint(), ePlayerMeetMapPointPostProcess::StopWalk);
+  EndTalk();
+  StepSeconds(1.0f);
+  map->OnResetModule();
+  ui->OnResetModule();
+  StepSeconds(3.0f);
+  // The next account finds the obstacle as it was placed: effects on, input free, nothing asked for.
+  EXPECT_TRUE(obstacle->_effects->ActiveSelf());
+  EXPECT_TRUE(sparks->IsEmitting());
+  EXPECT_TRUE(obstacle->_points->Object().ActiveSelf());
+  EXPECT_TRUE(ui->_allowed_control);
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(ObstacleTalkPathsTest, WithoutAHeroOnTheMapTheTouchIsIgnored) {
   BagHolds(1);
   map->_player_units.clear();

@@ -137,7 +137,12 @@ ePlayerMeetMapPointPostProcess MapObstacleDefine::OnPlayerMeetMapPoint() {
   return ePlayerMeetMapPointPostProcess::StopWalk;
 }
 
-void MapObstacleDefine::OnRemoveTalkOver() { StartRoutine(OnRemoveTalkOverAsync()); }
+void MapObstacleDefine::OnRemoveTalkOver() { _removal = StartRoutine(OnRemoveTalkOverAsync()); }
+
+void MapObstacleDefine::CancelRemoval() {
+  if (_removal) StopRoutine(_removal);
+  _removal = {};
+}
 
 Routine MapObstacleDefine::OnRemoveTalkOverAsync() {
   StopEffects();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/map/assets/map_asset_define.hpp"
+#include "platform/engine/routine.hpp"
 
 namespace brevink {
 
@@ -26,6 +27,9 @@ class MapObstacleDefine : public MapAssetDefine {
   void CleanWalls();
   Vector3 GetBlockDir() const;
   void OnRemoveTalkOver();
+  /// Ends a removal still waiting to ask the server (the map reset), so that it never reaches the next
+  /// account.
+  void CancelRemoval();
   void PlayEffects();
   void StopEffects();
   /// The wall normal of the segment from `from` to `to`: up crossed with the direction, zero when too short.
@@ -46,6 +50,8 @@ class MapObstacleDefine : public MapAssetDefine {
 
  private:
   Routine OnRemoveTalkOverAsync();
+
+  RoutineHandle _removal;
 };
 
 }  // namespace brevink
