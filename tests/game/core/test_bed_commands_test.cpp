@@ -25,19 +25,13 @@
 #include "platform/net/net_service.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/fill.hpp"
+#include "support/queued_requests.hpp"
 #include "support/recording_dialog.hpp"
 
 namespace brevink {
 namespace {
 
 /// The names and bodies of the queued requests, as "Name {body}".
-std::vector<std::string> Queued() {
-  std::vector<std::string> texts;
-  for (const Ref<CloudSave::Message>& msg : CloudSave::Instance()._sending_queue)
-    texts.push_back(msg->Name() + " " + boost::json::serialize(msg->_body));
-  return texts;
-}
-
 class TestBedReplyTest : public ReplyFixture {
  protected:
   TestBedReplyTest() { CloudSave::Instance()._sending_queue.clear(); }
@@ -55,7 +49,7 @@ TEST_F(TestBedReplyTest, DialogCommandsOpenTheirDialogs) {
     ASSERT_TRUE(bench->RunCommand(label));
     EXPECT_EQ(DialogRecorder::Current().Texts(), std::vector<std::string>{std::string(call)});
   }
-  EXPECT_TRUE(Queued().empty());
+  EXPECT_TRUE(QueuedRequests().empty());
 }
 
 TEST_F(TestBedReplyTest, ChestAndAwardCommandsShowWhatTheServerGivesInTheRewardDialog) {
@@ -79,7 +73,7 @@ TEST_F(TestBedReplyTest, ChestAndAwardCommandsShowWhatTheServerGivesInTheRewardD
     CloudSave::Instance()._sending_queue.clear();
     DialogRecorder::Current().Clear();
     ASSERT_TRUE(bench->RunCommand(c.label));
-    ASSERT_EQ(Queued(), std::vector<std::string>{std::string(c.request)});
+    ASSERT_EQ(QueuedRequests(), std::vector<std::string>{std::string(c.request)});
     EXPECT_TRUE(CallsOf("GetRewardDlg").empty());  // nothing shows before the reply
 
     Apply({}, CloudSave::Instance()._sending_queue.back()->SessionId());
@@ -181,7 +175,7 @@ TEST_F(TestBedShortcutTest, KeysAndPollingActOnlyInADesktopEditorOnceTheMapState
     // Polled at once, then each second of game time: at 0, 1 and 2 seconds within nine quarter frames.
     StepFrames(8, 0.25f);
     const std::vector<std::string> polls(c.acts ? 3 : 0, R"(GetMapAsset {"bl":"1111"})");
-    EXPECT_EQ(Queued(), polls);
+    EXPECT_EQ(QueuedRequests(), polls);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "game/server/cloud_save.hpp"
 #include "game/story/story_fixture.hpp"
 #include "platform/base/enum.hpp"
+#include "support/queued_requests.hpp"
 
 namespace brevink {
 namespace {
@@ -28,13 +29,6 @@ class DataApiPathsTest : public StoryFixture {
   }
 
   /// Each queued request as "name body".
-  std::vector<std::string> Sent() const {
-    std::vector<std::string> sent;
-    for (const Ref<CloudSave::Message>& msg : CloudSave::Instance()._sending_queue) {
-      sent.push_back(msg->Name() + " " + boost::json::serialize(msg->_body));
-    }
-    return sent;
-  }
 
   Handle<AchievementManager> achievements;
 };
@@ -62,7 +56,8 @@ TEST_F(DataApiPathsTest, AScriptReadsTheGameAndAsksForAssetsWithoutWaiting) {
   runner->Play("reads", nullptr);
   StepFrames(2);
   ASSERT_EQ(Global("done"), 1) << log.Errors();
-  EXPECT_EQ(Sent(), (std::vector<std::string>{R"(GetMapAsset {"bl":"5001"})", R"(GetMapAsset {"bl":"6801^2"})"}));
+  EXPECT_EQ(QueuedRequests(),
+            (std::vector<std::string>{R"(GetMapAsset {"bl":"5001"})", R"(GetMapAsset {"bl":"6801^2"})"}));
   EXPECT_EQ(Global("bag"), 4);
   ASSERT_FALSE(DialogRecorder::Current().Calls().empty());
   EXPECT_EQ(DialogRecorder::Current().Calls()[0].Text(),

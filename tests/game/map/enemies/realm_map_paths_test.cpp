@@ -13,6 +13,7 @@
 #include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/grid/grid_map.hpp"
+#include "game/map/map_test_scenes.hpp"
 #include "game/progression/achievement_manager.hpp"
 #include "game/progression/fulu_items.hpp"
 #include "game/progression/fulu_manager.hpp"
@@ -52,23 +53,7 @@ class RealmMapPathsTest : public ProgressionFixture {
     fulus->_map_state_items_obj = preview;
     fulus->_fulu_items_p = Handle<Transform>(&bar->Transform());
 
-    auto root = engine.CreateObject("Grid");
-    root->SetActive(false);
-    grid = root->AddComponent<GridMapManager>();
-    for (int index = 0; index < 3; ++index) {
-      const float offset = 1000.0f * static_cast<float>(index);
-      auto map_object = engine.CreateObject("Map" + std::to_string(index), &root->Transform());
-      auto map = map_object->AddComponent<GridMap>();
-      map->_id = index;
-      auto bl = engine.CreateObject("BL", &map_object->Transform());
-      bl->Transform().SetPosition({offset, 0, 0});
-      auto tr = engine.CreateObject("TR", &map_object->Transform());
-      tr->Transform().SetPosition({offset + 199, 0, 199});
-      map->_bottom_left_corner = Handle<Transform>(&bl->Transform());
-      map->_top_right_corner = Handle<Transform>(&tr->Transform());
-      grid->_maps.push_back(map);
-    }
-    root->SetActive(true);
+    grid = MakeGridMaps(engine, 3);
     StepFrames(1);
     log.Clear();
   }

@@ -20,6 +20,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/engine/transform.hpp"
+#include "support/queued_requests.hpp"
 #include "support/recording_dialog.hpp"
 
 namespace brevink {
@@ -59,14 +60,6 @@ class TokenKillPathsTest : public ProgressionFixture {
     MyPlayerPrefs::ClearUid();
   }
 
-  std::vector<std::string> Sent() const {
-    std::vector<std::string> sent;
-    for (const Ref<CloudSave::Message>& msg : CloudSave::Instance()._sending_queue) {
-      sent.push_back(msg->Name() + " " + boost::json::serialize(msg->_body));
-    }
-    return sent;
-  }
-
   Handle<GlobalMapControl> map;
   Handle<FuLuManager> fulus;
   Handle<MapEnemyDefine> enemy;
@@ -77,9 +70,10 @@ TEST_F(TokenKillPathsTest, ASwitchedOnTokenIsSpentInAKillRequestInsteadOfABattle
   ASSERT_TRUE(enemy->_in_enemy);
   EXPECT_EQ(enemy->OnPlayerMeetMapPoint(), ePlayerMeetMapPointPostProcess::ContinueWalk);
   EXPECT_TRUE(enemy->_is_wait_kill_enemy_response);
-  ASSERT_EQ(Sent().size(), 1u);
-  EXPECT_EQ(Sent()[0].rfind("KillEnemy ", 0), 0u) << Sent()[0];
-  EXPECT_NE(Sent()[0].find("6^1"), std::string::npos) << "one token from its bag position: " << Sent()[0];
+  ASSERT_EQ(QueuedRequests().size(), 1u);
+  EXPECT_EQ(QueuedRequests()[0].rfind("KillEnemy ", 0), 0u) << QueuedRequests()[0];
+  EXPECT_NE(QueuedRequests()[0].find("6^1"), std::string::npos)
+      << "one token from its bag position: " << QueuedRequests()[0];
   enemy->OnTuMoLingKillEnemyOver(0);
   EXPECT_FALSE(enemy->_is_wait_kill_enemy_response);
 }
@@ -88,7 +82,7 @@ TEST_F(TokenKillPathsTest, ASwitchedOffTokenLeavesTheBattle) {
   fulus->SeekMatCountFuLuData(101)->ToggleAutoUse();
   EXPECT_EQ(enemy->OnPlayerMeetMapPoint(), ePlayerMeetMapPointPostProcess::StopWalk);
   EXPECT_FALSE(enemy->_is_wait_kill_enemy_response);
-  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(QueuedRequests().empty());
   // The battle starts and refuses at once: this scene has no battle map.
   EXPECT_TRUE(log.Contains(eLogLevel::Error, "can not find battle map for id: 0"));
   log.Clear();
@@ -99,7 +93,7 @@ TEST_F(TokenKillPathsTest, ATokenTheBagNoLongerHoldsLeavesTheBattle) {
   DialogRecorder::Current().SetResult("EquipBag", "SeekMat", Ref<ItemBase>());
   EXPECT_EQ(enemy->OnPlayerMeetMapPoint(), ePlayerMeetMapPointPostProcess::StopWalk);
   EXPECT_FALSE(enemy->_is_wait_kill_enemy_response);
-  EXPECT_TRUE(Sent().empty()) << "no kill request paid from a missing bag position";
+  EXPECT_TRUE(QueuedRequests().empty()) << "no kill request paid from a missing bag position";
   EXPECT_TRUE(log.Contains(eLogLevel::Error, "can not find battle map for id: 0"));
   log.Clear();
 }

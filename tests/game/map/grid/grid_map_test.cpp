@@ -8,6 +8,7 @@
 
 #include "game/map/assets/map_asset_define.hpp"
 #include "game/map/enemies/asset_mover.hpp"
+#include "game/map/map_test_scenes.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/gizmos.hpp"
 #include "platform/engine/transform.hpp"
@@ -20,23 +21,7 @@ namespace {
 class GridMapTest : public EngineFixture {
  protected:
   Handle<GridMapManager> MakeManager(int map_count = 1) {
-    auto root = engine.CreateObject("Grid");
-    root->SetActive(false);  // the maps are set before the manager wakes
-    auto manager = root->AddComponent<GridMapManager>();
-    for (int index = 0; index < map_count; ++index) {
-      const float offset = 1000.0f * static_cast<float>(index);
-      auto map_object = engine.CreateObject("Map" + std::to_string(index), &root->Transform());
-      auto map = map_object->AddComponent<GridMap>();
-      map->_id = index;
-      auto bl = engine.CreateObject("BL", &map_object->Transform());
-      bl->Transform().SetPosition({offset, 0, 0});
-      auto tr = engine.CreateObject("TR", &map_object->Transform());
-      tr->Transform().SetPosition({offset + 199, 0, 199});
-      map->_bottom_left_corner = Handle<Transform>(&bl->Transform());
-      map->_top_right_corner = Handle<Transform>(&tr->Transform());
-      manager->_maps.push_back(map);
-    }
-    root->SetActive(true);
+    auto manager = MakeGridMaps(engine, map_count);
     return manager;
   }
 

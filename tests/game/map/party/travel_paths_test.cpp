@@ -10,6 +10,7 @@
 #include "game/core/my_player_prefs.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/grid/grid_map.hpp"
+#include "game/map/map_test_scenes.hpp"
 #include "game/map/minimap/map_widget.hpp"
 #include "game/map/minimap/mini_map.hpp"
 #include "game/map/world/places/transport_define.hpp"
@@ -34,23 +35,7 @@ class TravelPathsTest : public EngineFixture {
     map = engine.CreateObject("map")->AddComponent<GlobalMapControl>();
     map->_map_asset_state_init_done = true;
     engine.CreateObject("data")->AddComponent<DataControl>();
-    auto root = engine.CreateObject("Grid");
-    root->SetActive(false);
-    grid = root->AddComponent<GridMapManager>();
-    for (int index = 0; index < 2; ++index) {
-      const float offset = 1000.0f * static_cast<float>(index);
-      auto map_object = engine.CreateObject("Map" + std::to_string(index), &root->Transform());
-      auto grid_map = map_object->AddComponent<GridMap>();
-      grid_map->_id = index;
-      auto bl = engine.CreateObject("BL", &map_object->Transform());
-      bl->Transform().SetPosition({offset, 0, 0});
-      auto tr = engine.CreateObject("TR", &map_object->Transform());
-      tr->Transform().SetPosition({offset + 199, 0, 199});
-      grid_map->_bottom_left_corner = Handle<Transform>(&bl->Transform());
-      grid_map->_top_right_corner = Handle<Transform>(&tr->Transform());
-      grid->_maps.push_back(grid_map);
-    }
-    root->SetActive(true);
+    grid = MakeGridMaps(engine, 2);
     map->_grid_map_manager = grid;
 
     Handle<GameObject> gate = engine.CreateObject("gate");

@@ -12,6 +12,7 @@
 #include "game/map/global_map_control.hpp"
 #include "game/map/hud/global_map_event_hud.hpp"
 #include "game/map/hud/ui_follow_target.hpp"
+#include "game/map/map_test_scenes.hpp"
 #include "game/map/world/clock/dynamic_object_define.hpp"
 #include "game/map/world/clock/dynamic_object_manager.hpp"
 #include "game/map/world/village/village_define.hpp"
@@ -35,19 +36,9 @@ DynamicObjectActionParameter Parameter(std::string name, P type, std::string val
   return parameter;
 }
 
-DynamicObjectActionRule Rule(int32_t begin_hour, int32_t end_hour, eDynamicObjectActionType type,
-                             std::vector<DynamicObjectActionParameter> parameters) {
-  DynamicObjectActionRule rule;
-  rule._begin_time._hour = begin_hour;
-  rule._end_time._hour = end_hour;
-  rule._action_type = type;
-  rule._parameters = std::move(parameters);
-  return rule;
-}
-
 DynamicObjectActionRule WalkTo(int32_t begin_hour, int32_t end_hour, const char* pos) {
-  return Rule(begin_hour, end_hour, eDynamicObjectActionType::MoveToMap,
-              {Parameter("pos", P::Vector3, pos), Parameter("speed", P::Float, "4")});
+  return ScheduleRule(begin_hour, end_hour, eDynamicObjectActionType::MoveToMap,
+                      {Parameter("pos", P::Vector3, pos), Parameter("speed", P::Float, "4")});
 }
 
 /// A walker with a model, a collider and a HUD at (0,0,17); village 3001 at (0,0,20) whose exit point
@@ -103,8 +94,8 @@ class SchedulePathsTest : public EngineFixture {
 };
 
 TEST_F(SchedulePathsTest, AVillageRuleFadesTheWalkerIntoTheVillageAndAMapRuleBringsItOut) {
-  walker->_action_rules = {Rule(6, 12, eDynamicObjectActionType::MoveToVillage,
-                                {Parameter("id", P::Int, "3001"), Parameter("speed", P::Float, "4")}),
+  walker->_action_rules = {ScheduleRule(6, 12, eDynamicObjectActionType::MoveToVillage,
+                                        {Parameter("id", P::Int, "3001"), Parameter("speed", P::Float, "4")}),
                            WalkTo(12, 18, "0|0|-30")};
   Start(11, 0, 0);
   StepFrames(3);

@@ -2,6 +2,7 @@
 
 #include "game/core/my_player_prefs.hpp"
 #include "game/map/global_map_control.hpp"
+#include "game/map/map_test_scenes.hpp"
 #include "game/map/world/clock/dynamic_object_define.hpp"
 #include "game/map/world/clock/dynamic_object_manager.hpp"
 #include "game/ui/ui_manager.hpp"
@@ -12,16 +13,6 @@
 
 namespace brevink {
 namespace {
-
-DynamicObjectActionRule Rule(int32_t begin_hour, int32_t end_hour, eDynamicObjectActionType type,
-                             std::vector<DynamicObjectActionParameter> parameters) {
-  DynamicObjectActionRule rule;
-  rule._begin_time._hour = begin_hour;
-  rule._end_time._hour = end_hour;
-  rule._action_type = type;
-  rule._parameters = std::move(parameters);
-  return rule;
-}
 
 DynamicObjectActionParameter Parameter(std::string name, eDynamicObjectActionParameterType type, std::string value) {
   DynamicObjectActionParameter parameter;
@@ -39,10 +30,10 @@ TEST(DynamicObjectRecordsTest, ParametersParseByTheirTypeAndWindowsNeverCrossMid
   EXPECT_EQ(std::get<int32_t>(Parameter("id", P::Int, "3001").ParseValue()), 3001);
   EXPECT_TRUE(std::holds_alternative<std::monostate>(
       Parameter("x", static_cast<eDynamicObjectActionParameterType>(9), "1").ParseValue()));
-  EXPECT_FALSE(Rule(22, 2, eDynamicObjectActionType::MoveToMap, {}).Matches(23 * 3600));
-  EXPECT_FALSE(Rule(22, 2, eDynamicObjectActionType::MoveToMap, {}).Matches(3600));
-  EXPECT_TRUE(Rule(6, 12, eDynamicObjectActionType::MoveToMap, {}).Matches(6 * 3600));
-  EXPECT_FALSE(Rule(6, 12, eDynamicObjectActionType::MoveToMap, {}).Matches(12 * 3600));
+  EXPECT_FALSE(ScheduleRule(22, 2, eDynamicObjectActionType::MoveToMap, {}).Matches(23 * 3600));
+  EXPECT_FALSE(ScheduleRule(22, 2, eDynamicObjectActionType::MoveToMap, {}).Matches(3600));
+  EXPECT_TRUE(ScheduleRule(6, 12, eDynamicObjectActionType::MoveToMap, {}).Matches(6 * 3600));
+  EXPECT_FALSE(ScheduleRule(6, 12, eDynamicObjectActionType::MoveToMap, {}).Matches(12 * 3600));
 }
 
 /// A scheduled walker near the origin, on a map whose states are complete, with the clock at 11:00.
@@ -70,9 +61,10 @@ class ScheduledObjectTest : public EngineFixture {
 
 TEST_F(ScheduledObjectTest, OnlyNormalObjectsAreScheduledAndTheFirstMatchingRuleWins) {
   using P = eDynamicObjectActionParameterType;
-  walker->_action_rules = {Rule(6, 12, eDynamicObjectActionType::MoveToMap,
-                                {Parameter("pos", P::Vector3, "0|0|0"), Parameter("speed", P::Float, "3")}),
-                           Rule(10, 14, eDynamicObjectActionType::MoveToVillage, {Parameter("id", P::Int, "77")})};
+  walker->_action_rules = {
+      ScheduleRule(6, 12, eDynamicObjectActionType::MoveToMap,
+                   {Parameter("pos", P::Vector3, "0|0|0"), Parameter("speed", P::Float, "3")}),
+      ScheduleRule(10, 14, eDynamicObjectActionType::MoveToVillage, {Parameter("id", P::Int, "77")})};
   walker->SetState(eMapAssetState::Disable, true);
   EXPECT_TRUE(clock->_objs.empty());
   walker->SetState(eMapAssetState::Normal, true);
@@ -88,7 +80,8 @@ TEST_F(ScheduledObjectTest, OnlyNormalObjectsAreScheduledAndTheFirstMatchingRule
 
 TEST_F(ScheduledObjectTest, AVillageRuleForAnUnknownVillageIsReportedAndLeavesTheObjectIdle) {
   using P = eDynamicObjectActionParameterType;
-  walker->_action_rules = {Rule(10, 14, eDynamicObjectActionType::MoveToVillage, {Parameter("id", P::Int, "77")})};
+  walker->_action_rules = {
+      ScheduleRule(10, 14, eDynamicObjectActionType::MoveToVillage, {Parameter("id", P::Int, "77")})};
   walker->SetState(eMapAssetState::Normal, true);
   StepFrames(2);
   EXPECT_TRUE(log.Contains(eLogLevel::Error, "can not find village for id: 77"));
@@ -99,8 +92,8 @@ TEST_F(ScheduledObjectTest, AVillageRuleForAnUnknownVillageIsReportedAndLeavesTh
 
 TEST_F(ScheduledObjectTest, AWalkerHoldsStillWhileTheClockIsPaused) {
   using P = eDynamicObjectActionParameterType;
-  walker->_action_rules = {Rule(6, 12, eDynamicObjectActionType::MoveToMap,
-                                {Parameter("pos", P::Vector3, "40|0|0"), Parameter("speed", P::Float, "3")})};
+  walker->_action_rules = {ScheduleRule(6, 12, eDynamicObjectActionType::MoveToMap,
+                                        {Parameter("pos", P::Vector3, "40|0|0"), Parameter("speed", P::Float, "3")})};
   walker->SetState(eMapAssetState::Normal, true);
   StepFrames(2);
   ASSERT_TRUE(clock->IsBusyDoingAction(*walker));

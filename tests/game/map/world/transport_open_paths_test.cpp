@@ -18,6 +18,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/widget.hpp"
+#include "support/queued_requests.hpp"
 
 namespace brevink {
 namespace {
@@ -44,13 +45,6 @@ class TransportOpenPathsTest : public ReplyFixture {
     log.Clear();
   }
 
-  std::vector<std::string> SentNames() const {
-    std::vector<std::string> sent;
-    for (const Ref<CloudSave::Message>& msg : CloudSave::Instance()._sending_queue) {
-      sent.push_back(msg->Name() + " " + boost::json::serialize(msg->_body));
-    }
-    return sent;
-  }
   int64_t LastSession() const { return CloudSave::Instance()._sending_queue.back()->SessionId(); }
 
   Handle<GlobalMapControl> map;
@@ -63,7 +57,7 @@ TEST_F(TransportOpenPathsTest, TheOpenedPointShowsTheLargeMapThenFadesItsAreaMas
   ASSERT_TRUE(mask->Object().ActiveSelf());
   EXPECT_EQ(point->OnPlayerMeetMapPoint(), ePlayerMeetMapPointPostProcess::StopWalk);
   EXPECT_TRUE(point->_waiting_open);
-  const std::vector<std::string> sent = SentNames();
+  const std::vector<std::string> sent = QueuedRequests();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back(), R"(GetMapAsset {"bl":"4501"})");
 
@@ -88,7 +82,8 @@ TEST_F(TransportOpenPathsTest, TheOpenedPointShowsTheLargeMapThenFadesItsAreaMas
   point->OnPlayerMeetMapPoint();
   StepFrames(1);
   EXPECT_TRUE(minimap->_largemap_dlg->ActiveSelf());
-  for (const std::string& request : SentNames()) EXPECT_EQ(request.find("GetMapAsset"), std::string::npos) << request;
+  for (const std::string& request : QueuedRequests())
+    EXPECT_EQ(request.find("GetMapAsset"), std::string::npos) << request;
 }
 
 TEST_F(TransportOpenPathsTest, AClosedPointShowsItsTrackingWidgetWhileTheLeaderIsInRange) {

@@ -21,6 +21,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/label.hpp"
+#include "support/queued_requests.hpp"
 
 namespace brevink {
 namespace {
@@ -57,14 +58,6 @@ class VillageChestPathsTest : public ReplyFixture {
     log.Clear();
   }
 
-  std::vector<std::string> Sent() const {
-    std::vector<std::string> sent;
-    for (const Ref<CloudSave::Message>& msg : CloudSave::Instance()._sending_queue) {
-      sent.push_back(msg->Name() + " " + boost::json::serialize(msg->_body));
-    }
-    return sent;
-  }
-
   /// The texts of the tips shown, the oldest first.
   std::vector<std::string> Tips() const {
     std::vector<std::string> texts;
@@ -82,7 +75,7 @@ class VillageChestPathsTest : public ReplyFixture {
 TEST_F(VillageChestPathsTest, AGuardedChestAndAFullBagSendNothing) {
   ASSERT_EQ(chest->CurState(), eMapAssetState::Locked);
   chest->OnHudClicked();
-  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(QueuedRequests().empty());
   EXPECT_EQ(Tips(), std::vector<std::string>{LocalizationService::Get("tip_kill_other_first")});
 
   guard->_cur_state = eMapAssetState::Disable;  // the guards fell
@@ -90,7 +83,7 @@ TEST_F(VillageChestPathsTest, AGuardedChestAndAFullBagSendNothing) {
   EXPECT_EQ(chest->CurState(), eMapAssetState::Normal);
   DialogRecorder::Current().SetResult("EquipBag", "IsBagAlmostFull", true);
   chest->OnHudClicked();
-  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(QueuedRequests().empty());
   EXPECT_EQ(CallsOf("EquipBag.ShowUp"), std::vector<std::string>{"EquipBag.ShowUp()"});
   EXPECT_EQ(Tips().back(), LocalizationService::Get("tip_bag_almost_full"));
 
@@ -104,7 +97,7 @@ TEST_F(VillageChestPathsTest, TheReplyShowsTheRewardAndItsStateOpensTheChestAndS
   guard->_cur_state = eMapAssetState::Disable;
   chest->RefreshState(true);
   chest->OnHudClicked();
-  ASSERT_EQ(Sent(), std::vector<std::string>{R"(GetMapAsset {"bl":"5001"})"});
+  ASSERT_EQ(QueuedRequests(), std::vector<std::string>{R"(GetMapAsset {"bl":"5001"})"});
   const int64_t session = CloudSave::Instance()._sending_queue.back()->SessionId();
   const ItemList gain = {MakeRef<Mat>(static_cast<eItemType>(17), 1, 1, 3)};
   DialogRecorder::Current().SetResult("EquipBag", "GetAddedItems", gain);

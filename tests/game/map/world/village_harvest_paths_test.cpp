@@ -22,6 +22,7 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
 #include "support/fill.hpp"
+#include "support/queued_requests.hpp"
 
 namespace brevink {
 namespace {
@@ -78,14 +79,6 @@ class VillageHarvestPathsTest : public ReplyFixture {
   std::vector<Handle<BuildingShouHuo>> IconsOf(const Handle<BuildingDefine>& building) const {
     if (!building->_map_hud) return {};
     return building->_map_hud->Object().GetComponentsInChildren<BuildingShouHuo>(true);
-  }
-
-  std::vector<std::string> Sent() const {
-    std::vector<std::string> sent;
-    for (const Ref<CloudSave::Message>& msg : CloudSave::Instance()._sending_queue) {
-      sent.push_back(msg->Name() + " " + boost::json::serialize(msg->_body));
-    }
-    return sent;
   }
 
   Handle<MenPaiBuildingManager> sect;
@@ -159,13 +152,13 @@ TEST_F(VillageHarvestPathsTest, ATapAsksForTheProductAndOnlyASuccessfulReplyHide
   ASSERT_TRUE(icon->Object().ActiveSelf());
 
   icon->OnClicked();
-  ASSERT_EQ(Sent(), std::vector<std::string>{R"(GetBuildingProduct {"b":100})"});
+  ASSERT_EQ(QueuedRequests(), std::vector<std::string>{R"(GetBuildingProduct {"b":100})"});
   applier->InvokeActionOver(CloudSave::Instance()._sending_queue.back()->SessionId(), 7);
   EXPECT_TRUE(icon->Object().ActiveSelf());
 
   CloudSave::Instance()._sending_queue.clear();
   icon->OnClicked();
-  ASSERT_EQ(Sent().size(), 1u);
+  ASSERT_EQ(QueuedRequests().size(), 1u);
   applier->InvokeActionOver(CloudSave::Instance()._sending_queue.back()->SessionId(), 0);
   EXPECT_FALSE(icon->Object().ActiveSelf());
 

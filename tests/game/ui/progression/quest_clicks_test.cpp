@@ -11,6 +11,7 @@
 #include "game/server/cloud_save.hpp"
 #include "game/ui/progression/quest_widgets.hpp"
 #include "platform/widgets/button.hpp"
+#include "support/queued_requests.hpp"
 
 namespace brevink {
 namespace {
@@ -45,13 +46,6 @@ class QuestClicksTest : public QuestFixture {
   }
 
   /// Each queued request as "name body".
-  std::vector<std::string> Sent() const {
-    std::vector<std::string> sent;
-    for (const Ref<CloudSave::Message>& msg : CloudSave::Instance()._sending_queue) {
-      sent.push_back(msg->Name() + " " + boost::json::serialize(msg->_body));
-    }
-    return sent;
-  }
 
   Handle<QuestItem> main_card;
   Handle<QuestItem> side_card;
@@ -75,7 +69,7 @@ TEST_F(QuestClicksTest, TrackingTakesTheGroupsSlotAndOnlyASideGroupCanBeStopped)
   Click(*empty, "OnClickTrack");
   Click(*empty, "OnClickStopTrack");
   EXPECT_EQ(quests->GetTrackingQuestGroup(0), main_card->_group);
-  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(QueuedRequests().empty());
   log.Clear();
 }
 
@@ -84,7 +78,7 @@ TEST_F(QuestClicksTest, TheCardAndTheEntryHandTheirQuestInAndNothingWithoutOne) 
   Handle<SubQuestItem> entry = engine.CreateObject("entry")->AddComponent<SubQuestItem>();
   entry->_data = quests->FindQuestData(31);
   Click(*entry, "OnClickSubmitQuest");
-  const std::vector<std::string> sent = Sent();
+  const std::vector<std::string> sent = QueuedRequests();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].rfind(R"(SubmitQuest {"v":"41_2_)", 0), 0u) << sent[0];
   EXPECT_EQ(sent[1].rfind(R"(SubmitQuest {"v":"31_2_)", 0), 0u) << sent[1];
@@ -94,7 +88,7 @@ TEST_F(QuestClicksTest, TheCardAndTheEntryHandTheirQuestInAndNothingWithoutOne) 
   Click(*empty, "OnClickSubmit");
   entry->_data = nullptr;
   Click(*entry, "OnClickSubmitQuest");
-  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(QueuedRequests().empty());
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+// Small scenes that several map tests stand on.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/map/grid/grid_map.hpp"
+#include "game/map/world/clock/dynamic_object_define.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/game_object.hpp"
+#include "platform/engine/transform.hpp"
+
+namespace brevink {
+
+/// A grid manager over `map_count` maps of 200 × 200, map i with id i and its corners 1000 × i along x.
+/// The maps are set while the manager's object is off, so that the manager wakes with them.
+inline Handle<GridMapManager> MakeGridMaps(Engine& engine, int map_count) {
+  auto root = engine.CreateObject("Grid");
+  root->SetActive(false);
+  auto manager = root->AddComponent<GridMapManager>();
+  for (int index = 0; index < map_count; ++index) {
+    const float offset = 1000.0f * static_cast<float>(index);
+    auto map_object = engine.CreateObject("Map" + std::to_string(index), &root->Transform());
+    auto map = map_object->AddComponent<GridMap>();
+    map->_id = index;
+    auto bl = engine.CreateObject("BL", &map_object->Transform());
+    bl->Transform().SetPosition({offset, 0, 0});
+    auto tr = engine.CreateObject("TR", &map_object->Transform());
+    tr->Transform().SetPosition({offset + 199, 0, 199});
+    map->_bottom_left_corner = Handle<Transform>(&bl->Transform());
+    map->_top_right_corner = Handle<Transform>(&tr->Transform());
+    manager->_maps.push_back(map);
+  }
+  root->SetActive(true);
+  return manager;
+}
+
+/// A clock rule from `begin_hour` to `end_hour` that does `type` with `parameters`.
+inline DynamicObjectActionRule ScheduleRule(int32_t begin_hour, int32_t end_hour, eDynamicObjectActionType type,
+                                            std::vector<DynamicObjectActionParameter> parameters) {
+  DynamicObjectActionRule rule;
+  rule._begin_time._hour = begin_hour;
+  rule._end_time._hour = end_hour;
+  rule._action_type = type;
+  rule._parameters = std::move(parameters);
+  return rule;
+}
+
+}  // namespace brevink
