@@ -169,8 +169,11 @@ bool QuestDataManager::IsEnemyIdInQuest(std::string_view quest_enemy_str, int32_
 Ref<QuestGroupData> QuestDataManager::AddQuest(const Ref<QuestData>& quest) {
   Ref<QuestGroupDataStatic> table_group = GlobalQuestGroupTable::Instance().FindBelongGroup(quest->_id);
   Ref<QuestGroupData> group = FindQuestGroup(table_group->id);
-  if (!group) group = CreateNewQuestGroup(table_group->id);
   const std::vector<int32_t>& ids = table_group->SubIds();
+  if (!group) {
+    group = CreateNewQuestGroup(table_group->id);
+    group->_sub_quests.reserve(ids.size());  // room for the whole group at once
+  }
   auto at = std::find(ids.begin(), ids.end(), quest->_id);
   quest->_sorting_order = at == ids.end() ? -1 : static_cast<int32_t>(at - ids.begin());
   group->_sub_quests.push_back(quest);
@@ -417,9 +420,12 @@ void QuestDataManager::OnSubmitQuestOver(int32_t error_code) {
 }
 
 void QuestDataManager::RefreshQuestUnitState(int32_t quest_id) {
-  Ref<QuestDataStatic> row = GlobalQuest::Instance().SeekData(quest_id);
-  if (!row) return;
-  const auto held_list = row->StateAffectedMapAssetIds();  // held: the getter may make a new list
+  // A full load asks this of every quest, and most affect no asset: those are answered by reading the
+  // row in place, without taking shares of it or of its list.
+  const Ref<QuestDataStatic>* found = GlobalQuest::Instance().Rows().Find(quest_id);
+  if (!found || !*found || (*found)->StateAffectedMapAssetIds()->empty()) return;
+  const Ref<QuestDataStatic> row = *found;  // held: refreshing a marker may run any code
+  const QuestTrackArray held_list = row->StateAffectedMapAssetIds();
   for (int32_t id : *held_list) {
     for (const Handle<MapAssetDefine>& object : quest_map_links::QuestMarkerObjects(id)) {
       if (object) object->RefreshQuestState();

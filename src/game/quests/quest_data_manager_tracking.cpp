@@ -201,22 +201,23 @@ void QuestDataManager::ShowOrHideQuestTrace(bool is_show) {
 void QuestDataManager::GetTrackingTargets() {
   const Ref<QuestGroupData>& main = _quest_group_tracking_list[QuestTrackingMainIndex];
   const Ref<QuestGroupData>& side = _quest_group_tracking_list[QuestTrackingSubIndex];
-  std::vector<Ref<QuestGroupData>> ordered = _quest_groups;
-  for (const Ref<QuestGroupData>& front : {side, main}) {
-    if (!front) continue;
-    auto at = std::find(ordered.begin(), ordered.end(), front);
-    if (at != ordered.end()) ordered.erase(at);
-    ordered.insert(ordered.begin(), front);
-  }
-  for (const Ref<QuestGroupData>& group : ordered) {
+  // The tracked groups first, main before side, then the others in list order; walked in place rather
+  // than through a reordered copy of the list, which a full load would pay for every group.
+  auto add_targets = [&](const Ref<QuestGroupData>& group) {
     const bool tracked = group == main || group == side;
     for (const Ref<QuestData>& quest : group->_sub_quests) {
-      const eTrackingObjectType kind = quest->IsMain() ? eTrackingObjectType::Quest_Main
+      // A full load walks every quest here, long after it read their rows: a quest that can have no
+      // target (completed, or valid in an untracked group) is passed over without its row.
+      const eQuestState state = quest->GetState();
+      const bool can_track = state == eQuestState::InProgress || state == eQuestState::ProgressFull ||
+                             (state == eQuestState::Valid && tracked);
+      if (!can_track) continue;
+      const Ref<QuestDataStatic>* found = GlobalQuest::Instance().Rows().Find(quest->_id);
+      if (!found || !*found) continue;
+      const Ref<QuestDataStatic> row = *found;
+      const eTrackingObjectType kind = row->is_main    ? eTrackingObjectType::Quest_Main
                                        : group == side ? eTrackingObjectType::Quest_Sub
                                                        : eTrackingObjectType::Quest_Sub_Other;
-      Ref<QuestDataStatic> row = quest->Row();
-      const eQuestState state = quest->GetState();
-      if (!row || (state == eQuestState::Valid && !tracked)) continue;
       const auto held_list = row->GetStatefulTrack(state);  // held: the getter may make a new list
       for (int32_t id : *held_list) {
         Handle<MapAssetDefine> object = quest_map_links::TrackableAsset(id);
@@ -225,6 +226,11 @@ void QuestDataManager::GetTrackingTargets() {
                               Handle<GameObject>(&object->Object()));
       }
     }
+  };
+  if (main) add_targets(main);
+  if (side && side != main) add_targets(side);
+  for (const Ref<QuestGroupData>& group : _quest_groups) {
+    if (group != main && group != side) add_targets(group);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/enemies/map_enemy_define.hpp"
 #include "game/map/global_map_control.hpp"
+#include "game/map/map_types.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
 #include "game/map/units/map_unit_manager.hpp"
 #include "game/map/world/clock/dynamic_object_define.hpp"
@@ -121,6 +122,32 @@ TEST_F(QuestMapLinksTest, RemovingTheKillQuestOfTheVillagesBossLeavesTheVillage)
   quests->RemoveQuest("31_1_2_1^1");
   EXPECT_FALSE(overlay->_cur_village);
   EXPECT_FALSE(overlay->_village_ui->ActiveSelf());
+}
+
+TEST_F(QuestMapLinksTest, TrackingFollowsActiveQuestsAndTheValidOnesOfTrackedGroupsByKind) {
+  // Each quest tracks the same object in every state; the side slot was saved as group 5.
+  Tables(
+      "41,1,Main,,,,1,,,,,1,1,,,6801,,6801,,,0\n"
+      "51,1,Side,,,,1,,,,,1,0,,,6701,,6701,,,0\n"
+      "61,1,Idle,,,,1,,,,,1,0,,,3502,,3502,,,0\n"
+      "71,1,Done,,,,1,,,,,1,0,,,3502,,3502,,,0\n"
+      "81,1,Other,,,,1,,,,,1,0,,,3001,,3001,,,0\n",
+      "4,41,A\n5,51,B\n6,61,C\n7,71,D\n8,81,E\n");
+  MyPlayerPrefs::UserInstance().SetInt("quest_group_tracking_id_1", 5);
+  quests->LoadAllQuest("41_1_1_0^1,51_1_0_0^1,61_1_0_0^1,71_1_2_1^1,81_1_1_0^1");
+  ASSERT_EQ(quests->GetTrackingQuestGroup(0)->_id, 4);
+  ASSERT_EQ(quests->GetTrackingQuestGroup(1)->_id, 5);
+
+  std::vector<int64_t> tracked;
+  for (const auto& [track_id, widget] : quests->_tracking_widgets) tracked.push_back(track_id);
+  // The main quest in progress, the valid quest of the side slot, and the untracked quest in progress;
+  // neither the valid quest of an untracked group nor the completed one.
+  const auto id = [](int32_t object, eTrackingObjectType kind) {
+    return QuestDataManager::ToTrackId(object, static_cast<int32_t>(kind));
+  };
+  EXPECT_EQ(tracked,
+            (std::vector<int64_t>{id(6801, eTrackingObjectType::Quest_Main), id(6701, eTrackingObjectType::Quest_Sub),
+                                  id(3001, eTrackingObjectType::Quest_Sub_Other)}));
 }
 
 TEST_F(QuestMapLinksTest, TheLoginChecksCountDefeatedBossesAndRecordedDeadEnemies) {

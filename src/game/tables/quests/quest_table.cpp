@@ -130,8 +130,10 @@ const std::string& QuestDataStatic::GetStatefulDescription(eQuestState state) co
   return desc;
 }
 
-QuestTrackArray QuestDataStatic::StateAffectedMapAssetIds() {
-  if (!_state_affected_map_asset_ids || _state_affected_map_asset_ids->empty()) {
+const QuestTrackArray& QuestDataStatic::StateAffectedMapAssetIds() {
+  // Kept once made, empty or not: the cells never change, and most quests affect no asset, so an empty
+  // list made again on every call would cost each quest a list per quest load.
+  if (!_state_affected_map_asset_ids) {
     auto ids = MakeRef<std::vector<int32_t>>();
     for (const QuestTrackArray& track : {ValidTrack(), InprogressTrack(), FullProgressTrack()}) {
       for (int32_t id : *track) {

@@ -102,7 +102,7 @@ class QuestDataStatic {
   QuestTrackArray GetStatefulTrack(eQuestState state);
   const std::string& GetStatefulDescription(eQuestState state) const;
   /// The distinct assets of the three track cells, in order of first appearance.
-  QuestTrackArray StateAffectedMapAssetIds();
+  const QuestTrackArray& StateAffectedMapAssetIds();
   /// The enemy ids of a kill quest; a piece that is no number is logged and left out.
   std::vector<int32_t> GetKillEnemyList() const;
   std::string GetDetailTypeName() const;
