@@ -108,17 +108,25 @@ class World {
 // A world lives for one run of a measurement. Engines nest and the one made last is the current one, so a
 // world kept for the whole program would, once another figure makes its engine, load its quests against
 // that engine's empty tables.
+//
+// Each run loads once before it starts timing. The first load into a fresh world also fills the tables'
+// caches that are made on first use (every row's track lists, every group's quest ids) and grows the
+// group index; that one-off cost falls in every timed run, and a timed run of the large load holds about
+// 6 loads where one of the small load holds about 90, so it weighed some 15 times heavier on the large
+// half than on the small one.
 const bool registered = AddFigure({
     .name = "load 5,000 quests / load 500 quests",
     .target = 15.0,
     .measured =
         [](benchmark::State& state) {
           World world;
+          world.LoadLarge();
           for (auto _ : state) world.LoadLarge();
         },
     .baseline =
         [](benchmark::State& state) {
           World world;
+          world.LoadSmall();
           for (auto _ : state) world.LoadSmall();
         },
 });
