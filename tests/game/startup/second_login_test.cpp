@@ -1,5 +1,6 @@
 // One account plays, the game resets, and another account logs in: what the second account sees of the
-// player data, quests, talismans, treasures, kill rewards, the sect, the areas and the shops is its own.
+// player data, quests, talismans, treasures, kill rewards, the sect, the areas, the shops and the map's chests is its
+// own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -75,12 +76,15 @@ TEST_F(SecondLoginTest, TheSecondAccountSeesNoneOfTheFirstAccountsState) {
          {37, "3^7"},
          {601, "800_Store_3_120_2,300_Hall_2_50__1"},
          {550, "3_0___1,4_0___2"},
-         {308, "12_0_0_1^0^0^10_,101^1^1^1$1^0^0^5"}});
+         {308, "12_0_0_1^0^0^10_,101^1^1^1$1^0^0^5"},
+         {301, "79001^3"}});
   MyPlayerPrefs::UserInstance().SetInt("last_tab", 4);
   Handle<UnitControl> first_companion = data->FindHeroById(1);
   ASSERT_TRUE(first_companion);
   ASSERT_TRUE(QuestDataManager::Instance()->FindQuestData(21));
   ASSERT_TRUE(shops->FindShop(12));
+  Handle<GlobalMapControl> map = GlobalMapControl::Instance();
+  ASSERT_EQ(map->GetRecordChestState(79001), eMapAssetState::Disable);
   heard_by_first.clear();
 
   ResetGame();
@@ -103,6 +107,7 @@ TEST_F(SecondLoginTest, TheSecondAccountSeesNoneOfTheFirstAccountsState) {
   EXPECT_TRUE(sect->_menpai_buildings.empty());
   EXPECT_TRUE(areas->GetAllArea().empty());
   EXPECT_FALSE(shops->FindShop(12));
+  EXPECT_EQ(map->GetRecordChestState(79001), eMapAssetState::Normal);  // the chest A opened is B's to open
 }
 
 }  // namespace
