@@ -285,8 +285,13 @@ void EnemyManager::OnSubmitHuanQingMiJingAchievementOver(int32_t error_code) {
 }
 
 void EnemyManager::OnResetModule() {
+  // The player data's reset has already made the map forget its server states, so a group's own refresh
+  // does nothing here: a group the last account beat is brought back by hand, or the next one finds it gone.
   for (const auto& [id, group] : _enemy_collect) {
-    if (group) group->SetState(eMapAssetState::ResetToOrig, true);
+    if (!group) continue;
+    const bool was_beaten = group->CurState() == eMapAssetState::Disable;
+    group->SetState(eMapAssetState::ResetToOrig, true);
+    if (was_beaten && group->CurState() == eMapAssetState::Normal) GetAliveAnimate(group, true);
   }
   for (const Handle<EnemyGroupDefine>& boss : _boss_enemys) {
     if (!boss) continue;
