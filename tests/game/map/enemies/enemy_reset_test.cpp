@@ -13,6 +13,7 @@ namespace {
 // the group's own refresh does nothing there; a beaten dungeon group must still stand again, also when
 // the reset comes while it is still dying.
 class EnemyResetTest : public EngineFixture, public testing::WithParamInterface<bool> {};
+using EnemyBossResetTest = EngineFixture;
 
 TEST_P(EnemyResetTest, ADungeonGroupTheLastAccountBeatStandsAgainAfterTheReset) {
   const bool still_dying = GetParam();
@@ -37,6 +38,22 @@ TEST_P(EnemyResetTest, ADungeonGroupTheLastAccountBeatStandsAgainAfterTheReset) 
   StepSeconds(5.0f, 0.1f);  // past the end of a death that was under way
   EXPECT_EQ(group->CurState(), eMapAssetState::Normal);
   EXPECT_TRUE(group->Object().ActiveSelf());
+  log.Clear();
+}
+
+TEST_F(EnemyBossResetTest, ABeatenBossStandsAgainAfterTheReset) {
+  EnemyMapScene scene = MakeEnemyMapScene(engine);
+  auto boss = engine.CreateObject("boss")->AddComponent<EnemyGroupDefine>();
+  scene.enemies->RegisterBossEnemy(boss);
+  StepFrames(1);
+  boss->SetState(eMapAssetState::Disable, true);
+  ASSERT_FALSE(boss->Object().ActiveSelf());
+
+  scene.map->OnResetModule();
+  scene.enemies->OnResetModule();
+  StepSeconds(1.0f, 0.1f);
+  EXPECT_EQ(boss->CurState(), eMapAssetState::Normal);
+  EXPECT_TRUE(boss->Object().ActiveSelf());
   log.Clear();
 }
 
