@@ -5,6 +5,7 @@
 #include "game/battle/enemy_group_define.hpp"
 #include "game/battle/enemy_wave_control.hpp"
 #include "game/battle/states/battle_map_state.hpp"
+#include "game/battle/unit/unit_battle_control.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
@@ -43,6 +44,17 @@ BareBattle BuildBareBattle(Engine& engine, const TempFolder& folder) {
   battle.group->_enemy_segments = {segment};
   presets->_list.push_back(battle.group);
   return battle;
+}
+
+Handle<UnitBattleControl> JoinIdleHero(Engine& engine, const Handle<BattleManager>& manager) {
+  auto hero = engine.CreateObject("hero")->AddComponent<UnitBattleControl>();
+  hero->_unit_state = MakeRef<UnitState>();
+  hero->_unit_state->_hp = hero->_unit_state->_hp_max = 100;
+  hero->_in_global_map = false;
+  hero->SetPlayerSide(true);
+  hero->SetEnabled(false);
+  manager->_hero_list.push_back(hero);
+  return hero;
 }
 
 }  // namespace brevink

@@ -12,6 +12,7 @@ class BattleProgressControl;
 class Engine;
 class EnemyGroupDefine;
 class TempFolder;
+class UnitBattleControl;
 
 struct BareBattle {
   Handle<BattleManager> manager;
@@ -22,5 +23,9 @@ struct BareBattle {
 
 /// Writes battle map 1 into the content folder of `folder` and builds the scene in `engine`.
 BareBattle BuildBareBattle(Engine& engine, const TempFolder& folder);
+
+/// A hero of 100 health that joins the heroes of `manager` and stands idle (disabled), so that the battle
+/// has a living side without anyone acting.
+Handle<UnitBattleControl> JoinIdleHero(Engine& engine, const Handle<BattleManager>& manager);
 
 }  // namespace brevink

@@ -58,6 +58,14 @@ void ResetToEditorState(MapAssetDefine& asset, bool clear_quest_marker) {
   if (clear_quest_marker) asset.SetMapHudQuestState(eQuestState::None);
 }
 
+/// Ends what an asset still waits for from the server, wherever it stands (listed or inside a village):
+/// the reset drops the reply, which would otherwise keep the wait for good, and a removal still counting
+/// down would ask on behalf of the next account.
+void EndServerWait(MapAssetDefine& asset) {
+  if (auto* obstacle = dynamic_cast<MapObstacleDefine*>(&asset)) obstacle->CancelRemoval();
+  if (auto* transport = dynamic_cast<TransportDefine*>(&asset)) transport->ResetWaitingOpen();
+}
+
 }  // namespace
 
 // ---- start-up ----
@@ -292,7 +300,9 @@ void GlobalMapControl::OnResetModule() {
     // state from a state object that is not shown now.
     for (const Handle<VillageState>& state : SetStates(village)) {
       for (const Handle<MapAssetDefine>& sub : state->_sub_assets) {
-        if (sub) ResetToEditorState(*sub, false);
+        if (!sub) continue;
+        ResetToEditorState(*sub, false);
+        EndServerWait(*sub);
       }
     }
   });
@@ -302,8 +312,8 @@ void GlobalMapControl::OnResetModule() {
     fuben.ResetKillCount();
   });
   ForEachLive<MapObstacleDefine>(_map_obstacles, [](MapObstacleDefine& obstacle) {
-    obstacle.CancelRemoval();
     ResetToEditorState(obstacle, false);
+    EndServerWait(obstacle);
   });
   ForEachLive<MapEventDefine>(_map_events, [](MapEventDefine& event) { ResetToEditorState(event, true); });
   ForEachLive<MapEnemyDefine>(_map_enemys, [](MapEnemyDefine& enemy) {
@@ -325,8 +335,7 @@ void GlobalMapControl::OnResetModule() {
   }
   ForEachLive<TransportDefine>(_map_transports, [](TransportDefine& transport) {
     ResetToEditorState(transport, false);
-    // A reply dropped by the reset would otherwise keep the area mask of an opened point for good.
-    transport.ResetWaitingOpen();
+    EndServerWait(transport);
   });
   _map_asset_state_init_done = false;
   if (_grid_map_manager) _grid_map_manager->ResetAllMaps(false);

@@ -119,6 +119,9 @@ void SubmitQuest(Ref<class QuestData> quest, bool only_report_or_finish, OnGetIt
 void ActiveQuest(int32_t quest_id, OnActionOver on_action_over);
 void GetMapAsset(int32_t asset_id, OnActionOver on_action_over);
 void GetMapAsset(int32_t asset_id, OnGetItemList on_get_item_list);
+/// Both callbacks: the items that a granted request adds, and the end of the request, whose code tells a
+/// refusal (the item callback never runs then).
+void GetMapAsset(int32_t asset_id, OnGetItemList on_get_item_list, OnActionOver on_action_over);
 void GetMapAsset(std::vector<int32_t> asset_ids, OnActionOver on_action_over);
 void GetMapAsset(std::vector<int32_t> asset_ids, OnGetItemList on_get_item_list);
 void GetMapAsset(std::vector<CountMapAsset> count_asset_ids, OnActionOver on_action_over);

@@ -6,6 +6,7 @@
 #include "game/core/my_player_prefs.hpp"
 #include "game/server/app_data.hpp"
 #include "game/server/cloud_save.hpp"
+#include "game/startup/hot_fix_file_data.hpp"
 #include "game/ui/dialogs/account.hpp"
 #include "platform/base/delegate.hpp"
 #include "platform/base/json.hpp"
@@ -28,10 +29,11 @@ constexpr std::string_view kTokenKey = DialogStatics<LoginDlg>::LoginTokenKey;
 
 }  // namespace
 
-// The switches that the hot-update side writes and reads; the version on record stays the client's.
+// The switches that the hot-update side writes and reads, and the version on record that it checks.
 void AppData::Describe(Type<AppData>& type) {
   type.Field("_property_min_max", &AppData::_property_min_max)
       .Field("_sell_confirm", &AppData::_sell_confirm)
+      .Field("_cur_version", &AppData::_cur_version)
       .Field("_color_correction_by_time", &AppData::_color_correction_by_time)
       .Field("_battle_dps", &AppData::_battle_dps)
       .Field("_battle_move_input_type", &AppData::_battle_move_input_type)

@@ -22,9 +22,13 @@ void AreaPoint(std::string name, int32_t type, int32_t area_id, int32_t area_poi
   Send(WithPanel(std::move(name), type, "aid", area_id, "sid", area_point_id), std::move(callback));
 }
 
+Ref<CloudSave::Message> MapAssetsMessage(std::string list, std::string name = "GetMapAsset") {
+  return WithPanel(std::move(name), 3001, "bl", std::move(list));
+}
+
 template <class Callback>
 void MapAssets(std::string list, Callback callback, std::string name = "GetMapAsset") {
-  Send(WithPanel(std::move(name), 3001, "bl", std::move(list)), std::move(callback));
+  Send(MapAssetsMessage(std::move(list), std::move(name)), std::move(callback));
 }
 
 std::string ItemText(const Ref<ItemBase>& item, int32_t count) {
@@ -73,6 +77,11 @@ void CloudSave::GetMapAsset(int32_t asset_id, OnActionOver on_action_over) {
 }
 void CloudSave::GetMapAsset(int32_t asset_id, OnGetItemList on_get_item_list) {
   MapAssets(std::to_string(asset_id), std::move(on_get_item_list));
+}
+void CloudSave::GetMapAsset(int32_t asset_id, OnGetItemList on_get_item_list, OnActionOver on_action_over) {
+  Ref<Message> msg = MapAssetsMessage(std::to_string(asset_id));
+  msg->SetCallback(std::move(on_get_item_list));
+  Send(msg, std::move(on_action_over));
 }
 void CloudSave::GetMapAsset(std::vector<int32_t> asset_ids, OnActionOver on_action_over) {
   MapAssets(JoinNumbers(asset_ids, ","), std::move(on_action_over));

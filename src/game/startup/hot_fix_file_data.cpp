@@ -5,6 +5,7 @@
 #include "platform/base/format.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
+#include "platform/engine/type.hpp"
 
 namespace brevink {
 
@@ -72,5 +73,15 @@ AppVersionCode::AppVersionCode(std::optional<std::string> code) : _code(code.val
 }
 
 std::string AppVersionCode::ToString() const { return Format("{0}.{1}.{2}", _major, _minor, _revision); }
+
+// The hot-update side reads the version on record to check it again later.
+void AppVersionCode::Describe(Type<AppVersionCode>& type) {
+  type.Field("_code", &AppVersionCode::_code)
+      .Field("_major", &AppVersionCode::_major)
+      .Field("_minor", &AppVersionCode::_minor)
+      .Field("_revision", &AppVersionCode::_revision)
+      .Method("Code", &AppVersionCode::Code)
+      .Method("ToString", &AppVersionCode::ToString);
+}
 
 }  // namespace brevink

@@ -14,6 +14,9 @@ class value;
 
 namespace brevink {
 
+template <class T>
+class Type;
+
 struct HotFixFileData {
   int32_t _id = 0;
   std::string _file_name;
@@ -32,8 +35,10 @@ struct HotFixFileData {
 
 class AppVersionCode {
  public:
-  explicit AppVersionCode(std::optional<std::string> code);
+  /// Without a text (as a loader makes it), the empty version 0.0.0.
+  explicit AppVersionCode(std::optional<std::string> code = std::nullopt);
   virtual ~AppVersionCode() = default;
+  static void Describe(Type<AppVersionCode>& type);
 
   const std::string& Code() const { return _code; }
   virtual std::string ToString() const;

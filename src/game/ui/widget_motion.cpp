@@ -66,15 +66,20 @@ void TweenRandomFloat::Describe(Type<TweenRandomFloat>& type) {
 }
 BREVINK_TYPE(TweenRandomFloat)
 
+void DriftToRandomPoint(TweenPosition& tween, const Vector3& from, const Vector3& centre, float range_x,
+                        float range_y) {
+  Random& random = tween.GetEngine().Random();
+  tween.SetFrom(from);
+  const float x = random.Range(-range_x, range_x);
+  const float y = random.Range(-range_y, range_y);
+  tween.SetTo({centre.x + x, centre.y + y, 0});
+  tween.SetDuration(random.Range(kLeastDriftSeconds, kMostDriftSeconds));
+  tween.ResetToBeginning();
+  tween.PlayForward();
+}
+
 void TweenRandomFloat::RefreshTween() {
-  Random& random = GetEngine().Random();
-  _tween->SetFrom(_tween->GetTransform().LocalPosition());
-  const float x = random.Range(-_float_x, _float_x);
-  const float y = random.Range(-_float_y, _float_y);
-  _tween->SetTo({x, y, 0});
-  _tween->SetDuration(random.Range(kLeastDriftSeconds, kMostDriftSeconds));
-  _tween->ResetToBeginning();
-  _tween->PlayForward();
+  DriftToRandomPoint(*_tween, _tween->GetTransform().LocalPosition(), Vector3(0.0f), _float_x, _float_y);
 }
 
 void SetCircle::Describe(Type<SetCircle>& type) {

@@ -40,6 +40,10 @@ class WidgetShowHide : public Component {
   void TweenTo(int32_t target, float seconds);
 };
 
+/// Starts `tween` again from `from` towards a random point within ±`range_x`, ±`range_y` of `centre` in
+/// the plane z = 0, over a random 2.5 to 3.5 seconds: the idle drift of a dialog's widgets.
+void DriftToRandomPoint(TweenPosition& tween, const Vector3& from, const Vector3& centre, float range_x, float range_y);
+
 class TweenRandomFloat : public Component {
  public:
   static void Describe(Type<TweenRandomFloat>& type);

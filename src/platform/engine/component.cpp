@@ -8,12 +8,18 @@
 namespace brevink {
 
 Component::~Component() {
-  for (auto& weak : _routines) {
+  if (!_timers) return;
+  for (auto& weak : _timers->routines) {
     if (auto state = weak.lock()) {
       state->owner = nullptr;
       state->scheduler->Stop(state);
     }
   }
+}
+
+Component::Timers& Component::MakeTimers() {
+  if (!_timers) _timers = std::make_unique<Timers>();
+  return *_timers;
 }
 
 Transform& Component::GetTransform() const { return _object->Transform(); }
@@ -46,19 +52,22 @@ void Component::StopRoutine(const RoutineHandle& routine) { routine.Stop(); }
 void Component::StopRoutine(const void* routine_identity) { GetEngine().Routines().Stop(routine_identity); }
 
 void Component::StopAllRoutines() {
-  auto routines = _routines;
+  if (!_timers || _timers->routines.empty()) return;
+  auto routines = _timers->routines;
   for (auto& weak : routines) {
     if (auto state = weak.lock()) state->scheduler->Stop(state);
   }
 }
 
 void Component::AdoptRoutine(const std::shared_ptr<RoutineState>& state) {
-  std::erase_if(_routines, [](const auto& weak) { return weak.expired(); });
-  _routines.push_back(state);
+  auto& routines = MakeTimers().routines;
+  std::erase_if(routines, [](const auto& weak) { return weak.expired(); });
+  routines.push_back(state);
 }
 
 void Component::ReleaseRoutine(RoutineState* state) {
-  std::erase_if(_routines, [state](const auto& weak) {
+  if (!_timers) return;
+  std::erase_if(_timers->routines, [state](const auto& weak) {
     auto locked = weak.lock();
     return !locked || locked.get() == state;
   });
@@ -66,8 +75,9 @@ void Component::ReleaseRoutine(RoutineState* state) {
 
 int Component::Invoke(std::function<void()> call, float delay) {
   int id = GetEngine().AddInvoke(*this, std::move(call), delay);
-  std::erase_if(_invokes, [this](int pending) { return !GetEngine().HasInvoke(pending); });
-  _invokes.push_back(id);
+  auto& invokes = MakeTimers().invokes;
+  std::erase_if(invokes, [this](int pending) { return !GetEngine().HasInvoke(pending); });
+  invokes.push_back(id);
   return id;
 }
 
@@ -87,16 +97,19 @@ int Component::Invoke(std::string_view method, float delay) {
 
 void Component::CancelInvoke(int id) {
   GetEngine().CancelInvoke(id);
-  std::erase(_invokes, id);
+  if (_timers) std::erase(_timers->invokes, id);
 }
 
 void Component::CancelInvokes() {
-  for (int id : _invokes) GetEngine().CancelInvoke(id);
-  _invokes.clear();
+  if (!_timers) return;
+  for (int id : _timers->invokes) GetEngine().CancelInvoke(id);
+  _timers->invokes.clear();
 }
 
 bool Component::IsInvoking() const {
-  return std::any_of(_invokes.begin(), _invokes.end(), [this](int id) { return GetEngine().HasInvoke(id); });
+  if (!_timers) return false;
+  const auto& invokes = _timers->invokes;
+  return std::any_of(invokes.begin(), invokes.end(), [this](int id) { return GetEngine().HasInvoke(id); });
 }
 
 void Destroy(GameObject& object, float delay) { object.GetEngine().ScheduleDestroy(object, delay); }

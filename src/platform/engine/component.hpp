@@ -85,17 +85,24 @@ class Component : public Entity {
   friend class Scene;
   friend class SceneBuilder;
 
-  GameObject* _object = nullptr;
-  const TypeInfo* _type = nullptr;
+  /// The routines and delayed calls of a component that has had any: most never do.
+  struct Timers {
+    std::vector<std::weak_ptr<RoutineState>> routines;
+    std::vector<int> invokes;
+  };
+  Timers& MakeTimers();
+
+  // The flags first, where they share the entity's last word; a component fits one cache line.
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
   bool _start_pending = false;
   bool _enabled_in_hierarchy = false;  // OnEnable has run and OnDisable not since
   bool _destroying = false;            // its destruction has begun: OnDisable or OnDestroy may be running
+  GameObject* _object = nullptr;
+  const TypeInfo* _type = nullptr;
   std::uint32_t _hook_slots[static_cast<int>(eHook::Count)] = {~0u, ~0u, ~0u, ~0u};
-  std::vector<std::weak_ptr<RoutineState>> _routines;
-  std::vector<int> _invokes;
+  std::unique_ptr<Timers> _timers;
 };
 
 /// Destroys an object or component at the end of the frame, or after `delay` seconds of scaled time.

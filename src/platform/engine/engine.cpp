@@ -160,7 +160,17 @@ void Engine::RunStarts() {
 void Engine::RunHook(eHook hook) {
   auto& list = _hooked[static_cast<int>(hook)];
   const std::size_t count = list.size();
+  // The hooked components lie wherever they were made. Each hook is a call the processor cannot look
+  // past, so a frame that finds them out of the caches (after another program ran on this core) would
+  // wait for them one at a time; asked for a few ahead, they arrive side by side.
+  constexpr std::size_t kAhead = 8;
   for (std::size_t index = 0; index < count; ++index) {
+    if (index + kAhead < count) {
+      if (const auto* ahead = reinterpret_cast<const char*>(list[index + kAhead])) {
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(ahead + 64);
+      }
+    }
     Component* component = list[index];
     if (!component || !component->_started) continue;
     try {

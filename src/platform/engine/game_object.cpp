@@ -11,6 +11,9 @@
 namespace brevink {
 
 GameObject::GameObject(Engine& engine, std::string name) : _engine(&engine), _name(std::move(name)) {
+  // Room for the transform and two more components: no larger a block than one, and most copies of a
+  // template then fill their list without growing it.
+  _components.reserve(3);
   auto transform = std::make_unique<brevink::Transform>();
   transform->_object = this;
   transform->_type = &TypeOf<brevink::Transform>();
@@ -71,8 +74,9 @@ void GameObject::SetActive(bool active) {
     TellWatchers(_watchers,
                  [active](ObjectWatch& watch, std::uint32_t key) { watch.OnActiveSelfChanged(key, active); });
   }
-  const brevink::Transform* parent = _transform->Parent().Get();
-  UpdateActiveInHierarchy(parent ? parent->Object().ActiveInHierarchy() : true);
+  // As the parent's handle would tell, without taking one: a map switches thousands of objects at once.
+  const brevink::Transform* parent = _transform->_parent;
+  UpdateActiveInHierarchy(parent && !parent->Destroyed() ? parent->Object().ActiveInHierarchy() : true);
 }
 
 void GameObject::UpdateActiveInHierarchy(bool parent_active) {
@@ -109,7 +113,8 @@ void GameObject::UpdateActiveInHierarchy(bool parent_active) {
       }
     }
   }
-  auto children = _transform->Children();
+  if (_transform->_children.empty()) return;
+  auto children = _transform->_children;  // a copy: a hook may move them
   for (brevink::Transform* child : children) child->Object().UpdateActiveInHierarchy(_active_in_hierarchy);
 }
 

@@ -93,17 +93,18 @@ class GameObject final : public Entity {
   template <class T, class Visit>
   static bool Walk(const GameObject& object, bool include_inactive, Visit&& visit);
 
-  Engine* _engine;
-  std::string _name;
-  std::int32_t _layer = 0;
-  std::string _tag = "Untagged";
+  // What switching an object reads comes first, the flags where they share the entity's last word.
   bool _active_self = true;
   bool _active_in_hierarchy = false;
   bool _prototype = false;
   bool _in_scene = false;
+  std::int32_t _layer = 0;
+  Engine* _engine;
   brevink::Transform* _transform = nullptr;
   std::vector<std::unique_ptr<Component>> _components;
   std::vector<Watcher> _watchers;
+  std::string _name;
+  std::string _tag = "Untagged";
 };
 
 }  // namespace brevink

@@ -1,15 +1,25 @@
 // The template bodies of GameObject's component look-ups.
 #pragma once
 
+#include <type_traits>
+
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/engine/type.hpp"
 
 namespace brevink {
 
+namespace detail {
+/// Whether a look-up for T can skip the transform: it is final, so no T that is not one of its bases
+/// can be a transform.
+template <class T>
+inline constexpr bool kSkipsTransform = !std::is_base_of_v<T, brevink::Transform>;
+}  // namespace detail
+
 template <class T>
 Handle<T> GameObject::GetComponent() const {
   for (const auto& component : _components) {
+    if (detail::kSkipsTransform<T> && component.get() == _transform) continue;
     if (component->Destroyed()) continue;
     if (auto* found = dynamic_cast<T*>(component.get())) return Handle<T>(found);
   }
@@ -20,6 +30,7 @@ template <class T>
 std::vector<Handle<T>> GameObject::GetComponents() const {
   std::vector<Handle<T>> found;
   for (const auto& component : _components) {
+    if (detail::kSkipsTransform<T> && component.get() == _transform) continue;
     if (component->Destroyed()) continue;
     if (auto* typed = dynamic_cast<T*>(component.get())) found.emplace_back(typed);
   }
@@ -31,6 +42,7 @@ bool GameObject::Walk(const GameObject& object, bool include_inactive, Visit&& v
   if (!include_inactive && !object._active_in_hierarchy && !object._prototype) return true;
   if (object.Destroyed()) return true;
   for (const auto& component : object._components) {
+    if (detail::kSkipsTransform<T> && component.get() == object._transform) continue;
     if (component->Destroyed()) continue;
     if (auto* typed = dynamic_cast<T*>(component.get())) {
       if (!visit(typed)) return false;

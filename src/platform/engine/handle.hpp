@@ -9,6 +9,17 @@
 
 #include "platform/base/ref.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define BREVINK_ADDRESS_CHECKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BREVINK_ADDRESS_CHECKS 1
+#endif
+#endif
+#ifndef BREVINK_ADDRESS_CHECKS
+#define BREVINK_ADDRESS_CHECKS 0
+#endif
+
 namespace brevink {
 
 namespace detail {
@@ -20,11 +31,49 @@ struct Anchor {
   std::uint32_t references = 1;
 };
 
+/// Anchors come from slabs kept for the whole run rather than one allocation each: a map makes
+/// thousands of entities at once, and every check of a handle reads its anchor, so dense anchors share
+/// cache lines. Freed anchors are reused first.
+struct AnchorPool {
+  Anchor* free = nullptr;  // linked through `entity`
+  Anchor* next = nullptr;  // the unused rest of the newest slab
+  Anchor* end = nullptr;
+};
+inline AnchorPool anchor_pool;
+/// Starts a new slab and takes its first anchor.
+Anchor* TakeFromNewSlab();
+/// Under the address checker a pooled anchor is out of bounds while free.
+#if BREVINK_ADDRESS_CHECKS
+void MarkAnchorFree(Anchor* anchor);
+void MarkAnchorInUse(Anchor* anchor);
+#else
+inline void MarkAnchorFree(Anchor* /*anchor*/) {}
+inline void MarkAnchorInUse(Anchor* /*anchor*/) {}
+#endif
+
+inline Anchor* NewAnchor(void* entity) {
+  Anchor* anchor = anchor_pool.free;
+  if (anchor) {
+    MarkAnchorInUse(anchor);
+    anchor_pool.free = static_cast<Anchor*>(anchor->entity);
+  } else if (anchor_pool.next != anchor_pool.end) {
+    anchor = anchor_pool.next++;
+  } else {
+    anchor = TakeFromNewSlab();
+  }
+  *anchor = Anchor{entity};
+  return anchor;
+}
+
 inline void Retain(Anchor* anchor) {
   if (anchor) ++anchor->references;
 }
 inline void Release(Anchor* anchor) {
-  if (anchor && --anchor->references == 0) delete anchor;
+  if (anchor && --anchor->references == 0) {
+    anchor->entity = anchor_pool.free;
+    anchor_pool.free = anchor;
+    MarkAnchorFree(anchor);
+  }
 }
 
 }  // namespace detail
@@ -89,7 +138,7 @@ class Handle {
 /// Base of scene objects and components: what a handle points at.
 class Entity {
  public:
-  Entity() : _anchor(new detail::Anchor{this}) {}
+  Entity() : _anchor(detail::NewAnchor(this)) {}
   Entity(const Entity&) = delete;
   Entity& operator=(const Entity&) = delete;
   virtual ~Entity() {
@@ -99,15 +148,21 @@ class Entity {
   }
 
   /// True from the moment of destruction, although the memory lives until the end of the frame.
-  bool Destroyed() const { return !_anchor->alive; }
+  bool Destroyed() const { return _destroyed; }
 
  protected:
-  void MarkDestroyed() { _anchor->alive = false; }
+  void MarkDestroyed() {
+    _destroyed = true;
+    _anchor->alive = false;
+  }
 
  private:
   template <class T>
   friend class Handle;
   detail::Anchor* _anchor;
+  // The anchor's flag, kept here too: the passes that switch thousands of objects ask each of them and
+  // each of their components, and need not reach every anchor for it.
+  bool _destroyed = false;
 };
 
 template <class T>

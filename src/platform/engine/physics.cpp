@@ -44,11 +44,11 @@ bool OnLayers(std::int32_t layer, std::int32_t layer_mask) {
   return layer >= 0 && layer < 32 && ((static_cast<std::uint32_t>(layer_mask) >> layer) & 1u) != 0;
 }
 
-std::vector<Handle<Component>> ComponentsOf(const GameObject& object) {
-  std::vector<Handle<Component>> found;
-  found.reserve(object.Components().size());
+/// Handles to the object's components as they are now, in `found` (emptied first): a hook may add or
+/// destroy components while the others are told.
+void ComponentsOf(const GameObject& object, std::vector<Handle<Component>>& found) {
+  found.clear();
   for (const auto& component : object.Components()) found.emplace_back(component.get());
-  return found;
 }
 
 /// Halfway between each volume's point nearest to the other's centre: inside the overlap when the
@@ -100,7 +100,8 @@ void Physics::Simulate() {
   // Both lists are sorted by key, so one walk finds the pairs that did not touch at the last step.
   // Handles are taken before any report runs, since the game's answers may add or remove colliders.
   std::vector<Meeting> new_meetings;
-  std::vector<std::uint64_t> touching;
+  std::vector<std::uint64_t>& touching = _next_touching;
+  touching.clear();
   touching.reserve(_found.size());
   auto before = _touching.begin();
   for (const Found& found : _found) {
@@ -111,8 +112,11 @@ void Physics::Simulate() {
       new_meetings.push_back({_entries[found.first].collider, _entries[found.second].collider});
     }
   }
-  _touching = std::move(touching);
-  for (const Meeting& meeting : new_meetings) Report(meeting);
+  _touching.swap(touching);
+  // One list of receivers for every report of this step, so that telling allocates nothing once it has
+  // grown; a step run from inside a hook has its own.
+  std::vector<Handle<Component>> receivers;
+  for (const Meeting& meeting : new_meetings) Report(meeting, receivers);
 }
 
 void Physics::PlaceColliders() {
@@ -289,6 +293,7 @@ void Physics::FindOverlaps() {
     }
   }
   // Each oversized volume against every other; two oversized ones meet from the one listed first.
+  if (_oversized.empty()) return;
   std::vector<std::size_t> oversized_rank(_placed.size(), _oversized.size());
   for (std::size_t rank = 0; rank < _oversized.size(); ++rank) oversized_rank[_oversized[rank]] = rank;
   for (std::size_t rank = 0; rank < _oversized.size(); ++rank) {
@@ -323,7 +328,7 @@ void Physics::ConsiderPair(int first, int second) {
   }
 }
 
-void Physics::Report(const Meeting& meeting) const {
+void Physics::Report(const Meeting& meeting, std::vector<Handle<Component>>& receivers) const {
   auto still_there = [&] {
     return meeting.first && meeting.second && meeting.first->IsActiveAndEnabled() &&
            meeting.second->IsActiveAndEnabled();
@@ -331,7 +336,8 @@ void Physics::Report(const Meeting& meeting) const {
   if (!still_there()) return;
   if (meeting.first->IsTrigger() || meeting.second->IsTrigger()) {
     auto tell = [&](const Handle<Collider>& receiver, const Handle<Collider>& other) {
-      for (const auto& component : ComponentsOf(receiver->Object())) {
+      ComponentsOf(receiver->Object(), receivers);
+      for (const auto& component : receivers) {
         if (!still_there()) return;
         if (!component || !component->IsActiveAndEnabled()) continue;
         Engine::Guarded([&] { component->OnTriggerEnter(*other); }, component->Name());
@@ -343,7 +349,8 @@ void Physics::Report(const Meeting& meeting) const {
   }
   auto tell = [&](const Handle<Collider>& receiver, const Handle<Collider>& other) {
     Collision collision{other, other->AttachedRigidbody(), {ContactOf(receiver->Shape(), other->Shape())}};
-    for (const auto& component : ComponentsOf(receiver->Object())) {
+    ComponentsOf(receiver->Object(), receivers);
+    for (const auto& component : receivers) {
       if (!still_there()) return;
       if (!component || !component->IsActiveAndEnabled()) continue;
       Engine::Guarded([&] { component->OnCollisionEnter(collision); }, component->Name());

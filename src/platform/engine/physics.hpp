@@ -86,16 +86,17 @@ class Physics {
   void FindOverlaps();
   void ConsiderPair(int first, int second);
   const Rigidbody* BodyOf(Placed& placed);
-  void Report(const Meeting& meeting) const;
+  void Report(const Meeting& meeting, std::vector<Handle<Component>>& receivers) const;
 
   Engine& _engine;
   int _phase = 0;
   std::vector<Entry> _entries;
   std::uint32_t _next_id = 1;
-  std::vector<std::uint64_t> _touching;  // pairs of ids overlapping at the last step, sorted
-  std::vector<Placed> _placed;           // this step's volumes
-  std::vector<Box> _boxes;               // their boxes, in the same order
-  std::vector<Found> _found;             // scratch, kept for its capacity
+  std::vector<std::uint64_t> _touching;       // pairs of ids overlapping at the last step, sorted
+  std::vector<std::uint64_t> _next_touching;  // scratch for this step's, kept for its capacity
+  std::vector<Placed> _placed;                // this step's volumes
+  std::vector<Box> _boxes;                    // their boxes, in the same order
+  std::vector<Found> _found;                  // scratch, kept for its capacity
   // The grid: an open-addressed table of the occupied cells, refilled in place at each step so that
   // filling it allocates nothing once the table has grown. Each cell's volumes are then copied side by
   // side, so that the pair search walks memory in order.

@@ -211,9 +211,16 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
     LogError("cannot move an object under itself or its descendant", Object().Name());
     return;
   }
-  const glm::vec3 position = Position();
-  const glm::quat rotation = Rotation();
-  const glm::vec3 scale = LossyScale();
+  // The world pose is read only when it is to be kept: a copy placed under its parent by its local
+  // pose needs no world matrix yet.
+  glm::vec3 position{0};
+  glm::quat rotation{1, 0, 0, 0};
+  glm::vec3 scale{1};
+  if (world_position_stays) {
+    position = Position();
+    rotation = Rotation();
+    scale = LossyScale();
+  }
   Detach();
   _parent = parent;
   if (parent) {

@@ -69,13 +69,7 @@ TEST_F(BattleFlowTest, AHeroStandingWhenTheLastSegmentEndsWinsOverSeveralWaves) 
         return manager->GetBattleState() == BattleManager::eState::PrepareOrCleanUp && progress->_segments.size() == 2;
       },
       50));
-  auto hero = engine.CreateObject("hero")->AddComponent<UnitBattleControl>();
-  hero->_unit_state = MakeRef<UnitState>();
-  hero->_unit_state->_hp = hero->_unit_state->_hp_max = 100;
-  hero->_in_global_map = false;
-  hero->SetPlayerSide(true);
-  hero->SetEnabled(false);
-  manager->_hero_list.push_back(hero);
+  JoinIdleHero(engine, manager);
   ASSERT_TRUE(StepUntilState(BattleManager::eState::OutOfBattle)) << log.Errors();
   EXPECT_EQ(results, std::vector<bool>{true});
   EXPECT_EQ(progress->_total_segment_count, 2);

@@ -172,13 +172,7 @@ TEST_F(BattleOnTheMapTest, ASegmentsRewardChestOpensOnTheBattleField) {
   // The heroes join once the battle has cleared the field and set up its segments.
   Handle<BattleProgressControl> progress = BattleProgressControl::Instance();
   ASSERT_TRUE(StepUntil([&] { return !progress->_segments.empty(); }, 50));
-  auto hero = engine.CreateObject("hero")->AddComponent<UnitBattleControl>();
-  hero->_unit_state = MakeRef<UnitState>();
-  hero->_unit_state->_hp = hero->_unit_state->_hp_max = 100;
-  hero->_in_global_map = false;
-  hero->SetPlayerSide(true);
-  hero->SetEnabled(false);
-  manager->_hero_list.push_back(hero);
+  JoinIdleHero(engine, manager);
 
   // The copy on the field opens (its sparkle goes out); the template stays as it is.
   auto field_chest_opened = [&] {

@@ -11,6 +11,7 @@
 #include "platform/widgets/scroll_view.hpp"
 #include "platform/widgets/widget.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/scroll_list.hpp"
 
 namespace brevink {
 namespace {
@@ -21,21 +22,12 @@ class RelayoutTest : public EngineFixture {
   RelayoutTest() { engine.CreateObject("utils")->AddComponent<Utils>(); }
 
   void Build(eScrollMovement movement, int rows) {
-    auto view = engine.CreateObject("view");
-    panel = view->AddComponent<Panel>();
-    panel->SetClipping(eClipping::SoftClip);
-    panel->SetBaseClipRegion({0, 0, 100, 100});
-    panel->SetClipSoftness({0, 0});
-    scroll = view->AddComponent<ScrollView>();
-    scroll->SetMovement(movement);
-    horizontal_bar = engine.CreateObject("hbar")->AddComponent<ScrollBar>();
-    vertical_bar = engine.CreateObject("vbar")->AddComponent<ScrollBar>();
-    scroll->SetScrollBars(horizontal_bar, vertical_bar);
-    list = engine.CreateObject("list", &view->Transform());
-    for (int row = 0; row < rows; ++row) {
-      auto item = engine.CreateObject("row", &list->Transform());
-      item->AddComponent<Widget>()->SetDimensions(40, 50);
-    }
+    ScrollList made = MakeScrollList(engine, movement, rows);
+    panel = made.panel;
+    scroll = made.scroll;
+    horizontal_bar = made.horizontal_bar;
+    vertical_bar = made.vertical_bar;
+    list = made.list;
   }
   Handle<Grid> AddGrid() {
     auto grid = list->AddComponent<Grid>();

@@ -17,6 +17,7 @@
 #include "game/quests/quest_scripts.hpp"
 #include "game/server/app_data.hpp"
 #include "game/server/cloud_save_scripts.hpp"
+#include "game/startup/hot_fix_file_data.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/script/script_host.hpp"
 #include "support/engine_fixture.hpp"
@@ -92,6 +93,15 @@ TEST_F(ManagerInstancesScriptsTest, AScriptWritesTheAppSwitchesAndAsksTheUnitsSt
             "true2");
   EXPECT_TRUE(AppData::Instance()._sell_confirm);
   EXPECT_EQ(AppData::Instance()._battle_move_input_type, eMoveInputType::ClickMap);
+}
+
+TEST_F(ManagerInstancesScriptsTest, AScriptReadsTheVersionOnRecordAndItsParts) {
+  RegisterCloudSaveScripts(Host());
+  EXPECT_EQ(Reported("Report(tostring(AppData.Instance()._cur_version))"), "nil");
+  AppData::Instance()._cur_version = MakeRef<AppVersionCode>("2.10.x.7");
+  EXPECT_EQ(Reported(R"(local version = AppData.Instance()._cur_version
+                        Report(version:Code() .. " " .. version:ToString() .. " " .. version._minor))"),
+            "2.10.x.7 2.10.0 10");
 }
 
 }  // namespace

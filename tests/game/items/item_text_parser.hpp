@@ -33,6 +33,20 @@ class ItemTextParser : public DataParse {
   static void Install() { DataParse::SetInstance(MakeRef<ItemTextParser>()); }
 };
 
+/// The same parser that also reads rewards: item texts separated by '|', counting its calls.
+class AwardTextParser : public ItemTextParser {
+ public:
+  std::vector<Ref<ItemBase>> MailData_ParseAwards(const std::string& award) override {
+    ++calls;
+    std::vector<Ref<ItemBase>> items;
+    for (const std::string& piece : Split(award, '|')) {
+      if (Ref<ItemBase> item = ItemBase_Load(piece)) items.push_back(item);
+    }
+    return items;
+  }
+  int calls = 0;
+};
+
 /// The same parser, failing with an error, as a script may, on texts that start with "boom".
 class FailingItemParser : public ItemTextParser {
  public:

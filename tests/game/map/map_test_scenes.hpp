@@ -5,11 +5,18 @@
 #include <utility>
 #include <vector>
 
+#include "game/battle/battle_manager.hpp"
+#include "game/map/enemies/enemy_manager.hpp"
+#include "game/map/enemies/map_enemy_define.hpp"
+#include "game/map/global_map_control.hpp"
 #include "game/map/grid/grid_map.hpp"
+#include "game/map/ui/global_map_ui_control.hpp"
 #include "game/map/world/clock/dynamic_object_define.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/resources.hpp"
 #include "platform/engine/transform.hpp"
+#include "support/temp_folder.hpp"
 
 namespace brevink {
 
@@ -45,6 +52,39 @@ inline DynamicObjectActionRule ScheduleRule(int32_t begin_hour, int32_t end_hour
   rule._action_type = type;
   rule._parameters = std::move(parameters);
   return rule;
+}
+
+/// Writes the one template of the roaming enemies that `MakeRoamingEnemy` makes, a plain group, below
+/// `root` (the resources' root within the folder: "" or "content/").
+inline void WriteEnemyGroupTemplate(const TempFolder& folder, const std::string& root) {
+  folder.Write(root + "Enemy/Group.json",
+               R"({"name": "Group", "components": [{"type": "EnemyGroupDefine", "_name": "wolves"}]})");
+}
+
+/// What a touched roaming enemy reaches: the map with its asset states complete, the map UI, the enemy
+/// registry and the battle.
+struct EnemyMapScene {
+  Handle<GlobalMapControl> map;
+  Handle<EnemyManager> enemies;
+};
+inline EnemyMapScene MakeEnemyMapScene(Engine& engine) {
+  EnemyMapScene scene;
+  scene.map = engine.CreateObject("map")->AddComponent<GlobalMapControl>();
+  scene.map->_map_asset_state_init_done = true;
+  engine.CreateObject("map ui")->AddComponent<GlobalMapUIControl>();
+  scene.enemies = engine.CreateObject("enemies")->AddComponent<EnemyManager>();
+  engine.CreateObject("battle")->AddComponent<BattleManager>();
+  return scene;
+}
+
+/// Roaming enemy `id` at `position`, whose one template is the plain group.
+inline Handle<MapEnemyDefine> MakeRoamingEnemy(Engine& engine, int32_t id, Vector3 position = {}) {
+  auto object = engine.CreateObject("enemy " + std::to_string(id));
+  object->Transform().SetPosition(position);
+  auto enemy = object->AddComponent<MapEnemyDefine>();
+  enemy->_uni_id = id;
+  enemy->_in_enemy_define_list = {engine.Service<Resources>().LoadTemplate("Enemy/Group")};
+  return enemy;
 }
 
 }  // namespace brevink

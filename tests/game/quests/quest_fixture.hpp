@@ -12,6 +12,7 @@
 #include "game/startup/resource_manager.hpp"
 #include "game/story/story_fixture.hpp"
 #include "game/tables/quests/quest_group_table.hpp"
+#include "game/tables/quests/quest_header.hpp"
 #include "game/tables/quests/quest_table.hpp"
 #include "game/tables/table_manager.hpp"
 #include "support/temp_folder.hpp"
@@ -20,11 +21,6 @@ namespace brevink {
 
 class QuestFixture : public StoryFixture {
  protected:
-  static constexpr std::string_view kQuestHeader =
-      "id,unit_id,name,desc,desc_valid,desc_complete,complete_type,kill_enemy_type,talk_after_get,talk_after_full,"
-      "talk_after_complete,quest_type,is_main,award,valid_story,valid_track,inprogress_story,inprogress_track,"
-      "full_progress_story,full_progress_track,hide_in_list\n";
-
   QuestFixture() {
     engine.App().SetFolders(folder.Path() / "content", folder.Path() / "user");
     engine.App().SetEditor(true);

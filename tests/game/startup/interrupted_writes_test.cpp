@@ -3,7 +3,6 @@
 // and is killed with SIGKILL after a random delay; the parent then opens the folder as the next start
 // would and checks that it can use it. Last, a start left alone finishes the work on the same folder.
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +19,7 @@
 
 #include "game/core/my_player_prefs.hpp"
 #include "game/server/cloud_save.hpp"
+#include "game/startup/download_checks.hpp"
 #include "game/startup/resource_manager.hpp"
 #include "platform/base/files.hpp"
 #include "platform/base/json.hpp"
@@ -160,22 +160,6 @@ TEST(InterruptedWrites, AKilledFirstRunCopyLeavesAFolderThatTheNextStartComplete
   for (int index = 0; index < kCopiedFiles; ++index)
     EXPECT_EQ(ReadFile(persistent / Name(index)), ToBytes(Packaged(index)));
   EXPECT_EQ(last.log.Count(eLogLevel::Error), 0) << last.log.Errors();
-}
-
-std::string Md5Of(std::string_view bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string text;
-  for (unsigned int i = 0; i < length; ++i) text += {kHex[digest[i] >> 4], kHex[digest[i] & 15]};
-  return text;
-}
-
-std::string StreamBody() {
-  std::string body(net_test::kStreamBytes, '\0');
-  for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(net_test::StreamByte(i));
-  return body;
 }
 
 /// Downloads the loopback server's stream as the stale file "stream" until the update is done.

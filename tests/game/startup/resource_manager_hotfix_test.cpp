@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
 #include <boost/json.hpp>
 
@@ -10,6 +9,7 @@
 #include "game/hotfix/ui_button_message_hot_fix.hpp"
 #include "game/server/app_data.hpp"
 #include "game/server/cloud_save.hpp"
+#include "game/startup/download_checks.hpp"
 #include "game/startup/hot_fix_file_data.hpp"
 #include "game/startup/resource_manager.hpp"
 #include "game/ui/init_loading_ui.hpp"
@@ -33,27 +33,6 @@ namespace brevink {
 namespace {
 
 constexpr int kNetworkFrames = 400'000;
-
-/// MD5 straight from OpenSSL, in lower-case hexadecimal.
-std::string Md5Of(std::string_view bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string text;
-  for (unsigned int i = 0; i < length; ++i) {
-    text += kHex[digest[i] >> 4];
-    text += kHex[digest[i] & 15];
-  }
-  return text;
-}
-
-/// The body of the loopback server's "/stream".
-std::string StreamBody() {
-  std::string body(net_test::kStreamBytes, '\0');
-  for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(net_test::StreamByte(i));
-  return body;
-}
 
 std::string Entry(std::string_view name, std::string_view md5, int64_t size, std::string_view version = "1.0.3") {
   boost::json::object entry{{"id", 1},    {"filename", name}, {"version", version},

@@ -8,6 +8,7 @@
 
 #include "game/map/global_map_control.hpp"
 #include "game/map/world/village/village_define.hpp"
+#include "game/map/world/village_test_scenes.hpp"
 #include "game/story/story_fixture.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "platform/engine/collider.hpp"
@@ -41,10 +42,7 @@ class StageApiPathsTest : public StoryFixture {
     map = engine.CreateObject("map")->AddComponent<GlobalMapControl>();
     map->SetEnabled(false);  // only its follow point, villages and party are used
     map->_map_cam_follow = engine.CreateObject("map follow")->AddComponent<FixedFollow>();
-    village = engine.CreateObject("village")->AddComponent<VillageDefine>();
-    village->_uni_id = 3001;
-    village->_states = {engine.CreateObject("normal", &village->GetTransform())->AddComponent<VillageState>()};
-    village->SetState(eMapAssetState::Normal, true);
+    village = MakeVillage(engine, 3001);
     map->_map_villages = {village};
   }
 

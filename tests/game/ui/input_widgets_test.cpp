@@ -17,6 +17,7 @@
 #include "platform/widgets/ui_camera.hpp"
 #include "platform/widgets/widget.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/scroll_list.hpp"
 
 namespace brevink {
 namespace {
@@ -136,21 +137,10 @@ TEST_F(InputWidgetsTest, VetoedTabStaysUnselectedAndItsSiblingsKeepTheirState) {
 TEST_F(InputWidgetsTest, SelectingATabResetsItsScrollViewAfterTheFramesAskedFor) {
   engine.CreateObject("utils")->AddComponent<Utils>();
   // A 100 × 100 region over five rows 50 tall, scrolled to the end.
-  auto view = engine.CreateObject("view");
-  auto region = view->AddComponent<Panel>();
-  region->SetClipping(eClipping::SoftClip);
-  region->SetBaseClipRegion({0, 0, 100, 100});
-  region->SetClipSoftness({0, 0});
-  auto scroll = view->AddComponent<ScrollView>();
-  scroll->SetMovement(eScrollMovement::Vertical);
-  auto horizontal_bar = engine.CreateObject("hbar")->AddComponent<ScrollBar>();
-  auto vertical_bar = engine.CreateObject("vbar")->AddComponent<ScrollBar>();
-  scroll->SetScrollBars(horizontal_bar, vertical_bar);
-  auto list = engine.CreateObject("list", &view->Transform());
-  for (int row = 0; row < 5; ++row) {
-    engine.CreateObject("row", &list->Transform())->AddComponent<Widget>()->SetDimensions(40, 50);
-  }
-  auto grid = list->AddComponent<Grid>();
+  ScrollList made = MakeScrollList(engine, eScrollMovement::Vertical, 5);
+  Handle<ScrollView> scroll = made.scroll;
+  Handle<ScrollBar> vertical_bar = made.vertical_bar;
+  auto grid = made.list->AddComponent<Grid>();
   grid->SetArrangement(eGridArrangement::Vertical);
   grid->SetCellSize(40, 50);
   grid->Reposition();

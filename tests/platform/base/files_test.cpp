@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/base/log.hpp"
+#include "support/current_log.hpp"
+#include "support/temp_folder.hpp"
 
 namespace brevink {
 namespace {
@@ -17,19 +19,11 @@ namespace fs = std::filesystem;
 /// A fresh folder for one test, removed with its contents afterwards.
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "brevink-files-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    _folder = pattern;
-  }
-  void TearDown() override {
-    std::error_code error;
-    fs::remove_all(_folder, error);
-  }
   void Put(const fs::path& path, std::string_view text) { ASSERT_TRUE(WriteFileAtomic(path, ToBytes(text))); }
   std::string Text(const fs::path& path) { return ToText(ReadFile(path).value_or(Bytes{})); }
 
-  fs::path _folder;
+  TempFolder _temp;
+  fs::path _folder = _temp.Path();
 };
 
 mode_t ModeOf(const fs::path& path) {
@@ -87,14 +81,12 @@ TEST_F(FilesTest, OwnerOnlyFilesCannotBeReadByOthersWhateverTheUmask) {
 }
 
 TEST_F(FilesTest, FailedWriteIsLoggedAndReported) {
-  Logger log;
-  log.SetEcho(false);
   std::vector<LogEntry> entries;
-  log.AddSink([&](const LogEntry& entry) { entries.push_back(entry); });
-  SetCurrentLog(&log);
-  bool wrote = WriteFileAtomic(_folder / "missing" / "file", ToBytes("x"));
-  SetCurrentLog(nullptr);
-  EXPECT_FALSE(wrote);
+  {
+    CurrentLogCapture log;
+    EXPECT_FALSE(WriteFileAtomic(_folder / "missing" / "file", ToBytes("x")));
+    entries = log.entries;
+  }
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].level, eLogLevel::Error);
   EXPECT_NE(entries[0].context.find("missing"), std::string::npos);

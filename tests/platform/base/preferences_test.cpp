@@ -9,6 +9,8 @@
 
 #include "platform/base/files.hpp"
 #include "platform/base/log.hpp"
+#include "support/current_log.hpp"
+#include "support/temp_folder.hpp"
 
 namespace brevink {
 namespace {
@@ -18,20 +20,6 @@ namespace fs = std::filesystem;
 /// A fresh data folder and a captured log for each test.
 class PreferencesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "brevink-prefs-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    _data = pattern;
-    _folder = _data / "settings";
-    _log.SetEcho(false);
-    _log.AddSink([this](const LogEntry& entry) { _entries.push_back(entry); });
-    SetCurrentLog(&_log);
-  }
-  void TearDown() override {
-    SetCurrentLog(nullptr);
-    std::error_code error;
-    fs::remove_all(_data, error);
-  }
   fs::path StoreFile() const { return _folder / "preferences.json"; }
   void PutStore(std::string_view text) {
     ASSERT_TRUE(CreateFolders(_folder));
@@ -42,10 +30,11 @@ class PreferencesTest : public ::testing::Test {
                                           [](const LogEntry& entry) { return entry.level == eLogLevel::Error; }));
   }
 
-  fs::path _data;
-  fs::path _folder;
-  Logger _log;
-  std::vector<LogEntry> _entries;
+  TempFolder _temp;
+  fs::path _data = _temp.Path();
+  fs::path _folder = _data / "settings";
+  CurrentLogCapture _log;
+  std::vector<LogEntry>& _entries = _log.entries;
 };
 
 TEST_F(PreferencesTest, ValuesComeBackExactlyAfterSaving) {

@@ -7,6 +7,8 @@
 #include "platform/base/error.hpp"
 #include "platform/base/files.hpp"
 #include "platform/base/log.hpp"
+#include "support/current_log.hpp"
+#include "support/temp_folder.hpp"
 
 namespace brevink {
 namespace {
@@ -23,26 +25,13 @@ constexpr std::string_view kBuiltIn =
 /// A built-in localisation file in a fresh folder, and a captured log.
 class LocalizationTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "brevink-l10n-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    _folder = pattern;
-    _file = _folder / "Localization.csv";
-    ASSERT_TRUE(WriteFileAtomic(_file, ToBytes(kBuiltIn)));
-    _log.SetEcho(false);
-    _log.AddSink([this](const LogEntry& entry) { _entries.push_back(entry); });
-    SetCurrentLog(&_log);
-  }
-  void TearDown() override {
-    SetCurrentLog(nullptr);
-    std::error_code error;
-    fs::remove_all(_folder, error);
-  }
+  void SetUp() override { ASSERT_TRUE(WriteFileAtomic(_file, ToBytes(kBuiltIn))); }
 
-  fs::path _folder;
-  fs::path _file;
-  Logger _log;
-  std::vector<LogEntry> _entries;
+  TempFolder _temp;
+  fs::path _folder = _temp.Path();
+  fs::path _file = _folder / "Localization.csv";
+  CurrentLogCapture _log;
+  std::vector<LogEntry>& _entries = _log.entries;
 };
 
 TEST_F(LocalizationTest, TextsComeInTheChosenLanguageAndAMissingKeyGivesTheKey) {

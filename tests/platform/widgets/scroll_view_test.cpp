@@ -8,6 +8,7 @@
 #include "platform/widgets/progress_bar.hpp"
 #include "platform/widgets/widget.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/scroll_list.hpp"
 
 namespace brevink {
 namespace {
@@ -16,16 +17,11 @@ namespace {
 class ScrollViewTest : public EngineFixture {
  protected:
   ScrollViewTest() {
-    auto view = engine.CreateObject("view");
-    panel = view->AddComponent<Panel>();
-    panel->SetClipping(eClipping::SoftClip);
-    panel->SetBaseClipRegion({0, 0, 100, 100});
-    panel->SetClipSoftness({0, 0});
-    scroll = view->AddComponent<ScrollView>();
-    scroll->SetMovement(eScrollMovement::Vertical);
-    auto bar = engine.CreateObject("bar")->AddComponent<ScrollBar>();
-    scroll->SetScrollBars({}, bar);
-    auto list = engine.CreateObject("list", &view->Transform());
+    ScrollList made = MakeClippedScrollView(engine, eScrollMovement::Vertical);
+    panel = made.panel;
+    scroll = made.scroll;
+    scroll->SetScrollBars({}, engine.CreateObject("bar")->AddComponent<ScrollBar>());
+    Handle<GameObject> list = made.list;
     list->Transform().SetLocalPosition({0, 25, 0});
     for (int row = 0; row < 5; ++row) {
       auto item = engine.CreateObject("row", &list->Transform());

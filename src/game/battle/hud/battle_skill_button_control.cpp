@@ -167,7 +167,7 @@ int32_t BattleSkillButtonControl::GetSkillTargetCount() const {
   if (!_unit) return 0;
   auto skill = _unit->PeekJueJi();
   if (!skill || !skill->_timeLine || skill->_timeLine->MainAction() == nullptr) return 0;
-  return static_cast<int32_t>(FindBattleTargets(_unit, skill->_timeLine->MainAction(), *skill, false).size());
+  return CountBattleTargets(_unit, skill->_timeLine->MainAction(), *skill);
 }
 
 void BattleSkillButtonControl::LateUpdate() {

@@ -166,6 +166,26 @@ SkillTargetList SkillTargetFinder::FindTargets(const BattleSides& sides, const U
   return targets;
 }
 
+int32_t SkillTargetFinder::CountTargets(const BattleSides& sides, const Unit& unit, const IMainAction* action,
+                                        const SkillData& skill) {
+  auto counted_in_full = [&] { return static_cast<int32_t>(FindTargets(sides, unit, action, skill, false).size()); };
+  if (action == nullptr || !unit || sides.heroes == nullptr || sides.enemies == nullptr) return 0;
+  const eSkillTarget rule = action->Target();
+  // The nearest or farthest few: which foes come first depends on the order, but not how many there
+  // are, as long as every attackable foe is alive. Other rules may draw random numbers or reorder a
+  // side list, so they run in full.
+  if (rule != eSkillTarget::EnemyFront && rule != eSkillTarget::EnemyBack) return counted_in_full();
+  int32_t attackable = 0;
+  for (const Unit& foe : unit->IsPlayerSide() ? *sides.enemies : *sides.heroes) {
+    if (!foe) continue;
+    auto hud = foe->GetBuffController();
+    if (hud && hud->HaveState(eStateType::CanNotBeAttack)) continue;
+    if (!Alive(foe)) return counted_in_full();
+    ++attackable;
+  }
+  return std::clamp(action->GetTargetCount(skill), 0, attackable);
+}
+
 BattleUnitList SkillTargetFinder::FindTargets(const BattleSides& sides, bool finder_is_hero_or_enemy,
                                               eSkillTarget target, int32_t target_count) {
   BattleUnitList result;
@@ -192,6 +212,10 @@ SkillTargetList FindBattleTargets(const Handle<UnitBattleControl>& unit, const I
 
 BattleUnitList FindBattleTargets(bool finder_is_hero_or_enemy, eSkillTarget target, int32_t target_count) {
   return SkillTargetFinder::FindTargets(BattleLinks::Sides(), finder_is_hero_or_enemy, target, target_count);
+}
+
+int32_t CountBattleTargets(const Handle<UnitBattleControl>& unit, const IMainAction* action, const SkillData& skill) {
+  return SkillTargetFinder::CountTargets(BattleLinks::Sides(), unit, action, skill);
 }
 
 }  // namespace brevink

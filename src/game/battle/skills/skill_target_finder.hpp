@@ -34,6 +34,10 @@ class SkillTargetFinder {
   /// caster's own side list in place, and that order lasts.
   static SkillTargetList FindTargets(const BattleSides& sides, const Handle<UnitBattleControl>& unit,
                                      const IMainAction* action, const SkillData& skill, bool must_within_range);
+  /// How many targets FindTargets would give without the range check, found without ordering the foes
+  /// where the order cannot change the number.
+  static int32_t CountTargets(const BattleSides& sides, const Handle<UnitBattleControl>& unit,
+                              const IMainAction* action, const SkillData& skill);
   /// The living units of one side by `TeammateAll` or `TeammateHPLow`; other rules log and give none.
   static BattleUnitList FindTargets(const BattleSides& sides, bool finder_is_hero_or_enemy, eSkillTarget target,
                                     int32_t target_count);
@@ -45,5 +49,6 @@ class SkillTargetFinder {
 SkillTargetList FindBattleTargets(const Handle<UnitBattleControl>& unit, const IMainAction* action,
                                   const SkillData& skill, bool must_within_range);
 BattleUnitList FindBattleTargets(bool finder_is_hero_or_enemy, eSkillTarget target, int32_t target_count);
+int32_t CountBattleTargets(const Handle<UnitBattleControl>& unit, const IMainAction* action, const SkillData& skill);
 
 }  // namespace brevink

@@ -285,13 +285,19 @@ void EnemyManager::OnSubmitHuanQingMiJingAchievementOver(int32_t error_code) {
 }
 
 void EnemyManager::OnResetModule() {
+  // The player data's reset has already made the map forget its server states, so a group's own refresh
+  // does nothing here: a group the last account beat is brought back by hand, or the next one finds it gone.
+  auto reset = [this](const Handle<EnemyGroupDefine>& group, bool is_boss) {
+    const bool was_beaten = group->CurState() == eMapAssetState::Disable;
+    group->SetState(eMapAssetState::ResetToOrig, true);
+    if (is_boss) group->GetAlive(true);
+    if (was_beaten && group->CurState() == eMapAssetState::Normal) GetAliveAnimate(group, true);
+  };
   for (const auto& [id, group] : _enemy_collect) {
-    if (group) group->SetState(eMapAssetState::ResetToOrig, true);
+    if (group) reset(group, false);
   }
   for (const Handle<EnemyGroupDefine>& boss : _boss_enemys) {
-    if (!boss) continue;
-    boss->SetState(eMapAssetState::ResetToOrig, true);
-    boss->SetState(eMapAssetState::Normal, true);
+    if (boss) reset(boss, true);
   }
   auto cycles = std::move(_auto_alive_map_enemy_animates);
   _auto_alive_map_enemy_animates.clear();

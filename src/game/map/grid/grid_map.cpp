@@ -40,6 +40,36 @@ void SetActive(const GridMap::ObjectUnit& unit, bool active) {
   if (unit._game_object && unit._game_object->ActiveSelf() != active) unit._game_object->SetActive(active);
 }
 
+// Switching every filed object reads each object, its transform and its components, which on a large
+// map lie far apart and long out of the caches. Asking for them a few objects ahead, in three stages
+// (the object, then what it points at, then its components), lets the memory fetch many side by side
+// instead of one after the other. Only reads are asked for; nothing is touched that the switch would not.
+constexpr std::size_t kPrefetchStage = 4;
+
+void Prefetch(const void* address) { __builtin_prefetch(address); }
+
+void PrefetchForSwitch(const std::vector<Handle<GameObject>>& objs, std::size_t index) {
+  const std::size_t count = objs.size();
+  if (index + 3 * kPrefetchStage < count) {
+    const auto* far = reinterpret_cast<const char*>(objs[index + 3 * kPrefetchStage].Unchecked());
+    Prefetch(far);
+    Prefetch(far + 64);
+  }
+  if (index + 2 * kPrefetchStage < count) {
+    if (const GameObject* near = objs[index + 2 * kPrefetchStage].Get()) {
+      const auto* transform = reinterpret_cast<const char*>(&near->Transform());
+      Prefetch(transform);
+      Prefetch(transform + 64);
+      Prefetch(near->Components().data());
+    }
+  }
+  if (index + kPrefetchStage < count) {
+    if (const GameObject* next = objs[index + kPrefetchStage].Get()) {
+      for (const auto& component : next->Components()) Prefetch(component.get());
+    }
+  }
+}
+
 }  // namespace
 
 // The grid must step the movers of the switched-on moving objects and re-file those that moved, each
@@ -310,8 +340,11 @@ void GridMap::ResetAllGrids(bool visible) {
   _processing_visible_visitor.Reset(_grids, _processing_visible_grid_coords);
   _processing_invisible_visitor.Reset(_grids, _processing_invisible_grid_coords);
   _visible_grid_coords.clear();
-  // The cells hold exactly the filed objects: moving ones change cells but never leave them.
-  for (const Handle<GameObject>& obj : _filed_objs) {
+  // The cells hold exactly the filed objects: moving ones change cells but never leave them. By index:
+  // a hook of a switched object may file more.
+  for (std::size_t index = 0; index < _filed_objs.size(); ++index) {
+    PrefetchForSwitch(_filed_objs, index);
+    const Handle<GameObject> obj = _filed_objs[index];
     if (obj && obj->ActiveSelf() != visible) obj->SetActive(visible);
   }
 }

@@ -11,8 +11,8 @@ void KillEnemy(int32_t reward_id, int32_t level, std::vector<KillCost> costs, On
   CloudSave::Instance().KillEnemy(reward_id, level, std::move(cost_items), std::move(on_over));
 }
 
-void GetMapAsset(int32_t asset_id, OnItems on_items) {
-  CloudSave::Instance().GetMapAsset(asset_id, OnGetItemList(std::move(on_items)));
+void GetMapAsset(int32_t asset_id, OnItems on_items, OnErrorCode on_over) {
+  CloudSave::Instance().GetMapAsset(asset_id, OnGetItemList(std::move(on_items)), OnActionOver(std::move(on_over)));
 }
 
 void GetMapAssets(const std::vector<int32_t>& asset_ids, OnItems on_items) {

@@ -21,7 +21,9 @@ using OnItems = Delegate<void(std::vector<Ref<ItemBase>>)>;
 using KillCost = std::pair<int32_t, int32_t>;
 
 void KillEnemy(int32_t reward_id, int32_t level, std::vector<KillCost> costs, OnErrorCode on_over);
-void GetMapAsset(int32_t asset_id, OnItems on_items);
+/// `on_over` hears the end of the request with the server's code, so that a refusal (which adds no items
+/// and never reaches `on_items`) can end what waits for it.
+void GetMapAsset(int32_t asset_id, OnItems on_items, OnErrorCode on_over = nullptr);
 /// One request for several assets, their ids joined.
 void GetMapAssets(const std::vector<int32_t>& asset_ids, OnItems on_items);
 void SubmitAchievement(int32_t achievement_id, int32_t value, OnErrorCode on_over);

@@ -13,6 +13,7 @@
 #include "game/tables/units/lingshou_table.hpp"
 #include "game/ui/dialogs/all_dialogs.hpp"
 #include "game/ui/units/view_text.hpp"
+#include "game/ui/widget_motion.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
@@ -35,8 +36,6 @@ constexpr float kStartAngle = 90;
 /// A root widget higher than this on the circle shows its count above itself, else below.
 constexpr float kCountAboveFromY = 50;
 constexpr float kDriftRange = 10;
-constexpr float kLeastDriftSeconds = 2.5f;
-constexpr float kMostDriftSeconds = 3.5f;
 const Vector3 kActivingScale{1.2f, 1.2f, 1.0f};
 const Vector3 kNormalScale{1.0f, 1.0f, 1.0f};
 
@@ -334,14 +333,7 @@ void LingGenUIShow::Refresh() {
 }
 
 void LingGenUIShow::RefreshTween() {
-  Random& random = GetEngine().Random();
-  _tween->SetFrom(GetTransform().LocalPosition());
-  const float x = random.Range(-kDriftRange, kDriftRange);
-  const float y = random.Range(-kDriftRange, kDriftRange);
-  _tween->SetTo({_orig_pos.x + x, _orig_pos.y + y, 0});
-  _tween->SetDuration(random.Range(kLeastDriftSeconds, kMostDriftSeconds));
-  _tween->ResetToBeginning();
-  _tween->PlayForward();
+  DriftToRandomPoint(*_tween, GetTransform().LocalPosition(), _orig_pos, kDriftRange, kDriftRange);
 }
 
 void LingGenUIShow::OnClickSelect() {

@@ -93,6 +93,28 @@ TEST_F(SkillTargetFinderTest, DeadOrDestroyedUnitsTakeAPlaceButAreNotReturned) {
   EXPECT_EQ(Units(eSkillTarget::EnemyAll, 0), (std::vector{far}));
 }
 
+TEST_F(SkillTargetFinderTest, CountIsTheNumberTheSearchGives) {
+  auto count = [&](eSkillTarget rule, int32_t n) {
+    RuleAction action(rule, n);
+    return CountBattleTargets(caster, &action, skill);
+  };
+  struct Case {
+    eSkillTarget rule;
+    int32_t n;
+    int32_t all_alive;
+    int32_t nearest_dead;  // the dead foe still takes its place among the nearest
+  };
+  const Case cases[] = {
+      {eSkillTarget::EnemyFront, 2, 2, 1},  {eSkillTarget::EnemyFront, 5, 3, 2}, {eSkillTarget::EnemyFront, 0, 0, 0},
+      {eSkillTarget::EnemyFront, -1, 0, 0}, {eSkillTarget::EnemyBack, 2, 2, 2},  {eSkillTarget::EnemyBack, 3, 3, 2},
+      {eSkillTarget::EnemyRandom, 5, 3, 2}, {eSkillTarget::Self, 1, 1, 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(count(c.rule, c.n), c.all_alive) << EnumName(c.rule) << " " << c.n;
+  near->_unit_state->_hp = 0;
+  for (const Case& c : cases) EXPECT_EQ(count(c.rule, c.n), c.nearest_dead) << EnumName(c.rule) << " " << c.n;
+  EXPECT_EQ(CountBattleTargets(caster, nullptr, skill), 0);
+}
+
 TEST_F(SkillTargetFinderTest, FieldPointsNeedNoUnitAndOtherRulesGiveNothing) {
   for (auto* unit : {&far, &near, &middle}) (*unit)->_unit_state->_hp = 0;
   RuleAction up(eSkillTarget::BattleFieldUpCenter, 1);

@@ -8,6 +8,7 @@
 #include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/map_test_dialogs.hpp"
+#include "game/map/map_test_scenes.hpp"
 #include "game/map/points/map_points.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
 #include "game/map/world/places/chest_define.hpp"
@@ -29,24 +30,12 @@ class MapEnemyTest : public EngineFixture {
   MapEnemyTest() {
     MyPlayerPrefs::SetUid(1);
     engine.Service<Resources>().SetRoot(folder.Path());
-    folder.Write("Enemy/Group.json",
-                 R"({"name": "Group", "components": [{"type": "EnemyGroupDefine", "_name": "wolves"}]})");
+    WriteEnemyGroupTemplate(folder, "");
     map_test::InstallDialogs();
-    map = engine.CreateObject("map")->AddComponent<GlobalMapControl>();
-    map->_map_asset_state_init_done = true;
-    engine.CreateObject("map ui")->AddComponent<GlobalMapUIControl>();
-    engine.CreateObject("battle")->AddComponent<BattleManager>();
-    manager = engine.CreateObject("enemies")->AddComponent<EnemyManager>();
-    enemy = MakeEnemy(8001, {30, 0, 40});
-  }
-
-  Handle<MapEnemyDefine> MakeEnemy(int32_t id, Vector3 position) {
-    auto object = engine.CreateObject("enemy " + std::to_string(id));
-    object->Transform().SetPosition(position);
-    auto made = object->AddComponent<MapEnemyDefine>();
-    made->_uni_id = id;
-    made->_in_enemy_define_list = {engine.Service<Resources>().LoadTemplate("Enemy/Group")};
-    return made;
+    EnemyMapScene scene = MakeEnemyMapScene(engine);
+    map = scene.map;
+    manager = scene.enemies;
+    enemy = MakeRoamingEnemy(engine, 8001, {30, 0, 40});
   }
 
   TempFolder folder;
@@ -85,8 +74,8 @@ TEST_F(MapEnemyTest, AnEmptyTemplateListLeavesTheEnemyWithoutAGroupAndTouchesPas
 }
 
 TEST_F(MapEnemyTest, ALiveKeyLocksTheEnemyAndALockedKeyDoesNot) {
-  Handle<MapEnemyDefine> key = MakeEnemy(8002, {0, 0, 0});
-  Handle<MapEnemyDefine> outer_key = MakeEnemy(8003, {0, 0, 0});
+  Handle<MapEnemyDefine> key = MakeRoamingEnemy(engine, 8002, {0, 0, 0});
+  Handle<MapEnemyDefine> outer_key = MakeRoamingEnemy(engine, 8003, {0, 0, 0});
   MapEnemyLock lock;
   lock._key = key;
   enemy->_locks = {lock};
@@ -100,7 +89,7 @@ TEST_F(MapEnemyTest, ALiveKeyLocksTheEnemyAndALockedKeyDoesNot) {
 }
 
 TEST_F(MapEnemyTest, ARealmLevelKeepsTheKeysOfALockedEnemyAlive) {
-  Handle<MapEnemyDefine> key = MakeEnemy(8002, {0, 0, 0});
+  Handle<MapEnemyDefine> key = MakeRoamingEnemy(engine, 8002, {0, 0, 0});
   MapEnemyLock lock;
   lock._key = key;
   enemy->_locks = {lock};
@@ -138,7 +127,7 @@ TEST_F(MapEnemyTest, ADirectKillDisablesALocalEnemyAtOnce) {
   EXPECT_EQ(enemy->CurState(), eMapAssetState::Disable);
   EXPECT_FALSE(enemy->_is_wait_kill_enemy_response);
 
-  Handle<MapEnemyDefine> recorded = MakeEnemy(8004, {0, 0, 0});
+  Handle<MapEnemyDefine> recorded = MakeRoamingEnemy(engine, 8004, {0, 0, 0});
   recorded->_spawn_type = eEnemySpawnType::RecordState;
   recorded->_direct_kill = true;
   recorded->SetupHud();

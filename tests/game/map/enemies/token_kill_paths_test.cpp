@@ -12,6 +12,7 @@
 #include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/enemies/map_enemy_define.hpp"
 #include "game/map/global_map_control.hpp"
+#include "game/map/map_test_scenes.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
 #include "game/progression/fulu_manager.hpp"
 #include "game/server/cloud_save.hpp"
@@ -34,18 +35,10 @@ class TokenKillPathsTest : public ProgressionFixture {
                "id,name,icon,attr,category,daily_limit,item,reward_scale,sw_add,state,achieve_add\n"
                "101,Token,,,1,0,15^1^1^1,,,0,\n");
     EXPECT_TRUE(LoadTable<GlobalFuLuTable>("FuLu.csv"));
-    folder.Write("content/Enemy/Group.json",
-                 R"({"name": "Group", "components": [{"type": "EnemyGroupDefine", "_name": "wolves"}]})");
-    map = engine.CreateObject("map")->AddComponent<GlobalMapControl>();
-    map->_map_asset_state_init_done = true;
-    engine.CreateObject("map ui")->AddComponent<GlobalMapUIControl>();
-    engine.CreateObject("enemies")->AddComponent<EnemyManager>();
-    engine.CreateObject("battle")->AddComponent<BattleManager>();
+    WriteEnemyGroupTemplate(folder, "content/");
+    map = MakeEnemyMapScene(engine).map;
     fulus = engine.CreateObject("fulus")->AddComponent<FuLuManager>();
-    auto object = engine.CreateObject("enemy");
-    enemy = object->AddComponent<MapEnemyDefine>();
-    enemy->_uni_id = 8001;
-    enemy->_in_enemy_define_list = {engine.Service<Resources>().LoadTemplate("Enemy/Group")};
+    enemy = MakeRoamingEnemy(engine, 8001);
     StepFrames(1);
     DialogRecorder::Current().SetResult("EquipBag", "GetItemCount", 2);
     auto held = MakeRef<Mat>(eItemType::TuMoLing, 1, 1, 2);

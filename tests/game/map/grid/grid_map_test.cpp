@@ -199,6 +199,35 @@ TEST_F(GridMapTest, LeavingEveryMapSwitchesTheOldOneOff) {
   EXPECT_EQ(last, Vector3(10, 0, 10));
 }
 
+/// Files one more object in the grid the first time it is switched off.
+class FilesWhenSwitchedOff : public Component {
+ public:
+  void OnDisable() override {
+    if (!_manager) return;
+    Handle<GridMapManager> manager = _manager;
+    _manager = {};
+    _filed = GetEngine().CreateObject("Late");
+    _filed->Transform().SetPosition({30, 0, 30});
+    manager->AddObject(_filed);
+  }
+  Handle<GridMapManager> _manager;
+  Handle<GameObject> _filed;
+};
+
+TEST_F(GridMapTest, AnObjectFiledWhileEveryObjectIsSwitchedOffIsSwitchedOffToo) {
+  auto manager = MakeManager();
+  // Eight filed objects fill the list, so the one filed by the hook makes it grow under the walk.
+  for (int index = 0; index < 7; ++index) Place(*manager, {20, 0, 20});
+  auto filer = Place(*manager, {40, 0, 40});
+  auto hook = filer->AddComponent<FilesWhenSwitchedOff>();
+  hook->_manager = manager;
+  manager->ResetAllMaps(false);
+  ASSERT_TRUE(hook->_filed);
+  EXPECT_FALSE(filer->ActiveSelf());
+  EXPECT_FALSE(hook->_filed->ActiveSelf());
+  EXPECT_EQ(manager->_maps[0]->Cell({0, 0})._objs.size(), 9u);
+}
+
 TEST_F(GridMapTest, TheEditorDrawsTheCellsUnlessThereAreTooMany) {
   engine.App().SetEditor(true);
   auto manager = MakeManager();

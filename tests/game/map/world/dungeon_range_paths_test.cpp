@@ -6,6 +6,7 @@
 #include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/enemies/map_enemy_define.hpp"
 #include "game/map/global_map_control.hpp"
+#include "game/map/map_test_scenes.hpp"
 #include "game/map/points/map_points.hpp"
 #include "game/map/tracking/tracking_object_map.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
@@ -29,13 +30,8 @@ class DungeonRangePathsTest : public ProgressionFixture {
                "chest_id,fuben_id,level,reward,cost,title,tip,unlock,pre_quest_id,priority\n"
                "91001,9001,1,,0,,,2,0,0\n");
     EXPECT_TRUE(LoadTable<GlobalFuBenTable>("FuBen.csv"));
-    folder.Write("content/Enemy/Group.json",
-                 R"({"name": "Group", "components": [{"type": "EnemyGroupDefine", "_name": "wolves"}]})");
-    map = engine.CreateObject("map")->AddComponent<GlobalMapControl>();
-    map->_map_asset_state_init_done = true;
-    engine.CreateObject("map ui")->AddComponent<GlobalMapUIControl>();
-    engine.CreateObject("enemies")->AddComponent<EnemyManager>();
-    engine.CreateObject("battle")->AddComponent<BattleManager>();
+    WriteEnemyGroupTemplate(folder, "content/");
+    map = MakeEnemyMapScene(engine).map;
     auto tracking = engine.CreateObject("tracking")->AddComponent<TrackingObjectMap>();
     tracking->_widgets_p = Handle<Transform>(&engine.CreateObject("tracking layer")->Transform());
 
@@ -60,9 +56,7 @@ class DungeonRangePathsTest : public ProgressionFixture {
 
   /// A roaming enemy that dies at a touch, without a battle or the server.
   void KillRoamingEnemy(int32_t id) {
-    auto enemy = engine.CreateObject("enemy")->AddComponent<MapEnemyDefine>();
-    enemy->_uni_id = id;
-    enemy->_in_enemy_define_list = {engine.Service<Resources>().LoadTemplate("Enemy/Group")};
+    auto enemy = MakeRoamingEnemy(engine, id);
     enemy->_direct_kill = true;
     enemy->SetupHud();
     ASSERT_EQ(enemy->OnPlayerMeetMapPoint(), ePlayerMeetMapPointPostProcess::ContinueWalk);

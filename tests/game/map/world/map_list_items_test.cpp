@@ -13,6 +13,7 @@
 #include "game/quests/quest_data.hpp"
 #include "game/quests/quest_data_manager.hpp"
 #include "game/tables/items/area_tables.hpp"
+#include "game/tables/quests/quest_header.hpp"
 #include "game/tables/quests/quest_table.hpp"
 #include "game/tables/units/unit_table.hpp"
 #include "game/ui/items/item_cells.hpp"
@@ -27,11 +28,6 @@
 
 namespace brevink {
 namespace {
-
-constexpr std::string_view kQuestHeader =
-    "id,unit_id,name,desc,desc_valid,desc_complete,complete_type,kill_enemy_type,talk_after_get,talk_after_full,"
-    "talk_after_complete,quest_type,is_main,award,valid_story,valid_track,inprogress_story,inprogress_track,"
-    "full_progress_story,full_progress_track,hide_in_list\n";
 
 TEST(NoticeBoardTest, TheKindSplitsIntoItsFirstTwoCharactersNotBytes) {
   struct Case {

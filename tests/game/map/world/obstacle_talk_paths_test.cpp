@@ -11,7 +11,10 @@
 #include "game/map/global_map_control.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
 #include "game/map/world/places/map_obstacle_define.hpp"
+#include "game/map/world/village/village_define.hpp"
 #include "game/quests/talk.hpp"
+#include "game/server/cloud_save.hpp"
+#include "game/server/replies/network_data_manager.hpp"
 #include "game/tables/map/map_place_tables.hpp"
 #include "game/ui/progression/progression_fixture.hpp"
 #include "game/units/model/unit_model_control.hpp"
@@ -38,11 +41,7 @@ class ObstacleTalkPathsTest : public ProgressionFixture {
     ui = engine.CreateObject("map ui")->AddComponent<GlobalMapUIControl>();
     talk = engine.CreateObject("talk")->AddComponent<TalkManager>();
 
-    auto hero_root = engine.CreateObject("hero");
-    hero = hero_root->AddComponent<UnitModelControl>();
-    hero->_unit_total = Handle<Transform>(&engine.CreateObject("body", &hero_root->Transform())->Transform());
-    hero_root->Transform().SetPosition({2, 0, 1});
-    map->_player_units.push_back(hero);
+    PlaceHero();
 
     obstacle = engine.CreateObject("obstacle")->AddComponent<MapObstacleDefine>();
     obstacle->_uni_id = 6901;
@@ -60,6 +59,15 @@ class ObstacleTalkPathsTest : public ProgressionFixture {
     StepFrames(1);  // the obstacle collects its particle systems
     obstacle->SetState(eMapAssetState::Normal, true);
     log.Clear();
+  }
+
+  /// The party's one hero at (2,0,1); a map reset destroys it.
+  void PlaceHero() {
+    auto hero_root = engine.CreateObject("hero");
+    hero = hero_root->AddComponent<UnitModelControl>();
+    hero->_unit_total = Handle<Transform>(&engine.CreateObject("body", &hero_root->Transform())->Transform());
+    hero_root->Transform().SetPosition({2, 0, 1});
+    map->_player_units.push_back(hero);
   }
 
   /// The bag holds `count` of item 777 of type 1, level 2, and none of anything else.
@@ -166,20 +174,52 @@ TEST_F(ObstacleTalkPathsTest, TheKeyPlaysTheRemovalTalkThenStopsTheEffectsBefore
 }
 
 TEST_F(ObstacleTalkPathsTest, AResetDuringTheRemovalWaitEndsItWithoutARequest) {
-  map->_map_obstacles.push_back(obstacle);
+  for (const bool in_village : {false, true}) {
+    SCOPED_TRACE(in_village ? "a sub-asset of a village" : "listed among the obstacles");
+    map->_map_obstacles.clear();
+    map->_map_villages.clear();
+    if (!hero) PlaceHero();
+    if (in_village) {
+      auto village = engine.CreateObject("village")->AddComponent<VillageDefine>();
+      auto state = engine.CreateObject("normal", &village->GetTransform())->AddComponent<VillageState>();
+      state->_sub_assets = {obstacle};
+      village->_states = {state};
+      map->_map_villages.push_back(village);
+    } else {
+      map->_map_obstacles.push_back(obstacle);
+    }
+    BagHolds(1);
+    ASSERT_EQ(obstacle->OnPlayerMeetMapPoint(), ePlayerMeetMapPointPostProcess::StopWalk);
+    EndTalk();
+    StepSeconds(1.0f);
+    map->OnResetModule();
+    ui->OnResetModule();
+    StepSeconds(3.0f);
+    // The next account finds the obstacle as it was placed: effects on, input free, nothing asked for.
+    EXPECT_TRUE(obstacle->_effects->ActiveSelf());
+    EXPECT_TRUE(sparks->IsEmitting());
+    EXPECT_TRUE(obstacle->_points->Object().ActiveSelf());
+    EXPECT_TRUE(ui->_allowed_control);
+    EXPECT_TRUE(Sent().empty());
+  }
+}
+
+TEST_F(ObstacleTalkPathsTest, ARefusedRemovalShowsTheStandingWallAgainAndTheKeyCanTryOnceMore) {
+  auto applier = engine.CreateObject("applier")->AddComponent<NetworkDataManager>();
   BagHolds(1);
   ASSERT_EQ(obstacle->OnPlayerMeetMapPoint(), ePlayerMeetMapPointPostProcess::StopWalk);
   EndTalk();
-  StepSeconds(1.0f);
-  map->OnResetModule();
-  ui->OnResetModule();
-  StepSeconds(3.0f);
-  // The next account finds the obstacle as it was placed: effects on, input free, nothing asked for.
+  StepSeconds(2.2f);
+  ASSERT_FALSE(obstacle->_effects->ActiveSelf());
+  ASSERT_EQ(CloudSave::Instance()._sending_queue.size(), 1u);
+  // The channel ends a refused request with the server's code, and no state comes.
+  applier->InvokeActionOver(CloudSave::Instance()._sending_queue.back()->SessionId(), 5);
   EXPECT_TRUE(obstacle->_effects->ActiveSelf());
   EXPECT_TRUE(sparks->IsEmitting());
   EXPECT_TRUE(obstacle->_points->Object().ActiveSelf());
-  EXPECT_TRUE(ui->_allowed_control);
-  EXPECT_TRUE(Sent().empty());
+
+  EXPECT_EQ(obstacle->OnPlayerMeetMapPoint(), ePlayerMeetMapPointPostProcess::StopWalk);
+  EXPECT_EQ(TalkShown(), "the seal breaks");
 }
 
 TEST_F(ObstacleTalkPathsTest, WithoutAHeroOnTheMapTheTouchIsIgnored) {

@@ -13,6 +13,7 @@
 #include "game/map/points/map_points.hpp"
 #include "game/map/tracking/tracking_object_map.hpp"
 #include "game/map/world/places/transport_define.hpp"
+#include "game/map/world/village/village_define.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/server/replies/reply_fixture.hpp"
 #include "platform/engine/game_object.hpp"
@@ -84,6 +85,42 @@ TEST_F(TransportOpenPathsTest, TheOpenedPointShowsTheLargeMapThenFadesItsAreaMas
   EXPECT_TRUE(minimap->_largemap_dlg->ActiveSelf());
   for (const std::string& request : QueuedRequests())
     EXPECT_EQ(request.find("GetMapAsset"), std::string::npos) << request;
+}
+
+TEST_F(TransportOpenPathsTest, ARefusedOpenEndsTheWaitSoALaterOpeningLiftsTheMaskAtOnce) {
+  point->OnPlayerMeetMapPoint();
+  ASSERT_TRUE(point->_waiting_open);
+  // The channel ends a refused request with the server's code; its item callback never runs.
+  applier->InvokeActionOver(LastSession(), 5);
+  EXPECT_FALSE(point->_waiting_open);
+  StepSeconds(2.0f);
+  EXPECT_FALSE(minimap->_largemap_dlg->ActiveSelf());
+  EXPECT_TRUE(mask->Object().ActiveSelf());
+
+  Apply({{302, "4501^5"}});  // opened later by another reply of the server
+  EXPECT_EQ(point->CurState(), eMapAssetState::Actived);
+  EXPECT_FALSE(mask->Object().ActiveSelf());
+}
+
+TEST_F(TransportOpenPathsTest, AResetEndsTheOpenWaitOfAListedPointAndOfOneInAVillage) {
+  for (const bool in_village : {false, true}) {
+    SCOPED_TRACE(in_village ? "a sub-asset of a village" : "listed among the transports");
+    map->_map_transports.clear();
+    map->_map_villages.clear();
+    if (in_village) {
+      auto village = engine.CreateObject("village")->AddComponent<VillageDefine>();
+      auto state = engine.CreateObject("normal", &village->GetTransform())->AddComponent<VillageState>();
+      state->_sub_assets = {point};
+      village->_states = {state};
+      map->_map_villages.push_back(village);
+    } else {
+      map->_map_transports.push_back(point);
+    }
+    point->OnPlayerMeetMapPoint();
+    ASSERT_TRUE(point->_waiting_open);
+    map->OnResetModule();
+    EXPECT_FALSE(point->_waiting_open);
+  }
 }
 
 TEST_F(TransportOpenPathsTest, AClosedPointShowsItsTrackingWidgetWhileTheLeaderIsInRange) {

@@ -13,6 +13,7 @@
 #include "game/map/world/points/building_define.hpp"
 #include "game/map/world/village/village_define.hpp"
 #include "game/map/world/village/village_ui_manager.hpp"
+#include "game/map/world/village_test_scenes.hpp"
 #include "game/startup/resource_manager.hpp"
 #include "game/story/story_fixture.hpp"
 #include "game/tables/table_manager.hpp"
@@ -47,15 +48,7 @@ class VillageHeadStoryPathsTest : public StoryFixture {
     map->_map_asset_state_init_done = true;
     engine.CreateObject("map ui")->AddComponent<GlobalMapUIControl>();
     units = engine.CreateObject("units")->AddComponent<MapUnitManager>();
-    for (int32_t id : {1002, 1005}) {
-      auto npc = engine.CreateObject("npc", &units->GetTransform())->AddComponent<NpcDefine>();
-      Ref<UnitDataStatic> row = GlobalUnit::Instance().SeekData(id);
-      npc->_uni_id = id;
-      npc->_belong_village = row->village;
-      npc->_belong_dynamic_obj = row->dynamic_obj;
-      npc->_unit_type = static_cast<int32_t>(row->type);
-      units->_all_units.Add(id, npc);
-    }
+    AddNpcsOfRows(units, {1002, 1005});
 
     clock = engine.CreateObject("clock")->AddComponent<DynamicObjectManager>();
     walker = engine.CreateObject("walker")->AddComponent<DynamicObjectDefine>();
@@ -65,16 +58,8 @@ class VillageHeadStoryPathsTest : public StoryFixture {
     walker->SetState(eMapAssetState::Normal, true);
     walker->_cur_village_id = 3001;
 
-    overlay = engine.CreateObject("village ui")->AddComponent<VillageUIManager>();
-    overlay->_unit_p = Handle<Transform>(&engine.CreateObject("strip")->Transform());
-    Handle<GameObject> templates = engine.CreateObject("templates");
-    templates->SetActive(false);
-    overlay->_unit_obj = engine.CreateObject("head", &templates->Transform());
-    FillUnsetReferences(*overlay->_unit_obj->AddComponent<UnitHead>());
-    village = engine.CreateObject("village")->AddComponent<VillageDefine>();
-    village->_uni_id = 3001;
-    village->_states = {engine.CreateObject("normal", &village->GetTransform())->AddComponent<VillageState>()};
-    village->SetState(eMapAssetState::Normal, true);
+    overlay = MakeVillageOverlay(engine);
+    village = MakeVillage(engine, 3001);
     map->_map_villages.push_back(village);
     log.Clear();
   }

@@ -6,6 +6,7 @@
 #include "game/map/world/points/building_define.hpp"
 #include "game/map/world/village/village_define.hpp"
 #include "game/map/world/village/village_ui_manager.hpp"
+#include "game/map/world/village_test_scenes.hpp"
 #include "game/quests/talk.hpp"
 #include "game/tables/units/unit_table.hpp"
 #include "game/ui/progression/progression_fixture.hpp"
@@ -34,27 +35,10 @@ class VillageHeadsTest : public ProgressionFixture {
     talk = engine.CreateObject("talk")->AddComponent<TalkManager>();
 
     units = engine.CreateObject("units")->AddComponent<MapUnitManager>();
-    for (int32_t id : {1001, 1002, 1003, 1004}) {
-      auto npc = engine.CreateObject("npc", &units->GetTransform())->AddComponent<NpcDefine>();
-      Ref<UnitDataStatic> row = GlobalUnit::Instance().SeekData(id);
-      npc->_uni_id = id;
-      npc->_belong_village = row->village;
-      npc->_unit_type = static_cast<int32_t>(row->type);
-      units->_all_units.Add(id, npc);
-    }
-
-    overlay = engine.CreateObject("village ui")->AddComponent<VillageUIManager>();
+    AddNpcsOfRows(units, {1001, 1002, 1003, 1004});
+    overlay = MakeVillageOverlay(engine);
     overlay->_village_ui = engine.CreateObject("overlay");
-    overlay->_unit_p = Handle<Transform>(&engine.CreateObject("strip")->Transform());
-    Handle<GameObject> templates = engine.CreateObject("templates");
-    templates->SetActive(false);
-    overlay->_unit_obj = engine.CreateObject("head", &templates->Transform());
-    FillUnsetReferences(*overlay->_unit_obj->AddComponent<UnitHead>());
-
-    village = engine.CreateObject("village")->AddComponent<VillageDefine>();
-    village->_uni_id = 3001;
-    village->_states = {engine.CreateObject("normal", &village->GetTransform())->AddComponent<VillageState>()};
-    village->SetState(eMapAssetState::Normal, true);
+    village = MakeVillage(engine, 3001);
   }
 
   Handle<NpcDefine> Npc(int32_t id) const { return units->FindUnit(id); }

@@ -8,6 +8,7 @@
 #include "game/tables/items/economy_tables.hpp"
 #include "game/tables/progression/achievement_table.hpp"
 #include "game/tables/quests/quest_group_table.hpp"
+#include "game/tables/quests/quest_header.hpp"
 #include "game/tables/quests/quest_table.hpp"
 #include "reply_fixture.hpp"
 #include "support/fill.hpp"
@@ -26,11 +27,7 @@ class ManagerActionsTest : public ReplyFixture {
                "id,name,lvup_tip,cost,exp,desc,effect_desc,effect_data_base,effect_data_add,use_type\n"
                "1,Statue,,,100|300|600,,,15,5,0\n"
                "6,Lamp,,,100,,,2,1,0\n");
-    WriteTable("Quest.csv",
-               "id,unit_id,name,desc,desc_valid,desc_complete,complete_type,kill_enemy_type,talk_after_get,"
-               "talk_after_full,talk_after_complete,quest_type,is_main,award,valid_story,valid_track,"
-               "inprogress_story,inprogress_track,full_progress_story,full_progress_track,hide_in_list\n"
-               "21,1,Road,,,,1,,,,,5,0,,,,,,,,0\n");
+    WriteTable("Quest.csv", std::string(kQuestHeader) + "21,1,Road,,,,1,,,,,5,0,,,,,,,,0\n");
     WriteTable("QuestGroup.csv", "id,sub_ids,name\n");
     EXPECT_TRUE(LoadTable<GlobalAchievementTable>("Achievement.csv"));
     EXPECT_TRUE(LoadTable<GlobalShenBaoTable>("ShenBao.csv"));

@@ -57,20 +57,8 @@ TEST_F(CalendarTablesTest, EmptyTablesAnswerNo) {
   EXPECT_TRUE(GlobalActivityTable::Instance().GetValidActivities(DateTime(2024, 10, 1)).empty());
 }
 
-/// Rewards as item texts separated by '|'.
-class AwardParser : public ItemTextParser {
- public:
-  std::vector<Ref<ItemBase>> MailData_ParseAwards(const std::string& award) override {
-    std::vector<Ref<ItemBase>> items;
-    for (const std::string& piece : Split(award, '|')) {
-      if (Ref<ItemBase> item = ItemBase_Load(piece)) items.push_back(item);
-    }
-    return items;
-  }
-};
-
 TEST_F(CalendarTablesTest, AchievementStagesSkipEmptyPiecesAndListByVisibility) {
-  DataParse::SetInstance(MakeRef<AwardParser>());
+  DataParse::SetInstance(MakeRef<AwardTextParser>());
   WriteTable("Achievement.csv",
              "id,name,detail,progress_type,data,award,show_type,group_id\n"
              "1,Walker,,0,10||30,1^1^1^5|1^1^1^9,1,0\n"

@@ -48,20 +48,6 @@ std::string QuestRow(std::initializer_list<std::pair<std::string, std::string>> 
   return Join(record, ",") + "\n";
 }
 
-/// Rewards as item texts separated by '|'.
-class AwardParser : public ItemTextParser {
- public:
-  std::vector<Ref<ItemBase>> MailData_ParseAwards(const std::string& award) override {
-    std::vector<Ref<ItemBase>> items;
-    for (const std::string& piece : Split(award, '|')) {
-      if (Ref<ItemBase> item = ItemBase_Load(piece)) items.push_back(item);
-    }
-    ++calls;
-    return items;
-  }
-  int calls = 0;
-};
-
 class QuestTableTest : public TableFixture {
  protected:
   void LoadQuests(std::string_view rows) {
@@ -171,7 +157,7 @@ TEST_F(QuestTableTest, ShowOrderAndKillKinds) {
 }
 
 TEST_F(QuestTableTest, AwardIsParsedOnceByTheHotUpdateParser) {
-  auto parser = MakeRef<AwardParser>();
+  auto parser = MakeRef<AwardTextParser>();
   DataParse::SetInstance(parser);
   LoadQuests(QuestRow({{"id", "1"}, {"award", "1^1^3^20|bad"}}));
   const std::vector<Ref<ItemBase>>& award = Quest(1)->Award();

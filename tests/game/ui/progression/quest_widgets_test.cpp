@@ -4,6 +4,7 @@
 
 #include "game/items/mat.hpp"
 #include "game/quests/quest_data.hpp"
+#include "game/tables/quests/quest_header.hpp"
 #include "game/tables/quests/quest_table.hpp"
 #include "game/ui/items/item_fixture.hpp"
 #include "platform/base/text.hpp"
@@ -15,11 +16,6 @@
 
 namespace brevink {
 namespace {
-
-constexpr std::string_view kQuestHeader =
-    "id,unit_id,name,desc,desc_valid,desc_complete,complete_type,kill_enemy_type,talk_after_get,talk_after_full,"
-    "talk_after_complete,quest_type,is_main,award,valid_story,valid_track,inprogress_story,inprogress_track,"
-    "full_progress_story,full_progress_track,hide_in_list\n";
 
 class QuestWidgetTest : public ProgressionFixture {
  protected:

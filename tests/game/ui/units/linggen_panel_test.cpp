@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
+#include "platform/widgets/tweener.hpp"
 #include "unit_views_fixture.hpp"
 
 namespace brevink {
@@ -177,6 +179,24 @@ TEST_F(LingGenPanelTest, RootWidgetTurnsItsWedgeAndSelectsAloneAmongItsSiblings)
   EXPECT_FALSE(roots[0]->_is_selected);
   EXPECT_FALSE(roots[0]->_selected_sign->ActiveSelf());
   EXPECT_TRUE(roots[1]->_selected_sign->ActiveSelf());
+}
+
+TEST_F(LingGenPanelTest, ARootDriftsFromWhereItIsToRandomPointsAroundThePlaceItWasSetUpAt) {
+  Handle<LingGenUIShow> root = AddFilled<LingGenUIShow>(*engine.CreateObject("root"));
+  for (int i = 0; i < 5; ++i) root->_linggen_icons.push_back(MakeRef<Texture>());
+  ASSERT_TRUE(root->_tween);
+  root->Setup(1, 7, {100, 50, 0}, 0, 0, nullptr);
+  EXPECT_EQ(root->_tween->From(), Vector3(100, 50, 0));
+  for (int i = 0; i < 20; ++i) {
+    root->GetTransform().SetLocalPosition({96, 53, 0});
+    root->RefreshTween();
+    EXPECT_EQ(root->_tween->From(), Vector3(96, 53, 0));
+    EXPECT_LE(std::abs(root->_tween->To().x - 100), 10);
+    EXPECT_LE(std::abs(root->_tween->To().y - 50), 10);
+    EXPECT_EQ(root->_tween->To().z, 0);
+    EXPECT_GE(root->_tween->Duration(), 2.5f);
+    EXPECT_LE(root->_tween->Duration(), 3.5f);
+  }
 }
 
 }  // namespace

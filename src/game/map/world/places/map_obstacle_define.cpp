@@ -149,7 +149,13 @@ Routine MapObstacleDefine::OnRemoveTalkOverAsync() {
   co_await Seconds(_stop_duration);
   if (_effects) _effects->SetActive(false);
   if (Handle<GlobalMapUIControl> ui = FindQuietly<GlobalMapUIControl>()) ui->StopMoveInput(false);
-  map_requests::GetMapAsset(_uni_id, nullptr);
+  map_requests::GetMapAsset(
+      _uni_id, nullptr,
+      map_requests::OnErrorCode::Bind(Handle<MapObstacleDefine>(this), &MapObstacleDefine::OnRemovalRequestOver));
+}
+
+void MapObstacleDefine::OnRemovalRequestOver(int32_t error_code) {
+  if (error_code != 0) RefreshState(true);
 }
 
 void MapObstacleDefine::PlayEffects() {

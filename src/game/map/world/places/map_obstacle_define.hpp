@@ -50,6 +50,8 @@ class MapObstacleDefine : public MapAssetDefine {
 
  private:
   Routine OnRemoveTalkOverAsync();
+  /// The end of the removal request: a refused one leaves the walls standing, so their effects return.
+  void OnRemovalRequestOver(int32_t error_code);
 
   RoutineHandle _removal;
 };

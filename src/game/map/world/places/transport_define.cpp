@@ -104,12 +104,17 @@ ePlayerMeetMapPointPostProcess TransportDefine::OnPlayerMeetMapPoint() {
     return kHandled;
   }
   _waiting_open = true;
-  map_requests::GetMapAsset(
-      _uni_id, map_requests::OnItems::Bind(Handle<TransportDefine>(this), &TransportDefine::OnTransportOpened));
+  const Handle<TransportDefine> self(this);
+  map_requests::GetMapAsset(_uni_id, map_requests::OnItems::Bind(self, &TransportDefine::OnTransportOpened),
+                            map_requests::OnErrorCode::Bind(self, &TransportDefine::OnOpenRequestOver));
   return kHandled;
 }
 
 void TransportDefine::OnTransportOpened(std::vector<Ref<ItemBase>> /*items*/) { StartRoutine(WaitTransportOpenAsyc()); }
+
+void TransportDefine::OnOpenRequestOver(int32_t error_code) {
+  if (error_code != 0) _waiting_open = false;
+}
 
 Routine TransportDefine::WaitTransportOpenAsyc() {
   co_await Seconds(kOpenWaitSeconds);

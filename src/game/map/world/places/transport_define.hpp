@@ -54,6 +54,8 @@ class TransportDefine : public MapAssetDefine {
 
  private:
   bool TravelBySpecialId();
+  /// The end of the open request: a refused one opens nothing, so its wait ends here.
+  void OnOpenRequestOver(int32_t error_code);
 };
 
 }  // namespace brevink

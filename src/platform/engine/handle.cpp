@@ -1,0 +1,38 @@
+#include "platform/engine/handle.hpp"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#if BREVINK_ADDRESS_CHECKS
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace brevink::detail {
+
+namespace {
+
+constexpr std::size_t kAnchorsPerSlab = 4096;
+
+/// Never released: handles in static storage may let go of their anchors after every other static
+/// is gone.
+std::vector<std::unique_ptr<Anchor[]>>& Slabs() {
+  static auto* slabs = new std::vector<std::unique_ptr<Anchor[]>>();
+  return *slabs;
+}
+
+}  // namespace
+
+Anchor* TakeFromNewSlab() {
+  auto& slab = Slabs().emplace_back(std::make_unique<Anchor[]>(kAnchorsPerSlab));
+  anchor_pool.next = slab.get() + 1;
+  anchor_pool.end = slab.get() + kAnchorsPerSlab;
+  return slab.get();
+}
+
+#if BREVINK_ADDRESS_CHECKS
+void MarkAnchorFree(Anchor* anchor) { ASAN_POISON_MEMORY_REGION(anchor, sizeof(Anchor)); }
+void MarkAnchorInUse(Anchor* anchor) { ASAN_UNPOISON_MEMORY_REGION(anchor, sizeof(Anchor)); }
+#endif
+
+}  // namespace brevink::detail
