@@ -13,7 +13,7 @@
 #include "game/progression/shenbao_manager.hpp"
 #include "game/progression/time_reward_manager.hpp"
 #include "game/quests/quest_data_manager.hpp"
-#include "game/server/replies/reply_fixture.hpp"
+#include "game/server/replies/progression_reply_fixture.hpp"
 #include "game/startup/game_engine.hpp"
 #include "game/tables/items/economy_tables.hpp"
 #include "game/tables/quests/quest_group_table.hpp"
@@ -24,21 +24,10 @@
 namespace brevink {
 namespace {
 
-class SecondLoginTest : public ReplyFixture {
+class SecondLoginTest : public ProgressionReplyFixture {
  protected:
   SecondLoginTest() {
-    WriteTable("ShenBao.csv",
-               "id,name,lvup_tip,cost,exp,desc,effect_desc,effect_data_base,effect_data_add,use_type\n"
-               "1,Statue,,,100|300|600,,,15,5,0\n");
-    WriteTable("Quest.csv", std::string(kQuestHeader) + "21,1,Road,,,,1,,,,,5,0,,,,,,,,0\n");
-    WriteTable("QuestGroup.csv", "id,sub_ids,name\n");
-    EXPECT_TRUE(LoadTable<GlobalShenBaoTable>("ShenBao.csv"));
-    EXPECT_TRUE(LoadTable<GlobalQuest>("Quest.csv"));
-    EXPECT_TRUE(LoadTable<GlobalQuestGroupTable>("QuestGroup.csv"));
-    treasures = AddFilled<ShenBaoManager>(*engine.CreateObject("treasures"));
-    kills = engine.CreateObject("kills")->AddComponent<KillRewardManager>();
-    sect = engine.CreateObject("sect")->AddComponent<MenPaiBuildingManager>();
-    areas = engine.CreateObject("areas")->AddComponent<TimeRewardManager>();
+    AddProgressionManagers();
     // The reset alone is wanted here, not the start-up, so the engine's object never runs.
     Handle<GameObject> host = engine.CreateObject("GameEngine");
     host->SetActive(false);
@@ -57,10 +46,6 @@ class SecondLoginTest : public ReplyFixture {
   }
 
   Handle<GameEngine> game;
-  Handle<ShenBaoManager> treasures;
-  Handle<KillRewardManager> kills;
-  Handle<MenPaiBuildingManager> sect;
-  Handle<TimeRewardManager> areas;
 };
 
 TEST_F(SecondLoginTest, TheSecondAccountSeesNoneOfTheFirstAccountsState) {

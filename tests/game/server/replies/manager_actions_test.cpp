@@ -10,41 +10,24 @@
 #include "game/tables/quests/quest_group_table.hpp"
 #include "game/tables/quests/quest_header.hpp"
 #include "game/tables/quests/quest_table.hpp"
-#include "reply_fixture.hpp"
+#include "progression_reply_fixture.hpp"
 #include "support/fill.hpp"
 
 namespace brevink {
 namespace {
 
 // The reply actions whose records belong to the quest and progression managers reach them.
-class ManagerActionsTest : public ReplyFixture {
+class ManagerActionsTest : public ProgressionReplyFixture {
  protected:
   ManagerActionsTest() {
     WriteTable("Achievement.csv",
                "id,name,detail,progress_type,data,award,show_type,group_id\n"
                "2,Hunter,Slay {0},0,10|50,1^1^0^1|1^1^0^2,1,1\n");
-    WriteTable("ShenBao.csv",
-               "id,name,lvup_tip,cost,exp,desc,effect_desc,effect_data_base,effect_data_add,use_type\n"
-               "1,Statue,,,100|300|600,,,15,5,0\n"
-               "6,Lamp,,,100,,,2,1,0\n");
-    WriteTable("Quest.csv", std::string(kQuestHeader) + "21,1,Road,,,,1,,,,,5,0,,,,,,,,0\n");
-    WriteTable("QuestGroup.csv", "id,sub_ids,name\n");
     EXPECT_TRUE(LoadTable<GlobalAchievementTable>("Achievement.csv"));
-    EXPECT_TRUE(LoadTable<GlobalShenBaoTable>("ShenBao.csv"));
-    EXPECT_TRUE(LoadTable<GlobalQuest>("Quest.csv"));
-    EXPECT_TRUE(LoadTable<GlobalQuestGroupTable>("QuestGroup.csv"));
-    treasures = AddFilled<ShenBaoManager>(*engine.CreateObject("treasures"));
-    kills = engine.CreateObject("kills")->AddComponent<KillRewardManager>();
-    sect = engine.CreateObject("sect")->AddComponent<MenPaiBuildingManager>();
-    areas = engine.CreateObject("areas")->AddComponent<TimeRewardManager>();
+    AddProgressionManagers("6,Lamp,,,100,,,2,1,0\n");
     StepFrames(1);
     DialogRecorder::Current().Clear();
   }
-
-  Handle<ShenBaoManager> treasures;
-  Handle<KillRewardManager> kills;
-  Handle<MenPaiBuildingManager> sect;
-  Handle<TimeRewardManager> areas;
 };
 
 TEST_F(ManagerActionsTest, TreasureActionsLoadAndUpdateAndSkipTreasuresWithoutARow) {
