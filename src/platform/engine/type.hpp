@@ -220,8 +220,12 @@ bool RegisterType() {
 
 #define BREVINK_TYPE_JOIN2(a, b) a##b
 #define BREVINK_TYPE_JOIN(a, b) BREVINK_TYPE_JOIN2(a, b)
-/// Put once in the type's source file, at namespace scope.
-#define BREVINK_TYPE(T) \
-  [[maybe_unused]] static const bool BREVINK_TYPE_JOIN(brevink_registered_, __LINE__) = ::brevink::RegisterType<T>();
+/// Put once in the type's source file, at namespace scope. Besides registering the type, it keeps an
+/// out-of-line copy of `TypeOf<T>` in that file: other files see only its declaration, and an optimising
+/// build would otherwise inline every use here and leave them nothing to link against.
+#define BREVINK_TYPE(T)                                                                                               \
+  [[maybe_unused]] static const bool BREVINK_TYPE_JOIN(brevink_registered_, __LINE__) = ::brevink::RegisterType<T>(); \
+  [[gnu::used]] static const ::brevink::TypeInfo& (*const BREVINK_TYPE_JOIN(brevink_type_of_, __LINE__))() =          \
+      &::brevink::TypeOf<T>;
 
 }  // namespace brevink
