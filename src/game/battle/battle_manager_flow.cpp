@@ -47,6 +47,24 @@ void SetMapCameraSize(float size) {
 
 }  // namespace battle_scene
 
+namespace {
+
+/// Whether `unit` is still in `list`. It is looked for first at `place`, where the pass expects it: in most
+/// frames nobody has left or moved, and once a unit has left, the rest sit one place earlier. `place`
+/// then moves past wherever it was found.
+bool StillListed(const BattleManager::UnitList& list, const Handle<UnitBattleControl>& unit, std::size_t& place) {
+  if (place < list.size() && list[place] == unit) {
+    ++place;
+    return true;
+  }
+  auto found = std::find(list.begin(), list.end(), unit);
+  if (found == list.end()) return false;
+  place = static_cast<std::size_t>(found - list.begin()) + 1;
+  return true;
+}
+
+}  // namespace
+
 void BattleManager::Start() { FixBattleSkillButtonHeight(); }
 
 void BattleManager::Update() {
@@ -100,8 +118,9 @@ void BattleManager::OnBattleUpdate(float delta_time) {
   // that left the list during the pass is not updated.
   for (const UnitList* list : {&_hero_list, &_enemy_list}) {
     const UnitList snapshot = *list;
+    std::size_t place = 0;
     for (const Handle<UnitBattleControl>& unit : snapshot) {
-      if (unit && std::find(list->begin(), list->end(), unit) != list->end()) unit->BattleUpdate(delta_time);
+      if (unit && StillListed(*list, unit, place)) unit->BattleUpdate(delta_time);
     }
   }
   DrainDamageQueue();
