@@ -152,6 +152,9 @@ class BattleManager : public Singleton<BattleManager> {
   void DealWithHeal(const Ref<HealInfo>& heal_info);
   void DealWithAction(const Ref<DamageAction>& action);
   static void CorrectStateUseTimes(const UnitList& units);
+  /// Corrects the flagged HUDs of both lists, heroes first. The lists are walked only when a HUD may have
+  /// been flagged since the last walk or a unit may have joined them.
+  void CorrectStateUseTimesOfBothSides();
 
   // Building the attacker's records.
   Ref<DamageInfoBase> CreateAttackerDamageInfoBase(TimeLineActionContext& ctx, const IMainAction& action);
@@ -269,6 +272,12 @@ class BattleManager : public Singleton<BattleManager> {
   void ReturnToMap(bool win);
   void RestoreInput();
   void PulseAura(AuraData& aura);
+
+  /// What the last walk for flagged HUDs saw: the count of flags raised and the sizes of the lists.
+  std::uint64_t _flags_raised_at_walk = 0;
+  std::size_t _heroes_at_walk = 0;
+  std::size_t _enemies_at_walk = 0;
+  bool _unit_joined_since_walk = true;
 };
 
 }  // namespace brevink

@@ -133,9 +133,25 @@ void BattleManager::DrainDamageQueue() {
     } else if (record._action) {
       DealWithAction(record._action);
     }
-    CorrectStateUseTimes(_hero_list);
-    CorrectStateUseTimes(_enemy_list);
+    CorrectStateUseTimesOfBothSides();
   }
+}
+
+void BattleManager::CorrectStateUseTimesOfBothSides() {
+  // A walk clears every listed flag, and only adding a state raises one; a unit may also come into a list
+  // flagged. Without either since the last walk, none is set and the walk, after every record of a crowd,
+  // is skipped.
+  const std::uint64_t raised = UnitHudInfoControl::FlagsRaised();
+  if (!_unit_joined_since_walk && raised == _flags_raised_at_walk && _hero_list.size() == _heroes_at_walk &&
+      _enemy_list.size() == _enemies_at_walk) {
+    return;
+  }
+  CorrectStateUseTimes(_hero_list);
+  CorrectStateUseTimes(_enemy_list);
+  _flags_raised_at_walk = raised;
+  _heroes_at_walk = _hero_list.size();
+  _enemies_at_walk = _enemy_list.size();
+  _unit_joined_since_walk = false;
 }
 
 void BattleManager::AddStateDamageInfo(const BattleStateControl& state, Handle<UnitBattleControl> carrier) {

@@ -224,6 +224,7 @@ void BattleManager::AddHero(const Handle<UnitControl>& hero) {
     button->SetUnitBattleControl(unit);
   }
   _hero_list.push_back(unit);
+  _unit_joined_since_walk = true;
   if (!_cur_selected_button) _cur_selected_button = button;
   unit->SetZhenXingSlotIndex(_cur_zhenfa ? _cur_zhenfa->GetSlotIndex(hero->GetUnitId()) : -1);
   unit->GetTransform().SetPosition(FindZhenXingPosition(*unit));

@@ -63,6 +63,7 @@ Routine BattleManager::SpawnEnemyAsync(Ref<EnemyWaveDefine> /*wave*/, Ref<EnemyD
     co_return;
   }
   _enemy_list.push_back(unit);
+  _unit_joined_since_walk = true;
 
   Vector3 offset = enemy->_appear_offset;
   if (offset.x * offset.x + offset.y * offset.y + offset.z * offset.z < kZeroOffsetSquared) {

@@ -141,6 +141,36 @@ TEST_F(DamageQueueTest, AMarkPastItsMaximumIsCappedAfterTheRecordAndBursts) {
   EXPECT_EQ(log.Count(eLogLevel::Error), 0) << log.Errors();
 }
 
+TEST_F(DamageQueueTest, MarksPastTheirMaximumBurstAfterTheNextRecordWhenTheyComeLateOrWithALateUnit) {
+  battle->AddDamageInfo(Hit(1));
+  battle->DrainDamageQueue();  // nothing to correct
+  const int64_t before = enemy->State()._hp;
+  // A mark over its maximum put on between records, on a listed unit.
+  Handle<UnitHudInfoControl> hud = enemy->GetBuffController();
+  hud->AddState(enemy, State(eStateType::AttachJin, 2, 0, 0), nullptr);
+  hud->AddState(enemy, State(eStateType::AttachJin, 2, 0, 0), nullptr);
+  battle->AddDamageInfo(Hit(1));
+  battle->DrainDamageQueue();
+  EXPECT_FALSE(hud->HaveState(eStateType::AttachJin));
+  EXPECT_LT(enemy->State()._hp, before - 1);
+
+  // A unit marked over its maximum before it joins a side: a record drained before it joins leaves
+  // the mark alone, the first one after takes it.
+  Handle<UnitBattleControl> late = AddUnit(false, 10000);
+  std::erase(battle->_enemy_list, late);
+  late->GetBuffController()->AddState(late, State(eStateType::AttachJin, 2, 0, 0), nullptr);
+  late->GetBuffController()->AddState(late, State(eStateType::AttachJin, 2, 0, 0), nullptr);
+  battle->AddDamageInfo(Hit(1));
+  battle->DrainDamageQueue();
+  EXPECT_TRUE(late->GetBuffController()->HaveState(eStateType::AttachJin));
+  battle->_enemy_list.push_back(late);
+  battle->AddDamageInfo(Hit(1));
+  battle->DrainDamageQueue();
+  EXPECT_FALSE(late->GetBuffController()->HaveState(eStateType::AttachJin));
+  EXPECT_EQ(late->State()._hp, 9000);
+  EXPECT_EQ(log.Count(eLogLevel::Error), 0) << log.Errors();
+}
+
 TEST_F(DamageQueueTest, TargetBonusesAndDefencesAreWrittenIntoTheRecordBeforeItIsTaken) {
   enemy->_unit_type = eUnitType::Boss;
   UnitState& s = enemy->State();

@@ -55,9 +55,15 @@ class UnitHudInfoControl : public Component {
   void TriggerState(const Handle<UnitBattleControl>& unit, eStateType state_type);
   void ReduceStateUseTime(eStateType type, float delay);
   void CorrectStateUseTime(const Handle<UnitBattleControl>& unit);
-  void SetFlagNeedCorrectStateUseTime() { _need_correct_state_use_time = true; }
+  void SetFlagNeedCorrectStateUseTime() {
+    _need_correct_state_use_time = true;
+    ++_flags_raised;
+  }
   void ClearFlagNeedCorrectStateUseTime() { _need_correct_state_use_time = false; }
   bool IsNeedCorrectStateUseTime() const { return _need_correct_state_use_time; }
+  /// How many times any HUD has been flagged so far: while it stands still, a HUD that was not flagged
+  /// at the last look is still not.
+  static std::uint64_t FlagsRaised() { return _flags_raised; }
   bool HaveState(eStateType type) const;
   float GetStateValue(eStateType type) const;
   int32_t GetStateUseTime(eStateType type) const;
@@ -104,6 +110,8 @@ class UnitHudInfoControl : public Component {
   int32_t _hp_level_index = -1;
 
  private:
+  static inline std::uint64_t _flags_raised = 0;
+
   Routine ChangeExpAsyc(int64_t got_exp, int32_t pre_lv, float pre_exp_percent, int32_t cur_lv, float cur_exp_percent,
                         float delay);
   Routine RefreshStatePositionAsync(float delay);
