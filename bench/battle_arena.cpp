@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -34,8 +35,10 @@ std::size_t CountBelow(const Transform& node) {
 }  // namespace
 
 BattleArena::BattleArena() {
+  // By process too: two benchmark runs at once on one machine must not remove each other's content.
   static int arenas = 0;
-  _root = std::filesystem::temp_directory_path() / ("brevink_battle_arena_" + std::to_string(++arenas));
+  _root = std::filesystem::temp_directory_path() /
+          ("brevink_battle_arena_" + std::to_string(::getpid()) + "_" + std::to_string(++arenas));
   std::filesystem::remove_all(_root);
   _engine = std::make_unique<Engine>();
   _engine->App().SetFolders(_root / "content", _root / "user");
