@@ -32,7 +32,7 @@ constexpr float kFrameSeconds = 1.0f / 30.0f;
 
 /// The tool table for the icons and names of the cells, in a folder of its own.
 std::filesystem::path WriteTables() {
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / "brevink_grid_bench";
+  const std::filesystem::path root = ScratchFolder("brevink_grid_bench");
   std::filesystem::create_directories(root / "content" / "GlobalTables");
   std::ofstream tools(root / "content" / "GlobalTables" / "FaQi.csv");
   tools << "id,name,model,value,desc,source\n";

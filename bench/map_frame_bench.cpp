@@ -41,7 +41,7 @@ constexpr float kWalkSpeed = 6;  // metres per second, along a circle around the
 class MapScene {
  public:
   MapScene(int assets, bool enemies_roam) : _side(std::sqrt(static_cast<float>(assets) * kSquareMetresPerAsset)) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "brevink_map_bench";
+    const std::filesystem::path root = ScratchFolder("brevink_map_bench");
     _engine.App().SetFolders(root / "content", root / "user");
     MyPlayerPrefs::SetUid(1);  // the walk is recorded in the user's settings
     _map = _engine.CreateObject("Map")->AddComponent<GlobalMapControl>();

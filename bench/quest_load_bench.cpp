@@ -29,7 +29,7 @@ constexpr float kFrameSeconds = 1.0f / 30.0f;
 
 /// Quest and group tables for the large load, in a folder of their own.
 std::filesystem::path WriteTables() {
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / "brevink_quest_bench";
+  const std::filesystem::path root = ScratchFolder("brevink_quest_bench");
   std::filesystem::create_directories(root / "content" / "GlobalTables");
   std::ofstream quests(root / "content" / "GlobalTables" / "Quest.csv");
   quests << "id,unit_id,name,desc,desc_valid,desc_complete,complete_type,kill_enemy_type,talk_after_get,"

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <exception>
@@ -139,6 +140,25 @@ int Report(const Collector& collector, const std::string& filter) {
 bool AddFigure(Figure figure) {
   Figures().push_back(std::move(figure));
   return true;
+}
+
+std::filesystem::path ScratchFolder(const std::string& name) {
+  /// Removes the run's folders when the program ends.
+  struct Folders {
+    std::vector<std::filesystem::path> paths;
+    ~Folders() {
+      std::error_code ignored;
+      for (const auto& path : paths) std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static Folders folders;
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+  if (std::find(folders.paths.begin(), folders.paths.end(), path) == folders.paths.end()) {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    folders.paths.push_back(path);
+  }
+  return path;
 }
 
 }  // namespace brevink::bench

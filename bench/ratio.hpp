@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -27,5 +28,10 @@ struct Figure {
 
 /// Adds a figure to the run; call it from a static initialiser in the figure's own source file.
 bool AddFigure(Figure figure);
+
+/// The folder `name` of this run's own under the system's temporary folder: made empty at the first call,
+/// the same at later ones, removed when the run ends. Two runs at once on one machine must not write into
+/// each other's files.
+std::filesystem::path ScratchFolder(const std::string& name);
 
 }  // namespace brevink::bench
