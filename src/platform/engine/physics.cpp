@@ -130,10 +130,11 @@ void Physics::Simulate() {
   for (const Found& pair : _new_pairs) {
     new_meetings.push_back({_entries[pair.first].collider, _entries[pair.second].collider});
   }
-  // One list of receivers for every report of this step, so that telling allocates nothing once it has
-  // grown; a step run from inside a hook has its own.
+  // One list of receivers and one collision record for every report of this step, so that telling
+  // allocates nothing once they have grown; a step run from inside a hook has its own.
   std::vector<Handle<Component>> receivers;
-  for (const Meeting& meeting : new_meetings) Report(meeting, receivers);
+  Collision collision;
+  for (const Meeting& meeting : new_meetings) Report(meeting, receivers, collision);
 }
 
 void Physics::PlaceColliders() {
@@ -415,7 +416,7 @@ int Physics::EntryOf(std::uint32_t id, int slot) const {
   return -1;
 }
 
-void Physics::Report(const Meeting& meeting, std::vector<Handle<Component>>& receivers) const {
+void Physics::Report(const Meeting& meeting, std::vector<Handle<Component>>& receivers, Collision& collision) const {
   auto still_there = [&] {
     return meeting.first && meeting.second && meeting.first->IsActiveAndEnabled() &&
            meeting.second->IsActiveAndEnabled();
@@ -435,7 +436,9 @@ void Physics::Report(const Meeting& meeting, std::vector<Handle<Component>>& rec
     return;
   }
   auto tell = [&](const Handle<Collider>& receiver, const Handle<Collider>& other) {
-    Collision collision{other, other->AttachedRigidbody(), {ContactOf(receiver->Shape(), other->Shape())}};
+    collision.collider = other;
+    collision.rigidbody = other->AttachedRigidbody();
+    collision.contacts.assign(1, ContactOf(receiver->Shape(), other->Shape()));
     ComponentsOf(receiver->Object(), receivers);
     for (const auto& component : receivers) {
       if (!still_there()) return;

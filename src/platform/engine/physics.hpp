@@ -99,7 +99,7 @@ class Physics {
   bool OneBody(int first_entry, int second_entry);
   bool MetBefore(std::uint64_t key) const;
   const Rigidbody* BodyOf(int entry);
-  void Report(const Meeting& meeting, std::vector<Handle<Component>>& receivers) const;
+  void Report(const Meeting& meeting, std::vector<Handle<Component>>& receivers, Collision& collision) const;
 
   Engine& _engine;
   int _phase = 0;
