@@ -15,6 +15,9 @@ constexpr std::int64_t kMaxCellsPerVolume = 64;
 /// Cell coordinates are kept within ±2^20 so that three fit one key; far volumes share edge cells.
 constexpr std::int64_t kCellLimit = (std::int64_t{1} << 20) - 1;
 constexpr float kSmallestCell = 1e-3f;
+/// Moves of entries between two steps that are followed at least; past that and the entries'
+/// number, the last step's pairs are dropped.
+constexpr std::size_t kMaxMovesKept = 256;
 
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
   if (a > b) std::swap(a, b);
@@ -38,6 +41,18 @@ std::uint64_t MixedKey(std::uint64_t key) {
   key = (key ^ (key >> 30)) * 0xBF58476D1CE4E5B9ull;
   key = (key ^ (key >> 27)) * 0x94D049BB133111EBull;
   return key ^ (key >> 31);
+}
+
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(const Vector3& a, const Vector3& b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+
+/// Whether two volumes are the same to the bit, so that every test of them gives what it gave before.
+bool SameVolume(const WorldShape& a, const WorldShape& b) {
+  return a.kind == b.kind && SameBits(a.center, b.center) && SameBits(a.radius, b.radius) &&
+         SameBits(a.half_segment, b.half_segment) && SameBits(a.axes[0], b.axes[0]) && SameBits(a.axes[1], b.axes[1]) &&
+         SameBits(a.axes[2], b.axes[2]) && SameBits(a.half_size, b.half_size);
 }
 
 bool OnLayers(std::int32_t layer, std::int32_t layer_mask) {
@@ -80,56 +95,71 @@ void Physics::Remove(Collider& collider) {
   if (slot < 0 || slot >= static_cast<int>(_entries.size())) return;
   collider._physics_slot = -1;
   collider._physics_id = 0;
-  _entries[slot] = _entries.back();
+  _entries[slot] = std::move(_entries.back());
   _entries.pop_back();
-  if (slot < static_cast<int>(_entries.size()) && _entries[slot].collider) {
-    _entries[slot].collider->_physics_slot = slot;
+  if (slot == static_cast<int>(_entries.size())) return;
+  if (_entries[slot].collider) _entries[slot].collider->_physics_slot = slot;
+  // Between two steps the moves stay few (what was made last is what moves); a scene torn down
+  // between steps is simply searched anew.
+  if (_lost_track) return;
+  if (_moved.size() >= std::max<std::size_t>(kMaxMovesKept, _entries.size())) {
+    _lost_track = true;
+    _moved.clear();
+    return;
   }
+  _moved.push_back({_entries[slot].id, slot});
 }
 
 // ---- overlaps ----
 
 void Physics::Simulate() {
   PlaceColliders();
+  _new_pairs.clear();
+  KeepStillPairs();
   FillCells(CellSize());
   GroupByCell();
-  _found.clear();
   FindOverlaps();
-  SortFound();
+  _moved.clear();
+  _lost_track = false;
 
-  // Both lists are sorted by key, so one walk finds the pairs that did not touch at the last step.
-  // Handles are taken before any report runs, since the game's answers may add or remove colliders.
+  // Reported by pair key, lower id first. Handles are taken before any report runs, since the game's
+  // answers may add or remove colliders.
+  std::sort(_new_pairs.begin(), _new_pairs.end(), [](const Found& a, const Found& b) { return a.key < b.key; });
   std::vector<Meeting> new_meetings;
-  std::vector<std::uint64_t>& touching = _next_touching;
-  touching.clear();
-  touching.reserve(_found.size());
-  auto before = _touching.begin();
-  for (const Found& found : _found) {
-    if (!touching.empty() && touching.back() == found.key) continue;
-    touching.push_back(found.key);
-    while (before != _touching.end() && *before < found.key) ++before;
-    if (before == _touching.end() || *before != found.key) {
-      new_meetings.push_back({_entries[found.first].collider, _entries[found.second].collider});
-    }
+  new_meetings.reserve(_new_pairs.size());
+  for (const Found& pair : _new_pairs) {
+    new_meetings.push_back({_entries[pair.first].collider, _entries[pair.second].collider});
   }
-  _touching.swap(touching);
-  // One list of receivers for every report of this step, so that telling allocates nothing once it has
-  // grown; a step run from inside a hook has its own.
+  // One list of receivers and one collision record for every report of this step, so that telling
+  // allocates nothing once they have grown; a step run from inside a hook has its own.
   std::vector<Handle<Component>> receivers;
-  for (const Meeting& meeting : new_meetings) Report(meeting, receivers);
+  Collision collision;
+  for (const Meeting& meeting : new_meetings) Report(meeting, receivers, collision);
 }
 
 void Physics::PlaceColliders() {
   _placed.clear();
   _boxes.clear();
+  // Once moves have been lost, the last step's pairs cannot be followed: every pair is tested.
+  const bool followed = !_lost_track;
+  _marks.resize(_entries.size());
   for (int index = 0; index < static_cast<int>(_entries.size()); ++index) {
-    const Entry& entry = _entries[index];
-    if (!entry.collider || !entry.collider->IsActiveAndEnabled()) continue;
+    Entry& entry = _entries[index];
+    _marks[index] = {entry.id};
+    if (!entry.collider || !entry.collider->IsActiveAndEnabled()) {
+      entry.shaped = false;
+      continue;
+    }
     const Collider& collider = *entry.collider;
     WorldShape shape = collider.Shape();
+    const bool still = followed && entry.shaped && SameVolume(entry.shape, shape);
+    entry.shape = shape;
+    entry.shaped = true;
+    _marks[index].placed = static_cast<int>(_placed.size());
+    _marks[index].still = still;
     Bounds box = shape.Aabb();
     _boxes.push_back({box.Min(), box.Max()});
-    _placed.push_back({index, entry.id, &collider.Object(), &collider, nullptr, false, shape});
+    _placed.push_back({index, entry.id, &collider.Object(), &collider, still, shape});
   }
 }
 
@@ -230,7 +260,9 @@ void Physics::GroupByCell() {
   _items.resize(_members.size());
   std::vector<int>& next = _cell_fill;
   next.assign(_cell_starts.begin(), _cell_starts.end() - 1);
-  for (const Member& member : _members) _items[next[member.ordinal]++] = {_boxes[member.placed], member.placed};
+  for (const Member& member : _members) {
+    _items[next[member.ordinal]++] = {_boxes[member.placed], member.placed, _placed[member.placed].still};
+  }
   // Each cell's volumes from left to right, so that the search of a volume's neighbours can stop at
   // the first that starts beyond its right side. A box that meets nothing (a NaN side) goes last.
   auto left_side = [](const Item& item) {
@@ -240,25 +272,6 @@ void Physics::GroupByCell() {
     if (_cell_starts[ordinal + 1] - _cell_starts[ordinal] < 2) continue;
     std::sort(_items.begin() + _cell_starts[ordinal], _items.begin() + _cell_starts[ordinal + 1],
               [&](const Item& a, const Item& b) { return left_side(a) < left_side(b); });
-  }
-}
-
-/// By pair key, as a radix sort: a crowd gives tens of thousands of pairs a step. The two ids of a key
-/// are packed close first, so that few passes cover them.
-void Physics::SortFound() {
-  const int width = static_cast<int>(std::bit_width(_next_id));
-  auto packed = [width](const Found& found) { return (found.key >> 32) << width | (found.key & 0xFFFFFFFFu); };
-  constexpr int kDigitBits = 11;
-  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
-  std::vector<Found>& scratch = _sort_scratch;
-  scratch.resize(_found.size());
-  std::vector<std::size_t> counts(kDigits + 1);
-  for (int shift = 0; shift < 2 * width; shift += kDigitBits) {
-    std::fill(counts.begin(), counts.end(), 0);
-    for (const Found& found : _found) ++counts[((packed(found) >> shift) & (kDigits - 1)) + 1];
-    for (std::size_t digit = 1; digit <= kDigits; ++digit) counts[digit] += counts[digit - 1];
-    for (const Found& found : _found) scratch[counts[(packed(found) >> shift) & (kDigits - 1)]++] = found;
-    _found.swap(scratch);
   }
 }
 
@@ -274,21 +287,39 @@ void Physics::FindOverlaps() {
       cell[axis] =
           static_cast<std::int32_t>(static_cast<std::int64_t>((key >> (42 - 21 * axis)) & 0x1FFFFF) - kCellLimit);
     }
+    const int start = _cell_starts[ordinal];
     const int end = _cell_starts[ordinal + 1];
-    for (int a = _cell_starts[ordinal]; a < end; ++a) {
+    auto consider = [&](int a, int b) {
       const Box& first = _items[a].box;
-      for (int b = a + 1; b < end; ++b) {
-        const Box& second = _items[b].box;
-        if (second.low.x > first.high.x) break;
-        // A pair that shares several cells is taken only in the cell of its boxes' common corner (the
-        // cell of a larger coordinate is never smaller, so that cell is the larger of the first cells).
-        // Tested first: in a crowd most pairs of a cell are met again in a neighbouring cell.
-        if (std::max(first.from[0], second.from[0]) != cell[0] || std::max(first.from[1], second.from[1]) != cell[1] ||
-            std::max(first.from[2], second.from[2]) != cell[2]) {
-          continue;
-        }
-        if (!meet(first, second)) continue;
-        ConsiderPair(_items[a].placed, _items[b].placed);
+      const Box& second = _items[b].box;
+      // A pair that shares several cells is taken only in the cell of its boxes' common corner (the
+      // cell of a larger coordinate is never smaller, so that cell is the larger of the first cells).
+      // Tested first: in a crowd most pairs of a cell are met again in a neighbouring cell.
+      if (std::max(first.from[0], second.from[0]) != cell[0] || std::max(first.from[1], second.from[1]) != cell[1] ||
+          std::max(first.from[2], second.from[2]) != cell[2]) {
+        return;
+      }
+      if (meet(first, second)) ConsiderPair(_items[a].placed, _items[b].placed);
+    };
+    // A pair of volumes that both stayed still is kept from the last step, if they met: a still volume
+    // looks only at the moved ones to its right, which the cell lists apart in the same order.
+    _moved_items.clear();
+    for (int b = start; b < end; ++b) {
+      if (!_items[b].still) _moved_items.push_back(b);
+    }
+    if (_moved_items.empty()) continue;
+    std::size_t next_moved = 0;
+    for (int a = start; a < end; ++a) {
+      const float right = _items[a].box.high.x;
+      if (!_items[a].still) {
+        ++next_moved;
+        for (int b = a + 1; b < end && !(_items[b].box.low.x > right); ++b) consider(a, b);
+        continue;
+      }
+      for (std::size_t moved = next_moved; moved < _moved_items.size(); ++moved) {
+        const int b = _moved_items[moved];
+        if (_items[b].box.low.x > right) break;
+        consider(a, b);
       }
     }
   }
@@ -300,18 +331,20 @@ void Physics::FindOverlaps() {
     int first = _oversized[rank];
     for (int second = 0; second < static_cast<int>(_placed.size()); ++second) {
       if (second == first || oversized_rank[second] < rank) continue;
+      if (_placed[first].still && _placed[second].still) continue;
       if (!meet(_boxes[first], _boxes[second])) continue;
       ConsiderPair(first, second);
     }
   }
 }
 
-const Rigidbody* Physics::BodyOf(Placed& placed) {
-  if (!placed.body_known) {
-    placed.body = placed.collider->AttachedRigidbody().Get();
-    placed.body_known = true;
+const Rigidbody* Physics::BodyOf(int entry) {
+  Mark& mark = _marks[entry];
+  if (!mark.body_known) {
+    mark.body = _placed[mark.placed].collider->AttachedRigidbody().Get();
+    mark.body_known = true;
   }
-  return placed.body;
+  return mark.body;
 }
 
 // No hook runs while the pairs are gathered, so the order of these tests changes nothing but their cost.
@@ -320,15 +353,70 @@ void Physics::ConsiderPair(int first, int second) {
   Placed& b = _placed[second];
   if (a.object == b.object) return;
   if (!Overlaps(a.shape, b.shape)) return;
-  if (const Rigidbody* body = BodyOf(a); body && body == BodyOf(b)) return;  // parts of one body
-  if (a.id < b.id) {
-    _found.push_back({PairKey(a.id, b.id), a.entry, b.entry});
-  } else {
-    _found.push_back({PairKey(a.id, b.id), b.entry, a.entry});
+  const std::uint64_t key = PairKey(a.id, b.id);
+  const bool met = !OneBody(a.entry, b.entry);
+  Found pair = a.id < b.id ? Found{key, a.entry, b.entry, met} : Found{key, b.entry, a.entry, met};
+  _overlaps.push_back(pair);
+  if (met && !MetBefore(key)) _new_pairs.push_back(pair);
+}
+
+/// Asked again at every step, since bodies come and go without the volumes changing.
+bool Physics::OneBody(int first_entry, int second_entry) {
+  const Rigidbody* body = BodyOf(first_entry);
+  return body && body == BodyOf(second_entry);
+}
+
+/// The pairs of the last step whose volumes have both stayed as they were overlap still, and the search
+/// skips them; the keys of the others that touched are kept for the search to look up.
+void Physics::KeepStillPairs() {
+  _left_met.clear();
+  // In place: the pairs kept are written over those read.
+  std::size_t kept_count = 0;
+  for (std::size_t index = 0; index < _overlaps.size(); ++index) {
+    const Found kept = _overlaps[index];
+    const int first = EntryOf(static_cast<std::uint32_t>(kept.key >> 32), kept.first);
+    const int second = EntryOf(static_cast<std::uint32_t>(kept.key), kept.second);
+    if (first < 0 || second < 0 || !_marks[first].still || !_marks[second].still) {
+      if (kept.met) _left_met.push_back(kept.key);
+      continue;
+    }
+    const bool met = !OneBody(first, second);
+    _overlaps[kept_count++] = {kept.key, first, second, met};
+    if (met && !kept.met) _new_pairs.push_back(_overlaps[kept_count - 1]);
+  }
+  _overlaps.resize(kept_count);
+  std::size_t size = 16;
+  while (size < _left_met.size() * 2) size *= 2;
+  _met_keys.assign(size, kNoPair);
+  const std::size_t mask = size - 1;
+  for (std::uint64_t key : _left_met) {
+    std::size_t slot = static_cast<std::size_t>(MixedKey(key)) & mask;
+    while (_met_keys[slot] != kNoPair) slot = (slot + 1) & mask;
+    _met_keys[slot] = key;
   }
 }
 
-void Physics::Report(const Meeting& meeting, std::vector<Handle<Component>>& receivers) const {
+bool Physics::MetBefore(std::uint64_t key) const {
+  if (_left_met.empty()) return false;
+  const std::size_t mask = _met_keys.size() - 1;
+  for (std::size_t slot = static_cast<std::size_t>(MixedKey(key)) & mask; _met_keys[slot] != kNoPair;
+       slot = (slot + 1) & mask) {
+    if (_met_keys[slot] == key) return true;
+  }
+  return false;
+}
+
+/// Where the entry of `id`, at `slot` at the last step, is now; -1 when it has gone.
+int Physics::EntryOf(std::uint32_t id, int slot) const {
+  auto holds = [&](int at) { return at >= 0 && at < static_cast<int>(_marks.size()) && _marks[at].id == id; };
+  if (holds(slot)) return slot;
+  for (auto moved = _moved.rbegin(); moved != _moved.rend(); ++moved) {
+    if (moved->id == id) return holds(moved->slot) ? moved->slot : -1;
+  }
+  return -1;
+}
+
+void Physics::Report(const Meeting& meeting, std::vector<Handle<Component>>& receivers, Collision& collision) const {
   auto still_there = [&] {
     return meeting.first && meeting.second && meeting.first->IsActiveAndEnabled() &&
            meeting.second->IsActiveAndEnabled();
@@ -348,7 +436,9 @@ void Physics::Report(const Meeting& meeting, std::vector<Handle<Component>>& rec
     return;
   }
   auto tell = [&](const Handle<Collider>& receiver, const Handle<Collider>& other) {
-    Collision collision{other, other->AttachedRigidbody(), {ContactOf(receiver->Shape(), other->Shape())}};
+    collision.collider = other;
+    collision.rigidbody = other->AttachedRigidbody();
+    collision.contacts.assign(1, ContactOf(receiver->Shape(), other->Shape()));
     ComponentsOf(receiver->Object(), receivers);
     for (const auto& component : receivers) {
       if (!still_there()) return;

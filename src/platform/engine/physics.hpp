@@ -46,6 +46,18 @@ class Physics {
   struct Entry {
     Handle<Collider> collider;
     std::uint32_t id = 0;
+    bool shaped = false;  // `shape` holds its volume as placed at the last step
+    WorldShape shape = {};
+  };
+  // What this step knows of each entry, by the same index, packed: the kept pairs read it for every pair.
+  struct Mark {
+    std::uint32_t id = 0;
+    int placed = -1;     // its place in `_placed`, or -1 when it is not placed
+    bool still = false;  // placed at the last step too, with the very same volume
+    // Looked up when a pair first needs it, then kept for the step: most colliders meet nothing, and
+    // the walk up the hierarchy reads every component on the way.
+    bool body_known = false;
+    const Rigidbody* body = nullptr;
   };
   // A volume of this step. The box and its first cell are kept apart from the rest, packed, since the
   // pair search reads them for every neighbour in a cell.
@@ -59,18 +71,16 @@ class Physics {
     std::uint32_t id = 0;
     const GameObject* object = nullptr;
     const Collider* collider = nullptr;
-    // Looked up when a pair first needs it, then kept for the step: most colliders meet nothing, and
-    // the walk up the hierarchy reads every component on the way.
-    const Rigidbody* body = nullptr;
-    bool body_known = false;
+    bool still = false;  // as its mark
     WorldShape shape;
   };
-  // An overlap found this step, by indices into `_entries` (lower id first); handles are taken only for
-  // the new ones.
+  // A pair of overlapping volumes found this step, by indices into `_entries` (lower id first); handles
+  // are taken only for the new meetings.
   struct Found {
     std::uint64_t key = 0;
     int first = 0;
     int second = 0;
+    bool met = false;  // not parts of one body: the pair touches
   };
   struct Meeting {
     Handle<Collider> first;
@@ -82,21 +92,40 @@ class Physics {
   void FillCells(float cell_size);
   void AddToCell(std::uint64_t key, int placed);
   void GroupByCell();
-  void SortFound();
   void FindOverlaps();
   void ConsiderPair(int first, int second);
-  const Rigidbody* BodyOf(Placed& placed);
-  void Report(const Meeting& meeting, std::vector<Handle<Component>>& receivers) const;
+  void KeepStillPairs();
+  int EntryOf(std::uint32_t id, int slot) const;
+  bool OneBody(int first_entry, int second_entry);
+  bool MetBefore(std::uint64_t key) const;
+  const Rigidbody* BodyOf(int entry);
+  void Report(const Meeting& meeting, std::vector<Handle<Component>>& receivers, Collision& collision) const;
 
   Engine& _engine;
   int _phase = 0;
   std::vector<Entry> _entries;
   std::uint32_t _next_id = 1;
-  std::vector<std::uint64_t> _touching;       // pairs of ids overlapping at the last step, sorted
-  std::vector<std::uint64_t> _next_touching;  // scratch for this step's, kept for its capacity
-  std::vector<Placed> _placed;                // this step's volumes
-  std::vector<Box> _boxes;                    // their boxes, in the same order
-  std::vector<Found> _found;                  // scratch, kept for its capacity
+  std::vector<Placed> _placed;    // this step's volumes
+  std::vector<Mark> _marks;       // by entry
+  std::vector<Box> _boxes;        // their boxes, in the same order
+  std::vector<Found> _new_pairs;  // the pairs that touch now and did not at the last step
+  // The pairs of different objects whose volumes overlapped at the last step, whether or not they are
+  // parts of one body: a pair of volumes that have not changed since is not tested again, only kept
+  // in place, and the pairs found anew follow. Unsorted.
+  std::vector<Found> _overlaps;
+  // The keys of the last step's touching pairs that were not kept as they were, in an open-addressed
+  // table (at most half full), so that a pair found anew can tell whether it touched before.
+  static constexpr std::uint64_t kNoPair = ~std::uint64_t{0};  // no pair's key: its ids differ
+  std::vector<std::uint64_t> _left_met;
+  std::vector<std::uint64_t> _met_keys;
+  // Entries moved to another slot since the last step, as (id, new slot), so that the slots kept in
+  // `_overlaps` can be followed. Past a bound the pairs are forgotten and every pair is tested anew.
+  struct Moved {
+    std::uint32_t id = 0;
+    int slot = 0;
+  };
+  std::vector<Moved> _moved;
+  bool _lost_track = false;
   // The grid: an open-addressed table of the occupied cells, refilled in place at each step so that
   // filling it allocates nothing once the table has grown. Each cell's volumes are then copied side by
   // side, so that the pair search walks memory in order.
@@ -112,17 +141,18 @@ class Physics {
   struct Item {
     Box box;
     int placed = 0;
+    bool still = false;
   };
   std::vector<Cell> _cells;      // a power of two in size, at most half full
   std::vector<int> _used_cells;  // the occupied slots, in order of filling
   std::vector<Member> _members;
   std::vector<int> _cell_starts;  // where each used cell's volumes begin in _items; one more at the end
   std::vector<Item> _items;
-  std::vector<Found> _sort_scratch;
   std::vector<int> _oversized;            // volumes that span too many cells; tested against all
   std::vector<float> _sizes;              // scratch for choosing the cell size
   std::vector<std::int64_t> _last_cells;  // scratch: each volume's far cell, three coordinates apiece
   std::vector<int> _cell_fill;            // scratch: the next free place of each cell in _items
+  std::vector<int> _moved_items;          // scratch: the moved volumes of one cell, in _items
 };
 
 }  // namespace brevink

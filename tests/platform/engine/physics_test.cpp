@@ -325,6 +325,48 @@ TEST_F(PhysicsTest, CrowdOnFlatGroundMeetsEachTouchingPairOnce) {
   EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(PhysicsTest, MotionlessPairStaysMetWhileBodiesAndOtherCollidersComeAndGo) {
+  // Others made first and destroyed later move the pair's volumes around in the service's lists.
+  auto far_away = [&](int count) {
+    std::vector<Handle<GameObject>> made;
+    for (int index = 0; index < count; ++index)
+      made.push_back(Sphere("x", {100.0f + 3 * index, 0, 0}, 1)->Object().Self());
+    return made;
+  };
+  std::vector<Handle<GameObject>> others = far_away(5);
+  auto team = engine.CreateObject("team");
+  auto a = Sphere("a", {0, 0, 0}, 1);
+  auto b = Sphere("b", {1, 0, 0}, 1);
+  a->GetTransform().SetParent(&team->Transform());
+  b->GetTransform().SetParent(&team->Transform());
+  StepFrames(1);
+  EXPECT_EQ(journal, (Reports{"a<-b", "b<-a"}));
+
+  for (auto& other : others) Destroy(*other);
+  StepFrames(2);
+  EXPECT_EQ(journal.size(), 2u);
+
+  // A body over both makes them parts of one; without it they meet again.
+  auto body = team->AddComponent<Rigidbody>();
+  StepFrames(1);
+  DestroyImmediate(*body);
+  StepFrames(1);
+  EXPECT_EQ(journal, (Reports{"a<-b", "b<-a", "a<-b", "b<-a"}));
+
+  // More colliders go between two steps than are followed one by one.
+  others = far_away(300);
+  StepFrames(1);
+  for (auto& other : others) Destroy(*other);
+  StepFrames(2);
+  EXPECT_EQ(journal.size(), 4u);
+
+  b->GetTransform().SetPosition({5, 0, 0});
+  StepFrames(1);
+  b->GetTransform().SetPosition({1, 0, 0});
+  StepFrames(1);
+  EXPECT_EQ(journal.size(), 6u);
+}
+
 TEST_F(PhysicsTest, RaysHitEveryColliderOnTheirLayersFromOutside) {
   auto ground = Place<BoxCollider>("ground", {0, 0, 0});
   ground->SetSize({100, 1, 100});
