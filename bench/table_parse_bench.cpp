@@ -1,8 +1,18 @@
 // The table parser is cheap next to reading the file: parsing 100,000 technique rows costs at most 5
 // times running the bare record reader over the same bytes, and at most 12 times parsing 10,000 rows,
 // so that its cost grows with the rows and no faster.
+//
+// Every timed pass starts from a cold cache. A table is parsed once, into memory that nothing has
+// touched for a while. A benchmark that repeats the parse frees the last pass's rows just before the
+// next, and that free walks every row: 10,000 rows (some 7 MB) are then still in the cache when the
+// next pass writes its rows over the same memory, while 100,000 rows (some 70 MB) never fit. The
+// repetition alone gave the small half a warm cache that no real parse has, by as much as the rest of
+// the machine left of the shared cache, so the figure rose the quieter the machine was.
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/tables/units/gongfa_table.hpp"
 #include "platform/base/bytes.hpp"
@@ -34,12 +44,26 @@ const Bytes& SmallFile() {
   return file;
 }
 
-/// Times the parse alone: the rows of one iteration are freed, untimed, in the next.
+/// Reads a buffer larger than every cache of the machine, so that what the last pass touched is gone
+/// from them. The buffer is written once, so that its pages are real memory and reading it leaves
+/// nothing to write back during the timed pass.
+void EvictCaches() {
+  constexpr std::size_t kBytes = std::size_t{64} << 20;  // twice the last-level cache
+  constexpr std::size_t kWordsPerLine = 64 / sizeof(std::uint64_t);
+  static const std::vector<std::uint64_t> buffer(kBytes / sizeof(std::uint64_t), 1);
+  std::uint64_t sum = 0;
+  for (std::size_t index = 0; index < buffer.size(); index += kWordsPerLine) sum += buffer[index];
+  benchmark::DoNotOptimize(sum);
+}
+
+/// Times the parse alone: the rows of one iteration are freed, untimed, in the next, and the caches
+/// are emptied before each pass.
 void ParseTechniques(benchmark::State& state, const Bytes& file) {
   std::optional<GongFaDataStaticParser::Dictionary> rows;
   for (auto _ : state) {
     state.PauseTiming();
     rows.reset();
+    EvictCaches();
     state.ResumeTiming();
     rows.emplace(GongFaDataStaticParser::Parse(file));
     benchmark::DoNotOptimize(rows->Size());
@@ -53,6 +77,9 @@ const bool against_reader = AddFigure({
     .baseline =
         [](benchmark::State& state) {
           for (auto _ : state) {
+            state.PauseTiming();
+            EvictCaches();
+            state.ResumeTiming();
             CsvReader reader(LargeFile());
             std::size_t cells = 0;
             while (reader.Next()) cells += reader.Cells().size();
