@@ -134,24 +134,14 @@ void MeasureFrame(benchmark::State& state, int assets, bool enemies_roam) {
   for (auto _ : state) scene.Frame();
 }
 
-/// Writes over more memory than the caches hold. A map is made once, after a scene load, when what it
-/// copies into is long out of the caches; repeated creations would otherwise find the small map's memory,
-/// just freed by the repetition before, still there, and its switch-off pass would find every copy there.
-void EvictCaches() {
-  constexpr std::size_t kBytes = std::size_t{64} << 20;  // twice the last-level cache
-  constexpr std::size_t kLine = 64;
-  static std::vector<unsigned char> buffer(kBytes);
-  static unsigned char round = 0;
-  ++round;
-  for (std::size_t at = 0; at < kBytes; at += kLine) buffer[at] = round;
-  benchmark::ClobberMemory();
-}
-
 void MeasureCreation(benchmark::State& state, int assets) {
   for (auto _ : state) {
     state.PauseTiming();
     {
       MapScene scene(assets, true);
+      // A map is made once, after a scene load, when what it copies into is long out of the caches;
+      // repeated creations would otherwise find the small map's memory, just freed by the repetition
+      // before, still there, and its switch-off pass would find every copy there.
       EvictCaches();
       state.ResumeTiming();
       scene.CreateAssets();

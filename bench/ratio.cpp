@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <regex>
@@ -140,6 +142,15 @@ int Report(const Collector& collector, const std::string& filter) {
 bool AddFigure(Figure figure) {
   Figures().push_back(std::move(figure));
   return true;
+}
+
+void EvictCaches() {
+  constexpr std::size_t kBytes = std::size_t{64} << 20;  // twice the last-level cache
+  constexpr std::size_t kWordsPerLine = 64 / sizeof(std::uint64_t);
+  static const std::vector<std::uint64_t> buffer(kBytes / sizeof(std::uint64_t), 1);
+  std::uint64_t sum = 0;
+  for (std::size_t index = 0; index < buffer.size(); index += kWordsPerLine) sum += buffer[index];
+  benchmark::DoNotOptimize(sum);
 }
 
 std::filesystem::path ScratchFolder(const std::string& name) {

@@ -29,6 +29,12 @@ struct Figure {
 /// Adds a figure to the run; call it from a static initialiser in the figure's own source file.
 bool AddFigure(Figure figure);
 
+/// Reads a buffer larger than every cache of the machine, so that what came before is gone from them,
+/// for figures whose work meets memory that nothing has touched for a while. Call it with the timer
+/// paused. The buffer is written once, so that its pages are real memory and reading it leaves nothing
+/// to write back during the timed part.
+void EvictCaches();
+
 /// The folder `name` of this run's own under the system's temporary folder: made empty at the first call,
 /// the same at later ones, removed when the run ends. Two runs at once on one machine must not write into
 /// each other's files.

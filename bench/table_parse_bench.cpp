@@ -44,18 +44,6 @@ const Bytes& SmallFile() {
   return file;
 }
 
-/// Reads a buffer larger than every cache of the machine, so that what the last pass touched is gone
-/// from them. The buffer is written once, so that its pages are real memory and reading it leaves
-/// nothing to write back during the timed pass.
-void EvictCaches() {
-  constexpr std::size_t kBytes = std::size_t{64} << 20;  // twice the last-level cache
-  constexpr std::size_t kWordsPerLine = 64 / sizeof(std::uint64_t);
-  static const std::vector<std::uint64_t> buffer(kBytes / sizeof(std::uint64_t), 1);
-  std::uint64_t sum = 0;
-  for (std::size_t index = 0; index < buffer.size(); index += kWordsPerLine) sum += buffer[index];
-  benchmark::DoNotOptimize(sum);
-}
-
 /// Times the parse alone: the rows of one iteration are freed, untimed, in the next, and the caches
 /// are emptied before each pass.
 void ParseTechniques(benchmark::State& state, const Bytes& file) {
