@@ -6,6 +6,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/type_info.hpp"
 
 namespace brevink {
 namespace {
@@ -59,11 +60,14 @@ bool OnLayers(std::int32_t layer, std::int32_t layer_mask) {
   return layer >= 0 && layer < 32 && ((static_cast<std::uint32_t>(layer_mask) >> layer) & 1u) != 0;
 }
 
-/// Handles to the object's components as they are now, in `found` (emptied first): a hook may add or
-/// destroy components while the others are told.
-void ComponentsOf(const GameObject& object, std::vector<Handle<Component>>& found) {
+/// Handles to the object's components as they are now whose type listens for the report (`hears`), in
+/// `found` (emptied first): a hook may add or destroy components while the others are told. The rest
+/// would only run the empty default.
+void ListenersOf(const GameObject& object, bool TypeInfo::* hears, std::vector<Handle<Component>>& found) {
   found.clear();
-  for (const auto& component : object.Components()) found.emplace_back(component.get());
+  for (const auto& component : object.Components()) {
+    if (component->GetType().*hears) found.emplace_back(component.get());
+  }
 }
 
 /// Halfway between each volume's point nearest to the other's centre: inside the overlap when the
@@ -424,7 +428,7 @@ void Physics::Report(const Meeting& meeting, std::vector<Handle<Component>>& rec
   if (!still_there()) return;
   if (meeting.first->IsTrigger() || meeting.second->IsTrigger()) {
     auto tell = [&](const Handle<Collider>& receiver, const Handle<Collider>& other) {
-      ComponentsOf(receiver->Object(), receivers);
+      ListenersOf(receiver->Object(), &TypeInfo::hears_triggers, receivers);
       for (const auto& component : receivers) {
         if (!still_there()) return;
         if (!component || !component->IsActiveAndEnabled()) continue;
@@ -436,10 +440,11 @@ void Physics::Report(const Meeting& meeting, std::vector<Handle<Component>>& rec
     return;
   }
   auto tell = [&](const Handle<Collider>& receiver, const Handle<Collider>& other) {
+    ListenersOf(receiver->Object(), &TypeInfo::hears_collisions, receivers);
+    if (receivers.empty()) return;  // nobody to read the record
     collision.collider = other;
     collision.rigidbody = other->AttachedRigidbody();
     collision.contacts.assign(1, ContactOf(receiver->Shape(), other->Shape()));
-    ComponentsOf(receiver->Object(), receivers);
     for (const auto& component : receivers) {
       if (!still_there()) return;
       if (!component || !component->IsActiveAndEnabled()) continue;

@@ -40,16 +40,18 @@ void InheritMembers(TypeInfo& derived, const TypeInfo& base);
 /// overload, which a script call chooses by its arguments.
 void AddMethod(TypeInfo& type, MethodInfo method);
 
-template <class T, class Base>
-void HooksFrom(std::uint32_t& hooks) {
+template <class T>
+void HooksFrom(TypeInfo& info) {
   if constexpr (std::is_base_of_v<Component, T>) {
     auto set = [&](eHook hook, bool overridden) {
-      if (overridden) hooks |= 1u << static_cast<int>(hook);
+      if (overridden) info.hooks |= 1u << static_cast<int>(hook);
     };
     set(eHook::FixedUpdate, !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>);
     set(eHook::Update, !std::is_same_v<decltype(&T::Update), void (Component::*)()>);
     set(eHook::LateUpdate, !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>);
     set(eHook::WillRender, !std::is_same_v<decltype(&T::OnWillRender), void (Component::*)()>);
+    info.hears_triggers = !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>;
+    info.hears_collisions = !std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)>;
   }
 }
 }  // namespace detail
@@ -194,7 +196,7 @@ const TypeInfo& TypeOf() {
         built.create_component = [] { return std::unique_ptr<Component>(new T()); };
       }
       built.from_component = [](Component* component) -> void* { return static_cast<T*>(component); };
-      detail::HooksFrom<T, Component>(built.hooks);
+      detail::HooksFrom<T>(built);
     }
     if constexpr (std::is_base_of_v<Asset, T>) {
       if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {

@@ -118,6 +118,9 @@ class TypeInfo {
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
   std::uint32_t hooks = 0;  // bit per eHook that the type overrides
+  // Whether the type overrides the contact hooks: physics tells only the components that listen.
+  bool hears_triggers = false;
+  bool hears_collisions = false;
 
   // Set for components.
   std::function<std::unique_ptr<Component>()> create_component;
