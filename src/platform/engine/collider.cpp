@@ -30,13 +30,18 @@ void Rigidbody::Describe(Type<Rigidbody>& type) { type.Field("_is_kinematic", &R
 void Collider::Describe(Type<Collider>& type) { type.Field("_is_trigger", &Collider::_is_trigger); }
 
 Handle<Rigidbody> Collider::AttachedRigidbody() const {
+  BodyNow();
+  return _body;
+}
+
+const Rigidbody* Collider::BodyNow() const {
   const std::uint64_t epoch = detail::BodyEpoch();
   // A body destroyed since it was found may have hidden another further up.
   if (_body_epoch != epoch || (_body.AnchorOf() && !_body)) {
     _body = Object().GetComponentInParent<Rigidbody>(true);
     _body_epoch = epoch;
   }
-  return _body;
+  return _body.Get();
 }
 
 Bounds Collider::WorldBounds() const { return Shape().Aabb(); }

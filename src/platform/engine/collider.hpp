@@ -65,8 +65,21 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+ protected:
+  /// The collider's own numbers that its volume depends on besides the transform, in any order: the
+  /// physics service works a volume out again only when they or the transform have changed.
+  struct ShapeInputs {
+    Vector3 center{0.0f};
+    Vector3 size{0.0f};
+    std::int32_t direction = 0;
+  };
+  virtual ShapeInputs Inputs() const = 0;
+
  private:
   friend class Physics;
+  /// The body as `AttachedRigidbody`, without taking a handle.
+  const Rigidbody* BodyNow() const;
+
   bool _is_trigger = false;
   // The body found at `_body_epoch`; a walk up the hierarchy reads every component on the way.
   mutable Handle<Rigidbody> _body;
@@ -86,6 +99,9 @@ class BoxCollider final : public Collider {
   void SetSize(const Vector3& size) { _size = size; }
   WorldShape Shape() const override;
 
+ protected:
+  ShapeInputs Inputs() const override { return {_center, _size}; }
+
  private:
   Vector3 _center{0.0f};
   Vector3 _size{1.0f};
@@ -101,6 +117,9 @@ class SphereCollider final : public Collider {
   float Radius() const { return _radius; }
   void SetRadius(float radius) { _radius = radius; }
   WorldShape Shape() const override;
+
+ protected:
+  ShapeInputs Inputs() const override { return {_center, Vector3(_radius, 0.0f, 0.0f)}; }
 
  private:
   Vector3 _center{0.0f};
@@ -125,6 +144,11 @@ class CapsuleCollider final : public Collider {
   eCapsuleDirection Direction() const { return _direction; }
   void SetDirection(eCapsuleDirection direction) { _direction = direction; }
   WorldShape Shape() const override;
+
+ protected:
+  ShapeInputs Inputs() const override {
+    return {_center, Vector3(_radius, _height, 0.0f), static_cast<std::int32_t>(_direction)};
+  }
 
  private:
   Vector3 _center{0.0f};

@@ -6,6 +6,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
+#include "platform/engine/transform.hpp"
 #include "platform/engine/type_info.hpp"
 
 namespace brevink {
@@ -91,7 +92,7 @@ void Physics::Add(Collider& collider) {
   if (collider._physics_slot >= 0) return;
   collider._physics_slot = static_cast<int>(_entries.size());
   collider._physics_id = _next_id++;
-  _entries.push_back({Handle<Collider>(&collider), collider._physics_id});
+  _entries.push_back({Handle<Collider>(&collider), collider._physics_id, false, {}, {}});
 }
 
 void Physics::Remove(Collider& collider) {
@@ -141,6 +142,27 @@ void Physics::Simulate() {
   for (const Meeting& meeting : new_meetings) Report(meeting, receivers, collision);
 }
 
+Physics::ShapeStamp Physics::StampOf(const Collider& collider) {
+  return {collider.GetTransform().Version(), detail::BodyEpoch(), collider.Inputs()};
+}
+
+bool Physics::SameStamp(const ShapeStamp& a, const ShapeStamp& b) {
+  return a.version == b.version && a.epoch == b.epoch && a.inputs.direction == b.inputs.direction &&
+         SameBits(a.inputs.center, b.inputs.center) && SameBits(a.inputs.size, b.inputs.size);
+}
+
+const WorldShape& Physics::ShapeNow(const Collider& collider, WorldShape& worked_out) const {
+  const int slot = collider._physics_slot;
+  if (slot >= 0 && slot < static_cast<int>(_entries.size())) {
+    const Entry& entry = _entries[slot];
+    if (entry.shaped && entry.collider.Unchecked() == &collider && SameStamp(entry.stamp, StampOf(collider))) {
+      return entry.shape;
+    }
+  }
+  worked_out = collider.Shape();
+  return worked_out;
+}
+
 void Physics::PlaceColliders() {
   _placed.clear();
   _boxes.clear();
@@ -149,21 +171,30 @@ void Physics::PlaceColliders() {
   _marks.resize(_entries.size());
   for (int index = 0; index < static_cast<int>(_entries.size()); ++index) {
     Entry& entry = _entries[index];
-    _marks[index] = {entry.id};
+    Mark& mark = _marks[index];
+    mark = {entry.id};
     if (!entry.collider || !entry.collider->IsActiveAndEnabled()) {
       entry.shaped = false;
       continue;
     }
     const Collider& collider = *entry.collider;
-    WorldShape shape = collider.Shape();
-    const bool still = followed && entry.shaped && SameVolume(entry.shape, shape);
-    entry.shape = shape;
-    entry.shaped = true;
-    _marks[index].placed = static_cast<int>(_placed.size());
-    _marks[index].still = still;
-    Bounds box = shape.Aabb();
+    const ShapeStamp stamp = StampOf(collider);
+    bool still = entry.shaped && SameStamp(entry.stamp, stamp);
+    if (!still) {
+      WorldShape shape = collider.Shape();
+      still = entry.shaped && SameVolume(entry.shape, shape);
+      entry.shape = shape;
+      entry.shaped = true;
+      entry.stamp = stamp;
+    }
+    still = still && followed;
+    mark.placed = static_cast<int>(_placed.size());
+    mark.still = still;
+    // Asked at every step, since bodies come and go without the volumes changing.
+    mark.body = collider.BodyNow();
+    Bounds box = entry.shape.Aabb();
     _boxes.push_back({box.Min(), box.Max()});
-    _placed.push_back({index, entry.id, &collider.Object(), &collider, still, shape});
+    _placed.push_back({index, entry.id, &collider.Object(), still});
   }
 }
 
@@ -342,21 +373,12 @@ void Physics::FindOverlaps() {
   }
 }
 
-const Rigidbody* Physics::BodyOf(int entry) {
-  Mark& mark = _marks[entry];
-  if (!mark.body_known) {
-    mark.body = _placed[mark.placed].collider->AttachedRigidbody().Get();
-    mark.body_known = true;
-  }
-  return mark.body;
-}
-
 // No hook runs while the pairs are gathered, so the order of these tests changes nothing but their cost.
 void Physics::ConsiderPair(int first, int second) {
   Placed& a = _placed[first];
   Placed& b = _placed[second];
   if (a.object == b.object) return;
-  if (!Overlaps(a.shape, b.shape)) return;
+  if (!Overlaps(_entries[a.entry].shape, _entries[b.entry].shape)) return;
   const std::uint64_t key = PairKey(a.id, b.id);
   const bool met = !OneBody(a.entry, b.entry);
   Found pair = a.id < b.id ? Found{key, a.entry, b.entry, met} : Found{key, b.entry, a.entry, met};
@@ -364,31 +386,40 @@ void Physics::ConsiderPair(int first, int second) {
   if (met && !MetBefore(key)) _new_pairs.push_back(pair);
 }
 
-/// Asked again at every step, since bodies come and go without the volumes changing.
-bool Physics::OneBody(int first_entry, int second_entry) {
-  const Rigidbody* body = BodyOf(first_entry);
-  return body && body == BodyOf(second_entry);
-}
-
 /// The pairs of the last step whose volumes have both stayed as they were overlap still, and the search
 /// skips them; the keys of the others that touched are kept for the search to look up.
 void Physics::KeepStillPairs() {
-  _left_met.clear();
+  // The marks end with one that is never still, for the entries that have gone, so that the pairs are
+  // told apart without a branch, which would guess wrong again and again in a moving crowd.
+  const int gone = static_cast<int>(_marks.size());
+  _marks.push_back({});
+  const Mark* marks = _marks.data();
+  Found* pairs = _overlaps.data();
+  const std::size_t count = _overlaps.size();
+  _left_met.resize(count);
+  std::uint64_t* left = _left_met.data();
+  std::size_t left_count = 0;
   // In place: the pairs kept are written over those read.
   std::size_t kept_count = 0;
-  for (std::size_t index = 0; index < _overlaps.size(); ++index) {
-    const Found kept = _overlaps[index];
-    const int first = EntryOf(static_cast<std::uint32_t>(kept.key >> 32), kept.first);
-    const int second = EntryOf(static_cast<std::uint32_t>(kept.key), kept.second);
-    if (first < 0 || second < 0 || !_marks[first].still || !_marks[second].still) {
-      if (kept.met) _left_met.push_back(kept.key);
-      continue;
-    }
-    const bool met = !OneBody(first, second);
-    _overlaps[kept_count++] = {kept.key, first, second, met};
-    if (met && !kept.met) _new_pairs.push_back(_overlaps[kept_count - 1]);
+  for (std::size_t index = 0; index < count; ++index) {
+    const Found kept = pairs[index];
+    int first = EntryOf(static_cast<std::uint32_t>(kept.key >> 32), kept.first);
+    int second = EntryOf(static_cast<std::uint32_t>(kept.key), kept.second);
+    if (first < 0) first = gone;
+    if (second < 0) second = gone;
+    const Mark& a = marks[first];
+    const Mark& b = marks[second];
+    const bool keep = a.still & b.still;
+    const bool met = !(a.body && a.body == b.body);
+    pairs[kept_count] = {kept.key, first, second, met};
+    kept_count += keep;
+    left[left_count] = kept.key;
+    left_count += !keep & kept.met;
+    if (keep & met & !kept.met) _new_pairs.push_back(pairs[kept_count - 1]);
   }
+  _marks.pop_back();
   _overlaps.resize(kept_count);
+  _left_met.resize(left_count);
   std::size_t size = 16;
   while (size < _left_met.size() * 2) size *= 2;
   _met_keys.assign(size, kNoPair);
@@ -410,12 +441,11 @@ bool Physics::MetBefore(std::uint64_t key) const {
   return false;
 }
 
-/// Where the entry of `id`, at `slot` at the last step, is now; -1 when it has gone.
-int Physics::EntryOf(std::uint32_t id, int slot) const {
-  auto holds = [&](int at) { return at >= 0 && at < static_cast<int>(_marks.size()) && _marks[at].id == id; };
-  if (holds(slot)) return slot;
+int Physics::MovedEntryOf(std::uint32_t id) const {
   for (auto moved = _moved.rbegin(); moved != _moved.rend(); ++moved) {
-    if (moved->id == id) return holds(moved->slot) ? moved->slot : -1;
+    if (moved->id != id) continue;
+    const int slot = moved->slot;
+    return slot >= 0 && slot < static_cast<int>(_marks.size()) && _marks[slot].id == id ? slot : -1;
   }
   return -1;
 }
@@ -444,7 +474,9 @@ void Physics::Report(const Meeting& meeting, std::vector<Handle<Component>>& rec
     if (receivers.empty()) return;  // nobody to read the record
     collision.collider = other;
     collision.rigidbody = other->AttachedRigidbody();
-    collision.contacts.assign(1, ContactOf(receiver->Shape(), other->Shape()));
+    WorldShape receiver_shape;
+    WorldShape other_shape;
+    collision.contacts.assign(1, ContactOf(ShapeNow(*receiver, receiver_shape), ShapeNow(*other, other_shape)));
     for (const auto& component : receivers) {
       if (!still_there()) return;
       if (!component || !component->IsActiveAndEnabled()) continue;

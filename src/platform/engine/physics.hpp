@@ -43,10 +43,22 @@ class Physics {
   void Remove(Collider& collider);
 
  private:
+  struct ShapeStamp {
+    std::uint64_t version = 0;
+    std::uint64_t epoch = 0;
+    Collider::ShapeInputs inputs;
+  };
+  static ShapeStamp StampOf(const Collider& collider);
+  static bool SameStamp(const ShapeStamp& a, const ShapeStamp& b);
   struct Entry {
     Handle<Collider> collider;
     std::uint32_t id = 0;
-    bool shaped = false;  // `shape` holds its volume as placed at the last step
+    // `shape` holds its volume as placed at the last step, worked out from the transform at its count
+    // of changes (which takes in its parents'), from the parents as they were at that epoch of bodies
+    // (which moves at every change of parents anywhere) and from the collider's own numbers: while
+    // none of these changes, neither does the volume, and it is not worked out again.
+    bool shaped = false;
+    ShapeStamp stamp;
     WorldShape shape = {};
   };
   // What this step knows of each entry, by the same index, packed: the kept pairs read it for every pair.
@@ -54,9 +66,6 @@ class Physics {
     std::uint32_t id = 0;
     int placed = -1;     // its place in `_placed`, or -1 when it is not placed
     bool still = false;  // placed at the last step too, with the very same volume
-    // Looked up when a pair first needs it, then kept for the step: most colliders meet nothing, and
-    // the walk up the hierarchy reads every component on the way.
-    bool body_known = false;
     const Rigidbody* body = nullptr;
   };
   // A volume of this step. The box and its first cell are kept apart from the rest, packed, since the
@@ -70,24 +79,27 @@ class Physics {
     int entry = 0;
     std::uint32_t id = 0;
     const GameObject* object = nullptr;
-    const Collider* collider = nullptr;
     bool still = false;  // as its mark
-    WorldShape shape;
   };
   // A pair of overlapping volumes found this step, by indices into `_entries` (lower id first); handles
-  // are taken only for the new meetings.
+  // are taken only for the new meetings. Sixteen bytes: a crowd keeps thousands of them from step to
+  // step, and the step reads them all.
   struct Found {
     std::uint64_t key = 0;
-    int first = 0;
-    int second = 0;
-    bool met = false;  // not parts of one body: the pair touches
+    std::int32_t first = 0;
+    std::int32_t second : 31 = 0;
+    std::uint32_t met : 1 = 0;  // not parts of one body: the pair touches
   };
+  static_assert(sizeof(Found) == 16);
   struct Meeting {
     Handle<Collider> first;
     Handle<Collider> second;
   };
 
   void PlaceColliders();
+  /// The collider's volume as it is now: the one it holds when nothing it hangs on has changed since it
+  /// was placed, or else the one worked out into `worked_out`.
+  const WorldShape& ShapeNow(const Collider& collider, WorldShape& worked_out) const;
   float CellSize();
   void FillCells(float cell_size);
   void AddToCell(std::uint64_t key, int placed);
@@ -95,10 +107,18 @@ class Physics {
   void FindOverlaps();
   void ConsiderPair(int first, int second);
   void KeepStillPairs();
-  int EntryOf(std::uint32_t id, int slot) const;
-  bool OneBody(int first_entry, int second_entry);
+  /// Where the entry of `id`, at `slot` at the last step, is now; -1 when it has gone.
+  int EntryOf(std::uint32_t id, int slot) const {
+    if (slot >= 0 && slot < static_cast<int>(_marks.size()) && _marks[slot].id == id) return slot;
+    return _moved.empty() ? -1 : MovedEntryOf(id);
+  }
+  int MovedEntryOf(std::uint32_t id) const;
+  /// Whether two placed entries are parts of one body, and so do not meet.
+  bool OneBody(int first_entry, int second_entry) const {
+    const Rigidbody* body = _marks[first_entry].body;
+    return body && body == _marks[second_entry].body;
+  }
   bool MetBefore(std::uint64_t key) const;
-  const Rigidbody* BodyOf(int entry);
   void Report(const Meeting& meeting, std::vector<Handle<Component>>& receivers, Collision& collision) const;
 
   Engine& _engine;

@@ -101,6 +101,82 @@ TEST_F(PhysicsTest, MotionlessSphereThatGrowsReports) {
   EXPECT_EQ(journal, (Reports{"a<-b", "b<-a"}));
 }
 
+// Volumes are worked out again only when something they hang on changes: each way of changing one
+// must be noticed.
+TEST_F(PhysicsTest, VolumeFollowsParentsNewParentsAndOwnNumbers) {
+  auto first_parent = engine.CreateObject("first");
+  auto second_parent = engine.CreateObject("second");
+  second_parent->Transform().SetPosition({50, 0, 0});
+  auto child = engine.CreateObject("child", &first_parent->Transform());
+  auto capsule = child->AddComponent<CapsuleCollider>();
+  Sphere("near", {0, 0, 3}, 0.5f);
+  Sphere("far", {50, 0, 0}, 0.5f);
+  Sphere("side", {51.9f, 0, 0}, 0.5f);
+  for (int change = 0; change < 10; ++change) first_parent->Transform().SetPosition({0, 0, 0});
+  StepFrames(1);
+  EXPECT_TRUE(journal.empty());
+
+  first_parent->Transform().SetPosition({0, 0, 2.2f});
+  StepFrames(1);
+  EXPECT_EQ(journal, (Reports{"near<-child"}));
+  first_parent->Transform().SetPosition({0, 0, 0});
+  StepFrames(1);
+
+  // Under a parent whose count of changes makes up for the old one's, so that the sum over the
+  // parents is the same as before: only the new parents tell.
+  Transform& moved = child->Transform();
+  const std::uint64_t before = moved.Version();
+  while (moved.Version() - first_parent->Transform().Version() + 1 + second_parent->Transform().Version() < before) {
+    second_parent->Transform().SetPosition({50, 0, 0});
+  }
+  moved.SetParent(&second_parent->Transform(), false);
+  ASSERT_EQ(moved.Version(), before);
+  StepFrames(1);
+  EXPECT_EQ(journal, (Reports{"near<-child", "far<-child"}));
+
+  // The collider's own numbers, with the transform left alone.
+  capsule->SetCenter({-50, 0, 3});
+  StepFrames(1);
+  capsule->SetCenter({0, 0, 0});
+  capsule->SetHeight(4);
+  StepFrames(1);
+  EXPECT_EQ(journal, (Reports{"near<-child", "far<-child", "near<-child", "far<-child"}));
+  capsule->SetDirection(eCapsuleDirection::X);  // now it reaches from x = 48 to 52
+  StepFrames(1);
+  EXPECT_EQ(journal, (Reports{"near<-child", "far<-child", "near<-child", "far<-child", "side<-child"}));
+}
+
+/// Pushes an object aside when told of a meeting: the reports after it must see the object where it
+/// went.
+class Shove : public Component {
+ public:
+  Handle<Transform> target;
+  Vector3 to{0.0f};
+  void OnCollisionEnter(const Collision& /*collision*/) override {
+    if (target) target->SetPosition(to);
+    target = {};
+  }
+};
+
+TEST_F(PhysicsTest, ContactIsWorkedOutFromWhereTheVolumesAreWhenTold) {
+  auto hero = Sphere("hero", {0, 0, 0}, 1, false);
+  auto wall = Place<BoxCollider>("wall", {1.5f, 0, 0});
+  wall->SetSize({2, 2, 2});
+  auto crate = Place<BoxCollider>("crate", {-1.5f, 0, 0});
+  crate->SetSize({2, 2, 2});
+  auto shove = hero->Object().AddComponent<Shove>();
+  shove->target = Handle<Transform>(&crate->GetTransform());
+  shove->to = {-1.8f, 0, 0};
+  StepFrames(1);
+
+  // The hero meets the wall first (the lower pair); its answer moves the crate before the hero's
+  // meeting with the crate is told.
+  ASSERT_EQ(journal, (Reports{"hero<=wall", "wall<=hero", "hero<=crate", "crate<=hero"}));
+  const Collision& at_hero = ContactRecorder::Collisions()[2];
+  // The crate's face is at x = -0.8, the ball's point nearest the crate's centre at x = -1.
+  EXPECT_TRUE(Approximately(at_hero.contacts[0].point, Vector3(-0.9f, 0, 0)));
+}
+
 TEST_F(PhysicsTest, DisabledColliderReportsNothingAndForgetsItsPairs) {
   auto a = Sphere("a", {0, 0, 0}, 1);
   auto b = Sphere("b", {1, 0, 0}, 1);
