@@ -121,7 +121,7 @@ void Physics::Simulate() {
   PlaceColliders();
   _new_pairs.clear();
   KeepStillPairs();
-  FillCells(CellSize());
+  FillCells();
   GroupByCell();
   FindOverlaps();
   _moved.clear();
@@ -198,13 +198,17 @@ void Physics::PlaceColliders() {
   }
 }
 
-/// About the typical volume's largest side, so that most volumes lie in a few cells whatever the
-/// scale of the scene.
-float Physics::CellSize() {
+/// About the typical volume's largest side along the axes `along`, so that most volumes lie in a few
+/// cells whatever the scale of the scene.
+float Physics::TypicalSize(const bool (&along)[3]) {
   _sizes.clear();
   for (const Box& box : _boxes) {
     Vector3 size = box.high - box.low;
-    _sizes.push_back(std::max({size.x, size.y, size.z}));
+    float largest = -std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+      if (along[axis]) largest = std::max(largest, size[axis]);
+    }
+    _sizes.push_back(largest);
   }
   if (_sizes.empty()) return 1.0f;
   auto middle = _sizes.begin() + static_cast<std::ptrdiff_t>(_sizes.size() / 2);
@@ -213,14 +217,15 @@ float Physics::CellSize() {
   return std::isfinite(size) ? std::max(size, kSmallestCell) : 1.0f;
 }
 
-void Physics::FillCells(float cell_size) {
+void Physics::FillCells() {
   for (int slot : _used_cells) _cells[slot] = Cell{};
   _used_cells.clear();
   _members.clear();
   _oversized.clear();
-  // An axis along which the whole scene is at most two cells deep (the height of a battle on flat
-  // ground, say) is not divided: layers there would only put the same pairs in two cells.
+  // An axis along which the whole scene is at most two typical volumes deep (the height of a battle
+  // on flat ground, say) is not divided: layers there would only put the same pairs in two cells.
   bool divided[3] = {true, true, true};
+  float cell_size = TypicalSize(divided);
   if (!_boxes.empty()) {
     Vector3 low = _boxes.front().low;
     Vector3 high = _boxes.front().high;
@@ -229,6 +234,13 @@ void Physics::FillCells(float cell_size) {
       high = glm::max(high, box.high);
     }
     for (int axis = 0; axis < 3; ++axis) divided[axis] = !(high[axis] - low[axis] <= 2 * cell_size);
+    // Cells twice as wide as the typical volume across the divided axes: such a volume lies in two
+    // cells along an axis only half the time, and the search still meets few volumes that it misses.
+    if (divided[0] && divided[1] && divided[2]) {
+      cell_size *= 2;
+    } else if (divided[0] || divided[1] || divided[2]) {
+      cell_size = 2 * TypicalSize(divided);
+    }
   }
   auto cell_of = [&](int axis, float coordinate) -> std::int64_t {
     return divided[axis] ? CellOf(coordinate, cell_size) : 0;
@@ -316,14 +328,15 @@ void Physics::FindOverlaps() {
            a.low.z <= b.high.z && a.high.z >= b.low.z;
   };
   for (std::size_t ordinal = 0; ordinal + 1 < _cell_starts.size(); ++ordinal) {
+    const int start = _cell_starts[ordinal];
+    const int end = _cell_starts[ordinal + 1];
+    if (end - start < 2) continue;
     const std::uint64_t key = _cells[_used_cells[ordinal]].key;
     std::int32_t cell[3];
     for (int axis = 0; axis < 3; ++axis) {
       cell[axis] =
           static_cast<std::int32_t>(static_cast<std::int64_t>((key >> (42 - 21 * axis)) & 0x1FFFFF) - kCellLimit);
     }
-    const int start = _cell_starts[ordinal];
-    const int end = _cell_starts[ordinal + 1];
     auto consider = [&](int a, int b) {
       const Box& first = _items[a].box;
       const Box& second = _items[b].box;

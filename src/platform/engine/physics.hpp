@@ -100,8 +100,8 @@ class Physics {
   /// The collider's volume as it is now: the one it holds when nothing it hangs on has changed since it
   /// was placed, or else the one worked out into `worked_out`.
   const WorldShape& ShapeNow(const Collider& collider, WorldShape& worked_out) const;
-  float CellSize();
-  void FillCells(float cell_size);
+  float TypicalSize(const bool (&along)[3]);
+  void FillCells();
   void AddToCell(std::uint64_t key, int placed);
   void GroupByCell();
   void FindOverlaps();
