@@ -49,7 +49,7 @@ Ref<ShopData> ShopData::Load(const std::vector<std::string>& info_strs) {
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     // An item whose text the item hook refuses with an error costs only itself.
     Ref<ShopItemData> item;
-    replies::Guarded("shop item skipped: " + pieces[i],
+    replies::Guarded([&] { return "shop item skipped: " + pieces[i]; },
                      [&] { item = ShopItemData::Load(pieces[i], static_cast<int32_t>(i), eShopItemPriceType::Total); });
     if (item) shop->_items.push_back(item);
   }
