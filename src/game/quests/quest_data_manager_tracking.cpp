@@ -77,8 +77,15 @@ Ref<QuestGroupData> QuestDataManager::FindFirstTrackableGroup(int32_t tracking_i
 }
 
 void QuestDataManager::LoadTrackingQuestGroup() {
-  std::vector<Ref<QuestGroupData>> trackable = GetPlayerQuestGroups(eQuestState::InProgress, false);
-  for (const Ref<QuestGroupData>& group : GetPlayerQuestGroups(eQuestState::Valid, false)) trackable.push_back(group);
+  // The groups in progress, then the valid ones, each in list order: one look at each group's state.
+  std::vector<Ref<QuestGroupData>> trackable;
+  std::vector<Ref<QuestGroupData>> valid;
+  for (const Ref<QuestGroupData>& group : _quest_groups) {
+    const eQuestState state = group->GroupState();
+    if (state == eQuestState::InProgress) trackable.push_back(group);
+    if (state == eQuestState::Valid) valid.push_back(group);
+  }
+  trackable.insert(trackable.end(), valid.begin(), valid.end());
   for (int32_t index = 0; index < 2; ++index) {
     const int32_t saved = LoadTrackQuestGroupId(index);
     auto found = std::find_if(trackable.begin(), trackable.end(),
