@@ -221,7 +221,8 @@ void QuestDataManager::GetTrackingTargets() {
       if (!can_track) continue;
       const Ref<QuestDataStatic>* found = GlobalQuest::Instance().Rows().Find(quest->_id);
       if (!found || !*found) continue;
-      const Ref<QuestDataStatic> row = *found;
+      // Read in place: nothing runs between here and the last use of the row but the row's own getter.
+      const Ref<QuestDataStatic>& row = *found;
       const eTrackingObjectType kind = row->is_main    ? eTrackingObjectType::Quest_Main
                                        : group == side ? eTrackingObjectType::Quest_Sub
                                                        : eTrackingObjectType::Quest_Sub_Other;
