@@ -71,11 +71,17 @@ void NetworkDataManager::DisAction(const boost::json::value& action) {
     return;
   }
   static const boost::json::value kNone;
-  const boost::json::value* raw_v = fields->if_contains("v");
+  // The code and the value in one walk over the action's few fields, each the first of its key.
+  const boost::json::value* raw_v = nullptr;
+  const boost::json::value* raw_code = nullptr;
+  for (const boost::json::key_value_pair& field : *fields) {
+    const std::string_view key = field.key();
+    if (key == "v" && !raw_v) raw_v = &field.value();
+    if (key == "a" && !raw_code) raw_code = &field.value();
+  }
   // Handlers read the text in place; those that take the comma-separated pieces split it themselves.
   std::string_view action_v;
   if (raw_v && raw_v->is_string()) action_v = raw_v->get_string();
-  const boost::json::value* raw_code = fields->if_contains("a");
   if (!raw_code) return;
   if (!raw_code->is_int64() || raw_code->get_int64() < INT32_MIN || raw_code->get_int64() > INT32_MAX) {
     LogError("a reply action's code is not an integer: " + boost::json::serialize(action));
