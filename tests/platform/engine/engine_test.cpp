@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/engine/transform.hpp"
 #include "platform/engine/type.hpp"
@@ -332,6 +334,58 @@ TEST_F(EngineTest, InactiveObjectsAreSearchedWhenAskedEvenAfterAMiss) {
   auto sought = object->AddComponent<Sought>();
   EXPECT_FALSE(engine.FindObjectOfType<Sought>());
   EXPECT_TRUE(engine.FindObjectOfType<Sought>(true) == sought);
+}
+
+/// Services that note their making and their going, and what they still find while they go.
+std::vector<std::string>& ServiceJournal() {
+  static std::vector<std::string> journal;
+  return journal;
+}
+template <int N>
+struct Numbered {
+  explicit Numbered(Engine& engine) : engine(engine) { ServiceJournal().push_back("make " + std::to_string(N)); }
+  ~Numbered();
+  Engine& engine;
+};
+struct Needy {
+  // Makes the service it needs while it is made itself: that one is made first, and goes last.
+  explicit Needy(Engine& engine) : engine(engine) {
+    engine.Service<Numbered<2>>();
+    ServiceJournal().push_back("make needy");
+  }
+  ~Needy() {
+    ServiceJournal().push_back(std::string("needy goes, finds itself ") + (engine.FindService<Needy>() ? "yes" : "no") +
+                               ", 2 " + (engine.FindService<Numbered<2>>() ? "yes" : "no"));
+  }
+  Engine& engine;
+};
+template <int N>
+Numbered<N>::~Numbered() {
+  ServiceJournal().push_back("drop " + std::to_string(N) + (engine.FindService<Numbered<N>>() ? ", found" : ""));
+}
+
+TEST(EngineServices, AreMadeOnFirstUseAndGoInTheReverseOrderOfMaking) {
+  ServiceJournal().clear();
+  {
+    Engine engine;
+    EXPECT_EQ(engine.FindService<Numbered<1>>(), nullptr);
+    Numbered<1>& first = engine.Service<Numbered<1>>();
+    EXPECT_EQ(engine.FindService<Numbered<1>>(), &first);
+    EXPECT_EQ(&engine.Service<Numbered<1>>(), &first);
+    engine.Service<Needy>();
+    engine.Service<Numbered<3>>();
+    EXPECT_EQ(&engine.Service<Numbered<1>>(), &first);  // still the same after others were made
+    {
+      Engine fresh;  // starts without any
+      EXPECT_EQ(fresh.FindService<Numbered<1>>(), nullptr);
+      EXPECT_NE(&fresh.Service<Numbered<1>>(), &first);
+    }
+    ServiceJournal().push_back("fresh gone");
+    EXPECT_EQ(engine.FindService<Numbered<1>>(), &first);
+  }
+  EXPECT_EQ(ServiceJournal(),
+            (std::vector<std::string>{"make 1", "make 2", "make needy", "make 3", "make 1", "drop 1", "fresh gone",
+                                      "drop 3", "needy goes, finds itself no, 2 yes", "drop 2", "drop 1"}));
 }
 
 }  // namespace
