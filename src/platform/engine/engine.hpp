@@ -19,6 +19,7 @@
 #include "platform/engine/handle.hpp"
 #include "platform/engine/routine.hpp"
 #include "platform/engine/time.hpp"
+#include "platform/engine/type_info.hpp"
 #include "platform/engine/type_slot.hpp"
 
 namespace brevink {
@@ -225,7 +226,7 @@ T* Engine::FindService() const {
 template <class T>
 void Engine::RememberAbsent() const {
   _absent_types.push_back(
-      {TypeSlot<T>(), [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; }});
+      {TypeSlot<T>(), [](const Component& component) { return ComponentAs<const T>(&component) != nullptr; }});
 }
 
 template <class T>

@@ -336,6 +336,45 @@ TEST_F(EngineTest, InactiveObjectsAreSearchedWhenAskedEvenAfterAMiss) {
   EXPECT_TRUE(engine.FindObjectOfType<Sought>(true) == sought);
 }
 
+struct Face {
+  virtual ~Face() = default;
+  int mark = 7;
+};
+class Base : public Component {};
+class Mid : public Base {};
+class Leaf final : public Mid {};
+class FaceFirst : public Face, public Component {};  // its component part sits behind another base
+
+TEST_F(EngineTest, HandlesAndLookUpsTurnTargetsIntoTheTypesTheyAre) {
+  auto object = engine.CreateObject("a");
+  Handle<Component> mid = object->AddComponent<Mid>();
+  Handle<Component> leaf = engine.CreateObject("b")->AddComponent<Leaf>();
+  Handle<FaceFirst> face_first = engine.CreateObject("c")->AddComponent<FaceFirst>();
+  Handle<Component> face = face_first;
+
+  EXPECT_TRUE(mid.As<Mid>() == mid);
+  EXPECT_TRUE(mid.As<Base>() == mid);
+  EXPECT_FALSE(mid.As<Leaf>());
+  EXPECT_TRUE(leaf.As<Base>() == leaf);
+  EXPECT_EQ(face.As<FaceFirst>().Get(), face_first.Get());
+  EXPECT_EQ(face.As<FaceFirst>()->mark, 7);
+  EXPECT_EQ(face_first.As<Component>().Get(), face.Get());
+
+  EXPECT_TRUE(object->GetComponent<Base>() == mid);
+  EXPECT_FALSE(object->GetComponent<Leaf>());
+  EXPECT_FALSE(object->GetComponent<Leaf>());  // a Mid is known not to be one: still none, still found
+  EXPECT_TRUE(object->GetComponent<Mid>() == mid);
+  EXPECT_TRUE(leaf->Object().GetComponent<Leaf>() == leaf);
+  EXPECT_TRUE(leaf->Object().GetComponent<Mid>() == leaf);
+  EXPECT_EQ(face_first->Object().GetComponent<FaceFirst>().Get(), face_first.Get());
+  EXPECT_EQ(engine.FindObjectsOfType<Base>().size(), 2u);
+  EXPECT_EQ(engine.FindObjectOfType<FaceFirst>().Get(), face_first.Get());
+
+  DestroyImmediate(*object);
+  EXPECT_FALSE(mid.As<Mid>());
+  EXPECT_FALSE(mid.As<Component>());
+}
+
 /// Services that note their making and their going, and what they still find while they go.
 std::vector<std::string>& ServiceJournal() {
   static std::vector<std::string> journal;
