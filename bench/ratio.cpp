@@ -1,19 +1,27 @@
-// The benchmark program: runs every figure's pair of measurements (or takes its two amounts), then prints
-// one line per figure with its ratio, its target and "ok" or "MISS". With --check it exits non-zero on a
-// miss.
+// The benchmark program: runs every figure's pair of measurements (or takes its two amounts), each figure
+// in a process of its own, and prints one line per figure with its ratio, its target and "ok" or "MISS".
+// With --check it exits non-zero on a miss.
 #include "ratio.hpp"
 
 #include <fmt/core.h>
 #include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <map>
+#include <optional>
 #include <regex>
+#include <sstream>
+#include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace brevink::bench {
@@ -89,52 +97,127 @@ void Register(const std::string& name, const Measure& measure) {
       ->Unit(benchmark::kMicrosecond);
 }
 
-/// Prints the figures; the number that missed their targets or could not be measured. A figure that
-/// a --benchmark_filter left out entirely is only reported as skipped.
-int Report(const Collector& collector, const std::string& filter) {
-  int misses = 0;
-  for (const Figure& figure : SortedFigures()) {
-    if (figure.counted) {
-      if (!filter.empty() && !std::regex_search(figure.name, std::regex(filter))) {
-        fmt::print("{:<52} {:>7}  target {:>5.2f}  skipped\n", figure.name, "-", figure.target);
-        continue;
-      }
-      std::pair<double, double> amounts;
-      try {
-        amounts = figure.counted();
-      } catch (const std::exception& error) {
-        fmt::print("{:<52} {:>7}  target {:>5.2f}  MISS ({})\n", figure.name, "-", figure.target, error.what());
-        ++misses;
-        continue;
-      }
-      const auto [top, bottom] = amounts;
-      const bool ok = bottom > 0 && top / bottom <= figure.target;
-      if (!ok) ++misses;
-      fmt::print("{:<52} {:>7.3f}  target {:>5.2f}  {}\n", figure.name, bottom > 0 ? top / bottom : 0.0, figure.target,
-                 ok ? "ok" : "MISS");
-      continue;
+/// What a figure's own process found: the two amounts (median seconds per iteration of each half, or
+/// the two counts), or why it could not.
+struct Outcome {
+  double top = 0;
+  double bottom = 0;
+  std::string failure;
+};
+
+bool Selected(const Figure& figure, const std::optional<std::regex>& pattern) {
+  if (!pattern) return true;
+  if (figure.counted) return std::regex_search(figure.name, *pattern);
+  return std::regex_search(figure.name + "/measured", *pattern) ||
+         std::regex_search(figure.name + "/baseline", *pattern);
+}
+
+/// Takes the figure in this process.
+Outcome Take(const Figure& figure) {
+  Outcome outcome;
+  if (figure.counted) {
+    try {
+      std::tie(outcome.top, outcome.bottom) = figure.counted();
+    } catch (const std::exception& error) {
+      outcome.failure = error.what();
     }
-    const std::string measured = figure.name + "/measured";
-    const std::string baseline = figure.name + "/baseline";
-    const double top = collector.MedianOf(measured);
-    const double bottom = collector.MedianOf(baseline);
-    const std::string failure = collector.FailureOf(measured) + collector.FailureOf(baseline);
-    if (top <= 0 && bottom <= 0 && failure.empty()) {
-      fmt::print("{:<52} {:>7}  target {:>5.2f}  skipped\n", figure.name, "-", figure.target);
-      continue;
-    }
-    if (top <= 0 || bottom <= 0) {
-      fmt::print("{:<52} {:>7}  target {:>5.2f}  MISS ({})\n", figure.name, "-", figure.target,
-                 failure.empty() ? "only one half was measured" : failure);
-      ++misses;
-      continue;
-    }
-    const double ratio = top / bottom;
-    const bool ok = ratio <= figure.target;
-    if (!ok) ++misses;
-    fmt::print("{:<52} {:>7.2f}  target {:>5.2f}  {}\n", figure.name, ratio, figure.target, ok ? "ok" : "MISS");
+    return outcome;
   }
-  return misses;
+  const std::string measured = figure.name + "/measured";
+  const std::string baseline = figure.name + "/baseline";
+  Register(measured, figure.measured);
+  Register(baseline, figure.baseline);
+  Collector collector;
+  benchmark::RunSpecifiedBenchmarks(&collector);
+  outcome.top = collector.MedianOf(measured);
+  outcome.bottom = collector.MedianOf(baseline);
+  outcome.failure = collector.FailureOf(measured) + collector.FailureOf(baseline);
+  if (outcome.failure.empty() && (outcome.top <= 0 || outcome.bottom <= 0))
+    outcome.failure = "only one half was measured";
+  return outcome;
+}
+
+/// Takes the figures in a child process of their own, so that the heap, the caches and the statics that
+/// one figure leaves behind weigh on no other: a figure measures its own work, whatever ran before it.
+/// The figures of amounts go together, since they share what they count.
+std::vector<Outcome> TakeApart(const std::vector<const Figure*>& figures) {
+  auto all_failed = [&figures](const std::string& why) {
+    return std::vector<Outcome>(figures.size(), Outcome{.failure = why});
+  };
+  std::fflush(stdout);
+  std::fflush(stderr);
+  int channel[2];
+  if (::pipe(channel) != 0) return all_failed("no pipe for the figure's process");
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ::close(channel[0]);
+    ::close(channel[1]);
+    return all_failed("the figure's process could not be started");
+  }
+  if (child == 0) {
+    ::close(channel[0]);
+    std::string message;
+    for (const Figure* figure : figures) {
+      Outcome outcome = Take(*figure);
+      std::replace(outcome.failure.begin(), outcome.failure.end(), '\n', ' ');
+      message += fmt::format("{:a} {:a} {}\n", outcome.top, outcome.bottom, outcome.failure);
+    }
+    std::size_t written = 0;
+    while (written < message.size()) {
+      const ssize_t now = ::write(channel[1], message.data() + written, message.size() - written);
+      if (now <= 0) break;
+      written += static_cast<std::size_t>(now);
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(0);
+  }
+  ::close(channel[1]);
+  std::string message;
+  char buffer[4096];
+  for (ssize_t now; (now = ::read(channel[0], buffer, sizeof buffer)) != 0;) {
+    if (now < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    message.append(buffer, static_cast<std::size_t>(now));
+  }
+  ::close(channel[0]);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFSIGNALED(status)) return all_failed(fmt::format("the figure's process ended by signal {}", WTERMSIG(status)));
+  std::vector<Outcome> outcomes;
+  std::istringstream reader(message);
+  for (std::string line; outcomes.size() < figures.size() && std::getline(reader, line);) {
+    std::istringstream fields(line);
+    std::string top;
+    std::string bottom;
+    Outcome& outcome = outcomes.emplace_back();
+    if (!(fields >> top >> bottom)) {
+      outcome.failure = "the figure's process gave no result";
+      continue;
+    }
+    outcome.top = std::strtod(top.c_str(), nullptr);
+    outcome.bottom = std::strtod(bottom.c_str(), nullptr);
+    std::getline(fields >> std::ws, outcome.failure);
+  }
+  outcomes.resize(figures.size(), Outcome{.failure = "the figure's process gave no result"});
+  return outcomes;
+}
+
+/// Prints the figure's line; true when it met its target.
+bool Report(const Figure& figure, const Outcome& outcome) {
+  if (!outcome.failure.empty()) {
+    fmt::print("{:<52} {:>7}  target {:>5.2f}  MISS ({})\n", figure.name, "-", figure.target, outcome.failure);
+    return false;
+  }
+  const double ratio = outcome.bottom > 0 ? outcome.top / outcome.bottom : 0.0;
+  const bool ok = outcome.bottom > 0 && ratio <= figure.target;
+  // Amounts have three decimals, times two.
+  fmt::print("{:<52} {:>7.{}f}  target {:>5.2f}  {}\n", figure.name, ratio, figure.counted ? 3 : 2, figure.target,
+             ok ? "ok" : "MISS");
+  return ok;
 }
 
 }  // namespace
@@ -201,14 +284,32 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&count, arguments.data());
   if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
 
-  for (const Figure& figure : SortedFigures()) {
-    if (figure.counted) continue;
-    Register(figure.name + "/measured", figure.measured);
-    Register(figure.name + "/baseline", figure.baseline);
+  std::optional<std::regex> pattern;
+  try {
+    if (!filter.empty()) pattern.emplace(filter);
+  } catch (const std::regex_error& error) {
+    fmt::print(stderr, "{}: --benchmark_filter \"{}\" is no regular expression: {}\n", argv[0], filter, error.what());
+    return 2;
   }
-  Collector collector;
-  benchmark::RunSpecifiedBenchmarks(&collector);
+  const std::vector<Figure> figures = SortedFigures();
+  std::vector<const Figure*> amounts;
+  for (const Figure& figure : figures) {
+    if (figure.counted && Selected(figure, pattern)) amounts.push_back(&figure);
+  }
+  std::map<const Figure*, Outcome> counted;  // taken at the first of them
+  int misses = 0;
+  for (const Figure& figure : figures) {
+    if (!Selected(figure, pattern)) {
+      fmt::print("{:<52} {:>7}  target {:>5.2f}  skipped\n", figure.name, "-", figure.target);
+      continue;
+    }
+    if (figure.counted && counted.empty()) {
+      const std::vector<Outcome> outcomes = TakeApart(amounts);
+      for (std::size_t index = 0; index < amounts.size(); ++index) counted[amounts[index]] = outcomes[index];
+    }
+    if (!Report(figure, figure.counted ? counted[&figure] : TakeApart({&figure}).front())) ++misses;
+    std::fflush(stdout);
+  }
   benchmark::Shutdown();
-  const int misses = Report(collector, filter);
   return check && misses > 0 ? 1 : 0;
 }

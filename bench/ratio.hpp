@@ -1,7 +1,8 @@
 // Figures of speed. A figure is the cost of one measurement over the cost of another, both taken in
 // the same run, held against a target. The halves of every pair run as interleaved Google Benchmark
 // repetitions and each counts by its median, so that a loaded machine slows both alike and the
-// ratio stays steady. A figure of amounts (objects, bytes) is taken once instead, after the timed ones.
+// ratio stays steady. A figure of amounts (objects, bytes) is taken once instead. Every figure runs in a
+// process of its own, so that what one leaves in the heap and the caches weighs on no other.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -22,7 +23,7 @@ struct Figure {
   Measure measured = {};
   Measure baseline = {};
   /// A figure of amounts rather than times (objects, bytes): gives the measured and the baseline amount
-  /// once, after the timed figures; `measured` and `baseline` are then unused.
+  /// once; `measured` and `baseline` are then unused.
   std::function<std::pair<double, double>()> counted = {};
 };
 

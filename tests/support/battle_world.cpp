@@ -262,7 +262,7 @@ void BattleWorld::BuildScene() {
   Resources& resources = engine.Service<Resources>();
 
   Handle<GameObject> things_object = engine.Instantiate(*resources.LoadTemplate("GlobalThings"));
-  engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = things_object->GetComponent<GlobalThings>();
+  engine.Service<SingleInstances>().Cache(things_object->GetComponent<GlobalThings>());
 
   Handle<GameObject> root = engine.CreateObject("battle");
   battle = root->AddComponent<BattleManager>();

@@ -37,7 +37,7 @@ inline PlayerScene MakePlayerScene(Engine& engine) {
   hero_template->SetActive(false);
   scene.things = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
   scene.things->_hero_define_obj = hero_template;
-  engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = scene.things;
+  engine.Service<SingleInstances>().Cache(scene.things);
   GameConfig::SetInstance(MakeRef<GameConfig>());
   Handle<GameObject> managers = engine.CreateObject("managers");
   scene.data = managers->AddComponent<DataControl>();

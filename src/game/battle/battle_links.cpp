@@ -22,9 +22,7 @@ Handle<T> Quiet() {
 
 Handle<GlobalThings> Things() {
   Engine& engine = Engine::Current();
-  if (Handle<Component> cached = engine.Service<SingleInstances>().Cached(typeid(GlobalThings))) {
-    return cached.As<GlobalThings>();
-  }
+  if (Handle<GlobalThings> cached = engine.Service<SingleInstances>().Cached<GlobalThings>()) return cached;
   if (!engine.Service<Resources>().LoadTemplate("GlobalThings")) return nullptr;
   return GlobalThings::Instance();
 }

@@ -79,8 +79,8 @@ void GlobalThings::Describe(Type<GlobalThings>& type) {
 
 Handle<GlobalThings> GlobalThings::Instance() {
   Engine& engine = Engine::Current();
-  Handle<Component>& cached = engine.Service<SingleInstances>().Cached(typeid(GlobalThings));
-  if (cached) return cached.As<GlobalThings>();
+  SingleInstances& instances = engine.Service<SingleInstances>();
+  if (Handle<GlobalThings> cached = instances.Cached<GlobalThings>()) return cached;
   Handle<GameObject> prototype = engine.Service<Resources>().LoadTemplate("GlobalThings");
   if (!prototype) throw NullReferenceError("no template \"GlobalThings\"");
   Handle<GameEngine> game = GameEngine::Instance();
@@ -88,7 +88,7 @@ Handle<GlobalThings> GlobalThings::Instance() {
   made->Transform().SetLocalPosition(vector3::Zero);
   made->Transform().SetLocalRotation(quaternion::Identity);
   Handle<GlobalThings> things = made->GetComponent<GlobalThings>();
-  cached = things;
+  instances.Cache(things);
   return things;
 }
 

@@ -3,33 +3,71 @@
 // Both live in the running engine, so that each test starts without them.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/type.hpp"
+#include "platform/engine/type_slot.hpp"
 
 namespace brevink {
 
-/// The engine's caches of single instances.
+/// The engine's caches of single instances, each type's by its slot.
 class SingleInstances {
  public:
   explicit SingleInstances(Engine&) {}
+  SingleInstances(const SingleInstances&) = delete;
+  SingleInstances& operator=(const SingleInstances&) = delete;
+  /// The objects go in the reverse order of making, each no longer found while it goes.
+  ~SingleInstances() {
+    while (!_made.empty()) {
+      std::shared_ptr<void> object = std::move(_made.back().second);
+      _objects[_made.back().first] = nullptr;
+      _made.pop_back();
+      object.reset();
+    }
+  }
 
-  Handle<Component>& Cached(std::type_index type) { return _components[type]; }
+  /// The component cached as the single T (a T or derived); empty when none is, or it was destroyed.
+  template <class T>
+  Handle<T> Cached() const {
+    const std::size_t slot = TypeSlot<T>();
+    if (slot >= _components.size() || !_components[slot]) return {};
+    // Only Cache<T> fills the slot, so it holds a T.
+    return Handle<T>(static_cast<T*>(_components[slot].Unchecked()));
+  }
+  template <class T>
+  void Cache(const Handle<T>& instance) {
+    const std::size_t slot = TypeSlot<T>();
+    if (slot >= _components.size()) _components.resize(slot + 1);
+    _components[slot] = instance;
+  }
+
+  /// The plain object T, made with its constructor on first use.
   template <class T>
   T& Object() {
-    auto& slot = _objects[typeid(T)];
-    if (!slot) slot = std::make_shared<T>();
-    return *static_cast<T*>(slot.get());
+    const std::size_t slot = TypeSlot<T>();
+    if (slot < _objects.size() && _objects[slot]) return *static_cast<T*>(_objects[slot]);
+    return Make<T>(slot);
   }
 
  private:
-  std::unordered_map<std::type_index, Handle<Component>> _components;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> _objects;
+  template <class T>
+  [[gnu::noinline]] T& Make(std::size_t slot) {
+    auto object = std::make_shared<T>();
+    T& made = *object;
+    if (slot >= _objects.size()) _objects.resize(slot + 1, nullptr);
+    _objects[slot] = object.get();
+    _made.emplace_back(slot, std::move(object));
+    return made;
+  }
+
+  std::vector<Handle<Component>> _components;
+  std::vector<void*> _objects;                                       // by slot, null where none was made
+  std::vector<std::pair<std::size_t, std::shared_ptr<void>>> _made;  // in the order of making
 };
 
 template <class T>
@@ -38,10 +76,10 @@ class Singleton : public Component {
   /// The active component of type T (or derived) in the loaded scenes, cached until it is destroyed;
   /// empty, with an error logged, when there is none.
   static Handle<T> Instance() {
-    Handle<Component>& cached = Engine::Current().Service<SingleInstances>().Cached(typeid(T));
-    if (cached) return cached.template As<T>();
+    SingleInstances& instances = Engine::Current().Service<SingleInstances>();
+    if (Handle<T> cached = instances.Cached<T>()) return cached;
     Handle<T> found = Engine::Current().FindObjectOfType<T>();
-    cached = found;
+    instances.Cache(found);
     if (!found) {
       LogError("An instance of " + DemangledName(typeid(T)) + " is needed in the scene, but there is none.");
     }
@@ -49,9 +87,7 @@ class Singleton : public Component {
   }
 
   /// The cached instance without a look-up; empty when none was found yet.
-  static Handle<T> CachedInstance() {
-    return Engine::Current().Service<SingleInstances>().Cached(typeid(T)).template As<T>();
-  }
+  static Handle<T> CachedInstance() { return Engine::Current().Service<SingleInstances>().Cached<T>(); }
 
  private:
   // Only T itself derives from Singleton<T>.
@@ -67,11 +103,11 @@ class Singleton : public Component {
 /// active one.
 template <class T>
 Handle<T> FindQuietly(bool include_inactive = false) {
-  Handle<Component>& cached = Engine::Current().Service<SingleInstances>().Cached(typeid(T));
-  if (cached) return cached.template As<T>();
+  SingleInstances& instances = Engine::Current().Service<SingleInstances>();
+  if (Handle<T> cached = instances.Cached<T>()) return cached;
   Handle<T> found = Engine::Current().FindObjectOfType<T>();
   if (found) {
-    cached = found;
+    instances.Cache(found);
     return found;
   }
   return include_inactive ? Engine::Current().FindObjectOfType<T>(true) : found;

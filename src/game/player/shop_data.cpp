@@ -1,5 +1,9 @@
 #include "game/player/shop_data.hpp"
 
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "game/items/item_base.hpp"
 #include "game/items/item_links.hpp"
 #include "game/items/mat.hpp"
@@ -22,15 +26,16 @@ Ref<Mat> ParseMat(const std::string& text) { return item_links::ParseItem(text).
 
 Ref<ShopItemData> ShopItemData::Load(std::string_view item_str, int32_t pos, eShopItemPriceType price_type) {
   if (item_str.empty()) return {};
-  std::vector<std::string> parts = Split(item_str, '$');
-  if (parts.size() != 2) return {};
+  std::array<std::string_view, 2> parts;
+  if (SplitView(item_str, '$').Into(parts) != parts.size()) return {};
+  const std::string product(parts[0]);
   auto item = MakeRef<ShopItemData>();
   item->_pos = pos;
-  item->_product = item_links::ParseItem(parts[0]);
-  item->_price = ParseMat(parts[1]);
+  item->_product = item_links::ParseItem(product);
+  item->_price = ParseMat(std::string(parts[1]));
   item->_price_type = price_type;
   if (!item->_product) {
-    LogError("shop item skipped: its product does not parse: " + parts[0]);
+    LogError("shop item skipped: its product does not parse: " + product);
     return {};
   }
   return item;
@@ -45,13 +50,14 @@ Ref<ShopData> ShopData::Load(const std::vector<std::string>& info_strs) {
   shop->_arg2 = ParseInt32(info_strs[1]);
   shop->_refresh_time = ParseInt32(info_strs[2]);
   shop->_refresh_cost = ParseMat(info_strs[3]);
-  std::vector<std::string> pieces = Split(info_strs[4], ',');
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
+  int32_t pos = 0;
+  for (std::string_view piece : SplitView(info_strs[4], ',')) {
     // An item whose text the item hook refuses with an error costs only itself.
     Ref<ShopItemData> item;
-    replies::Guarded("shop item skipped: " + pieces[i],
-                     [&] { item = ShopItemData::Load(pieces[i], static_cast<int32_t>(i), eShopItemPriceType::Total); });
+    replies::Guarded([&] { return "shop item skipped: " + std::string(piece); },
+                     [&] { item = ShopItemData::Load(piece, pos, eShopItemPriceType::Total); });
     if (item) shop->_items.push_back(item);
+    ++pos;
   }
   return shop;
 }

@@ -99,11 +99,6 @@ std::string QuestData::GetQuestDesc(int32_t quest_id) {
 
 std::string QuestData::GetName() const { return GetQuestTitle(_id); }
 
-eQuestState QuestData::GetState() const {
-  if (_state == eQuestState::InProgress && _cur_progress >= _total_progress) return eQuestState::ProgressFull;
-  return _state;
-}
-
 void QuestData::LoadState(int32_t state_i) { _state = StateFromServer(state_i); }
 
 void QuestData::ReloadState(const QuestData& other) {
@@ -173,13 +168,17 @@ void QuestData::CheckSubmitItem(const Ref<QuestGroupData>& group) {
 bool QuestGroupData::IsMain() const { return !_sub_quests.empty() && _sub_quests.front()->IsMain(); }
 
 eQuestState QuestGroupData::GroupState() const {
-  auto any = [this](auto test) { return std::any_of(_sub_quests.begin(), _sub_quests.end(), test); };
-  if (any([](const Ref<QuestData>& q) { return IsActive(q->GetState()); })) return eQuestState::InProgress;
-  if (any([](const Ref<QuestData>& q) { return q->GetState() == eQuestState::Valid; })) return eQuestState::Valid;
-  if (any([](const Ref<QuestData>& q) { return q->GetState() == eQuestState::Completed; })) {
-    return eQuestState::Completed;
+  // An active quest decides at once; else a valid one before a completed one. One walk for all three.
+  bool any_valid = false;
+  bool any_completed = false;
+  for (const Ref<QuestData>& quest : _sub_quests) {
+    const eQuestState state = quest->GetState();
+    if (IsActive(state)) return eQuestState::InProgress;
+    any_valid = any_valid || state == eQuestState::Valid;
+    any_completed = any_completed || state == eQuestState::Completed;
   }
-  return eQuestState::InValid;
+  if (any_valid) return eQuestState::Valid;
+  return any_completed ? eQuestState::Completed : eQuestState::InValid;
 }
 
 Ref<QuestData> QuestGroupData::GetActiveSubQuest() const {

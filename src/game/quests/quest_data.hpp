@@ -30,7 +30,10 @@ class QuestData {
   static std::string GetQuestDesc(int32_t quest_id);
   std::string GetName() const;
   /// The stored state, except that a full InProgress reads as ProgressFull.
-  eQuestState GetState() const;
+  eQuestState GetState() const {
+    if (_state == eQuestState::InProgress && _cur_progress >= _total_progress) return eQuestState::ProgressFull;
+    return _state;
+  }
   void LoadState(int32_t state_i);
   void ReloadState(const QuestData& other);
   bool IsManualSubmit() const;

@@ -90,31 +90,6 @@ int32_t IntOr0(std::string_view text) {
   return value;
 }
 
-/// The pieces of `text` between separators, empty ones kept, as views into it: the server's quest text
-/// names thousands of quests, and none of them needs a copy. Fills at most `out.size()` views and
-/// answers how many pieces there are.
-template <std::size_t N>
-std::size_t SplitViews(std::string_view text, char separator, std::array<std::string_view, N>& out) {
-  std::size_t count = 0;
-  for (std::size_t from = 0;; ++count) {
-    const std::size_t at = text.find(separator, from);
-    if (count < N) out[count] = text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from);
-    if (at == std::string_view::npos) return count + 1;
-    from = at + 1;
-  }
-}
-
-/// Calls `each` with every piece of `text` between separators, empty ones kept.
-template <class F>
-void ForEachPiece(std::string_view text, char separator, F each) {
-  for (std::size_t from = 0;;) {
-    const std::size_t at = text.find(separator, from);
-    each(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-    if (at == std::string_view::npos) return;
-    from = at + 1;
-  }
-}
-
 void ShowTipText(std::string text) {
   if (Handle<Utils> utils = Utils::Instance()) utils->ShowTip(std::move(text));
 }
@@ -129,7 +104,7 @@ void TellDialog(F call) {
 Ref<QuestData> QuestDataManager::LoadQuestFromStr(std::string_view quest_str) {
   if (quest_str.empty()) return nullptr;
   std::array<std::string_view, 4> fields;
-  if (SplitViews(quest_str, '_', fields) != fields.size()) return nullptr;
+  if (SplitView(quest_str, '_').Into(fields) != fields.size()) return nullptr;
   auto quest = MakeRef<QuestData>();
   quest->_id = IntOr0(fields[0]);
   if (quest->_id <= 0) return nullptr;
@@ -138,7 +113,7 @@ Ref<QuestData> QuestDataManager::LoadQuestFromStr(std::string_view quest_str) {
   const std::string_view data = fields[3];
   if (quest->_type == eQuestType::Normal) {
     std::array<std::string_view, 2> progress;
-    if (SplitViews(data, '^', progress) == progress.size()) {
+    if (SplitView(data, '^').Into(progress) == progress.size()) {
       quest->_cur_progress = IntOr0(progress[0]);
       quest->_total_progress = IntOr0(progress[1]);
     }
@@ -160,7 +135,7 @@ Ref<QuestData> QuestDataManager::LoadQuestFromStr(std::string_view quest_str) {
 
 bool QuestDataManager::IsEnemyIdInQuest(std::string_view quest_enemy_str, int32_t enemy_id) {
   const std::string wanted = std::to_string(enemy_id);
-  for (const std::string& item : Split(quest_enemy_str, '|')) {
+  for (std::string_view item : SplitView(quest_enemy_str, '|')) {
     if (!item.empty() && item == wanted) return true;
   }
   return false;
@@ -206,19 +181,20 @@ void QuestDataManager::AfterQuestsChanged() {
 
 void QuestDataManager::LoadAllQuest(std::string quest_str_total) {
   ClearAllQuest();
-  ForEachPiece(quest_str_total, ',', [this](std::string_view entry) {
+  // The server's text names thousands of quests: its pieces are read in place.
+  for (std::string_view entry : SplitView(quest_str_total, ',')) {
     Ref<QuestData> quest = LoadQuestFromStr(entry);
-    if (!quest) return;
+    if (!quest) continue;
     Ref<QuestGroupData> group = AddQuest(quest);
     if (quest->_type == eQuestType::SubmitItem) quest->CheckSubmitItem(group);
     RefreshQuestUnitState(quest->_id);
-  });
+  }
   LoadTrackingQuestGroup();
   AfterQuestsChanged();
 }
 
 void QuestDataManager::UpdateQuest(std::string quest_str_total) {
-  for (const std::string& entry : Split(quest_str_total, ',')) {
+  for (std::string_view entry : SplitView(quest_str_total, ',')) {
     Ref<QuestData> parsed = LoadQuestFromStr(entry);
     if (!parsed) continue;
     Ref<QuestGroupData> group;
@@ -262,7 +238,7 @@ void QuestDataManager::UpdateQuest(std::string quest_str_total) {
 
 void QuestDataManager::RemoveQuest(std::string quest_str_total) {
   const int32_t boss_id = quest_map_links::CurrentVillageBossId();
-  for (const std::string& entry : Split(quest_str_total, ',')) {
+  for (std::string_view entry : SplitView(quest_str_total, ',')) {
     Ref<QuestData> parsed = LoadQuestFromStr(entry);
     if (!parsed) continue;
     Ref<QuestGroupData> group;

@@ -77,8 +77,15 @@ Ref<QuestGroupData> QuestDataManager::FindFirstTrackableGroup(int32_t tracking_i
 }
 
 void QuestDataManager::LoadTrackingQuestGroup() {
-  std::vector<Ref<QuestGroupData>> trackable = GetPlayerQuestGroups(eQuestState::InProgress, false);
-  for (const Ref<QuestGroupData>& group : GetPlayerQuestGroups(eQuestState::Valid, false)) trackable.push_back(group);
+  // The groups in progress, then the valid ones, each in list order: one look at each group's state.
+  std::vector<Ref<QuestGroupData>> trackable;
+  std::vector<Ref<QuestGroupData>> valid;
+  for (const Ref<QuestGroupData>& group : _quest_groups) {
+    const eQuestState state = group->GroupState();
+    if (state == eQuestState::InProgress) trackable.push_back(group);
+    if (state == eQuestState::Valid) valid.push_back(group);
+  }
+  trackable.insert(trackable.end(), valid.begin(), valid.end());
   for (int32_t index = 0; index < 2; ++index) {
     const int32_t saved = LoadTrackQuestGroupId(index);
     auto found = std::find_if(trackable.begin(), trackable.end(),
@@ -214,7 +221,8 @@ void QuestDataManager::GetTrackingTargets() {
       if (!can_track) continue;
       const Ref<QuestDataStatic>* found = GlobalQuest::Instance().Rows().Find(quest->_id);
       if (!found || !*found) continue;
-      const Ref<QuestDataStatic> row = *found;
+      // Read in place: nothing runs between here and the last use of the row but the row's own getter.
+      const Ref<QuestDataStatic>& row = *found;
       const eTrackingObjectType kind = row->is_main    ? eTrackingObjectType::Quest_Main
                                        : group == side ? eTrackingObjectType::Quest_Sub
                                                        : eTrackingObjectType::Quest_Sub_Other;

@@ -31,6 +31,16 @@ bool TryParseInteger(std::string_view text, Int& value) {
     text.remove_prefix(1);
   }
   if (text.empty()) return false;
+  if (text.size() <= static_cast<std::size_t>(std::numeric_limits<Int>::digits10)) {
+    // Too few digits to leave the type: no checks on the way. Most numbers of the server's texts are short.
+    Int magnitude = 0;
+    for (char c : text) {
+      if (!IsDigit(c)) return false;
+      magnitude = static_cast<Int>(magnitude * 10 + (c - '0'));
+    }
+    value = negative ? static_cast<Int>(-magnitude) : magnitude;
+    return true;
+  }
   // Accumulate toward the sign so that the most negative value parses without overflow.
   Int result = 0;
   for (char c : text) {

@@ -52,21 +52,53 @@ std::string_view ValidUtf8(std::string_view text, std::string& storage) {
 
 }  // namespace
 
-std::vector<std::string> Split(std::string_view text, char separator) {
-  return SplitAny(text, std::string_view(&separator, 1));
+std::size_t TextPieces::Count() const {
+  const std::string_view text = _search.text;
+  if (_search.single) return 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), _search.separator));
+  return 1 + static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [this](char c) {
+           return _search.separators.find(c) != std::string_view::npos;
+         }));
 }
 
-std::vector<std::string> SplitAny(std::string_view text, std::string_view separators) {
-  std::vector<std::string> pieces;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t end = text.find_first_of(separators, start);
-    if (end == std::string_view::npos) break;
-    pieces.emplace_back(text.substr(start, end - start));
-    start = end + 1;
+std::size_t TextPieces::Into(std::span<std::string_view> out) const {
+  const std::string_view text = _search.text;
+  if (!_search.single) {
+    std::size_t count = 0;
+    for (std::string_view piece : *this) {
+      if (count < out.size()) out[count] = piece;
+      ++count;
+    }
+    return count;
   }
-  pieces.emplace_back(text.substr(start));
-  return pieces;
+  // The fields of a record are short: a plain walk finds their ends sooner than a search call per field.
+  const char* from = text.data();
+  const char* const end = from + text.size();
+  for (std::size_t count = 0; count < out.size(); ++count) {
+    const char* at = from;
+    while (at != end && *at != _search.separator) ++at;
+    out[count] = std::string_view(from, static_cast<std::size_t>(at - from));
+    if (at == end) return count + 1;
+    from = at + 1;
+  }
+  // The pieces that do not fit are only counted.
+  return out.size() + 1 + static_cast<std::size_t>(std::count(from, end, _search.separator));
+}
+
+namespace {
+
+std::vector<std::string> CopyPieces(const TextPieces& pieces) {
+  std::vector<std::string> copies;
+  copies.reserve(pieces.Count());
+  for (std::string_view piece : pieces) copies.emplace_back(piece);
+  return copies;
+}
+
+}  // namespace
+
+std::vector<std::string> Split(std::string_view text, char separator) { return CopyPieces({text, separator}); }
+
+std::vector<std::string> SplitAny(std::string_view text, std::string_view separators) {
+  return CopyPieces({text, separators});
 }
 
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator) {

@@ -10,10 +10,6 @@
 
 namespace brevink {
 
-namespace {
-Engine* current_engine = nullptr;
-}
-
 /// What one copy needs while it is made; kept between copies, so that filling a map with thousands of
 /// them allocates nothing for the bookkeeping.
 struct Engine::CopyScratch {
@@ -22,8 +18,8 @@ struct Engine::CopyScratch {
 };
 
 Engine::Engine(EngineOptions options) : _options(std::move(options)), _random(_options.seed) {
-  _previous = current_engine;
-  current_engine = this;
+  _previous = detail::running_engine;
+  detail::running_engine = this;
   SetCurrentLog(&_log);
   _application.SetFolders(_options.content, _options.user_data);
   for (int layer : {0, 1, 2, 4, 5}) {
@@ -42,25 +38,26 @@ Engine::~Engine() {
   _released.clear();
   _objects.clear();
   _prototypes.clear();
-  while (!_services.empty()) _services.pop_back();
-  current_engine = _previous;
+  // Each service goes before those made before it, and is no longer found while it goes.
+  while (!_services.empty()) {
+    std::shared_ptr<void> service = std::move(_services.back().second);
+    _service_slots[_services.back().first] = nullptr;
+    _services.pop_back();
+    service.reset();
+  }
+  detail::running_engine = _previous;
   SetCurrentLog(_previous ? &_previous->_log : nullptr);
 }
 
-Engine& Engine::Current() {
-  if (!current_engine) throw NullReferenceError("no engine is running");
-  return *current_engine;
-}
+void Engine::ThrowNoEngine() { throw NullReferenceError("no engine is running"); }
 
-Engine* Engine::CurrentOrNull() { return current_engine; }
-
-RunningEngine::RunningEngine(Engine& engine) : _before(current_engine) {
-  current_engine = &engine;
+RunningEngine::RunningEngine(Engine& engine) : _before(detail::running_engine) {
+  detail::running_engine = &engine;
   SetCurrentLog(&engine.Log());
 }
 
 RunningEngine::~RunningEngine() {
-  current_engine = _before;
+  detail::running_engine = _before;
   SetCurrentLog(_before ? &_before->Log() : nullptr);
 }
 
@@ -233,9 +230,9 @@ void Engine::RemovePhase(int id) {
 
 // ---- activation ----
 
-bool Engine::IsKnownAbsent(std::type_index type) const {
+bool Engine::IsKnownAbsent(std::size_t slot) const {
   return std::any_of(_absent_types.begin(), _absent_types.end(),
-                     [type](const AbsentType& absent) { return absent.type == type; });
+                     [slot](const AbsentType& absent) { return absent.slot == slot; });
 }
 
 void Engine::NoteReachable(const Component& component) {

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -20,10 +19,19 @@
 #include "platform/engine/handle.hpp"
 #include "platform/engine/routine.hpp"
 #include "platform/engine/time.hpp"
+#include "platform/engine/type_info.hpp"
+#include "platform/engine/type_slot.hpp"
 
 namespace brevink {
 
 class Transform;
+class Engine;
+
+namespace detail {
+/// The running engine; set only by the engine and `RunningEngine`. Read inline, since every single
+/// instance is reached through it.
+inline Engine* running_engine = nullptr;
+}  // namespace detail
 
 /// Points in a frame where the platform's services do their work.
 enum class ePhase : std::uint8_t {
@@ -50,8 +58,12 @@ class Engine {
   ~Engine();
 
   /// The engine that is running; raises when there is none.
-  static Engine& Current();
-  static Engine* CurrentOrNull();
+  static Engine& Current() {
+    if (detail::running_engine == nullptr) [[unlikely]]
+      ThrowNoEngine();
+    return *detail::running_engine;
+  }
+  static Engine* CurrentOrNull() { return detail::running_engine; }
 
   /// Runs one frame of `seconds` real time.
   void Step(float seconds);
@@ -136,12 +148,15 @@ class Engine {
 
   friend class SceneBuilder;
   struct CopyScratch;
-  /// A type that the look-ups of active objects found absent.
+  [[noreturn]] static void ThrowNoEngine();
+  /// A type that the look-ups of active objects found absent, by its slot.
   struct AbsentType {
-    std::type_index type;
+    std::size_t slot;
     bool (*is_one)(const Component&);
   };
-  bool IsKnownAbsent(std::type_index type) const;
+  template <class T>
+  [[gnu::noinline]] T& MakeService();
+  bool IsKnownAbsent(std::size_t slot) const;
   template <class T>
   void RememberAbsent() const;
   void RunPhase(ePhase phase);
@@ -177,7 +192,10 @@ class Engine {
 
   std::unique_ptr<CopyScratch> _copy_scratch;  // reused by Instantiate
 
-  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> _services;
+  // The services in the order of making, each with its type's slot; and each by that slot, null where
+  // none was made.
+  std::vector<std::pair<std::size_t, std::shared_ptr<void>>> _services;
+  std::vector<void*> _service_slots;
   bool _shutting_down = false;
   Engine* _previous = nullptr;
 };
@@ -185,29 +203,35 @@ class Engine {
 template <class T>
 T& Engine::Service() {
   if (T* found = FindService<T>()) return *found;
+  return MakeService<T>();
+}
+
+template <class T>
+T& Engine::MakeService() {
   auto service = std::make_shared<T>(*this);
   T& result = *service;
-  _services.emplace_back(typeid(T), std::move(service));
+  const std::size_t slot = TypeSlot<T>();
+  if (slot >= _service_slots.size()) _service_slots.resize(slot + 1, nullptr);
+  _service_slots[slot] = service.get();
+  _services.emplace_back(slot, std::move(service));
   return result;
 }
 
 template <class T>
 T* Engine::FindService() const {
-  for (const auto& [type, service] : _services) {
-    if (type == typeid(T)) return static_cast<T*>(service.get());
-  }
-  return nullptr;
+  const std::size_t slot = TypeSlot<T>();
+  return slot < _service_slots.size() ? static_cast<T*>(_service_slots[slot]) : nullptr;
 }
 
 template <class T>
 void Engine::RememberAbsent() const {
   _absent_types.push_back(
-      {typeid(T), [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; }});
+      {TypeSlot<T>(), [](const Component& component) { return ComponentAs<const T>(&component) != nullptr; }});
 }
 
 template <class T>
 Handle<T> Engine::FindObjectOfType(bool include_inactive) const {
-  if (!include_inactive && IsKnownAbsent(typeid(T))) return {};
+  if (!include_inactive && IsKnownAbsent(TypeSlot<T>())) return {};
   for (const auto& object : _objects) {
     if (object->Destroyed() || object->Transform().Parent()) continue;
     if (auto found = object->GetComponentInChildren<T>(include_inactive)) return found;
@@ -219,7 +243,7 @@ Handle<T> Engine::FindObjectOfType(bool include_inactive) const {
 template <class T>
 std::vector<Handle<T>> Engine::FindObjectsOfType(bool include_inactive) const {
   std::vector<Handle<T>> found;
-  if (!include_inactive && IsKnownAbsent(typeid(T))) return found;
+  if (!include_inactive && IsKnownAbsent(TypeSlot<T>())) return found;
   for (const auto& object : _objects) {
     if (object->Destroyed() || object->Transform().Parent()) continue;
     auto below = object->GetComponentsInChildren<T>(include_inactive);

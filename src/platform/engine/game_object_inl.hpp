@@ -21,7 +21,7 @@ Handle<T> GameObject::GetComponent() const {
   for (const auto& component : _components) {
     if (detail::kSkipsTransform<T> && component.get() == _transform) continue;
     if (component->Destroyed()) continue;
-    if (auto* found = dynamic_cast<T*>(component.get())) return Handle<T>(found);
+    if (auto* found = ComponentAs<T>(component.get())) return Handle<T>(found);
   }
   return {};
 }
@@ -32,7 +32,7 @@ std::vector<Handle<T>> GameObject::GetComponents() const {
   for (const auto& component : _components) {
     if (detail::kSkipsTransform<T> && component.get() == _transform) continue;
     if (component->Destroyed()) continue;
-    if (auto* typed = dynamic_cast<T*>(component.get())) found.emplace_back(typed);
+    if (auto* typed = ComponentAs<T>(component.get())) found.emplace_back(typed);
   }
   return found;
 }
@@ -44,7 +44,7 @@ bool GameObject::Walk(const GameObject& object, bool include_inactive, Visit&& v
   for (const auto& component : object._components) {
     if (detail::kSkipsTransform<T> && component.get() == object._transform) continue;
     if (component->Destroyed()) continue;
-    if (auto* typed = dynamic_cast<T*>(component.get())) {
+    if (auto* typed = ComponentAs<T>(component.get())) {
       if (!visit(typed)) return false;
     }
   }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <typeinfo>
 
 #include "platform/base/ref.hpp"
@@ -78,6 +79,25 @@ inline void Release(Anchor* anchor) {
 
 }  // namespace detail
 
+namespace detail {
+/// `target` as a U, or null. A target that is exactly a U (as most handles turned into their own type
+/// are) is told by its type's identity rather than by a search of its class hierarchy.
+template <class U, class T>
+U* CastTo(T* target) {
+  if constexpr (std::is_convertible_v<T*, U*>) {
+    return target;
+  } else {
+    if (target == nullptr) return nullptr;
+    if constexpr (std::is_polymorphic_v<T> && requires { static_cast<U*>(target); }) {
+      // One program holds one description of each type; where another copy of it is seen, the search
+      // below still answers.
+      if (&typeid(*target) == &typeid(U)) return static_cast<U*>(target);
+    }
+    return dynamic_cast<U*>(target);
+  }
+}
+}  // namespace detail
+
 class Entity;
 
 template <class T>
@@ -117,7 +137,7 @@ class Handle {
   /// The same target as another type; empty when it is not one.
   template <class U>
   Handle<U> As() const {
-    return Handle<U>(dynamic_cast<U*>(Get()));
+    return Handle<U>(detail::CastTo<U>(Get()));
   }
 
   /// Identity comparison; two handles to one destroyed target stay equal.

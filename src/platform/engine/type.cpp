@@ -1,6 +1,7 @@
 #include "platform/engine/type.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 #include <cxxabi.h>
@@ -8,6 +9,7 @@
 #include <boost/json.hpp>
 
 #include "platform/base/error.hpp"
+#include "platform/engine/type_slot.hpp"
 
 namespace brevink {
 
@@ -105,6 +107,12 @@ std::string DemangledName(const std::type_info& type) {
 }
 
 namespace detail {
+
+std::size_t NextTypeSlot() {
+  // Types may ask for their first slot from several threads at once.
+  static std::atomic<std::size_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 void InheritMembers(TypeInfo& derived, const TypeInfo& base) {
   void* (*up)(void*) = derived.to_base;

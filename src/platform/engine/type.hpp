@@ -21,6 +21,7 @@
 
 #include "platform/engine/field_codecs.hpp"
 #include "platform/engine/type_info.hpp"
+#include "platform/engine/type_slot.hpp"
 
 namespace brevink {
 
@@ -191,6 +192,7 @@ const TypeInfo& TypeOf() {
     TypeInfo built;
     built.name = DemangledName(typeid(T));
     built.cpp_type = typeid(T);
+    built.slot = TypeSlot<T>();
     if constexpr (std::is_base_of_v<Component, T>) {
       if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         built.create_component = [] { return std::unique_ptr<Component>(new T()); };

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -113,6 +114,8 @@ class TypeInfo {
  public:
   std::string name;
   std::type_index cpp_type = typeid(void);
+  std::size_t slot = kNoSlot;  // the type's `TypeSlot`, for described types
+  static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
   const TypeInfo* base = nullptr;
   void* (*to_base)(void*) = nullptr;  // turns a pointer to this type into one to `base`
   std::vector<FieldInfo> fields;
@@ -141,6 +144,38 @@ class TypeInfo {
                   std::initializer_list<std::string_view> reserved = {}) const;
   void CopyFields(const void* source, void* target, const CopyContext& context) const;
 };
+
+namespace detail {
+/// By the slot of a component's own type: true where components of that type were found not to be a
+/// T. The answer is the same for every component of the type, and look-ups ask it of the same few
+/// types again and again. Main thread only, as handles are.
+template <class T>
+std::vector<bool>& KnownNotA() {
+  static std::vector<bool> answers;
+  return answers;
+}
+}  // namespace detail
+
+/// `component` as a T (or derived), or null. A component's description is of its own type, so a
+/// type once found not to be a T is not searched again.
+template <class T, class C>
+  requires std::is_base_of_v<Component, std::remove_cv_t<C>>
+T* ComponentAs(C* component) {
+  if constexpr (std::is_convertible_v<C*, T*>) {
+    return component;
+  } else {
+    if (component == nullptr) return nullptr;
+    const std::size_t type = component->GetType().slot;
+    std::vector<bool>& not_a = detail::KnownNotA<std::remove_cv_t<T>>();
+    if (type < not_a.size() && not_a[type]) return nullptr;
+    T* found = detail::CastTo<T>(component);
+    if (found == nullptr && type != TypeInfo::kNoSlot) {
+      if (type >= not_a.size()) not_a.resize(type + 1);
+      not_a[type] = true;
+    }
+    return found;
+  }
+}
 
 /// Every described type, by name; for the "type" keys of scenes and templates.
 class TypeRegistry {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/core/object_pool.hpp"
 #include "platform/base/error.hpp"
 #include "support/engine_fixture.hpp"
@@ -42,6 +45,50 @@ TEST_F(SingletonTest, ClassSingletonIsMadeOnceAndDiesWithTheEngine) {
     Engine other;
     EXPECT_EQ(ClassSingleton<Counter>::Instance().value, 0);
   }
+}
+
+std::vector<std::string>& Goings() {
+  static std::vector<std::string> goings;
+  return goings;
+}
+template <int N>
+struct Noted {
+  Noted() {
+    if (N == 2) ClassSingleton<Noted<3>>::Instance();  // made while this one is made: it goes after this one
+  }
+  ~Noted() { Goings().push_back(std::to_string(N)); }
+};
+
+TEST_F(SingletonTest, ClassSingletonsGoInTheReverseOrderOfMaking) {
+  Goings().clear();
+  {
+    Engine other;
+    ClassSingleton<Noted<1>>::Instance();
+    ClassSingleton<Noted<2>>::Instance();
+    ClassSingleton<Noted<4>>::Instance();
+    ClassSingleton<Noted<1>>::Instance();
+  }
+  EXPECT_EQ(Goings(), (std::vector<std::string>{"4", "2", "3", "1"}));
+}
+
+class Other : public Singleton<Other> {};
+
+TEST_F(SingletonTest, EachTypeHasACacheOfItsOwn) {
+  SingleInstances& instances = engine.Service<SingleInstances>();
+  auto object = engine.CreateObject("managers");
+  Handle<DerivedManager> manager = object->AddComponent<DerivedManager>();
+  Handle<Other> other = object->AddComponent<Other>();
+  EXPECT_FALSE(instances.Cached<Manager>());
+  instances.Cache<Manager>(manager);
+  EXPECT_EQ(instances.Cached<Manager>(), manager);
+  EXPECT_FALSE(instances.Cached<DerivedManager>());
+  EXPECT_FALSE(Other::CachedInstance());
+  EXPECT_EQ(Other::Instance(), other);
+  EXPECT_EQ(Other::CachedInstance(), other);
+  EXPECT_EQ(instances.Cached<Manager>(), manager);
+  DestroyImmediate(*object);
+  EXPECT_FALSE(instances.Cached<Manager>());
+  EXPECT_FALSE(Other::CachedInstance());
 }
 
 TEST_F(SingletonTest, PoolReusesTheLastReleasedAndRefusesADoubleRelease) {

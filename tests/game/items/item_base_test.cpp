@@ -183,7 +183,7 @@ TEST_F(ItemBaseTest, IconsOfNothingAreNull) {
 TEST_F(ItemBaseTest, EssenceArtIsPickedByGradeAndALevelOutsideItGivesNull) {
   Handle<GameObject> holder = engine.CreateObject("GlobalThings");
   Handle<GlobalThings> art = holder->AddComponent<GlobalThings>();
-  engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = art;
+  engine.Service<SingleInstances>().Cache(art);
   for (int i = 0; i < 2; ++i) {
     art->_zhenyuan_bgs.push_back(MakeRef<Texture>(1, 1));
     art->_zhenyuan_tops.push_back(MakeRef<Texture>(1, 1));

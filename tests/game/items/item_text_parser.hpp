@@ -2,7 +2,9 @@
 // ("type^level^uni_id^count") into a material, and rejects any other text.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/hotfix/data_parse.hpp"
@@ -20,8 +22,8 @@ class ItemTextParser : public DataParse {
   Ref<MailUpdateData> MailUpdateData_Load(const std::string&) override { return nullptr; }
   Ref<ActionData> ActionData_Load(const std::string&) override { return nullptr; }
   Ref<ItemBase> ItemBase_Load(const std::string& item_str) override {
-    std::vector<std::string> parts = Split(item_str, '^');
-    if (parts.size() != 4) return nullptr;
+    std::array<std::string_view, 4> parts;
+    if (SplitView(item_str, '^').Into(parts) != parts.size()) return nullptr;
     int32_t numbers[4] = {};
     for (std::size_t i = 0; i < 4; ++i) {
       if (!TryParseInt32(parts[i], numbers[i])) return nullptr;

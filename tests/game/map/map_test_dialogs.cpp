@@ -20,7 +20,7 @@ void SetMapKillEnemyEffect(Handle<GameObject> effect_template) {
   Engine& engine = Engine::Current();
   auto things = engine.CreateObject("things")->AddComponent<GlobalThings>();
   things->_map_kill_enemy_effect = std::move(effect_template);
-  engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = things;
+  engine.Service<SingleInstances>().Cache(things);
 }
 
 }  // namespace brevink::map_test

@@ -70,6 +70,18 @@ TEST_F(QuestDataTest, GroupStatesFollowTheirQuests) {
   EXPECT_EQ(group->GetActiveSubQuest()->_id, 13);
   group->_sub_quests = {QuestDataManager::LoadQuestFromStr("12_1_9_0^1")};
   EXPECT_EQ(group->GroupState(), eQuestState::InValid);
+  // An active quest anywhere in the group wins, a full one too; a valid one wins over a completed one.
+  const std::pair<std::vector<const char*>, eQuestState> cases[] = {
+      {{"12_1_2_1^1"}, eQuestState::Completed},
+      {{"12_1_2_1^1", "13_1_9_0^1"}, eQuestState::Completed},
+      {{"12_1_2_1^1", "13_1_0_0^1", "14_1_1_0^2"}, eQuestState::InProgress},
+      {{"12_1_0_0^1", "13_1_1_2^2"}, eQuestState::InProgress},
+  };
+  for (const auto& [entries, state] : cases) {
+    group->_sub_quests.clear();
+    for (const char* entry : entries) group->_sub_quests.push_back(QuestDataManager::LoadQuestFromStr(entry));
+    EXPECT_EQ(group->GroupState(), state) << entries.size();
+  }
 }
 
 TEST_F(QuestDataTest, KillsCountAsTextForEveryListedQuestAndStopAtFull) {

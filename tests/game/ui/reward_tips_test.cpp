@@ -20,7 +20,7 @@ class RewardTipsTest : public EngineFixture {
  protected:
   RewardTipsTest() {
     engine.CreateObject("utils")->AddComponent<Utils>();
-    engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = art;
+    engine.Service<SingleInstances>().Cache(art);
     auto holder = engine.CreateObject("rewards");
     manager = holder->AddComponent<MapRewardManager>();
     auto parent = engine.CreateObject("toasts", &holder->Transform());

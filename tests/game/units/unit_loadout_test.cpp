@@ -255,7 +255,7 @@ TEST_F(UnitLoadoutTest, PresentationNamesAndLevels) {
 TEST_F(UnitLoadoutTest, IconsOfAnElementOrSkinThatHasNoneAreNull) {
   auto things = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
   for (int i = 0; i < 6; ++i) things->_wuxing_icons.push_back(MakeRef<Texture>(2, 2));
-  engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = things;
+  engine.Service<SingleInstances>().Cache(things);
   unit->_state->_unit_wuxing = 3;
   EXPECT_EQ(unit->GetWuXingIcon().Get(), things->_wuxing_icons[2].Get());
   unit->_state->_unit_wuxing = 100;

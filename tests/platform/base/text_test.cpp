@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace brevink {
 namespace {
 
@@ -17,6 +22,44 @@ TEST(Text, SplitKeepsEveryEmptyPiece) {
   EXPECT_EQ(SplitAny("x\r\ny\rz", "\r\n"), (Pieces{"x", "", "y", "z"}));
   EXPECT_EQ(Join({"a", "", "b"}, ","), "a,,b");
   EXPECT_EQ(Join({}, ","), "");
+}
+
+// The pieces as a plain search from separator to separator finds them, to hold every form against.
+Pieces ReferencePieces(std::string_view text, std::string_view separators) {
+  Pieces pieces(1);
+  for (char c : text) {
+    if (separators.find(c) != std::string_view::npos)
+      pieces.emplace_back();
+    else
+      pieces.back() += c;
+  }
+  return pieces;
+}
+
+TEST(Text, EveryFormOfTheSplitterGivesTheSamePieces) {
+  // Every text of up to six characters of "a", "," and "|": separators at either end, alone, in a row.
+  std::vector<std::string> texts = {""};
+  for (std::size_t from = 0; texts[from].size() < 6; ++from)
+    for (char c : {'a', ',', '|'}) texts.push_back(texts[from] + c);
+  for (const std::string& text : texts) {
+    SCOPED_TRACE("\"" + text + "\"");
+    const Pieces expected = ReferencePieces(text, ",");
+    EXPECT_EQ(Split(text, ','), expected);
+    const TextPieces view = SplitView(text, ',');
+    EXPECT_EQ(Pieces(view.begin(), TextPieces::iterator()), expected);
+    EXPECT_EQ(view.Count(), expected.size());
+    // Into fills what fits, counts all, and leaves the rest of its array alone.
+    std::array<std::string_view, 3> first = {"x", "x", "x"};
+    ASSERT_EQ(view.Into(first), expected.size());
+    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], i < expected.size() ? expected[i] : "x");
+    EXPECT_EQ(SplitAny(text, ",|"), ReferencePieces(text, ",|"));
+    EXPECT_EQ(TextPieces(text, ",|").Count(), ReferencePieces(text, ",|").size());
+    EXPECT_EQ(SplitAny(text, "|"), ReferencePieces(text, "|"));
+    EXPECT_EQ(SplitAny(text, ""), Pieces{text});
+  }
+  // A view's pieces point into the text itself.
+  const std::string text = "ab,cd";
+  EXPECT_EQ((*++SplitView(text, ',').begin()).data(), text.data() + 3);
 }
 
 TEST(Text, TrimRemovesAsciiAndUnicodeSpacesOnly) {

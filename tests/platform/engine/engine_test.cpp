@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/engine/transform.hpp"
 #include "platform/engine/type.hpp"
@@ -332,6 +334,97 @@ TEST_F(EngineTest, InactiveObjectsAreSearchedWhenAskedEvenAfterAMiss) {
   auto sought = object->AddComponent<Sought>();
   EXPECT_FALSE(engine.FindObjectOfType<Sought>());
   EXPECT_TRUE(engine.FindObjectOfType<Sought>(true) == sought);
+}
+
+struct Face {
+  virtual ~Face() = default;
+  int mark = 7;
+};
+class Base : public Component {};
+class Mid : public Base {};
+class Leaf final : public Mid {};
+class FaceFirst : public Face, public Component {};  // its component part sits behind another base
+
+TEST_F(EngineTest, HandlesAndLookUpsTurnTargetsIntoTheTypesTheyAre) {
+  auto object = engine.CreateObject("a");
+  Handle<Component> mid = object->AddComponent<Mid>();
+  Handle<Component> leaf = engine.CreateObject("b")->AddComponent<Leaf>();
+  Handle<FaceFirst> face_first = engine.CreateObject("c")->AddComponent<FaceFirst>();
+  Handle<Component> face = face_first;
+
+  EXPECT_TRUE(mid.As<Mid>() == mid);
+  EXPECT_TRUE(mid.As<Base>() == mid);
+  EXPECT_FALSE(mid.As<Leaf>());
+  EXPECT_TRUE(leaf.As<Base>() == leaf);
+  EXPECT_EQ(face.As<FaceFirst>().Get(), face_first.Get());
+  EXPECT_EQ(face.As<FaceFirst>()->mark, 7);
+  EXPECT_EQ(face_first.As<Component>().Get(), face.Get());
+
+  EXPECT_TRUE(object->GetComponent<Base>() == mid);
+  EXPECT_FALSE(object->GetComponent<Leaf>());
+  EXPECT_FALSE(object->GetComponent<Leaf>());  // a Mid is known not to be one: still none, still found
+  EXPECT_TRUE(object->GetComponent<Mid>() == mid);
+  EXPECT_TRUE(leaf->Object().GetComponent<Leaf>() == leaf);
+  EXPECT_TRUE(leaf->Object().GetComponent<Mid>() == leaf);
+  EXPECT_EQ(face_first->Object().GetComponent<FaceFirst>().Get(), face_first.Get());
+  EXPECT_EQ(engine.FindObjectsOfType<Base>().size(), 2u);
+  EXPECT_EQ(engine.FindObjectOfType<FaceFirst>().Get(), face_first.Get());
+
+  DestroyImmediate(*object);
+  EXPECT_FALSE(mid.As<Mid>());
+  EXPECT_FALSE(mid.As<Component>());
+}
+
+/// Services that note their making and their going, and what they still find while they go.
+std::vector<std::string>& ServiceJournal() {
+  static std::vector<std::string> journal;
+  return journal;
+}
+template <int N>
+struct Numbered {
+  explicit Numbered(Engine& engine) : engine(engine) { ServiceJournal().push_back("make " + std::to_string(N)); }
+  ~Numbered();
+  Engine& engine;
+};
+struct Needy {
+  // Makes the service it needs while it is made itself: that one is made first, and goes last.
+  explicit Needy(Engine& engine) : engine(engine) {
+    engine.Service<Numbered<2>>();
+    ServiceJournal().push_back("make needy");
+  }
+  ~Needy() {
+    ServiceJournal().push_back(std::string("needy goes, finds itself ") + (engine.FindService<Needy>() ? "yes" : "no") +
+                               ", 2 " + (engine.FindService<Numbered<2>>() ? "yes" : "no"));
+  }
+  Engine& engine;
+};
+template <int N>
+Numbered<N>::~Numbered() {
+  ServiceJournal().push_back("drop " + std::to_string(N) + (engine.FindService<Numbered<N>>() ? ", found" : ""));
+}
+
+TEST(EngineServices, AreMadeOnFirstUseAndGoInTheReverseOrderOfMaking) {
+  ServiceJournal().clear();
+  {
+    Engine engine;
+    EXPECT_EQ(engine.FindService<Numbered<1>>(), nullptr);
+    Numbered<1>& first = engine.Service<Numbered<1>>();
+    EXPECT_EQ(engine.FindService<Numbered<1>>(), &first);
+    EXPECT_EQ(&engine.Service<Numbered<1>>(), &first);
+    engine.Service<Needy>();
+    engine.Service<Numbered<3>>();
+    EXPECT_EQ(&engine.Service<Numbered<1>>(), &first);  // still the same after others were made
+    {
+      Engine fresh;  // starts without any
+      EXPECT_EQ(fresh.FindService<Numbered<1>>(), nullptr);
+      EXPECT_NE(&fresh.Service<Numbered<1>>(), &first);
+    }
+    ServiceJournal().push_back("fresh gone");
+    EXPECT_EQ(engine.FindService<Numbered<1>>(), &first);
+  }
+  EXPECT_EQ(ServiceJournal(),
+            (std::vector<std::string>{"make 1", "make 2", "make needy", "make 3", "make 1", "drop 1", "fresh gone",
+                                      "drop 3", "needy goes, finds itself no, 2 yes", "drop 2", "drop 1"}));
 }
 
 }  // namespace

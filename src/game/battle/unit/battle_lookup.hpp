@@ -22,14 +22,14 @@ template <class T>
 Handle<T> PresentInstance() {
   Engine* engine = Engine::CurrentOrNull();
   if (engine == nullptr) return {};
-  Handle<Component>& cached = engine->Service<SingleInstances>().Cached(typeid(T));
-  if (cached) return cached.template As<T>();
+  SingleInstances& instances = engine->Service<SingleInstances>();
+  if (Handle<T> cached = instances.template Cached<T>()) return cached;
   std::int64_t& missed = ClassSingleton<MissedLookup<T>>::Instance().frame;
   const std::int64_t frame = engine->Time().FrameCount();
   if (missed == frame) return {};
   Handle<T> found = engine->FindObjectOfType<T>();
   if (found) {
-    cached = found;
+    instances.Cache(found);
   } else {
     missed = frame;
   }

@@ -71,14 +71,17 @@ void NetworkDataManager::DisAction(const boost::json::value& action) {
     return;
   }
   static const boost::json::value kNone;
-  const boost::json::value* raw_v = fields->if_contains("v");
-  std::string action_v;
-  std::vector<std::string> value_list;
-  if (raw_v && raw_v->is_string()) {
-    action_v = std::string(raw_v->get_string());
-    value_list = Split(action_v, ',');
+  // The code and the value in one walk over the action's few fields, each the first of its key.
+  const boost::json::value* raw_v = nullptr;
+  const boost::json::value* raw_code = nullptr;
+  for (const boost::json::key_value_pair& field : *fields) {
+    const std::string_view key = field.key();
+    if (key == "v" && !raw_v) raw_v = &field.value();
+    if (key == "a" && !raw_code) raw_code = &field.value();
   }
-  const boost::json::value* raw_code = fields->if_contains("a");
+  // Handlers read the text in place; those that take the comma-separated pieces split it themselves.
+  std::string_view action_v;
+  if (raw_v && raw_v->is_string()) action_v = raw_v->get_string();
   if (!raw_code) return;
   if (!raw_code->is_int64() || raw_code->get_int64() < INT32_MIN || raw_code->get_int64() > INT32_MAX) {
     LogError("a reply action's code is not an integer: " + boost::json::serialize(action));
@@ -86,8 +89,8 @@ void NetworkDataManager::DisAction(const boost::json::value& action) {
   }
   const int32_t code = static_cast<int32_t>(raw_code->get_int64());
   bool handled = true;
-  Guarded("an exception was thrown when DisMessage. action " + std::to_string(code),
-          [&] { handled = DispatchAction(code, action_v, value_list, raw_v ? *raw_v : kNone); });
+  Guarded([code] { return "an exception was thrown when DisMessage. action " + std::to_string(code); },
+          [&] { handled = DispatchAction(code, action_v, raw_v ? *raw_v : kNone); });
   if (!handled) {
     LogWarning(Format("Unhandled action: {0}. Please check action handlers in NetworkDataManager.",
                       boost::json::serialize(action)));

@@ -63,33 +63,33 @@ class NetworkDataManager : public Singleton<NetworkDataManager> {
   void LoadSchema(const boost::json::value& msg_js);
   void DisAction(const boost::json::value& action);
   /// Runs one handler with its code; false when no handler has the code.
-  bool DispatchAction(int32_t code, const std::string& action_v, const std::vector<std::string>& value_list,
-                      const boost::json::value& raw_v);
+  /// `action_v` is the text of `raw_v`, or empty when that is no text.
+  bool DispatchAction(int32_t code, std::string_view action_v, const boost::json::value& raw_v);
 
   // Handlers of the reply actions.
-  void SetHuoBi(const std::string& action_v);
-  void UpdateRongLianLeftQuality(const std::string& action_v);
-  void SetShenBao(const std::string& action_v, eOpType op_type);
-  void SetSkin(const std::string& action_v, eOpType op_type);
-  void UnlockSkin(const std::string& action_v);
-  void SetForgeWearout(const std::string& action_v, bool load);
-  void SetKillReward(const std::string& action_v, bool load);
-  void SetCounter(const std::string& action_v, eOpType op_type);
-  void SetEquipBag(const std::string& action_v, eOpType op_type);
-  void LoadMatBag(const std::string& action_v, eOpType op_type);
-  void LoadCombineState(const std::string& action_v, eOpType op_type);
-  void NotifyGacha(const std::string& action_v);
-  void SetItemLimit(const std::string& action_v);
-  void LoadMapAssetInfo(const std::string& action_v, eOpType op_type);
-  void LoadDailyChestInfo(const std::string& action_v, eOpType op_type);
-  void LoadShopInfo(const std::string& action_v, eOpType op_type);
-  void LoadShengWangInfo(const std::string& action_v, eOpType op_type);
-  void LoadFreeForge(const std::string& action_v, eOpType op_type);
-  void LoadForgeRecipe(const std::string& action_v, eOpType op_type);
-  void LoadTiLiData(const std::string& action_v);
-  void LoadQuest(const std::string& action_v, eOpType op_type);
-  void LoadZhenXing(const std::string& action_v, eOpType op_type);
-  void ActivateZhenXing(const std::string& action_v);
+  void SetHuoBi(std::string_view action_v);
+  void UpdateRongLianLeftQuality(std::string_view action_v);
+  void SetShenBao(std::string_view action_v, eOpType op_type);
+  void SetSkin(std::string_view action_v, eOpType op_type);
+  void UnlockSkin(std::string_view action_v);
+  void SetForgeWearout(std::string_view action_v, bool load);
+  void SetKillReward(std::string_view action_v, bool load);
+  void SetCounter(std::string_view action_v, eOpType op_type);
+  void SetEquipBag(std::string_view action_v, eOpType op_type);
+  void LoadMatBag(std::string_view action_v, eOpType op_type);
+  void LoadCombineState(std::string_view action_v, eOpType op_type);
+  void NotifyGacha(std::string_view action_v);
+  void SetItemLimit(std::string_view action_v);
+  void LoadMapAssetInfo(std::string_view action_v, eOpType op_type);
+  void LoadDailyChestInfo(std::string_view action_v, eOpType op_type);
+  void LoadShopInfo(std::string_view action_v, eOpType op_type);
+  void LoadShengWangInfo(std::string_view action_v, eOpType op_type);
+  void LoadFreeForge(std::string_view action_v, eOpType op_type);
+  void LoadForgeRecipe(std::string_view action_v, eOpType op_type);
+  void LoadTiLiData(std::string_view action_v);
+  void LoadQuest(std::string_view action_v, eOpType op_type);
+  void LoadZhenXing(std::string_view action_v, eOpType op_type);
+  void ActivateZhenXing(std::string_view action_v);
 
   // Handlers of the unit actions.
   void LoadUnit(const std::vector<std::string>& action_v);
@@ -98,11 +98,11 @@ class NetworkDataManager : public Singleton<NetworkDataManager> {
   void SetUnitEquip(const std::vector<std::string>& action_v, eOpType op_type);
   void SetUnitGongFa(const std::vector<std::string>& action_v, eOpType op_type, int32_t type);
   void OnSetUnitsGongFaOver();
-  void SetUnitSkillSequenceSettings(const std::string& v, eOpType type);
-  void SetUnitActiveSkillSequenceSettingId(const std::string& v);
-  void SetTianShu(const std::string& action_v, eOpType op_type);
+  void SetUnitSkillSequenceSettings(std::string_view v, eOpType type);
+  void SetUnitActiveSkillSequenceSettingId(std::string_view v);
+  void SetTianShu(std::string_view action_v, eOpType op_type);
   void SetLingShou(const std::vector<std::string>& action_v, eOpType op_type);
-  void SetUnitLingShou(const std::string& action_v, eOpType op_type);
+  void SetUnitLingShou(std::string_view action_v, eOpType op_type);
   Handle<UnitControl> GetMsgUnit(std::string_view msg_hero) const;
 };
 

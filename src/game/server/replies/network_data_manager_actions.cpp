@@ -1,5 +1,7 @@
 // The handlers of the reply actions for currencies, skins, counters, the bags, limits, map assets,
 // shops, reputation, stamina, quests and formations.
+#include <array>
+
 #include <boost/json.hpp>
 
 #include "game/core/global_things.hpp"
@@ -42,7 +44,7 @@ bool IsMirroredHuoBi(int32_t type) {
 /// on it, so that one bad entry of a list costs only itself.
 Ref<ItemBase> ParseServerItem(const std::string& text) {
   Ref<ItemBase> item;
-  if (!Guarded("an item text of the server fails the item parser: " + text,
+  if (!Guarded([&] { return "an item text of the server fails the item parser: " + text; },
                [&] { item = item_links::ParseItem(text); })) {
     return {};
   }
@@ -50,10 +52,10 @@ Ref<ItemBase> ParseServerItem(const std::string& text) {
   return item;
 }
 
-/// "pos#rest" with a position of 0 or more; none otherwise.
-std::optional<std::pair<int32_t, std::string>> PositionAndText(const std::string& entry) {
-  std::vector<std::string> parts = Split(entry, '#');
-  if (parts.size() != 2) return std::nullopt;
+/// "pos#rest" with a position of 0 or more; none otherwise. The rest is a view into `entry`.
+std::optional<std::pair<int32_t, std::string_view>> PositionAndText(std::string_view entry) {
+  std::array<std::string_view, 2> parts;
+  if (SplitView(entry, '#').Into(parts) != parts.size()) return std::nullopt;
   int32_t pos = TolerantInt(parts[0], -1);
   if (pos < 0) return std::nullopt;
   return std::pair{pos, parts[1]};
@@ -63,18 +65,21 @@ std::optional<std::pair<int32_t, std::string>> PositionAndText(const std::string
 /// "pos#item" puts the item at pos, and `placed` follows for it; otherwise each entry is a position that
 /// `remove` empties.
 template <class Placed, class Remove>
-void ApplyBagEntries(const std::string& action_v, eOpType op_type, Placed placed, Remove remove) {
-  std::vector<std::string> entries = Split(action_v, ',');
-  for (std::size_t index = 0; index < entries.size(); ++index) {
-    const std::string& entry = entries[index];
+void ApplyBagEntries(std::string_view action_v, eOpType op_type, Placed placed, Remove remove) {
+  std::string item_text;  // one buffer for the item parser's texts
+  std::size_t index = 0;
+  for (std::string_view entry : SplitView(action_v, ',')) {
+    const std::size_t at = index++;
     if (entry.empty()) continue;
     if (op_type == eOpType::Load) {
-      if (Ref<ItemBase> item = ParseServerItem(entry))
-        WithDialog<EquipBag>([&](EquipBag& bag) { bag.AddItem(item, static_cast<int32_t>(index), true); });
+      item_text.assign(entry);
+      if (Ref<ItemBase> item = ParseServerItem(item_text))
+        WithDialog<EquipBag>([&](EquipBag& bag) { bag.AddItem(item, static_cast<int32_t>(at), true); });
     } else if (op_type == eOpType::Update) {
       auto update = PositionAndText(entry);
       if (!update) continue;
-      Ref<ItemBase> item = ParseServerItem(update->second);
+      item_text.assign(update->second);
+      Ref<ItemBase> item = ParseServerItem(item_text);
       if (!item) continue;
       WithDialog<EquipBag>([&](EquipBag& bag) { bag.AddItem(item, update->first, false); });
       placed(item);
@@ -87,10 +92,10 @@ void ApplyBagEntries(const std::string& action_v, eOpType op_type, Placed placed
 
 }  // namespace
 
-void NetworkDataManager::SetHuoBi(const std::string& action_v) {
-  for (const std::string& entry : Split(action_v, ',')) {
-    std::vector<std::string> fields = Split(entry, '^');
-    if (fields.size() != 3) continue;
+void NetworkDataManager::SetHuoBi(std::string_view action_v) {
+  for (std::string_view entry : SplitView(action_v, ',')) {
+    std::array<std::string_view, 3> fields;
+    if (SplitView(entry, '^').Into(fields) != fields.size()) continue;
     int32_t type = TolerantInt(fields[0]);
     int32_t total = TolerantInt(fields[1]);
     int32_t added = TolerantInt(fields[2]);
@@ -105,30 +110,31 @@ void NetworkDataManager::SetHuoBi(const std::string& action_v) {
   WithDialog<HeroInfoDlg>([](HeroInfoDlg& hero) { hero.CheckLevelUpRedPoint(); });
 }
 
-void NetworkDataManager::UpdateRongLianLeftQuality(const std::string& action_v) {
+void NetworkDataManager::UpdateRongLianLeftQuality(std::string_view action_v) {
   Data()->UpdateRongLianLeftQuality(TolerantInt(action_v));
 }
 
-void NetworkDataManager::SetShenBao(const std::string& action_v, eOpType op_type) {
-  LogInfo("load shenbao:" + action_v);
-  player_links::SetShenBao(action_v, op_type == eOpType::Load);
+void NetworkDataManager::SetShenBao(std::string_view action_v, eOpType op_type) {
+  const std::string text(action_v);
+  LogInfo("load shenbao:" + text);
+  player_links::SetShenBao(text, op_type == eOpType::Load);
 }
 
-void NetworkDataManager::SetSkin(const std::string& action_v, eOpType) {
-  LogInfo("load Skin:" + action_v);
-  for (const std::string& entry : Split(action_v, '|')) {
+void NetworkDataManager::SetSkin(std::string_view action_v, eOpType) {
+  LogInfo("load Skin:" + std::string(action_v));
+  for (std::string_view entry : SplitView(action_v, '|')) {
     if (entry.empty()) continue;
-    std::vector<std::string> fields = Split(entry, '^');
-    if (fields.size() != 2) continue;
-    Guarded("a skin state is skipped: " + entry,
+    std::array<std::string_view, 2> fields;
+    if (SplitView(entry, '^').Into(fields) != fields.size()) continue;
+    Guarded("a skin state is skipped: " + std::string(entry),
             [&] { Data()->SetSkinState(ParseInt32(fields[0]), ParseInt32(fields[1])); });
   }
   WithDialog<ActivityDlg>([](ActivityDlg& activity) { activity.RefreshBuySkinBtn(); });
 }
 
-void NetworkDataManager::UnlockSkin(const std::string& action_v) {
+void NetworkDataManager::UnlockSkin(std::string_view action_v) {
   if (action_v.empty()) return;
-  LogWarning("unlock Skin:" + action_v);
+  LogWarning("unlock Skin:" + std::string(action_v));
   int32_t skin_id = ParseInt32(action_v);
   Data()->SetSkinState(skin_id, 0);
   Ref<SkinDataStatic> skin = GlobalSkinTable::Instance().SeekData(skin_id);
@@ -141,29 +147,29 @@ void NetworkDataManager::UnlockSkin(const std::string& action_v) {
   WithDialog<ActivityDlg>([](ActivityDlg& activity) { activity.RefreshBuySkinBtn(); });
 }
 
-void NetworkDataManager::SetForgeWearout(const std::string& action_v, bool) {
+void NetworkDataManager::SetForgeWearout(std::string_view action_v, bool) {
   Data()->SetForgeWearout(TolerantInt(action_v));
 }
 
-void NetworkDataManager::SetKillReward(const std::string& action_v, bool) {
-  player_links::LoadKillRewardText(action_v);
+void NetworkDataManager::SetKillReward(std::string_view action_v, bool) {
+  player_links::LoadKillRewardText(std::string(action_v));
 }
 
-void NetworkDataManager::SetCounter(const std::string& action_v, eOpType op_type) {
+void NetworkDataManager::SetCounter(std::string_view action_v, eOpType op_type) {
   Handle<DataControl> data = Data();
   if (op_type == eOpType::Load) data->ClearAllCounter();
-  for (const std::string& entry : Split(action_v, '|')) {
+  for (std::string_view entry : SplitView(action_v, '|')) {
     if (entry.empty()) continue;
-    std::vector<std::string> fields = Split(entry, '^');
-    if (fields.size() < 2) {
-      LogError("a counter entry without its value is skipped: " + entry);
+    std::array<std::string_view, 2> fields;
+    if (SplitView(entry, '^').Into(fields) < fields.size()) {
+      LogError("a counter entry without its value is skipped: " + std::string(entry));
       continue;
     }
     data->SetCounter(TolerantInt(fields[0]), TolerantInt(fields[1]));
   }
 }
 
-void NetworkDataManager::SetEquipBag(const std::string& action_v, eOpType op_type) {
+void NetworkDataManager::SetEquipBag(std::string_view action_v, eOpType op_type) {
   ApplyBagEntries(
       action_v, op_type,
       [](const Ref<ItemBase>& item) {
@@ -177,7 +183,7 @@ void NetworkDataManager::SetEquipBag(const std::string& action_v, eOpType op_typ
       [](int32_t pos) { WithDialog<EquipBag>([&](EquipBag& bag) { bag.RemoveItem(pos); }); });
 }
 
-void NetworkDataManager::LoadMatBag(const std::string& action_v, eOpType op_type) {
+void NetworkDataManager::LoadMatBag(std::string_view action_v, eOpType op_type) {
   ApplyBagEntries(
       action_v, op_type, [](const Ref<ItemBase>&) {},
       [](int32_t pos) { WithDialog<EquipBag>([&](EquipBag& bag) { bag.RemoveMat(pos); }); });
@@ -185,17 +191,18 @@ void NetworkDataManager::LoadMatBag(const std::string& action_v, eOpType op_type
   WithDialog<HeroInfoDlg>([](HeroInfoDlg& hero) { hero.CheckLevelUpRedPoint(); });
 }
 
-void NetworkDataManager::LoadCombineState(const std::string& action_v, eOpType op_type) {
+void NetworkDataManager::LoadCombineState(std::string_view action_v, eOpType op_type) {
   AccountData& account = Data()->_account;
   if (op_type == eOpType::Load) account.ClearCombineState();
-  for (const std::string& entry : Split(action_v, '|')) {
+  for (std::string_view entry : SplitView(action_v, '|')) {
     if (entry.empty()) continue;
-    std::vector<std::string> fields = Split(entry, '^');
-    if (fields.size() == 2) account.SetCombineState(TolerantInt(fields[0]), TolerantInt(fields[1]));
+    std::array<std::string_view, 2> fields;
+    if (SplitView(entry, '^').Into(fields) == fields.size())
+      account.SetCombineState(TolerantInt(fields[0]), TolerantInt(fields[1]));
   }
 }
 
-void NetworkDataManager::NotifyGacha(const std::string& action_v) {
+void NetworkDataManager::NotifyGacha(std::string_view action_v) {
   ItemList items;
   for (const std::string& entry : Split(action_v, ','))
     if (!entry.empty())
@@ -203,7 +210,7 @@ void NetworkDataManager::NotifyGacha(const std::string& action_v) {
   WithDialog<DengXianTaiDlg>([&](DengXianTaiDlg& dialog) { dialog.NotifyGachaItems(items); });
 }
 
-void NetworkDataManager::SetItemLimit(const std::string& action_v) {
+void NetworkDataManager::SetItemLimit(std::string_view action_v) {
   AccountData& account = Data()->_account;
   for (const std::string& entry : Split(action_v, '|')) {
     if (entry.empty()) continue;
@@ -225,7 +232,7 @@ void NetworkDataManager::SetItemLimit(const std::string& action_v) {
   player_links::RefreshDailyLimitShow();
 }
 
-void NetworkDataManager::LoadMapAssetInfo(const std::string& action_v, eOpType op_type) {
+void NetworkDataManager::LoadMapAssetInfo(std::string_view action_v, eOpType op_type) {
   for (const std::string& entry : Split(action_v, '|')) {
     if (entry.empty()) continue;
     Guarded("a map asset state is skipped: " + entry, [&] {
@@ -240,13 +247,13 @@ void NetworkDataManager::LoadMapAssetInfo(const std::string& action_v, eOpType o
   }
 }
 
-void NetworkDataManager::LoadDailyChestInfo(const std::string& action_v, eOpType) {
+void NetworkDataManager::LoadDailyChestInfo(std::string_view action_v, eOpType) {
   for (const std::string& entry : Split(action_v, ','))
     if (!entry.empty())
       Guarded("a daily chest is skipped: " + entry, [&] { player_links::SetDailyChestUsed(ParseInt32(entry)); });
 }
 
-void NetworkDataManager::LoadShopInfo(const std::string& action_v, eOpType op_type) {
+void NetworkDataManager::LoadShopInfo(std::string_view action_v, eOpType op_type) {
   std::vector<std::string> fields = Split(action_v, '_');
   Handle<ShopManager> shops = ShopManager::Instance();
   if (op_type == eOpType::Load) {
@@ -269,12 +276,12 @@ void NetworkDataManager::LoadShopInfo(const std::string& action_v, eOpType op_ty
   WithDialog<ActivityDlg>([](ActivityDlg& activity) { activity.RefreshShopButtons(); });
 }
 
-void NetworkDataManager::LoadShengWangInfo(const std::string& action_v, eOpType op_type) {
+void NetworkDataManager::LoadShengWangInfo(std::string_view action_v, eOpType op_type) {
   Handle<DataControl> data = Data();
   const bool is_update = op_type == eOpType::Update;
   if (op_type == eOpType::Load) data->_account._shengwangs.clear();
   const GlobalShengWangTable& table = GlobalShengWangTable::Instance();
-  for (const std::string& entry : Split(action_v, ',')) {
+  for (std::string_view entry : SplitView(action_v, ',')) {
     Ref<ShengWangData> parsed = ShengWangData::LoadFromStrStateful(entry);
     if (!parsed) continue;
     std::string name = ShengWangData::GetZhenYingName(parsed->_id);
@@ -312,13 +319,13 @@ void NetworkDataManager::LoadShengWangInfo(const std::string& action_v, eOpType 
   player_links::RefreshDailyLimitShow();
 }
 
-void NetworkDataManager::LoadFreeForge(const std::string& action_v, eOpType) {
+void NetworkDataManager::LoadFreeForge(std::string_view action_v, eOpType) {
   Data()->_account._forge_lv = TolerantInt(action_v);
 }
 
-void NetworkDataManager::LoadForgeRecipe(const std::string&, eOpType) {}
+void NetworkDataManager::LoadForgeRecipe(std::string_view, eOpType) {}
 
-void NetworkDataManager::LoadTiLiData(const std::string& action_v) {
+void NetworkDataManager::LoadTiLiData(std::string_view action_v) {
   Ref<TiLiData> tili = TiLiData::LoadFromString(action_v);
   if (!tili) return;
   Data()->SetTiLi(*tili);
@@ -326,27 +333,29 @@ void NetworkDataManager::LoadTiLiData(const std::string& action_v) {
     WithDialog<EquipBag>([&](EquipBag& bag) { bag.RecordAddedHuoBi(eItemType::TiLi, tili->_delta); });
 }
 
-void NetworkDataManager::LoadQuest(const std::string& action_v, eOpType op_type) {
+void NetworkDataManager::LoadQuest(std::string_view action_v, eOpType op_type) {
+  const std::string text(action_v);
   switch (op_type) {
-    case eOpType::Load: player_links::LoadAllQuest(action_v); break;
-    case eOpType::Update: player_links::UpdateQuest(action_v); break;
-    default: player_links::RemoveQuest(action_v); break;
+    case eOpType::Load: player_links::LoadAllQuest(text); break;
+    case eOpType::Update: player_links::UpdateQuest(text); break;
+    default: player_links::RemoveQuest(text); break;
   }
 }
 
-void NetworkDataManager::LoadZhenXing(const std::string& action_v, eOpType op_type) {
-  LogInfo("load zhenxing:" + action_v);
+void NetworkDataManager::LoadZhenXing(std::string_view action_v, eOpType op_type) {
+  const std::string text(action_v);
+  LogInfo("load zhenxing:" + text);
   WithDialog<ZhenXingDlg>([&](ZhenXingDlg& dialog) {
     if (op_type == eOpType::Load)
-      dialog.LoadAllZhenXing(action_v);
+      dialog.LoadAllZhenXing(text);
     else
-      dialog.UpdateZhenXing(action_v);
+      dialog.UpdateZhenXing(text);
   });
   player_links::ReloadAllUnit();
 }
 
-void NetworkDataManager::ActivateZhenXing(const std::string& action_v) {
-  LogInfo("activate zhenxing:" + action_v);
+void NetworkDataManager::ActivateZhenXing(std::string_view action_v) {
+  LogInfo("activate zhenxing:" + std::string(action_v));
   Data()->_account._zhenfa_id = TolerantInt(action_v);
 }
 

@@ -181,7 +181,7 @@ void NetworkDataManager::SetUnitGongFa(const std::vector<std::string>& action_v,
 
 void NetworkDataManager::OnSetUnitsGongFaOver() { RefreshHeroDialog(); }
 
-void NetworkDataManager::SetUnitSkillSequenceSettings(const std::string& v, eOpType type) {
+void NetworkDataManager::SetUnitSkillSequenceSettings(std::string_view v, eOpType type) {
   if (v.empty()) return;
   if (type == eOpType::Load) {
     for (const std::string& entry : Split(v, ',')) {
@@ -207,14 +207,14 @@ void NetworkDataManager::SetUnitSkillSequenceSettings(const std::string& v, eOpT
   RefreshHeroDialog();
 }
 
-void NetworkDataManager::SetUnitActiveSkillSequenceSettingId(const std::string& v) {
+void NetworkDataManager::SetUnitActiveSkillSequenceSettingId(std::string_view v) {
   std::vector<std::string> fields = Split(v, '_');
   if (v.empty() || fields.size() != 2) return;
   if (Handle<UnitControl> hero = GetMsgUnit(fields[0]))
     player_links::SetActiveSkillSequenceSettingId(hero, TolerantInt(fields[1]));
 }
 
-void NetworkDataManager::SetTianShu(const std::string& action_v, eOpType op_type) {
+void NetworkDataManager::SetTianShu(std::string_view action_v, eOpType op_type) {
   Handle<DataControl> data = Data();
   if (op_type == eOpType::Load) data->ClearTianShuXinFa();
   for (const std::string& entry : Split(action_v, '|'))
@@ -242,7 +242,7 @@ void NetworkDataManager::SetLingShou(const std::vector<std::string>& action_v, e
   }
 }
 
-void NetworkDataManager::SetUnitLingShou(const std::string& action_v, eOpType op_type) {
+void NetworkDataManager::SetUnitLingShou(std::string_view action_v, eOpType op_type) {
   if (op_type == eOpType::Update) {
     std::vector<std::string> fields = Split(action_v, '_');
     if (fields.size() != 2) return;

@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
@@ -27,14 +28,18 @@ void WithManager(F&& call) {
 }
 
 /// Runs `work`; an error it raises is logged with `what` and goes no further, so that one malformed
-/// entry or action costs only itself.
-template <class F>
-bool Guarded(std::string_view what, F&& work) {
+/// entry or action costs only itself. `what` is a text, or a function that makes it: a text made of the
+/// entry is then made only when the entry fails, not for each of the thousands that do not.
+template <class What, class F>
+bool Guarded(const What& what, F&& work) {
   try {
     work();
     return true;
   } catch (const std::exception& error) {
-    LogError(std::string(what) + ": " + error.what());
+    if constexpr (std::is_invocable_v<const What&>)
+      LogError(what() + ": " + error.what());
+    else
+      LogError(std::string(std::string_view(what)) + ": " + error.what());
     return false;
   }
 }

@@ -24,7 +24,7 @@ inline void AddItemServices(Engine& engine) {
   engine.CreateObject("data")->AddComponent<DataControl>();
   auto things = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
   things->_equip_type_texes.assign(10, MakeRef<Texture>(2, 2));
-  engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = things;
+  engine.Service<SingleInstances>().Cache(things);
 }
 
 /// Puts `widget`'s object under a new object of its own, in its place.

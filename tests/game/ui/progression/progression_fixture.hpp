@@ -47,7 +47,7 @@ class ProgressionFixture : public TableFixture {
     data = engine.CreateObject("data")->AddComponent<DataControl>();
     auto things = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
     things->_equip_type_texes.assign(10, MakeRef<Texture>(2, 2));
-    engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = things;
+    engine.Service<SingleInstances>().Cache(things);
     block = AddFilled<NetworkBlock>(*engine.CreateObject("NetworkBlock"));
     StepFrames(1);
     DialogRecorder::Current().Clear();

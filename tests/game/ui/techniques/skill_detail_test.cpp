@@ -200,7 +200,7 @@ TEST_F(SkillDetailTest, ADivineSenseCostOfThreeLightsTheSpentPips) {
 
 TEST_F(SkillDetailTest, ALoadoutSlotShowsAddOrItsTechniqueRedWhenNotLearned) {
   Handle<GlobalThings> art = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
-  engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = art;
+  engine.Service<SingleInstances>().Cache(art);
   art->_add_icon = MakeRef<Texture>();
   art->_item_skill_bg_disable = MakeRef<Texture>();
   art->_item_skill_icon_bgs = {MakeRef<Texture>(), MakeRef<Texture>(), MakeRef<Texture>()};

@@ -50,7 +50,7 @@ class TechniqueBooksTest : public TableFixture {
                "id,name,attr,tag,texiao_lv,desc,skill_type,lvup_group,require,quality\n6001,Calm,,calm,,,1,0,,1\n");
     EXPECT_TRUE(LoadTable<GlobalXinFaTable>("XinFa.csv"));
     engine.CreateObject("utils")->AddComponent<Utils>();
-    engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = art;
+    engine.Service<SingleInstances>().Cache(art);
   }
 
   Handle<BookDetailShow> Detail() {

@@ -39,7 +39,7 @@ class TechniqueSlotsTest : public EngineFixture {
  protected:
   TechniqueSlotsTest() {
     engine.CreateObject("utils")->AddComponent<Utils>();
-    engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = art;
+    engine.Service<SingleInstances>().Cache(art);
     art->_add_icon = add_icon;
     art->_locked_icon = locked_icon;
     art->_item_skill_bg_disable = MakeRef<Texture>();
@@ -284,7 +284,7 @@ TEST_F(HeartMethodSlotValidityTest, AHeartMethodInAnOpenFlaggedSlotIsValid) {
 
 TEST_F(HeartMethodSlotValidityTest, ALearnedSlotTakesItsGradeColourAndLevelZeroTurnsGrey) {
   Handle<GlobalThings> art = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
-  engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = art;
+  engine.Service<SingleInstances>().Cache(art);
   art->_item_skill_icon_bgs = {MakeRef<Texture>()};
   Handle<GongFaItem> drawn = AddFilled<GongFaItem>(*engine.CreateObject("drawn"));
   drawn->_main_type = static_cast<int32_t>(eItemType::XinFa);

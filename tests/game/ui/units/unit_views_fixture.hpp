@@ -72,7 +72,7 @@ class UnitViewsFixture : public TableFixture {
     BuildObjects(engine, boost::json::parse(kUtils), "utils", false);
     utils = Utils::Instance();
     things = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
-    engine.Service<SingleInstances>().Cached(typeid(GlobalThings)) = things;
+    engine.Service<SingleInstances>().Cache(things);
     for (int i = 0; i < 8; ++i) things->_wuxing_icons.push_back(MakeRef<Texture>());
     for (int i = 0; i < 9; ++i) things->_equip_type_texes.push_back(MakeRef<Texture>());
     Handle<GameObject> managers = engine.CreateObject("managers");
