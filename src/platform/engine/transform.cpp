@@ -31,12 +31,11 @@ glm::vec3 Divide(const glm::vec3& value, const glm::vec3& divisor) {
 Transform::~Transform() = default;
 
 void Transform::MarkDirty() {
-  if (_dirty) {
-    ++_version;
-  } else {
-    _dirty = true;
-    ++_version;
-  }
+  _dirty = true;
+  _inverse_stale = true;
+  _rotation_stale = true;
+  _scale_stale = true;
+  ++_version;
   if (GameObject& object = Object(); !object._watchers.empty()) object.NotifyMoved();
   for (Transform* child : _children) child->MarkDirty();
 }
@@ -49,6 +48,14 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
     _dirty = false;
   }
   return _world;
+}
+
+const glm::mat4& Transform::WorldToLocalMatrix() const {
+  if (_inverse_stale) {
+    _world_inverse = glm::inverse(LocalToWorldMatrix());
+    _inverse_stale = false;
+  }
+  return _world_inverse;
 }
 
 std::uint64_t Transform::Version() const {
@@ -81,7 +88,13 @@ void Transform::SetPosition(const glm::vec3& position) {
   SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
 
-glm::quat Transform::Rotation() const { return _parent ? _parent->Rotation() * _local_rotation : _local_rotation; }
+glm::quat Transform::Rotation() const {
+  if (_rotation_stale) {
+    _world_rotation = _parent ? _parent->Rotation() * _local_rotation : _local_rotation;
+    _rotation_stale = false;
+  }
+  return _world_rotation;
+}
 
 void Transform::SetRotation(const glm::quat& rotation) {
   SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation);
@@ -90,7 +103,13 @@ void Transform::SetRotation(const glm::quat& rotation) {
 glm::vec3 Transform::EulerAngles() const { return brevink::EulerAngles(Rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Euler(degrees)); }
 
-glm::vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _local_scale : _local_scale; }
+glm::vec3 Transform::LossyScale() const {
+  if (_scale_stale) {
+    _lossy_scale = _parent ? _parent->LossyScale() * _local_scale : _local_scale;
+    _scale_stale = false;
+  }
+  return _lossy_scale;
+}
 
 glm::vec3 Transform::Forward() const { return Rotation() * kForward; }
 void Transform::SetForward(const glm::vec3& forward) { SetRotation(LookRotation(forward, kUp)); }
@@ -201,6 +220,10 @@ void Transform::Detach() {
     }
   }
   _parent = nullptr;
+  // Without a parent the world rotation and scale are the local ones again; the world matrix is kept
+  // as it stood, as it always was for a detached object.
+  _rotation_stale = true;
+  _scale_stale = true;
 }
 
 void Transform::SetParent(Transform* parent, bool world_position_stays) {

@@ -77,7 +77,7 @@ class Transform final : public Component {
   glm::vec3 InverseTransformVector(const glm::vec3& vector) const;
 
   const glm::mat4& LocalToWorldMatrix() const;
-  glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+  const glm::mat4& WorldToLocalMatrix() const;
 
   /// Counts every change of this transform's world pose; physics compares it to notice moves.
   std::uint64_t Version() const;
@@ -95,8 +95,16 @@ class Transform final : public Component {
   glm::vec3 _local_position{0, 0, 0};
   glm::quat _local_rotation{1, 0, 0, 0};
   glm::vec3 _local_scale{1, 1, 1};
+  // The world pose, each part worked out when first asked for after a change of this transform or of
+  // a parent: physics, movement and aiming read the poses of a crowd many times a frame.
   mutable glm::mat4 _world{1};
+  mutable glm::mat4 _world_inverse{1};
+  mutable glm::quat _world_rotation{1, 0, 0, 0};
+  mutable glm::vec3 _lossy_scale{1, 1, 1};
   mutable bool _dirty = true;
+  mutable bool _inverse_stale = true;
+  mutable bool _rotation_stale = true;
+  mutable bool _scale_stale = true;
   mutable std::uint64_t _version = 0;
 };
 

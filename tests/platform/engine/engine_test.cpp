@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -91,6 +92,43 @@ TEST_F(EngineTest, ReparentingKeepsTheWorldPose) {
   EXPECT_NEAR(local.z, 0, 1e-5);
   parent->Transform().SetPosition({0, 0, 0});
   EXPECT_NEAR(child->Transform().Position().z, 5, 1e-5);
+}
+
+TEST_F(EngineTest, TheWorldPoseFollowsEveryChangeOfTheTransformOrItsParents) {
+  auto root = engine.CreateObject("root");
+  auto middle = engine.CreateObject("middle");
+  auto leaf = engine.CreateObject("leaf");
+  middle->Transform().SetParent(&root->Transform(), false);
+  leaf->Transform().SetParent(&middle->Transform(), false);
+  leaf->Transform().SetLocalPosition({0, 0, 1});
+  auto expect_pose = [&](glm::quat rotation, glm::vec3 scale, glm::vec3 position) {
+    const Transform& t = leaf->Transform();
+    EXPECT_NEAR(std::abs(glm::dot(t.Rotation(), rotation)), 1, 1e-5);
+    EXPECT_NEAR(glm::distance(t.LossyScale(), scale), 0, 1e-5);
+    EXPECT_NEAR(glm::distance(t.Position(), position), 0, 1e-4);
+    // Back through the parent's inverse, as a move in world space goes.
+    const Transform* parent = t.Parent().Get();
+    const glm::vec3 local = parent ? parent->InverseTransformPoint(position) : position;
+    EXPECT_NEAR(glm::distance(local, t.LocalPosition()), 0, 1e-4);
+  };
+  // Read once, so that each step below meets poses that were worked out before it.
+  expect_pose({1, 0, 0, 0}, {1, 1, 1}, {0, 0, 1});
+  root->Transform().SetLocalEulerAngles({0, 90, 0});
+  const glm::quat turn = root->Transform().Rotation();
+  expect_pose(turn, {1, 1, 1}, {1, 0, 0});
+  middle->Transform().SetLocalScale({2, 2, 2});
+  expect_pose(turn, {2, 2, 2}, {2, 0, 0});
+  root->Transform().SetLocalPosition({0, 5, 0});
+  expect_pose(turn, {2, 2, 2}, {2, 5, 0});
+  // A new parent chain, kept in the world, and then left in place.
+  auto other = engine.CreateObject("other");
+  other->Transform().SetLocalScale({3, 3, 3});
+  middle->Transform().SetParent(&other->Transform(), true);
+  expect_pose(turn, {2, 2, 2}, {2, 5, 0});
+  other->Transform().SetLocalPosition({1, 0, 0});
+  expect_pose(turn, {2, 2, 2}, {3, 5, 0});
+  leaf->Transform().SetParent(static_cast<Transform*>(nullptr), false);
+  expect_pose({1, 0, 0, 0}, {1, 1, 1}, {0, 0, 1});
 }
 
 TEST_F(EngineTest, FindByPathWalksNamesFromARootAndSkipsRootsThatLackTheRest) {
