@@ -474,14 +474,19 @@ void Engine::DestroyNow(GameObject& object) {
 
 void Engine::RunDestroys() {
   const double now = _time._game_time;
+  // One pass: the due ones go to the destroy lists in the order they were asked for, the rest close up.
+  std::size_t kept = 0;
   for (std::size_t index = 0; index < _timed_destroys.size(); ++index) {
-    if (_timed_destroys[index].due > now) continue;
-    auto due = std::move(_timed_destroys[index]);
-    _timed_destroys.erase(_timed_destroys.begin() + static_cast<std::ptrdiff_t>(index));
-    --index;
-    if (due.object) _destroy_objects.push_back(due.object);
-    if (due.component) _destroy_components.push_back(due.component);
+    TimedDestroy& timed = _timed_destroys[index];
+    if (timed.due > now) {
+      if (index != kept) _timed_destroys[kept] = std::move(timed);
+      ++kept;
+      continue;
+    }
+    if (timed.object) _destroy_objects.push_back(timed.object);
+    if (timed.component) _destroy_components.push_back(timed.component);
   }
+  _timed_destroys.erase(_timed_destroys.begin() + static_cast<std::ptrdiff_t>(kept), _timed_destroys.end());
   while (!_destroy_objects.empty() || !_destroy_components.empty()) {
     auto components = std::move(_destroy_components);
     _destroy_components.clear();

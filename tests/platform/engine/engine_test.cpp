@@ -79,6 +79,32 @@ TEST_F(EngineTest, DelayedDestroyFollowsScaledTime) {
   EXPECT_FALSE(object);
 }
 
+TEST_F(EngineTest, DelayedDestroysFallDueInTheOrderAskedWhileTheRestWait) {
+  std::vector<Handle<GameObject>> objects;
+  for (const char* name : {"a", "b", "c", "d"}) {
+    objects.push_back(engine.CreateObject(name));
+    objects.back()->AddComponent<Recorder>();
+  }
+  Destroy(*objects[0], 0.5f);
+  Destroy(*objects[1], 1.5f);
+  Destroy(*objects[2], 0.5f);
+  Destroy(*objects[3], 0.2f);
+  auto destroyed = [this] {
+    std::vector<std::string> names;
+    for (const std::string& entry : journal) {
+      if (entry.ends_with(".OnDestroy")) names.push_back(entry.substr(0, entry.find('.')));
+    }
+    return names;
+  };
+  StepSeconds(0.3f);
+  EXPECT_EQ(destroyed(), (std::vector<std::string>{"d"}));
+  StepSeconds(0.3f);
+  EXPECT_EQ(destroyed(), (std::vector<std::string>{"d", "a", "c"}));
+  EXPECT_TRUE(objects[1]);
+  StepSeconds(1.0f);
+  EXPECT_EQ(destroyed(), (std::vector<std::string>{"d", "a", "c", "b"}));
+}
+
 TEST_F(EngineTest, ReparentingKeepsTheWorldPose) {
   auto parent = engine.CreateObject("p");
   parent->Transform().SetPosition({10, 0, 0});
