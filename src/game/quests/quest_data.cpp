@@ -121,8 +121,7 @@ bool QuestData::IsAutoSubmit() const {
 bool QuestData::IsTrackable() const {
   const eQuestState state = GetState();
   if (!IsActive(state)) return false;
-  Ref<QuestDataStatic> row = Row();
-  return row && !row->GetStatefulTrack(state)->empty();
+  return GlobalQuest::Instance().HasStatefulTrack(_id, state);
 }
 
 void QuestData::CheckEnemyKill(int32_t enemy_id, const Ref<QuestGroupData>& group) {

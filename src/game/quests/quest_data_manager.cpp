@@ -396,10 +396,12 @@ void QuestDataManager::OnSubmitQuestOver(int32_t error_code) {
 }
 
 void QuestDataManager::RefreshQuestUnitState(int32_t quest_id) {
-  // A full load asks this of every quest, and most affect no asset: those are answered by reading the
-  // row in place, without taking shares of it or of its list.
-  const Ref<QuestDataStatic>* found = GlobalQuest::Instance().Rows().Find(quest_id);
-  if (!found || !*found || (*found)->StateAffectedMapAssetIds()->empty()) return;
+  // A full load asks this of every quest, and most affect no asset: those are answered by the table's
+  // index, without reaching their rows.
+  const GlobalQuest& table = GlobalQuest::Instance();
+  if (!table.AffectsMapAssets(quest_id)) return;
+  const Ref<QuestDataStatic>* found = table.Rows().Find(quest_id);
+  if (!found || !*found) return;
   const Ref<QuestDataStatic> row = *found;  // held: refreshing a marker may run any code
   const QuestTrackArray held_list = row->StateAffectedMapAssetIds();
   for (int32_t id : *held_list) {

@@ -208,6 +208,7 @@ void QuestDataManager::ShowOrHideQuestTrace(bool is_show) {
 void QuestDataManager::GetTrackingTargets() {
   const Ref<QuestGroupData>& main = _quest_group_tracking_list[QuestTrackingMainIndex];
   const Ref<QuestGroupData>& side = _quest_group_tracking_list[QuestTrackingSubIndex];
+  const GlobalQuest& table = GlobalQuest::Instance();
   // The tracked groups first, main before side, then the others in list order; walked in place rather
   // than through a reordered copy of the list, which a full load would pay for every group.
   auto add_targets = [&](const Ref<QuestGroupData>& group) {
@@ -218,8 +219,9 @@ void QuestDataManager::GetTrackingTargets() {
       const eQuestState state = quest->GetState();
       const bool can_track = state == eQuestState::InProgress || state == eQuestState::ProgressFull ||
                              (state == eQuestState::Valid && tracked);
-      if (!can_track) continue;
-      const Ref<QuestDataStatic>* found = GlobalQuest::Instance().Rows().Find(quest->_id);
+      // Most quests track nothing: the table's index says so without their rows.
+      if (!can_track || !table.HasStatefulTrack(quest->_id, state)) continue;
+      const Ref<QuestDataStatic>* found = table.Rows().Find(quest->_id);
       if (!found || !*found) continue;
       // Read in place: nothing runs between here and the last use of the row but the row's own getter.
       const Ref<QuestDataStatic>& row = *found;

@@ -1,6 +1,7 @@
 #include "game/tables/quests/quest_table.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/core/localization_service.hpp"
 #include "game/items/item_base.hpp"
@@ -28,6 +29,23 @@ namespace {
 
 constexpr char kListSeparator = '|';
 constexpr char kStoryAssetSeparator = ':';
+
+/// What QuestDataStatic::TrackBits holds: whether it was read, and which states track any asset.
+constexpr uint8_t kTrackBitsRead = 1;
+constexpr uint8_t kValidTracks = 2;
+constexpr uint8_t kInprogressTracks = 4;
+constexpr uint8_t kFullProgressTracks = 8;
+constexpr uint8_t kAnyTracks = kValidTracks | kInprogressTracks | kFullProgressTracks;
+
+/// The bit of the states that have tracks; 0 for the others.
+uint8_t TrackBitOf(eQuestState state) {
+  switch (state) {
+    case eQuestState::Valid: return kValidTracks;
+    case eQuestState::InProgress: return kInprogressTracks;
+    case eQuestState::ProgressFull: return kFullProgressTracks;
+    default: return 0;
+  }
+}
 
 /// Weights of the states that differ from their own number.
 constexpr int32_t kValidShowOrder = 9;
@@ -124,6 +142,20 @@ QuestTrackArray QuestDataStatic::GetStatefulTrack(eQuestState state) {
   }
 }
 
+uint8_t QuestDataStatic::TrackBits() {
+  if (!(_track_bits & kTrackBitsRead)) {
+    // A track list is empty exactly when its cell is: every piece of a text counts, a bad one as 0.
+    _track_bits = kTrackBitsRead | (valid_track.empty() ? 0 : kValidTracks) |
+                  (inprogress_track.empty() ? 0 : kInprogressTracks) |
+                  (full_progress_track.empty() ? 0 : kFullProgressTracks);
+  }
+  return _track_bits;
+}
+
+bool QuestDataStatic::HasStatefulTrack(eQuestState state) { return (TrackBits() & TrackBitOf(state)) != 0; }
+
+bool QuestDataStatic::AffectsMapAssets() { return (TrackBits() & kAnyTracks) != 0; }
+
 const std::string& QuestDataStatic::GetStatefulDescription(eQuestState state) const {
   if (state == eQuestState::Completed) return desc_complete;
   if (state == eQuestState::Valid && !desc_valid.empty()) return desc_valid;
@@ -167,6 +199,36 @@ std::string QuestDataStatic::GetDetailTypeName() const {
 std::vector<int32_t> QuestDataStatic::ParseIntList(std::string_view s, char separator) {
   return TableParserUtils::ParseIntList(s, separator);
 }
+
+Routine GlobalQuest::Load(std::string table_file_name, Parser parser) {
+  _tracking_quests.clear();
+  _is_tracking_index_made = false;
+  co_await GlobalTable::Load(std::move(table_file_name), std::move(parser));
+}
+
+void GlobalQuest::OnLoaded() {
+  _tracking_quests.clear();
+  for (auto [id, row] : _table) {
+    const uint8_t bits = row ? row->TrackBits() & kAnyTracks : 0;
+    if (bits != 0) _tracking_quests[id] = bits;
+  }
+  _is_tracking_index_made = true;
+}
+
+uint8_t GlobalQuest::TrackBitsOf(int32_t quest_id) const {
+  if (_is_tracking_index_made) {
+    auto found = _tracking_quests.find(quest_id);
+    return found == _tracking_quests.end() ? 0 : found->second;
+  }
+  const Ref<QuestDataStatic>* row = _table.Find(quest_id);
+  return row && *row ? (*row)->TrackBits() & kAnyTracks : 0;
+}
+
+bool GlobalQuest::HasStatefulTrack(int32_t quest_id, eQuestState state) const {
+  return (TrackBitsOf(quest_id) & TrackBitOf(state)) != 0;
+}
+
+bool GlobalQuest::AffectsMapAssets(int32_t quest_id) const { return TrackBitsOf(quest_id) != 0; }
 
 std::vector<Ref<QuestDataStatic>> GlobalQuest::GetAllQuests() const {
   std::vector<Ref<QuestDataStatic>> quests;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "game/tables/global_table.hpp"
@@ -101,8 +102,12 @@ class QuestDataStatic {
   QuestStoryArray GetStatefulStory(eQuestState state);
   QuestTrackArray GetStatefulTrack(eQuestState state);
   const std::string& GetStatefulDescription(eQuestState state) const;
+  /// Whether GetStatefulTrack(state) is not empty, read without making or sharing the list.
+  bool HasStatefulTrack(eQuestState state);
   /// The distinct assets of the three track cells, in order of first appearance.
   const QuestTrackArray& StateAffectedMapAssetIds();
+  /// Whether StateAffectedMapAssetIds() is not empty, read without making or sharing the list.
+  bool AffectsMapAssets();
   /// The enemy ids of a kill quest; a piece that is no number is logged and left out.
   std::vector<int32_t> GetKillEnemyList() const;
   std::string GetDetailTypeName() const;
@@ -114,7 +119,11 @@ class QuestDataStatic {
   QuestTrackArray Track(QuestTrackArray& cache, const std::string& cell);
   QuestStoryArray Story(QuestStoryArray& cache, const std::string& cell, QuestTrackArray& track_cache,
                         const std::string& track_cell, eQuestState state);
+  friend class GlobalQuest;
+  /// Which states track any asset, read from the track cells on first use.
+  uint8_t TrackBits();
 
+  uint8_t _track_bits = 0;
   std::vector<Ref<ItemBase>> _award_cache;
   bool _is_award_cached = false;
   QuestStoryArray _valid_story_cache;
@@ -132,11 +141,33 @@ class GlobalQuest : public GlobalTable<int32_t, QuestDataStatic, GlobalQuest> {
  public:
   static constexpr std::string_view _table_file_name = "Quest.csv";
 
+  /// Fills the table as every table does; the index of the quests that track anything is dropped at
+  /// once and made again when the rows are in.
+  Routine Load(std::string table_file_name, Parser parser);
+
   /// Every quest, in file order.
   std::vector<Ref<QuestDataStatic>> GetAllQuests() const;
   /// Weight of a state when choosing which quest marker shows first; higher shows first.
   static int32_t QuestStateShowOrder(eQuestState state);
   static bool IsKillEnemyType(eQuestDetailType type);
+
+  /// The row's HasStatefulTrack and AffectsMapAssets by quest id; false for a quest the table lacks.
+  /// A quest load asks them of every quest, and most quests track nothing: those are answered from a
+  /// small index, without reaching into the table or the rows.
+  bool HasStatefulTrack(int32_t quest_id, eQuestState state) const;
+  bool AffectsMapAssets(int32_t quest_id) const;
+
+ protected:
+  void OnLoaded() override;
+
+ private:
+  /// The track bits of the rows, read without the index.
+  uint8_t TrackBitsOf(int32_t quest_id) const;
+
+  /// The track bits of every quest that tracks anything; made when the rows are in, and dropped when a
+  /// load begins, so that it never answers for rows that are gone.
+  std::unordered_map<int32_t, uint8_t> _tracking_quests;
+  bool _is_tracking_index_made = false;
 };
 
 }  // namespace brevink

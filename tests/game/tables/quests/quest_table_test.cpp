@@ -126,6 +126,42 @@ TEST_F(QuestTableTest, StateAffectedAssetsAreDistinctInOrderOfFirstAppearance) {
   EXPECT_EQ(quest->StateAffectedMapAssetIds(), quest->StateAffectedMapAssetIds());
 }
 
+TEST_F(QuestTableTest, WhetherAStateTracksAnythingAgreesWithItsList) {
+  // Quests 2 to 5 track something in one state only, through a piece that parses, a bad one or none.
+  LoadQuests(QuestRow({{"id", "1"}}) + QuestRow({{"id", "2"}, {"valid_track", "x"}}) +
+             QuestRow({{"id", "3"}, {"inprogress_track", "|"}}) +
+             QuestRow({{"id", "4"}, {"full_progress_track", "0"}}) + QuestRow({{"id", "5"}, {"valid_track", "4|2"}}));
+  for (int32_t id = 1; id <= 5; ++id) {
+    Ref<QuestDataStatic> quest = Quest(id);
+    // Asked before and after the lists are made: both orders give the same answers.
+    for (int pass = 0; pass < 2; ++pass) {
+      for (eQuestState state : {eQuestState::None, eQuestState::Valid, eQuestState::InProgress,
+                                eQuestState::ProgressFull, eQuestState::Completed, eQuestState::InValid}) {
+        SCOPED_TRACE(testing::Message() << "quest " << id << ", state " << static_cast<int>(state));
+        const bool tracks = quest->HasStatefulTrack(state);
+        EXPECT_EQ(tracks, !quest->GetStatefulTrack(state)->empty());
+        EXPECT_EQ(GlobalQuest::Instance().HasStatefulTrack(id, state), tracks);
+      }
+      EXPECT_EQ(quest->AffectsMapAssets(), id != 1);
+      EXPECT_EQ(quest->AffectsMapAssets(), !quest->StateAffectedMapAssetIds()->empty());
+      EXPECT_EQ(GlobalQuest::Instance().AffectsMapAssets(id), id != 1);
+    }
+  }
+  EXPECT_FALSE(GlobalQuest::Instance().AffectsMapAssets(6));  // no such quest
+  EXPECT_FALSE(GlobalQuest::Instance().HasStatefulTrack(6, eQuestState::Valid));
+}
+
+TEST_F(QuestTableTest, WhatTracksFollowsAReloadedTable) {
+  EXPECT_FALSE(GlobalQuest::Instance().AffectsMapAssets(1));  // nothing loaded yet
+  LoadQuests(QuestRow({{"id", "1"}, {"inprogress_track", "3"}}) + QuestRow({{"id", "2"}}));
+  EXPECT_TRUE(GlobalQuest::Instance().HasStatefulTrack(1, eQuestState::InProgress));
+  EXPECT_FALSE(GlobalQuest::Instance().AffectsMapAssets(2));
+  LoadQuests(QuestRow({{"id", "1"}}) + QuestRow({{"id", "2"}, {"valid_track", "3"}}));
+  EXPECT_FALSE(GlobalQuest::Instance().AffectsMapAssets(1));
+  EXPECT_TRUE(GlobalQuest::Instance().HasStatefulTrack(2, eQuestState::Valid));
+  EXPECT_FALSE(GlobalQuest::Instance().HasStatefulTrack(2, eQuestState::InProgress));
+}
+
 TEST_F(QuestTableTest, DescriptionFollowsTheState) {
   LoadQuests(QuestRow({{"id", "1"}, {"desc", "plain"}, {"desc_valid", "while valid"}, {"desc_complete", "done"}}) +
              QuestRow({{"id", "2"}, {"desc", "plain"}, {"desc_complete", "done"}}));
