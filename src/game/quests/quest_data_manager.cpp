@@ -142,7 +142,7 @@ bool QuestDataManager::IsEnemyIdInQuest(std::string_view quest_enemy_str, int32_
 }
 
 Ref<QuestGroupData> QuestDataManager::AddQuest(const Ref<QuestData>& quest) {
-  Ref<QuestGroupDataStatic> table_group = GlobalQuestGroupTable::Instance().FindBelongGroup(quest->_id);
+  const Ref<QuestGroupDataStatic>& table_group = GlobalQuestGroupTable::Instance().FindBelongGroup(quest->_id);
   Ref<QuestGroupData> group = FindQuestGroup(table_group->id);
   const std::vector<int32_t>& ids = table_group->SubIds();
   if (!group) {
@@ -412,12 +412,11 @@ void QuestDataManager::RefreshQuestUnitState(int32_t quest_id) {
 }
 
 void QuestDataManager::RefreshRedPoint() {
-  bool any = false;
-  for (const Ref<QuestGroupData>& group : _quest_groups) {
-    for (const Ref<QuestData>& quest : group->_sub_quests) {
-      any = any || (quest->GetState() == eQuestState::ProgressFull && quest->IsManualSubmit());
-    }
-  }
+  const bool any = std::any_of(_quest_groups.begin(), _quest_groups.end(), [](const Ref<QuestGroupData>& group) {
+    return std::any_of(group->_sub_quests.begin(), group->_sub_quests.end(), [](const Ref<QuestData>& quest) {
+      return quest->GetState() == eQuestState::ProgressFull && quest->IsManualSubmit();
+    });
+  });
   if (Handle<RedPointManager> badges = Engine::Current().FindObjectOfType<RedPointManager>()) {
     badges->SetVisible(kQuestBadge, any);
   }

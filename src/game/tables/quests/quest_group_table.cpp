@@ -1,5 +1,7 @@
 #include "game/tables/quests/quest_group_table.hpp"
 
+#include <utility>
+
 #include "game/tables/quests/quest_table.hpp"
 #include "platform/base/error.hpp"
 #include "platform/base/format.hpp"
@@ -25,7 +27,7 @@ const std::vector<int32_t>& QuestGroupDataStatic::SubIds() {
   return _sub_ids_cache;
 }
 
-Ref<QuestGroupDataStatic> GlobalQuestGroupTable::FindBelongGroup(int32_t quest_id) {
+const Ref<QuestGroupDataStatic>& GlobalQuestGroupTable::FindBelongGroup(int32_t quest_id) {
   if (const Ref<QuestGroupDataStatic>* group = _quest_id_to_group.Find(quest_id)) return *group;
   auto group = MakeRef<QuestGroupDataStatic>();
   group->id = quest_id;
@@ -36,9 +38,8 @@ Ref<QuestGroupDataStatic> GlobalQuestGroupTable::FindBelongGroup(int32_t quest_i
     LogError(Format("unknown quest for id: {0}", quest_id));
     group->name = Format("Quest{0}", quest_id);
   }
-  _quest_id_to_group.Set(quest_id, group);
   _table.Set(group->id, group);
-  return group;
+  return _quest_id_to_group.Set(quest_id, std::move(group));
 }
 
 void GlobalQuestGroupTable::OnLoaded() {

@@ -41,8 +41,10 @@ class GlobalQuestGroupTable : public GlobalTable<int32_t, QuestGroupDataStatic, 
  public:
   static constexpr std::string_view _table_file_name = "QuestGroup.csv";
 
-  /// The group of the quest, made (and added to the table) when it has none.
-  Ref<QuestGroupDataStatic> FindBelongGroup(int32_t quest_id);
+  /// The group of the quest, made (and added to the table) when it has none. The reference is the
+  /// table's own and stays valid while the table lives: a quest load asks for every quest's group, and
+  /// a copy would touch the group's share count each time.
+  const Ref<QuestGroupDataStatic>& FindBelongGroup(int32_t quest_id);
 
  protected:
   void OnLoaded() override;
