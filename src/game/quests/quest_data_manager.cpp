@@ -142,15 +142,14 @@ bool QuestDataManager::IsEnemyIdInQuest(std::string_view quest_enemy_str, int32_
 }
 
 Ref<QuestGroupData> QuestDataManager::AddQuest(const Ref<QuestData>& quest) {
-  const Ref<QuestGroupDataStatic>& table_group = GlobalQuestGroupTable::Instance().FindBelongGroup(quest->_id);
-  Ref<QuestGroupData> group = FindQuestGroup(table_group->id);
-  const std::vector<int32_t>& ids = table_group->SubIds();
+  // Read from the table's index of quests, not from the group's row.
+  const GlobalQuestGroupTable::Belonging& belonging = GlobalQuestGroupTable::Instance().FindBelonging(quest->_id);
+  Ref<QuestGroupData> group = FindQuestGroup(belonging.group_id);
   if (!group) {
-    group = CreateNewQuestGroup(table_group->id);
-    group->_sub_quests.reserve(ids.size());  // room for the whole group at once
+    group = CreateNewQuestGroup(belonging.group_id);
+    group->_sub_quests.reserve(belonging.group_size);  // room for the whole group at once
   }
-  auto at = std::find(ids.begin(), ids.end(), quest->_id);
-  quest->_sorting_order = at == ids.end() ? -1 : static_cast<int32_t>(at - ids.begin());
+  quest->_sorting_order = belonging.position;
   group->_sub_quests.push_back(quest);
   SortSubQuestsInGroup(*group);
   return group;

@@ -1,6 +1,7 @@
 #include "game/tables/quests/quest_group_table.hpp"
 
-#include <utility>
+#include <algorithm>
+#include <vector>
 
 #include "game/tables/quests/quest_table.hpp"
 #include "platform/base/error.hpp"
@@ -27,8 +28,19 @@ const std::vector<int32_t>& QuestGroupDataStatic::SubIds() {
   return _sub_ids_cache;
 }
 
-const Ref<QuestGroupDataStatic>& GlobalQuestGroupTable::FindBelongGroup(int32_t quest_id) {
-  if (const Ref<QuestGroupDataStatic>* group = _quest_id_to_group.Find(quest_id)) return *group;
+GlobalQuestGroupTable::Belonging& GlobalQuestGroupTable::SetBelonging(int32_t quest_id,
+                                                                      const Ref<QuestGroupDataStatic>& group) {
+  const std::vector<int32_t>& ids = group->SubIds();
+  auto at = std::find(ids.begin(), ids.end(), quest_id);
+  return _quest_id_to_group.Set(quest_id,
+                                Belonging{.group = group,
+                                          .group_id = group->id,
+                                          .group_size = static_cast<int32_t>(ids.size()),
+                                          .position = at == ids.end() ? -1 : static_cast<int32_t>(at - ids.begin())});
+}
+
+const GlobalQuestGroupTable::Belonging& GlobalQuestGroupTable::FindBelonging(int32_t quest_id) {
+  if (const Belonging* belonging = _quest_id_to_group.Find(quest_id)) return *belonging;
   auto group = MakeRef<QuestGroupDataStatic>();
   group->id = quest_id;
   group->sub_ids = Format("{0}", quest_id);
@@ -39,12 +51,12 @@ const Ref<QuestGroupDataStatic>& GlobalQuestGroupTable::FindBelongGroup(int32_t 
     group->name = Format("Quest{0}", quest_id);
   }
   _table.Set(group->id, group);
-  return _quest_id_to_group.Set(quest_id, std::move(group));
+  return SetBelonging(quest_id, group);
 }
 
 void GlobalQuestGroupTable::OnLoaded() {
   for (auto [key, group] : _table) {
-    for (int32_t quest_id : group->SubIds()) _quest_id_to_group.Set(quest_id, group);
+    for (int32_t quest_id : group->SubIds()) SetBelonging(quest_id, group);
   }
   BuildAllGroups();
 }

@@ -41,18 +41,31 @@ class GlobalQuestGroupTable : public GlobalTable<int32_t, QuestGroupDataStatic, 
  public:
   static constexpr std::string_view _table_file_name = "QuestGroup.csv";
 
+  /// A quest's group with what placing the quest needs of it, kept beside the group so that a quest
+  /// load, which asks it of every quest, reads no group row.
+  struct Belonging {
+    Ref<QuestGroupDataStatic> group;
+    int32_t group_id = 0;    // the group's id
+    int32_t group_size = 0;  // the number of its quest ids
+    int32_t position = -1;   // where the quest's id first stands among them; -1 when it is not there
+  };
+
   /// The group of the quest, made (and added to the table) when it has none. The reference is the
   /// table's own and stays valid while the table lives: a quest load asks for every quest's group, and
   /// a copy would touch the group's share count each time.
-  const Ref<QuestGroupDataStatic>& FindBelongGroup(int32_t quest_id);
+  const Ref<QuestGroupDataStatic>& FindBelongGroup(int32_t quest_id) { return FindBelonging(quest_id).group; }
+  /// The same, with the group's id and size and the quest's place in it.
+  const Belonging& FindBelonging(int32_t quest_id);
 
  protected:
   void OnLoaded() override;
 
  private:
   void BuildAllGroups();
+  /// Maps the quest to the group, in the place where the group first lists it.
+  Belonging& SetBelonging(int32_t quest_id, const Ref<QuestGroupDataStatic>& group);
 
-  OrderedMap<int32_t, Ref<QuestGroupDataStatic>> _quest_id_to_group;
+  OrderedMap<int32_t, Belonging> _quest_id_to_group;
 };
 
 }  // namespace brevink

@@ -207,7 +207,7 @@ TEST_F(QuestTableTest, AwardIsParsedOnceByTheHotUpdateParser) {
 TEST_F(QuestTableTest, EveryQuestBelongsToAGroupAndTheLastListingGroupWins) {
   LoadQuests(QuestRow({{"id", "1"}, {"name", "First"}}) + QuestRow({{"id", "2"}, {"name", "Second"}}) +
              QuestRow({{"id", "3"}, {"name", "Third"}}) + QuestRow({{"id", "4"}, {"name", "Fourth"}}));
-  LoadGroups("id,sub_ids,name\n100,1|2,early\n101,2|x|3,late\n");
+  LoadGroups("id,sub_ids,name\n100,1|2,early\n101,2|x|3,late\n102,5|6|5,twice\n");
   log.Clear();  // the bad piece of group 101 is logged
   GlobalQuestGroupTable& groups = GlobalQuestGroupTable::Instance();
   EXPECT_EQ(groups.FindBelongGroup(1)->id, 100);
@@ -218,6 +218,19 @@ TEST_F(QuestTableTest, EveryQuestBelongsToAGroupAndTheLastListingGroupWins) {
   EXPECT_EQ(own->name, "Fourth");
   EXPECT_EQ(own->sub_ids, "4");
   EXPECT_EQ(groups.FindBelongGroup(4), own);
+  // What placing a quest reads: the group's id and size, and where the quest first stands in it.
+  struct Case {
+    int32_t quest_id, group_id, group_size, position;
+  };
+  for (const Case& c : {Case{1, 100, 2, 0}, Case{2, 101, 2, 0}, Case{3, 101, 2, 1}, Case{4, 4, 1, 0},
+                        Case{5, 102, 3, 0}, Case{6, 102, 3, 1}}) {
+    SCOPED_TRACE(c.quest_id);
+    const GlobalQuestGroupTable::Belonging& belonging = groups.FindBelonging(c.quest_id);
+    EXPECT_EQ(belonging.group, groups.FindBelongGroup(c.quest_id));
+    EXPECT_EQ(belonging.group_id, c.group_id);
+    EXPECT_EQ(belonging.group_size, c.group_size);
+    EXPECT_EQ(belonging.position, c.position);
+  }
 }
 
 TEST_F(QuestTableTest, WithoutAGroupFileEveryQuestHasItsOwnGroup) {
@@ -241,6 +254,9 @@ TEST_F(QuestTableTest, AnEmptyQuestTableIsReportedAndUnknownQuestsStillGetAGroup
   EXPECT_TRUE(Logged("unknown quest for id: 77"));
   log.Clear();
   EXPECT_EQ(groups.SeekData(77), made);
+  EXPECT_EQ(groups.FindBelonging(77).group_id, 77);
+  EXPECT_EQ(groups.FindBelonging(77).group_size, 1);
+  EXPECT_EQ(groups.FindBelonging(77).position, 0);
 }
 
 }  // namespace
