@@ -178,9 +178,9 @@ void QuestDataManager::AfterQuestsChanged() {
   TellDialog<YunHaiTuDlg>([](YunHaiTuDlg& dlg) { dlg.RefreshByQuest(); });
 }
 
-void QuestDataManager::LoadAllQuest(std::string quest_str_total) {
+void QuestDataManager::LoadAllQuest(const std::string& quest_str_total) {
   ClearAllQuest();
-  // The server's text names thousands of quests: its pieces are read in place.
+  // The server's text names thousands of quests: it is not copied, and its pieces are read in place.
   for (std::string_view entry : SplitView(quest_str_total, ',')) {
     Ref<QuestData> quest = LoadQuestFromStr(entry);
     if (!quest) continue;

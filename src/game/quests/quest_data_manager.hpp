@@ -62,7 +62,7 @@ class QuestDataManager : public Singleton<QuestDataManager> {
   static void Describe(Type<QuestDataManager>& type);
 
   // Server actions 401, 402 and 403.
-  void LoadAllQuest(std::string quest_str_total);
+  void LoadAllQuest(const std::string& quest_str_total);
   void UpdateQuest(std::string quest_str_total);
   void RemoveQuest(std::string quest_str_total);
   /// One server entry as a record; null when it does not parse.
