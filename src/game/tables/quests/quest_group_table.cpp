@@ -30,13 +30,15 @@ const std::vector<int32_t>& QuestGroupDataStatic::SubIds() {
 
 GlobalQuestGroupTable::Belonging& GlobalQuestGroupTable::SetBelonging(int32_t quest_id,
                                                                       const Ref<QuestGroupDataStatic>& group) {
+  // A group's quests are set one after the other: only a group not met last is added to the list.
+  if (_belong_groups.empty() || _belong_groups.back() != group) _belong_groups.push_back(group);
   const std::vector<int32_t>& ids = group->SubIds();
   auto at = std::find(ids.begin(), ids.end(), quest_id);
   return _quest_id_to_group.Set(quest_id,
-                                Belonging{.group = group,
-                                          .group_id = group->id,
+                                Belonging{.group_id = group->id,
                                           .group_size = static_cast<int32_t>(ids.size()),
-                                          .position = at == ids.end() ? -1 : static_cast<int32_t>(at - ids.begin())});
+                                          .position = at == ids.end() ? -1 : static_cast<int32_t>(at - ids.begin()),
+                                          .group = static_cast<uint32_t>(_belong_groups.size() - 1)});
 }
 
 const GlobalQuestGroupTable::Belonging& GlobalQuestGroupTable::FindBelonging(int32_t quest_id) {

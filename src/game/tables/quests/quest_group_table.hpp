@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -41,20 +42,22 @@ class GlobalQuestGroupTable : public GlobalTable<int32_t, QuestGroupDataStatic, 
  public:
   static constexpr std::string_view _table_file_name = "QuestGroup.csv";
 
-  /// A quest's group with what placing the quest needs of it, kept beside the group so that a quest
-  /// load, which asks it of every quest, reads no group row.
+  /// What placing a quest in its group needs of the group, kept apart from the group's row so that a
+  /// quest load, which asks it of every quest, reads no row and few bytes.
   struct Belonging {
-    Ref<QuestGroupDataStatic> group;
     int32_t group_id = 0;    // the group's id
     int32_t group_size = 0;  // the number of its quest ids
     int32_t position = -1;   // where the quest's id first stands among them; -1 when it is not there
+    uint32_t group = 0;      // the group's row among _belong_groups
   };
 
   /// The group of the quest, made (and added to the table) when it has none. The reference is the
   /// table's own and stays valid while the table lives: a quest load asks for every quest's group, and
   /// a copy would touch the group's share count each time.
-  const Ref<QuestGroupDataStatic>& FindBelongGroup(int32_t quest_id) { return FindBelonging(quest_id).group; }
-  /// The same, with the group's id and size and the quest's place in it.
+  const Ref<QuestGroupDataStatic>& FindBelongGroup(int32_t quest_id) {
+    return _belong_groups[FindBelonging(quest_id).group];
+  }
+  /// The group's id and size and the quest's place in it.
   const Belonging& FindBelonging(int32_t quest_id);
 
  protected:
@@ -66,6 +69,7 @@ class GlobalQuestGroupTable : public GlobalTable<int32_t, QuestGroupDataStatic, 
   Belonging& SetBelonging(int32_t quest_id, const Ref<QuestGroupDataStatic>& group);
 
   OrderedMap<int32_t, Belonging> _quest_id_to_group;
+  std::deque<Ref<QuestGroupDataStatic>> _belong_groups;  // the groups the entries name, each once
 };
 
 }  // namespace brevink

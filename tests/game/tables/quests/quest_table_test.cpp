@@ -226,7 +226,7 @@ TEST_F(QuestTableTest, EveryQuestBelongsToAGroupAndTheLastListingGroupWins) {
                         Case{5, 102, 3, 0}, Case{6, 102, 3, 1}}) {
     SCOPED_TRACE(c.quest_id);
     const GlobalQuestGroupTable::Belonging& belonging = groups.FindBelonging(c.quest_id);
-    EXPECT_EQ(belonging.group, groups.FindBelongGroup(c.quest_id));
+    EXPECT_EQ(groups.FindBelongGroup(c.quest_id)->id, c.group_id);
     EXPECT_EQ(belonging.group_id, c.group_id);
     EXPECT_EQ(belonging.group_size, c.group_size);
     EXPECT_EQ(belonging.position, c.position);
