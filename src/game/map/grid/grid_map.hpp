@@ -33,12 +33,15 @@ class GridMap : public Component {
   struct ObjectUnit {
     Handle<GameObject> _game_object;
     eAssetMoveType _move_type = eAssetMoveType::Static;
+    std::uint32_t _filed_index = 0;  // its place in the filing order
     Handle<MapAssetDefine> _asset;
     Handle<AssetMover> _mover;
     Vector2Int _coord{0, 0};
   };
+  /// A cell names its objects by their place in the filing order: a large map files thousands of
+  /// objects into cells spread over it, and small entries keep every cell's list within the caches.
   struct GridUnit {
-    std::vector<ObjectUnit> _objs;
+    std::vector<std::uint32_t> _objs;
   };
   using Grids = std::vector<std::vector<GridUnit>>;  // [cell y][cell x]
 
@@ -47,11 +50,13 @@ class GridMap : public Component {
   class ObjVisitor {
    public:
     void Reset(const Grids& grids, const std::vector<Vector2Int>& coords);
-    /// Switches the next share off; the list is emptied once all are done.
-    void ProcessAsInvisible(Grids& grids, std::vector<Vector2Int>& coords);
+    /// Switches the next share off; the list is emptied once all are done. `filed` is the map's
+    /// filing order, which the cells' entries index.
+    void ProcessAsInvisible(const Grids& grids, const std::vector<Handle<GameObject>>& filed,
+                            std::vector<Vector2Int>& coords);
     /// Switches the next share on or off by distance; walks round robin.
-    void ProcessAsVisible(Grids& grids, const std::vector<Vector2Int>& coords, const Vector3& player_pos,
-                          float far_distance);
+    void ProcessAsVisible(const Grids& grids, const std::vector<Handle<GameObject>>& filed,
+                          const std::vector<Vector2Int>& coords, const Vector3& player_pos, float far_distance);
     int32_t SegmentSize() const { return _segment_size; }
 
     int32_t _coord_index = 0;
