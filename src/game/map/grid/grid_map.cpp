@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "game/core/singleton.hpp"
@@ -76,32 +77,47 @@ class KeySet {
   std::vector<std::uint64_t> _words;
 };
 
-// Switching every filed object reads each object, its transform and its components, which on a large
-// map lie far apart and long out of the caches. Asking for them a few objects ahead, in three stages
-// (the object, then what it points at, then its components), lets the memory fetch many side by side
-// instead of one after the other. Only reads are asked for; nothing is touched that the switch would not.
+// Switching every filed object reads each object's anchor, the object, its transform and its
+// components, which on a large map lie far apart and long out of the caches. Asking for them a few
+// objects ahead, in three stages (the anchor and the object, then what it points at, then its
+// components), lets the memory fetch many side by side instead of one after the other. Only reads are
+// asked for; nothing is touched that the switch would not.
 constexpr std::size_t kPrefetchStage = 4;
+constexpr std::size_t kLine = 64;
+// What a switch reads of an object (its flags, transform, components and watchers) lies in its first
+// bytes, before the names; of its transform, only the parent and the children, which follow the
+// component base; of another component, its base.
+constexpr std::size_t kObjectBytesRead = 96;
+constexpr std::size_t kTransformBytesRead = 32;
+constexpr std::size_t kComponentBytesRead = sizeof(Component);
 
-void Prefetch(const void* address) { __builtin_prefetch(address); }
+/// Every cache line that the `bytes` from `start` touch: an object seldom starts on a line.
+void Prefetch(const void* start, std::size_t bytes) {
+  const auto* const end = static_cast<const char*>(start) + bytes;
+  const auto* line = static_cast<const char*>(start) - (reinterpret_cast<std::uintptr_t>(start) & (kLine - 1));
+  for (; line < end; line += kLine) __builtin_prefetch(line);
+}
 
 void PrefetchForSwitch(const std::vector<Handle<GameObject>>& objs, std::size_t index) {
   const std::size_t count = objs.size();
   if (index + 3 * kPrefetchStage < count) {
-    const auto* far = reinterpret_cast<const char*>(objs[index + 3 * kPrefetchStage].Unchecked());
-    Prefetch(far);
-    Prefetch(far + 64);
+    const Handle<GameObject>& far = objs[index + 3 * kPrefetchStage];
+    if (far.AnchorOf()) {
+      Prefetch(far.AnchorOf(), sizeof(detail::Anchor));
+      Prefetch(far.Unchecked(), kObjectBytesRead);
+    }
   }
   if (index + 2 * kPrefetchStage < count) {
     if (const GameObject* near = objs[index + 2 * kPrefetchStage].Get()) {
-      const auto* transform = reinterpret_cast<const char*>(&near->Transform());
-      Prefetch(transform);
-      Prefetch(transform + 64);
-      Prefetch(near->Components().data());
+      Prefetch(reinterpret_cast<const char*>(&near->Transform()) + sizeof(Component), kTransformBytesRead);
+      Prefetch(near->Components().data(), near->Components().size() * sizeof(near->Components()[0]));
     }
   }
   if (index + kPrefetchStage < count) {
     if (const GameObject* next = objs[index + kPrefetchStage].Get()) {
-      for (const auto& component : next->Components()) Prefetch(component.get());
+      for (const auto& component : next->Components()) {
+        if (component.get() != &next->Transform()) Prefetch(component.get(), kComponentBytesRead);
+      }
     }
   }
 }
@@ -384,7 +400,9 @@ void GridMap::ResetAllGrids(bool visible) {
   // a hook of a switched object may file more.
   for (std::size_t index = 0; index < _filed_objs.size(); ++index) {
     PrefetchForSwitch(_filed_objs, index);
-    const Handle<GameObject> obj = _filed_objs[index];
+    // A pointer, not a copy of the handle, which would write to every anchor: a destroyed object's
+    // memory stays until the end of the frame, so it outlives the call.
+    GameObject* obj = _filed_objs[index].Get();
     if (obj && obj->ActiveSelf() != visible) obj->SetActive(visible);
   }
 }
