@@ -42,6 +42,7 @@ Engine::~Engine() {
   _routines.StopAll();
   _invokes.clear();
   _released.clear();
+  const std::size_t gone = _objects.size() + _prototypes.size();
   _objects.clear();
   _prototypes.clear();
   _pending_starts.clear();
@@ -55,8 +56,8 @@ Engine::~Engine() {
     _services.pop_back();
     service.reset();
   }
-  // What the next engine makes takes neighbouring anchors.
-  detail::OrderFreeAnchors();
+  // A scene's worth gone: what the next engine makes takes neighbouring anchors.
+  if (gone >= kManyObjectsGone) detail::OrderFreeAnchors();
   detail::running_engine = _previous;
   SetCurrentLog(_previous ? &_previous->_log : nullptr);
 }
