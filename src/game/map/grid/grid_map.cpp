@@ -145,7 +145,9 @@ struct GridMap::DynamicWatch final : ObjectWatch {
 
 // ---- visitors ----
 
-void GridMap::ObjVisitor::Reset(const Grids& grids, const std::vector<Vector2Int>& coords) {
+void GridMap::ObjVisitor::Reset(GridMap& map, const std::vector<Vector2Int>& coords) {
+  map.FileWaiting();
+  const Grids& grids = map._grids;
   _coord_index = 0;
   _obj_index = 0;
   std::size_t count = 0;
@@ -153,10 +155,12 @@ void GridMap::ObjVisitor::Reset(const Grids& grids, const std::vector<Vector2Int
   _segment_size = std::max<int32_t>(static_cast<int32_t>(count / kStepsPerPass), 1);
 }
 
-void GridMap::ObjVisitor::ProcessAsInvisible(const Grids& grids, const std::vector<Handle<GameObject>>& filed,
-                                             std::vector<Vector2Int>& coords) {
+void GridMap::ObjVisitor::ProcessAsInvisible(GridMap& map, std::vector<Vector2Int>& coords) {
+  const Grids& grids = map._grids;
+  const std::vector<Handle<GameObject>>& filed = map._filed_objs;
   int32_t done = 0;
   while (_coord_index < static_cast<int32_t>(coords.size())) {
+    map.FileWaiting();  // a hook of the last switched object may have filed more
     const Vector2Int coord = coords[static_cast<std::size_t>(_coord_index)];
     const std::vector<std::uint32_t>& objs = grids[coord.y][coord.x]._objs;
     // Movers may have shrunk the cell since the last step.
@@ -175,15 +179,17 @@ void GridMap::ObjVisitor::ProcessAsInvisible(const Grids& grids, const std::vect
   _obj_index = 0;
 }
 
-void GridMap::ObjVisitor::ProcessAsVisible(const Grids& grids, const std::vector<Handle<GameObject>>& filed,
-                                           const std::vector<Vector2Int>& coords, const Vector3& player_pos,
-                                           float far_distance) {
+void GridMap::ObjVisitor::ProcessAsVisible(GridMap& map, const std::vector<Vector2Int>& coords,
+                                           const Vector3& player_pos, float far_distance) {
+  const Grids& grids = map._grids;
+  const std::vector<Handle<GameObject>>& filed = map._filed_objs;
   const int32_t cell_count = static_cast<int32_t>(coords.size());
   if (cell_count == 0) return;
   int32_t done = 0;
   int32_t cells_finished = 0;
   while (done < _segment_size && cells_finished < cell_count) {
     if (_coord_index >= cell_count) _coord_index = 0;
+    map.FileWaiting();  // a hook of the last switched object may have filed more
     const Vector2Int coord = coords[static_cast<std::size_t>(_coord_index)];
     const std::vector<std::uint32_t>& objs = grids[coord.y][coord.x]._objs;
     if (_obj_index >= static_cast<int32_t>(objs.size())) {
@@ -211,6 +217,7 @@ void GridMap::Initialize() {
   _grids.assign(static_cast<std::size_t>(rows), std::vector<GridUnit>(static_cast<std::size_t>(columns)));
   // Starting over forgets the moving objects too: their cells may no longer exist.
   _filed_objs.clear();
+  _waiting.clear();
   _dynamic_objs.clear();
   _dynamic_watch.reset();
   _player_grid_coord = {-1, -1};
@@ -249,6 +256,31 @@ void GridMap::ForgetLastPlayerPosition() {
   _is_last_player_position_valid = false;
 }
 
+const GridMap::GridUnit& GridMap::Cell(const Vector2Int& coord) const {
+  // Entering the waiting objects changes nothing that a reader of the cells can tell.
+  const_cast<GridMap*>(this)->FileWaiting();
+  return _grids.at(coord.y).at(coord.x);
+}
+
+void GridMap::FileWaiting() {
+  if (_waiting.empty()) return;
+  const std::size_t columns = _grids.empty() ? 0 : _grids[0].size();
+  std::vector<std::uint32_t> counts(_grids.size() * columns, 0);
+  for (const Waiting& waiting : _waiting) {
+    ++counts[static_cast<std::size_t>(waiting.coord.y) * columns + static_cast<std::size_t>(waiting.coord.x)];
+  }
+  for (std::size_t row = 0; row < _grids.size(); ++row) {
+    for (std::size_t column = 0; column < columns; ++column) {
+      if (const std::uint32_t count = counts[row * columns + column]) {
+        std::vector<std::uint32_t>& objs = _grids[row][column]._objs;
+        objs.reserve(objs.size() + count);
+      }
+    }
+  }
+  for (const Waiting& waiting : _waiting) _grids[waiting.coord.y][waiting.coord.x]._objs.push_back(waiting.filed_index);
+  _waiting.clear();
+}
+
 GridMap::ObjectUnit GridMap::CreateObjectUnit(Handle<GameObject> obj) {
   ObjectUnit unit;
   unit._game_object = obj;
@@ -273,7 +305,7 @@ void GridMap::AddObject(Handle<GameObject> obj) {
   // Only a moving object needs more than its cell and its place in the filing order.
   Handle<MapAssetDefine> asset = obj->GetComponent<MapAssetDefine>();
   const Vector2Int coord = CoordOrOrigin(obj->Transform().Position(), *obj);
-  _grids[coord.y][coord.x]._objs.push_back(filed_index);
+  _waiting.push_back({filed_index, coord});
   _filed_objs.push_back(obj);
   if (!asset || asset->_move_type == eAssetMoveType::Static) return;
   ObjectUnit unit = CreateObjectUnit(obj);
@@ -296,20 +328,19 @@ void GridMap::UpdateVisibility(const Vector3& player_pos, bool force_player_coor
   const Vector2Int coord = ConvertPositionToGridCoord(player_pos);
   if (coord != _player_grid_coord || force_player_coord_changed) {
     OnPlayerGridCoordChanged(coord);
-    _processing_invisible_visitor.Reset(_grids, _processing_invisible_grid_coords);
-    _processing_visible_visitor.Reset(_grids, _processing_visible_grid_coords);
+    _processing_invisible_visitor.Reset(*this, _processing_invisible_grid_coords);
+    _processing_visible_visitor.Reset(*this, _processing_visible_grid_coords);
   }
   ProcessInvisibleGridCoords();
   ProcessVisibleGridCoords(player_pos);
 }
 
 void GridMap::ProcessInvisibleGridCoords() {
-  _processing_invisible_visitor.ProcessAsInvisible(_grids, _filed_objs, _processing_invisible_grid_coords);
+  _processing_invisible_visitor.ProcessAsInvisible(*this, _processing_invisible_grid_coords);
 }
 
 void GridMap::ProcessVisibleGridCoords(const Vector3& player_pos) {
-  _processing_visible_visitor.ProcessAsVisible(_grids, _filed_objs, _processing_visible_grid_coords, player_pos,
-                                               FarDistance());
+  _processing_visible_visitor.ProcessAsVisible(*this, _processing_visible_grid_coords, player_pos, FarDistance());
 }
 
 void GridMap::OnPlayerGridCoordChanged(const Vector2Int& player_coord) {
@@ -355,6 +386,7 @@ void GridMap::UpdateBelongingGrid() {
 }
 
 bool GridMap::Refile(std::uint32_t key) {
+  FileWaiting();  // a hook of an object re-filed before may have filed more
   ObjectUnit& unit = _dynamic_objs[key];
   if (!unit._game_object) return false;
   const Vector3 position = unit._game_object->Transform().Position();
@@ -393,8 +425,8 @@ void GridMap::ResetAllGrids(bool visible) {
   _player_grid_coord = {-1, -1};
   _processing_visible_grid_coords.clear();
   _processing_invisible_grid_coords.clear();
-  _processing_visible_visitor.Reset(_grids, _processing_visible_grid_coords);
-  _processing_invisible_visitor.Reset(_grids, _processing_invisible_grid_coords);
+  _processing_visible_visitor.Reset(*this, _processing_visible_grid_coords);
+  _processing_invisible_visitor.Reset(*this, _processing_invisible_grid_coords);
   _visible_grid_coords.clear();
   // The cells hold exactly the filed objects: moving ones change cells but never leave them. By index:
   // a hook of a switched object may file more.
