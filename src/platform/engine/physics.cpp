@@ -26,6 +26,8 @@ constexpr float kSmallestCell = 1e-3f;
 /// Moves of entries between two steps that are followed at least; past that and the entries'
 /// number, the last step's pairs are dropped.
 constexpr std::size_t kMaxMovesKept = 256;
+/// How many colliders ahead the walk over them asks for their memory.
+constexpr int kAhead = 8;
 
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
   if (a > b) std::swap(a, b);
@@ -200,7 +202,26 @@ void Physics::PlaceColliders() {
   // Once moves have been lost, the last step's pairs cannot be followed: every pair is tested.
   const bool followed = !_lost_track;
   _marks.resize(_entries.size());
-  for (int index = 0; index < static_cast<int>(_entries.size()); ++index) {
+  const int count = static_cast<int>(_entries.size());
+  for (int index = 0; index < count; ++index) {
+    // The colliders, their objects and their transforms lie wherever they were made, and each is
+    // reached through the one before: asked for a few entries ahead, one link further at each stage,
+    // they arrive side by side rather than one after the other.
+    if (index + 2 * kAhead < count) {
+      const Handle<Collider>& ahead = _entries[index + 2 * kAhead].collider;
+      __builtin_prefetch(ahead.AnchorOf());
+      __builtin_prefetch(ahead.Unchecked());
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead.Unchecked()) + 64);
+    }
+    if (index + kAhead < count) {
+      if (const Collider* ahead = _entries[index + kAhead].collider.Get()) __builtin_prefetch(&ahead->Object());
+    }
+    if (index + kAhead / 2 < count) {
+      if (const Collider* ahead = _entries[index + kAhead / 2].collider.Get()) {
+        const char* transform = reinterpret_cast<const char*>(&ahead->GetTransform());
+        for (std::ptrdiff_t line = 1; line <= 4; ++line) __builtin_prefetch(transform + 64 * line);
+      }
+    }
     Entry& entry = _entries[index];
     Mark& mark = _marks[index];
     mark = Mark{};
