@@ -5,10 +5,16 @@
 #include <algorithm>
 
 #include "platform/base/error.hpp"
+#include "platform/engine/anchor_order.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/engine/type.hpp"
 
 namespace brevink {
+
+namespace {
+/// Objects released by one compaction past which the free anchors are put back in order.
+constexpr std::size_t kManyObjectsGone = 4096;
+}  // namespace
 
 /// What one copy needs while it is made; kept between copies, so that filling a map with thousands of
 /// them allocates nothing for the bookkeeping.
@@ -36,8 +42,13 @@ Engine::~Engine() {
   _routines.StopAll();
   _invokes.clear();
   _released.clear();
+  const std::size_t gone = _objects.size() + _prototypes.size();
   _objects.clear();
   _prototypes.clear();
+  _pending_starts.clear();
+  _destroy_objects.clear();
+  _destroy_components.clear();
+  _timed_destroys.clear();
   // Each service goes before those made before it, and is no longer found while it goes.
   while (!_services.empty()) {
     std::shared_ptr<void> service = std::move(_services.back().second);
@@ -45,6 +56,8 @@ Engine::~Engine() {
     _services.pop_back();
     service.reset();
   }
+  // A scene's worth gone: what the next engine makes takes neighbouring anchors.
+  if (gone >= kManyObjectsGone) detail::OrderFreeAnchors();
   detail::running_engine = _previous;
   SetCurrentLog(_previous ? &_previous->_log : nullptr);
 }
@@ -504,9 +517,12 @@ void Engine::RunDestroys() {
 void Engine::Compact() {
   if (_objects_destroyed) {
     _released.clear();  // components first: they may still point at their objects
-    std::erase_if(_objects, [](const auto& object) { return object->Destroyed(); });
-    std::erase_if(_prototypes, [](const auto& object) { return object->Destroyed(); });
+    std::size_t gone = std::erase_if(_objects, [](const auto& object) { return object->Destroyed(); });
+    gone += std::erase_if(_prototypes, [](const auto& object) { return object->Destroyed(); });
     _objects_destroyed = false;
+    // A scene's worth at once, as when a scene is left: what the next one makes takes neighbouring
+    // anchors. Rare enough for the sort of the free list not to matter.
+    if (gone >= kManyObjectsGone) detail::OrderFreeAnchors();
   }
   if (_hooks_dirty) {
     for (int hook = 0; hook < static_cast<int>(eHook::Count); ++hook) {

@@ -104,6 +104,9 @@ void GameObject::UpdateActiveInHierarchy(bool parent_active) {
         for (Component* component : components) _engine->NoteReachable(*component);
       }
       for (Component* component : components) {
+        // The transform has no hooks and runs no routines: switching it would only touch its memory,
+        // which a map switching thousands of objects at once need not read.
+        if (component == _transform) continue;
         if (active) {
           _engine->Activated(*component);
         } else {

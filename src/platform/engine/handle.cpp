@@ -1,6 +1,10 @@
 #include "platform/engine/handle.hpp"
 
+#include "platform/engine/anchor_order.hpp"
+
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +32,22 @@ Anchor* TakeFromNewSlab() {
   anchor_pool.next = slab.get() + 1;
   anchor_pool.end = slab.get() + kAnchorsPerSlab;
   return slab.get();
+}
+
+void OrderFreeAnchors() {
+  std::vector<Anchor*> free;
+  for (Anchor* anchor = anchor_pool.free; anchor; anchor = static_cast<Anchor*>(anchor->entity)) {
+    MarkAnchorInUse(anchor);
+    free.push_back(anchor);
+  }
+  std::sort(free.begin(), free.end(), std::less<>());
+  Anchor* next = nullptr;
+  for (auto anchor = free.rbegin(); anchor != free.rend(); ++anchor) {
+    (*anchor)->entity = next;
+    MarkAnchorFree(*anchor);
+    next = *anchor;
+  }
+  anchor_pool.free = next;
 }
 
 #if BREVINK_ADDRESS_CHECKS

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
@@ -20,6 +26,8 @@ constexpr float kSmallestCell = 1e-3f;
 /// Moves of entries between two steps that are followed at least; past that and the entries'
 /// number, the last step's pairs are dropped.
 constexpr std::size_t kMaxMovesKept = 256;
+/// How many colliders ahead the walk over them asks for their memory.
+constexpr int kAhead = 8;
 
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
   if (a > b) std::swap(a, b);
@@ -33,12 +41,36 @@ std::int64_t CellOf(float coordinate, float cell_size) {
   return static_cast<std::int64_t>(cell);
 }
 
-std::uint64_t CellKey(std::int64_t x, std::int64_t y, std::int64_t z) {
-  auto part = [](std::int64_t value) { return static_cast<std::uint64_t>(value + kCellLimit) & 0x1FFFFF; };
-  return part(x) << 42 | part(y) << 21 | part(z);
+/// Whether a box has a NaN side, and so meets nothing: every test of two boxes compares each side.
+template <class Box>
+bool HasNaN(const Box& box) {
+  return std::isnan(box.low.x) || std::isnan(box.low.y) || std::isnan(box.low.z) || std::isnan(box.high.x) ||
+         std::isnan(box.high.y) || std::isnan(box.high.z);
 }
 
-/// Spreads the bits of a cell key over the table's slots (the finaliser of splitmix64).
+/// Sorts `values` by their bits from `low_bit` up, `bits` of them, keeping the order of equals: one
+/// pass of counting per digit of up to eleven bits, each reading its input in order. `scratch` takes
+/// the other half of each pass.
+void SortByBits(std::vector<std::uint64_t>& values, std::vector<std::uint64_t>& scratch, int low_bit, int bits) {
+  if (bits <= 0 || values.size() < 2) return;
+  constexpr int kMostDigitBits = 11;
+  const int passes = (bits + kMostDigitBits - 1) / kMostDigitBits;
+  const int digit_bits = (bits + passes - 1) / passes;
+  const std::uint64_t mask = (std::uint64_t{1} << digit_bits) - 1;
+  std::uint32_t counts[std::size_t{1} << kMostDigitBits];
+  scratch.resize(values.size());
+  for (int pass = 0; pass < passes; ++pass) {
+    const int shift = low_bit + pass * digit_bits;
+    std::fill(counts, counts + mask + 1, 0u);
+    for (std::uint64_t value : values) ++counts[(value >> shift) & mask];
+    std::uint32_t place = 0;
+    for (std::uint64_t digit = 0; digit <= mask; ++digit) place += std::exchange(counts[digit], place);
+    for (std::uint64_t value : values) scratch[counts[(value >> shift) & mask]++] = value;
+    values.swap(scratch);
+  }
+}
+
+/// Spreads the bits of a pair key over the table's slots (the finaliser of splitmix64).
 std::uint64_t MixedKey(std::uint64_t key) {
   key = (key ^ (key >> 30)) * 0xBF58476D1CE4E5B9ull;
   key = (key ^ (key >> 27)) * 0x94D049BB133111EBull;
@@ -92,7 +124,10 @@ void Physics::Add(Collider& collider) {
   if (collider._physics_slot >= 0) return;
   collider._physics_slot = static_cast<int>(_entries.size());
   collider._physics_id = _next_id++;
-  _entries.push_back({Handle<Collider>(&collider), collider._physics_id, false, {}, {}});
+  Entry& entry = _entries.emplace_back();
+  entry.collider = Handle<Collider>(&collider);
+  entry.id = collider._physics_id;
+  _shapes.emplace_back();
 }
 
 void Physics::Remove(Collider& collider) {
@@ -102,6 +137,8 @@ void Physics::Remove(Collider& collider) {
   collider._physics_id = 0;
   _entries[slot] = std::move(_entries.back());
   _entries.pop_back();
+  _shapes[slot] = _shapes.back();
+  _shapes.pop_back();
   if (slot == static_cast<int>(_entries.size())) return;
   if (_entries[slot].collider) _entries[slot].collider->_physics_slot = slot;
   // Between two steps the moves stay few (what was made last is what moves); a scene torn down
@@ -122,7 +159,6 @@ void Physics::Simulate() {
   _new_pairs.clear();
   KeepStillPairs();
   FillCells();
-  GroupByCell();
   FindOverlaps();
   _moved.clear();
   _lost_track = false;
@@ -142,21 +178,19 @@ void Physics::Simulate() {
   for (const Meeting& meeting : new_meetings) Report(meeting, receivers, collision);
 }
 
-Physics::ShapeStamp Physics::StampOf(const Collider& collider) {
-  return {collider.GetTransform().Version(), detail::BodyEpoch(), collider.Inputs()};
-}
-
-bool Physics::SameStamp(const ShapeStamp& a, const ShapeStamp& b) {
-  return a.version == b.version && a.epoch == b.epoch && a.inputs.direction == b.inputs.direction &&
-         SameBits(a.inputs.center, b.inputs.center) && SameBits(a.inputs.size, b.inputs.size);
+bool Physics::Unchanged(const Entry& entry, std::uint64_t version, const Collider::ShapeInputs& inputs) const {
+  return entry.shaped && entry.version == version && _shaped_epoch == detail::BodyEpoch() &&
+         entry.inputs.direction == inputs.direction && SameBits(entry.inputs.center, inputs.center) &&
+         SameBits(entry.inputs.size, inputs.size);
 }
 
 const WorldShape& Physics::ShapeNow(const Collider& collider, WorldShape& worked_out) const {
   const int slot = collider._physics_slot;
   if (slot >= 0 && slot < static_cast<int>(_entries.size())) {
     const Entry& entry = _entries[slot];
-    if (entry.shaped && entry.collider.Unchecked() == &collider && SameStamp(entry.stamp, StampOf(collider))) {
-      return entry.shape;
+    if (entry.collider.Unchecked() == &collider &&
+        Unchanged(entry, collider.GetTransform().Version(), collider.Inputs())) {
+      return _shapes[slot];
     }
   }
   worked_out = collider.Shape();
@@ -164,38 +198,61 @@ const WorldShape& Physics::ShapeNow(const Collider& collider, WorldShape& worked
 }
 
 void Physics::PlaceColliders() {
-  _placed.clear();
   _boxes.clear();
   // Once moves have been lost, the last step's pairs cannot be followed: every pair is tested.
   const bool followed = !_lost_track;
   _marks.resize(_entries.size());
-  for (int index = 0; index < static_cast<int>(_entries.size()); ++index) {
+  const int count = static_cast<int>(_entries.size());
+  for (int index = 0; index < count; ++index) {
+    // The colliders, their objects and their transforms lie wherever they were made, and each is
+    // reached through the one before: asked for a few entries ahead, one link further at each stage,
+    // they arrive side by side rather than one after the other.
+    if (index + 2 * kAhead < count) {
+      const Handle<Collider>& ahead = _entries[index + 2 * kAhead].collider;
+      __builtin_prefetch(ahead.AnchorOf());
+      __builtin_prefetch(ahead.Unchecked());
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead.Unchecked()) + 64);
+    }
+    if (index + kAhead < count) {
+      if (const Collider* ahead = _entries[index + kAhead].collider.Get()) __builtin_prefetch(&ahead->Object());
+    }
+    if (index + kAhead / 2 < count) {
+      if (const Collider* ahead = _entries[index + kAhead / 2].collider.Get()) {
+        const char* transform = reinterpret_cast<const char*>(&ahead->GetTransform());
+        for (std::ptrdiff_t line = 1; line <= 4; ++line) __builtin_prefetch(transform + 64 * line);
+      }
+    }
     Entry& entry = _entries[index];
     Mark& mark = _marks[index];
-    mark = {entry.id};
+    mark = Mark{};
+    mark.id = entry.id;
     if (!entry.collider || !entry.collider->IsActiveAndEnabled()) {
       entry.shaped = false;
       continue;
     }
     const Collider& collider = *entry.collider;
-    const ShapeStamp stamp = StampOf(collider);
-    bool still = entry.shaped && SameStamp(entry.stamp, stamp);
+    const std::uint64_t version = collider.GetTransform().Version();
+    const Collider::ShapeInputs inputs = collider.Inputs();
+    WorldShape& shape = _shapes[index];
+    bool still = Unchanged(entry, version, inputs);
     if (!still) {
-      WorldShape shape = collider.Shape();
-      still = entry.shaped && SameVolume(entry.shape, shape);
-      entry.shape = shape;
+      WorldShape now = collider.Shape();
+      still = entry.shaped && SameVolume(shape, now);
+      shape = now;
       entry.shaped = true;
-      entry.stamp = stamp;
+      entry.version = version;
+      entry.inputs = inputs;
     }
     still = still && followed;
-    mark.placed = static_cast<int>(_placed.size());
     mark.still = still;
     // Asked at every step, since bodies come and go without the volumes changing.
     mark.body = collider.BodyNow();
-    Bounds box = entry.shape.Aabb();
-    _boxes.push_back({box.Min(), box.Max()});
-    _placed.push_back({index, entry.id, &collider.Object(), still});
+    mark.object = &collider.Object();
+    const Bounds box = shape.Aabb();
+    _boxes.push_back({box.Min(), box.Max(), {0, 0, 0}, index, still});
   }
+  // Every entry placed now was worked out, or found unchanged, at this epoch.
+  _shaped_epoch = detail::BodyEpoch();
 }
 
 /// About the typical volume's largest side along the axes `along`, so that most volumes lie in a few
@@ -218,8 +275,6 @@ float Physics::TypicalSize(const bool (&along)[3]) {
 }
 
 void Physics::FillCells() {
-  for (int slot : _used_cells) _cells[slot] = Cell{};
-  _used_cells.clear();
   _members.clear();
   _oversized.clear();
   // An axis along which the whole scene is at most two typical volumes deep (the height of a battle
@@ -242,84 +297,77 @@ void Physics::FillCells() {
       cell_size = 2 * TypicalSize(divided);
     }
   }
-  auto cell_of = [&](int axis, float coordinate) -> std::int64_t {
-    return divided[axis] ? CellOf(coordinate, cell_size) : 0;
+  auto cell_of = [&](int axis, float coordinate) -> std::int32_t {
+    return divided[axis] ? static_cast<std::int32_t>(CellOf(coordinate, cell_size)) : 0;
   };
-  // The cells each volume spans: from its own first cell to that of its far corner.
-  std::vector<std::int64_t>& to = _last_cells;
+  // The cells each volume spans: from its own first cell to that of its far corner. A volume with a
+  // NaN side meets nothing, and one that spans too many cells is tested against all: neither is put
+  // in cells, which their empty span of cells tells.
+  std::vector<std::int32_t>& to = _last_cells;
   to.resize(_boxes.size() * 3);
-  std::int64_t entries = 0;
+  std::int32_t first[3] = {0, 0, 0};
+  std::int32_t last[3] = {0, 0, 0};
+  std::size_t members = 0;
   for (std::size_t index = 0; index < _boxes.size(); ++index) {
     Box& box = _boxes[index];
+    std::int32_t* far = &to[index * 3];
     std::int64_t count = 1;
     for (int axis = 0; axis < 3; ++axis) {
-      box.from[axis] = static_cast<std::int32_t>(cell_of(axis, box.low[axis]));
-      to[index * 3 + axis] = cell_of(axis, box.high[axis]);
-      count *= to[index * 3 + axis] - box.from[axis] + 1;
+      box.from[axis] = cell_of(axis, box.low[axis]);
+      far[axis] = cell_of(axis, box.high[axis]);
+      count *= std::int64_t{far[axis]} - box.from[axis] + 1;
       if (count > kMaxCellsPerVolume) break;
     }
-    if (count > kMaxCellsPerVolume) {
-      _oversized.push_back(static_cast<int>(index));
-    } else {
-      entries += count;
-    }
-  }
-  // Sized first, so that the table never fills past half while it is filled.
-  std::size_t size = 16;
-  while (size < static_cast<std::size_t>(entries) * 2) size *= 2;
-  if (_cells.size() < size) _cells.assign(size, Cell{});
-
-  std::size_t next_oversized = 0;
-  for (std::size_t index = 0; index < _boxes.size(); ++index) {
-    if (next_oversized < _oversized.size() && _oversized[next_oversized] == static_cast<int>(index)) {
-      ++next_oversized;
+    const bool meets_nothing = HasNaN(box);
+    if (meets_nothing || count > kMaxCellsPerVolume || count < 1) {
+      if (!meets_nothing && count > kMaxCellsPerVolume) _oversized.push_back(static_cast<int>(index));
+      far[0] = box.from[0] - 1;
       continue;
     }
-    const Box& box = _boxes[index];
-    const std::int64_t* last = &to[index * 3];
-    for (std::int64_t x = box.from[0]; x <= last[0]; ++x) {
-      for (std::int64_t y = box.from[1]; y <= last[1]; ++y) {
-        for (std::int64_t z = box.from[2]; z <= last[2]; ++z) AddToCell(CellKey(x, y, z), static_cast<int>(index));
+    for (int axis = 0; axis < 3; ++axis) {
+      first[axis] = members == 0 ? box.from[axis] : std::min(first[axis], box.from[axis]);
+      last[axis] = members == 0 ? far[axis] : std::max(last[axis], far[axis]);
+    }
+    members += static_cast<std::size_t>(count);
+  }
+  if (members == 0) return;
+
+  // Each volume's cells, counted from the first cell along each axis with the bits that the scene's
+  // span needs. In a scene too wide for one number, the widest axes get fewer bits and the volumes
+  // beyond share the last cell there: a pair that overlaps still shares a cell.
+  _index_bits = static_cast<int>(std::bit_width(_boxes.size()));
+  std::int32_t limit[3] = {0, 0, 0};
+  int bits = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    _cell_bits[axis] =
+        static_cast<int>(std::bit_width(static_cast<std::uint32_t>(std::int64_t{last[axis]} - first[axis])));
+    bits += _cell_bits[axis];
+  }
+  for (; bits > 64 - _index_bits; --bits) --*std::max_element(std::begin(_cell_bits), std::end(_cell_bits));
+  for (int axis = 0; axis < 3; ++axis) {
+    limit[axis] = static_cast<std::int32_t>((std::uint32_t{1} << _cell_bits[axis]) - 1);
+  }
+  _members.reserve(members);
+  for (std::size_t index = 0; index < _boxes.size(); ++index) {
+    Box& box = _boxes[index];
+    const std::int32_t* far = &to[index * 3];
+    if (far[0] < box.from[0]) continue;
+    std::int32_t high[3];
+    for (int axis = 0; axis < 3; ++axis) {
+      box.from[axis] = std::min(box.from[axis] - first[axis], limit[axis]);
+      high[axis] = std::min(far[axis] - first[axis], limit[axis]);
+    }
+    for (std::int32_t x = box.from[0]; x <= high[0]; ++x) {
+      for (std::int32_t y = box.from[1]; y <= high[1]; ++y) {
+        const std::uint64_t row = ((static_cast<std::uint64_t>(x) << _cell_bits[1]) | static_cast<std::uint64_t>(y))
+                                  << _cell_bits[2];
+        for (std::int32_t z = box.from[2]; z <= high[2]; ++z) {
+          _members.push_back(((row | static_cast<std::uint64_t>(z)) << _index_bits) | index);
+        }
       }
     }
   }
-}
-
-void Physics::AddToCell(std::uint64_t key, int placed) {
-  const std::size_t mask = _cells.size() - 1;
-  std::size_t slot = static_cast<std::size_t>(MixedKey(key)) & mask;
-  while (_cells[slot].key != key && _cells[slot].key != kNoCell) slot = (slot + 1) & mask;
-  Cell& cell = _cells[slot];
-  if (cell.key == kNoCell) {
-    cell.key = key;
-    cell.ordinal = static_cast<int>(_used_cells.size());
-    _used_cells.push_back(static_cast<int>(slot));
-  }
-  _members.push_back({cell.ordinal, placed});
-}
-
-void Physics::GroupByCell() {
-  _cell_starts.assign(_used_cells.size() + 1, 0);
-  for (const Member& member : _members) ++_cell_starts[member.ordinal + 1];
-  for (std::size_t ordinal = 1; ordinal < _cell_starts.size(); ++ordinal) {
-    _cell_starts[ordinal] += _cell_starts[ordinal - 1];
-  }
-  _items.resize(_members.size());
-  std::vector<int>& next = _cell_fill;
-  next.assign(_cell_starts.begin(), _cell_starts.end() - 1);
-  for (const Member& member : _members) {
-    _items[next[member.ordinal]++] = {_boxes[member.placed], member.placed, _placed[member.placed].still};
-  }
-  // Each cell's volumes from left to right, so that the search of a volume's neighbours can stop at
-  // the first that starts beyond its right side. A box that meets nothing (a NaN side) goes last.
-  auto left_side = [](const Item& item) {
-    return std::isnan(item.box.low.x) ? std::numeric_limits<float>::infinity() : item.box.low.x;
-  };
-  for (std::size_t ordinal = 0; ordinal + 1 < _cell_starts.size(); ++ordinal) {
-    if (_cell_starts[ordinal + 1] - _cell_starts[ordinal] < 2) continue;
-    std::sort(_items.begin() + _cell_starts[ordinal], _items.begin() + _cell_starts[ordinal + 1],
-              [&](const Item& a, const Item& b) { return left_side(a) < left_side(b); });
-  }
+  SortByBits(_members, _sorting, _index_bits, _cell_bits[0] + _cell_bits[1] + _cell_bits[2]);
 }
 
 void Physics::FindOverlaps() {
@@ -327,74 +375,95 @@ void Physics::FindOverlaps() {
     return a.low.x <= b.high.x && a.high.x >= b.low.x && a.low.y <= b.high.y && a.high.y >= b.low.y &&
            a.low.z <= b.high.z && a.high.z >= b.low.z;
   };
-  for (std::size_t ordinal = 0; ordinal + 1 < _cell_starts.size(); ++ordinal) {
-    const int start = _cell_starts[ordinal];
-    const int end = _cell_starts[ordinal + 1];
-    if (end - start < 2) continue;
-    const std::uint64_t key = _cells[_used_cells[ordinal]].key;
-    std::int32_t cell[3];
-    for (int axis = 0; axis < 3; ++axis) {
-      cell[axis] =
-          static_cast<std::int32_t>(static_cast<std::int64_t>((key >> (42 - 21 * axis)) & 0x1FFFFF) - kCellLimit);
-    }
-    auto consider = [&](int a, int b) {
-      const Box& first = _items[a].box;
-      const Box& second = _items[b].box;
-      // A pair that shares several cells is taken only in the cell of its boxes' common corner (the
-      // cell of a larger coordinate is never smaller, so that cell is the larger of the first cells).
-      // Tested first: in a crowd most pairs of a cell are met again in a neighbouring cell.
-      if (std::max(first.from[0], second.from[0]) != cell[0] || std::max(first.from[1], second.from[1]) != cell[1] ||
-          std::max(first.from[2], second.from[2]) != cell[2]) {
-        return;
-      }
-      if (meet(first, second)) ConsiderPair(_items[a].placed, _items[b].placed);
-    };
-    // A pair of volumes that both stayed still is kept from the last step, if they met: a still volume
-    // looks only at the moved ones to its right, which the cell lists apart in the same order.
-    _moved_items.clear();
-    for (int b = start; b < end; ++b) {
-      if (!_items[b].still) _moved_items.push_back(b);
-    }
-    if (_moved_items.empty()) continue;
-    std::size_t next_moved = 0;
-    for (int a = start; a < end; ++a) {
-      const float right = _items[a].box.high.x;
-      if (!_items[a].still) {
-        ++next_moved;
-        for (int b = a + 1; b < end && !(_items[b].box.low.x > right); ++b) consider(a, b);
-        continue;
-      }
-      for (std::size_t moved = next_moved; moved < _moved_items.size(); ++moved) {
-        const int b = _moved_items[moved];
-        if (_items[b].box.low.x > right) break;
-        consider(a, b);
-      }
-    }
+  for (std::size_t start = 0; start < _members.size();) {
+    const std::uint64_t key = _members[start] >> _index_bits;
+    std::size_t end = start + 1;
+    while (end < _members.size() && _members[end] >> _index_bits == key) ++end;
+    if (end - start >= 2) SearchCell(key, start, end);
+    start = end;
   }
   // Each oversized volume against every other; two oversized ones meet from the one listed first.
   if (_oversized.empty()) return;
-  std::vector<std::size_t> oversized_rank(_placed.size(), _oversized.size());
-  for (std::size_t rank = 0; rank < _oversized.size(); ++rank) oversized_rank[_oversized[rank]] = rank;
+  _oversized_rank.assign(_boxes.size(), _oversized.size());
+  for (std::size_t rank = 0; rank < _oversized.size(); ++rank) _oversized_rank[_oversized[rank]] = rank;
   for (std::size_t rank = 0; rank < _oversized.size(); ++rank) {
-    int first = _oversized[rank];
-    for (int second = 0; second < static_cast<int>(_placed.size()); ++second) {
-      if (second == first || oversized_rank[second] < rank) continue;
-      if (_placed[first].still && _placed[second].still) continue;
-      if (!meet(_boxes[first], _boxes[second])) continue;
-      ConsiderPair(first, second);
+    const Box& first = _boxes[_oversized[rank]];
+    for (std::size_t second = 0; second < _boxes.size(); ++second) {
+      if (_oversized_rank[second] <= rank) continue;  // itself, or an oversized one met from it
+      if (first.still && _boxes[second].still) continue;
+      if (!meet(first, _boxes[second])) continue;
+      ConsiderPair(first.entry, _boxes[second].entry);
+    }
+  }
+}
+
+void Physics::SearchCell(std::uint64_t key, std::size_t start, std::size_t end) {
+  // A pair of volumes that both stayed still is kept from the last step, if they met: a cell of still
+  // volumes only is not searched.
+  const std::uint64_t index_mask = (std::uint64_t{1} << _index_bits) - 1;
+  _cell_boxes.clear();
+  bool moved = false;
+  for (std::size_t member = start; member < end; ++member) {
+    const Box& box = _boxes[_members[member] & index_mask];
+    moved = moved || !box.still;
+    _cell_boxes.push_back(box);
+  }
+  if (!moved) return;
+  std::int32_t cell[3];
+  for (int axis = 2; axis >= 0; --axis) {
+    cell[axis] = static_cast<std::int32_t>(key & ((std::uint64_t{1} << _cell_bits[axis]) - 1));
+    key >>= _cell_bits[axis];
+  }
+  // From left to right, so that the search of a volume's neighbours can stop at the first that starts
+  // beyond its right side.
+  std::sort(_cell_boxes.begin(), _cell_boxes.end(), [](const Box& a, const Box& b) { return a.low.x < b.low.x; });
+  const Box* boxes = _cell_boxes.data();
+  const int count = static_cast<int>(_cell_boxes.size());
+  auto consider = [&](int a, int b) {
+    const Box& first = boxes[a];
+    const Box& second = boxes[b];
+    // A pair that shares several cells is taken only in the cell of its boxes' common corner (the
+    // cell of a larger coordinate is never smaller, so that cell is the larger of the first cells).
+    // Tested first: in a crowd most pairs of a cell are met again in a neighbouring cell.
+    if (std::max(first.from[0], second.from[0]) != cell[0] || std::max(first.from[1], second.from[1]) != cell[1] ||
+        std::max(first.from[2], second.from[2]) != cell[2]) {
+      return;
+    }
+    if (first.low.x <= second.high.x && first.high.x >= second.low.x && first.low.y <= second.high.y &&
+        first.high.y >= second.low.y && first.low.z <= second.high.z && first.high.z >= second.low.z) {
+      ConsiderPair(first.entry, second.entry);
+    }
+  };
+  // A still volume looks only at the moved ones to its right, which the cell lists apart in order.
+  _moved_items.clear();
+  for (int b = 0; b < count; ++b) {
+    if (!boxes[b].still) _moved_items.push_back(b);
+  }
+  std::size_t next_moved = 0;
+  for (int a = 0; a < count; ++a) {
+    const float right = boxes[a].high.x;
+    if (!boxes[a].still) {
+      ++next_moved;
+      for (int b = a + 1; b < count && !(boxes[b].low.x > right); ++b) consider(a, b);
+      continue;
+    }
+    for (std::size_t moved_index = next_moved; moved_index < _moved_items.size(); ++moved_index) {
+      const int b = _moved_items[moved_index];
+      if (boxes[b].low.x > right) break;
+      consider(a, b);
     }
   }
 }
 
 // No hook runs while the pairs are gathered, so the order of these tests changes nothing but their cost.
-void Physics::ConsiderPair(int first, int second) {
-  Placed& a = _placed[first];
-  Placed& b = _placed[second];
+void Physics::ConsiderPair(int first_entry, int second_entry) {
+  const Mark& a = _marks[first_entry];
+  const Mark& b = _marks[second_entry];
   if (a.object == b.object) return;
-  if (!Overlaps(_entries[a.entry].shape, _entries[b.entry].shape)) return;
+  if (!Overlaps(_shapes[first_entry], _shapes[second_entry])) return;
   const std::uint64_t key = PairKey(a.id, b.id);
-  const bool met = !OneBody(a.entry, b.entry);
-  Found pair = a.id < b.id ? Found{key, a.entry, b.entry, met} : Found{key, b.entry, a.entry, met};
+  const bool met = !OneBody(first_entry, second_entry);
+  Found pair = a.id < b.id ? Found{key, first_entry, second_entry, met} : Found{key, second_entry, first_entry, met};
   _overlaps.push_back(pair);
   if (met && !MetBefore(key)) _new_pairs.push_back(pair);
 }

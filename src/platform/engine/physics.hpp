@@ -5,6 +5,7 @@
 // only reports that it was met. A uniform grid keeps the search near linear in the colliders.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -43,44 +44,38 @@ class Physics {
   void Remove(Collider& collider);
 
  private:
-  struct ShapeStamp {
-    std::uint64_t version = 0;
-    std::uint64_t epoch = 0;
-    Collider::ShapeInputs inputs;
-  };
-  static ShapeStamp StampOf(const Collider& collider);
-  static bool SameStamp(const ShapeStamp& a, const ShapeStamp& b);
+  // A registered collider. Its volume as placed at the last step is kept in `_shapes`, by the same
+  // index, with what it was worked out from: the transform at its count of changes (which takes in its
+  // parents'), the collider's own numbers, and the parents as they were at the epoch of bodies of that
+  // step (`_shaped_epoch`, which moves at every change of parents anywhere). While none of these
+  // changes, neither does the volume, and it is not worked out again. The volumes apart, so that the
+  // walk over every entry at each step reads one cache line of each.
   struct Entry {
     Handle<Collider> collider;
+    std::uint64_t version = 0;
+    Collider::ShapeInputs inputs;
     std::uint32_t id = 0;
-    // `shape` holds its volume as placed at the last step, worked out from the transform at its count
-    // of changes (which takes in its parents'), from the parents as they were at that epoch of bodies
-    // (which moves at every change of parents anywhere) and from the collider's own numbers: while
-    // none of these changes, neither does the volume, and it is not worked out again.
     bool shaped = false;
-    ShapeStamp stamp;
-    WorldShape shape = {};
   };
-  // What this step knows of each entry, by the same index, packed: the kept pairs read it for every pair.
+  bool Unchanged(const Entry& entry, std::uint64_t version, const Collider::ShapeInputs& inputs) const;
+  // What this step knows of each entry, by the same index, packed: the kept pairs and the pairs found
+  // anew read it for every pair.
   struct Mark {
-    std::uint32_t id = 0;
-    int placed = -1;     // its place in `_placed`, or -1 when it is not placed
-    bool still = false;  // placed at the last step too, with the very same volume
     const Rigidbody* body = nullptr;
+    const GameObject* object = nullptr;
+    std::uint32_t id = 0;
+    bool still = false;  // placed at the last step too, with the very same volume
   };
-  // A volume of this step. The box and its first cell are kept apart from the rest, packed, since the
-  // pair search reads them for every neighbour in a cell.
+  // A volume placed this step: its box, its first cell, its entry. The pair search reads these for
+  // every neighbour in a cell.
   struct Box {
     Vector3 low{0.0f};
     Vector3 high{0.0f};
-    std::int32_t from[3] = {0, 0, 0};  // the cell of `low`
+    std::int32_t from[3] = {0, 0, 0};  // the cell of `low`, counted from the grid's first cell
+    std::int32_t entry : 31 = 0;
+    std::uint32_t still : 1 = 0;  // as its mark
   };
-  struct Placed {
-    int entry = 0;
-    std::uint32_t id = 0;
-    const GameObject* object = nullptr;
-    bool still = false;  // as its mark
-  };
+  static_assert(sizeof(Box) == 40);
   // A pair of overlapping volumes found this step, by indices into `_entries` (lower id first); handles
   // are taken only for the new meetings. Sixteen bytes: a crowd keeps thousands of them from step to
   // step, and the step reads them all.
@@ -102,10 +97,10 @@ class Physics {
   const WorldShape& ShapeNow(const Collider& collider, WorldShape& worked_out) const;
   float TypicalSize(const bool (&along)[3]);
   void FillCells();
-  void AddToCell(std::uint64_t key, int placed);
-  void GroupByCell();
   void FindOverlaps();
-  void ConsiderPair(int first, int second);
+  /// Searches the volumes of `_members[start, end)`, which share the cell of `key`.
+  void SearchCell(std::uint64_t key, std::size_t start, std::size_t end);
+  void ConsiderPair(int first_entry, int second_entry);
   void KeepStillPairs();
   /// Where the entry of `id`, at `slot` at the last step, is now; -1 when it has gone.
   int EntryOf(std::uint32_t id, int slot) const {
@@ -124,10 +119,11 @@ class Physics {
   Engine& _engine;
   int _phase = 0;
   std::vector<Entry> _entries;
+  std::vector<WorldShape> _shapes;  // by entry
+  std::uint64_t _shaped_epoch = 0;
   std::uint32_t _next_id = 1;
-  std::vector<Placed> _placed;    // this step's volumes
   std::vector<Mark> _marks;       // by entry
-  std::vector<Box> _boxes;        // their boxes, in the same order
+  std::vector<Box> _boxes;        // this step's volumes
   std::vector<Found> _new_pairs;  // the pairs that touch now and did not at the last step
   // The pairs of different objects whose volumes overlapped at the last step, whether or not they are
   // parts of one body: a pair of volumes that have not changed since is not tested again, only kept
@@ -146,33 +142,20 @@ class Physics {
   };
   std::vector<Moved> _moved;
   bool _lost_track = false;
-  // The grid: an open-addressed table of the occupied cells, refilled in place at each step so that
-  // filling it allocates nothing once the table has grown. Each cell's volumes are then copied side by
-  // side, so that the pair search walks memory in order.
-  static constexpr std::uint64_t kNoCell = ~std::uint64_t{0};  // no cell key has the top bit
-  struct Cell {
-    std::uint64_t key = kNoCell;
-    int ordinal = -1;  // into _used_cells
-  };
-  struct Member {
-    int ordinal = 0;
-    int placed = 0;
-  };
-  struct Item {
-    Box box;
-    int placed = 0;
-    bool still = false;
-  };
-  std::vector<Cell> _cells;      // a power of two in size, at most half full
-  std::vector<int> _used_cells;  // the occupied slots, in order of filling
-  std::vector<Member> _members;
-  std::vector<int> _cell_starts;  // where each used cell's volumes begin in _items; one more at the end
-  std::vector<Item> _items;
-  std::vector<int> _oversized;            // volumes that span too many cells; tested against all
-  std::vector<float> _sizes;              // scratch for choosing the cell size
-  std::vector<std::int64_t> _last_cells;  // scratch: each volume's far cell, three coordinates apiece
-  std::vector<int> _cell_fill;            // scratch: the next free place of each cell in _items
-  std::vector<int> _moved_items;          // scratch: the moved volumes of one cell, in _items
+  // The grid: each cell a volume lies in, as one number that holds the cell above the volume's index
+  // into `_boxes`, sorted by cell with a pass per digit, so that the volumes of a cell lie side by side
+  // and nothing is looked up by cell. Cells are counted from the grid's first cell, with as many bits
+  // per axis (`_cell_bits`) as the scene spans.
+  std::vector<std::uint64_t> _members;
+  int _index_bits = 0;
+  int _cell_bits[3] = {0, 0, 0};
+  std::vector<int> _oversized;               // volumes that span too many cells; tested against all
+  std::vector<float> _sizes;                 // scratch for choosing the cell size
+  std::vector<std::int32_t> _last_cells;     // scratch: each volume's far cell, three coordinates apiece
+  std::vector<std::uint64_t> _sorting;       // scratch: the other half of each pass of the sort
+  std::vector<Box> _cell_boxes;              // scratch: the volumes of one cell, left to right
+  std::vector<int> _moved_items;             // scratch: the moved volumes of one cell, in _cell_boxes
+  std::vector<std::size_t> _oversized_rank;  // scratch: each volume's place among the oversized
 };
 
 }  // namespace brevink

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -68,6 +69,29 @@ TEST_F(EngineTest, DestroyWaitsForTheEndOfTheFrameAndEmptiesHandles) {
   EXPECT_FALSE(recorder);
   EXPECT_THROW((void)object->Name(), NullReferenceError);
   EXPECT_EQ(journal.back(), "a.OnDestroy");
+}
+
+TEST_F(EngineTest, AfterAScenesWorthIsDestroyedNewObjectsTakeAnchorsInAddressOrder) {
+  // Destroyed in a shuffled order, as a scene's objects let go of their last handles in any order.
+  std::vector<Handle<GameObject>> objects;
+  for (int index = 0; index < 5000; ++index) objects.push_back(engine.CreateObject("old"));
+  Handle<GameObject> kept = engine.CreateObject("kept");
+  for (std::size_t index = objects.size() - 1; index > 0; --index) {
+    std::swap(objects[index], objects[static_cast<std::size_t>(engine.Random().Range(0, static_cast<int>(index)))]);
+  }
+  for (const auto& object : objects) Destroy(*object);
+  objects.clear();
+  StepFrames(1);
+
+  std::vector<const detail::Anchor*> anchors;
+  for (int index = 0; index < 50; ++index) {
+    Handle<GameObject> made = engine.CreateObject("new");
+    anchors.push_back(made.AnchorOf());
+    anchors.push_back(Handle<Transform>(&made->Transform()).AnchorOf());
+  }
+  EXPECT_TRUE(std::is_sorted(anchors.begin(), anchors.end(), std::less<>()));
+  EXPECT_TRUE(std::adjacent_find(anchors.begin(), anchors.end()) == anchors.end());
+  EXPECT_EQ(kept->Name(), "kept");
 }
 
 TEST_F(EngineTest, DelayedDestroyFollowsScaledTime) {

@@ -366,6 +366,40 @@ TEST_F(PhysicsTest, GridFindsPairsWhileTheNumberOfVolumesGrowsAndShrinks) {
   EXPECT_EQ(journal, (Reports{"l<-r", "r<-l"}));
 }
 
+TEST_F(PhysicsTest, GridFindsPairsInASceneTooWideToNumberEveryCell) {
+  // Touching pairs at the corners of a scene wider than the grid counts along every axis, one at the
+  // origin and one near it: the cells far out and near the middle are shared, and each pair still
+  // meets once, and nothing else does.
+  int made = 0;
+  auto pair_at = [&](const Vector3& at) {
+    const std::string name = std::to_string(made++);
+    Sphere(name + "a", at, 0.5f);
+    Sphere(name + "b", at + Vector3(0.75f, 0, 0), 0.5f);
+  };
+  constexpr float kFar = 3e6f;
+  for (float x : {-kFar, kFar}) {
+    for (float y : {-kFar, kFar}) {
+      for (float z : {-kFar, kFar}) pair_at({x, y, z});
+    }
+  }
+  pair_at({0, 0, 0});
+  pair_at({1000, 1000, 1000});
+  StepFrames(1);
+  Reports expected;
+  for (int pair = 0; pair < made; ++pair) {
+    const std::string name = std::to_string(pair);
+    expected.push_back(name + "a<-" + name + "b");
+    expected.push_back(name + "b<-" + name + "a");
+  }
+  std::sort(expected.begin(), expected.end());
+  Reports reported = journal;
+  std::sort(reported.begin(), reported.end());
+  EXPECT_EQ(reported, expected);
+  journal.clear();
+  StepFrames(1);
+  EXPECT_TRUE(journal.empty());
+}
+
 TEST_F(PhysicsTest, CrowdOnFlatGroundMeetsEachTouchingPairOnce) {
   // Two rows of balls of radius 0.5, 0.3 apart along x and between the rows: a ball meets every ball
   // at most three places along, in its own row or the other (the farthest such pair is 0.95 apart),

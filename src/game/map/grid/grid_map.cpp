@@ -1,8 +1,10 @@
 #include "game/map/grid/grid_map.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <set>
+#include <cstdint>
+#include <limits>
 
 #include "game/core/singleton.hpp"
 #include "game/map/assets/map_asset_define.hpp"
@@ -36,36 +38,86 @@ bool Contains(const std::vector<Vector2Int>& coords, const Vector2Int& coord) {
   return std::find(coords.begin(), coords.end(), coord) != coords.end();
 }
 
-void SetActive(const GridMap::ObjectUnit& unit, bool active) {
-  if (unit._game_object && unit._game_object->ActiveSelf() != active) unit._game_object->SetActive(active);
+void SetActive(const Handle<GameObject>& filed, bool active) {
+  // Through a pointer: a hook of the switched object may file more objects and move the handle.
+  GameObject* object = filed.Get();
+  if (object && object->ActiveSelf() != active) object->SetActive(active);
 }
 
-// Switching every filed object reads each object, its transform and its components, which on a large
-// map lie far apart and long out of the caches. Asking for them a few objects ahead, in three stages
-// (the object, then what it points at, then its components), lets the memory fetch many side by side
-// instead of one after the other. Only reads are asked for; nothing is touched that the switch would not.
-constexpr std::size_t kPrefetchStage = 4;
+/// A set of small keys, a bit each, walked in ascending order: what the grid keeps of its moving
+/// objects, filed once and then looked up every step.
+class KeySet {
+ public:
+  static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
-void Prefetch(const void* address) { __builtin_prefetch(address); }
+  void Insert(std::uint32_t key) {
+    const std::size_t word = key / kBits;
+    if (word >= _words.size()) _words.resize(word + 1, 0);
+    _words[word] |= Bit(key);
+  }
+  void Erase(std::uint32_t key) {
+    const std::size_t word = key / kBits;
+    if (word < _words.size()) _words[word] &= ~Bit(key);
+  }
+  /// The least key at or after `from`, or kNone.
+  std::uint32_t Next(std::uint32_t from) const {
+    std::size_t word = from / kBits;
+    if (word >= _words.size()) return kNone;
+    std::uint64_t bits = _words[word] & (~std::uint64_t{0} << (from % kBits));
+    while (bits == 0) {
+      if (++word >= _words.size()) return kNone;
+      bits = _words[word];
+    }
+    return static_cast<std::uint32_t>(word * kBits + static_cast<std::size_t>(std::countr_zero(bits)));
+  }
+
+ private:
+  static constexpr std::uint32_t kBits = 64;
+  static std::uint64_t Bit(std::uint32_t key) { return std::uint64_t{1} << (key % kBits); }
+  std::vector<std::uint64_t> _words;
+};
+
+// Switching every filed object reads each object's anchor, the object, its transform and its
+// components, which on a large map lie far apart and long out of the caches. Asking for them a few
+// objects ahead, in three stages (the anchor and the object, then what it points at, then its
+// components), lets the memory fetch many side by side instead of one after the other. Only reads are
+// asked for; nothing is touched that the switch would not.
+constexpr std::size_t kPrefetchStage = 4;
+constexpr std::size_t kLine = 64;
+// What a switch reads of an object (its flags, transform, components and watchers) lies in its first
+// bytes, before the names; of its transform, only the parent and the children, which follow the
+// component base; of another component, its base.
+constexpr std::size_t kObjectBytesRead = 96;
+constexpr std::size_t kTransformBytesRead = 32;
+constexpr std::size_t kComponentBytesRead = sizeof(Component);
+
+/// Every cache line that the `bytes` from `start` touch: an object seldom starts on a line.
+void Prefetch(const void* start, std::size_t bytes) {
+  const auto* const end = static_cast<const char*>(start) + bytes;
+  const auto* line = static_cast<const char*>(start) - (reinterpret_cast<std::uintptr_t>(start) & (kLine - 1));
+  for (; line < end; line += kLine) __builtin_prefetch(line);
+}
 
 void PrefetchForSwitch(const std::vector<Handle<GameObject>>& objs, std::size_t index) {
   const std::size_t count = objs.size();
   if (index + 3 * kPrefetchStage < count) {
-    const auto* far = reinterpret_cast<const char*>(objs[index + 3 * kPrefetchStage].Unchecked());
-    Prefetch(far);
-    Prefetch(far + 64);
+    const Handle<GameObject>& far = objs[index + 3 * kPrefetchStage];
+    if (far.AnchorOf()) {
+      Prefetch(far.AnchorOf(), sizeof(detail::Anchor));
+      Prefetch(far.Unchecked(), kObjectBytesRead);
+    }
   }
   if (index + 2 * kPrefetchStage < count) {
     if (const GameObject* near = objs[index + 2 * kPrefetchStage].Get()) {
-      const auto* transform = reinterpret_cast<const char*>(&near->Transform());
-      Prefetch(transform);
-      Prefetch(transform + 64);
-      Prefetch(near->Components().data());
+      Prefetch(reinterpret_cast<const char*>(&near->Transform()) + sizeof(Component), kTransformBytesRead);
+      Prefetch(near->Components().data(), near->Components().size() * sizeof(near->Components()[0]));
     }
   }
   if (index + kPrefetchStage < count) {
     if (const GameObject* next = objs[index + kPrefetchStage].Get()) {
-      for (const auto& component : next->Components()) Prefetch(component.get());
+      for (const auto& component : next->Components()) {
+        if (component.get() != &next->Transform()) Prefetch(component.get(), kComponentBytesRead);
+      }
     }
   }
 }
@@ -79,21 +131,23 @@ void PrefetchForSwitch(const std::vector<Handle<GameObject>>& objs, std::size_t 
 struct GridMap::DynamicWatch final : ObjectWatch {
   void OnActiveSelfChanged(std::uint32_t key, bool active) override {
     if (active || (key < always.size() && always[key])) {
-      runnable.insert(key);
+      runnable.Insert(key);
     } else {
-      runnable.erase(key);
+      runnable.Erase(key);
     }
   }
-  void OnMoved(std::uint32_t key) override { moved.insert(key); }
+  void OnMoved(std::uint32_t key) override { moved.Insert(key); }
 
-  std::vector<bool> always;          // by key: the mover runs whether switched on or off
-  std::set<std::uint32_t> runnable;  // the movers that always run, and those of switched-on objects
-  std::set<std::uint32_t> moved;     // to be re-filed at the next step
+  std::vector<bool> always;  // by key: the mover runs whether switched on or off
+  KeySet runnable;           // the movers that always run, and those of switched-on objects
+  KeySet moved;              // to be re-filed at the next step
 };
 
 // ---- visitors ----
 
-void GridMap::ObjVisitor::Reset(const Grids& grids, const std::vector<Vector2Int>& coords) {
+void GridMap::ObjVisitor::Reset(GridMap& map, const std::vector<Vector2Int>& coords) {
+  map.FileWaiting();
+  const Grids& grids = map._grids;
   _coord_index = 0;
   _obj_index = 0;
   std::size_t count = 0;
@@ -101,11 +155,14 @@ void GridMap::ObjVisitor::Reset(const Grids& grids, const std::vector<Vector2Int
   _segment_size = std::max<int32_t>(static_cast<int32_t>(count / kStepsPerPass), 1);
 }
 
-void GridMap::ObjVisitor::ProcessAsInvisible(Grids& grids, std::vector<Vector2Int>& coords) {
+void GridMap::ObjVisitor::ProcessAsInvisible(GridMap& map, std::vector<Vector2Int>& coords) {
+  const Grids& grids = map._grids;
+  const std::vector<Handle<GameObject>>& filed = map._filed_objs;
   int32_t done = 0;
   while (_coord_index < static_cast<int32_t>(coords.size())) {
+    map.FileWaiting();  // a hook of the last switched object may have filed more
     const Vector2Int coord = coords[static_cast<std::size_t>(_coord_index)];
-    const std::vector<ObjectUnit>& objs = grids[coord.y][coord.x]._objs;
+    const std::vector<std::uint32_t>& objs = grids[coord.y][coord.x]._objs;
     // Movers may have shrunk the cell since the last step.
     if (_obj_index >= static_cast<int32_t>(objs.size())) {
       ++_coord_index;
@@ -113,7 +170,7 @@ void GridMap::ObjVisitor::ProcessAsInvisible(Grids& grids, std::vector<Vector2In
       continue;
     }
     if (done >= _segment_size) return;
-    SetActive(objs[static_cast<std::size_t>(_obj_index)], false);
+    SetActive(filed[objs[static_cast<std::size_t>(_obj_index)]], false);
     ++_obj_index;
     ++done;
   }
@@ -122,26 +179,27 @@ void GridMap::ObjVisitor::ProcessAsInvisible(Grids& grids, std::vector<Vector2In
   _obj_index = 0;
 }
 
-void GridMap::ObjVisitor::ProcessAsVisible(Grids& grids, const std::vector<Vector2Int>& coords,
+void GridMap::ObjVisitor::ProcessAsVisible(GridMap& map, const std::vector<Vector2Int>& coords,
                                            const Vector3& player_pos, float far_distance) {
+  const Grids& grids = map._grids;
+  const std::vector<Handle<GameObject>>& filed = map._filed_objs;
   const int32_t cell_count = static_cast<int32_t>(coords.size());
   if (cell_count == 0) return;
   int32_t done = 0;
   int32_t cells_finished = 0;
   while (done < _segment_size && cells_finished < cell_count) {
     if (_coord_index >= cell_count) _coord_index = 0;
+    map.FileWaiting();  // a hook of the last switched object may have filed more
     const Vector2Int coord = coords[static_cast<std::size_t>(_coord_index)];
-    const std::vector<ObjectUnit>& objs = grids[coord.y][coord.x]._objs;
+    const std::vector<std::uint32_t>& objs = grids[coord.y][coord.x]._objs;
     if (_obj_index >= static_cast<int32_t>(objs.size())) {
       _obj_index = 0;
       ++_coord_index;
       ++cells_finished;
       continue;
     }
-    const ObjectUnit& unit = objs[static_cast<std::size_t>(_obj_index)];
-    if (unit._game_object) {
-      SetActive(unit, Distance(unit._game_object->Transform().Position(), player_pos) < far_distance);
-    }
+    const Handle<GameObject>& object = filed[objs[static_cast<std::size_t>(_obj_index)]];
+    if (object) SetActive(object, Distance(object->Transform().Position(), player_pos) < far_distance);
     ++_obj_index;
     ++done;
   }
@@ -157,7 +215,11 @@ void GridMap::Initialize() {
   const int32_t rows = std::max(last.y - first.y + 1, 0);
   const int32_t columns = std::max(last.x - first.x + 1, 0);
   _grids.assign(static_cast<std::size_t>(rows), std::vector<GridUnit>(static_cast<std::size_t>(columns)));
+  // Starting over forgets the moving objects too: their cells may no longer exist.
   _filed_objs.clear();
+  _waiting.clear();
+  _dynamic_objs.clear();
+  _dynamic_watch.reset();
   _player_grid_coord = {-1, -1};
   _processing_invisible_visitor = ObjVisitor();
   _processing_visible_visitor = ObjVisitor();
@@ -194,6 +256,31 @@ void GridMap::ForgetLastPlayerPosition() {
   _is_last_player_position_valid = false;
 }
 
+const GridMap::GridUnit& GridMap::Cell(const Vector2Int& coord) const {
+  // Entering the waiting objects changes nothing that a reader of the cells can tell.
+  const_cast<GridMap*>(this)->FileWaiting();
+  return _grids.at(coord.y).at(coord.x);
+}
+
+void GridMap::FileWaiting() {
+  if (_waiting.empty()) return;
+  const std::size_t columns = _grids.empty() ? 0 : _grids[0].size();
+  std::vector<std::uint32_t> counts(_grids.size() * columns, 0);
+  for (const Waiting& waiting : _waiting) {
+    ++counts[static_cast<std::size_t>(waiting.coord.y) * columns + static_cast<std::size_t>(waiting.coord.x)];
+  }
+  for (std::size_t row = 0; row < _grids.size(); ++row) {
+    for (std::size_t column = 0; column < columns; ++column) {
+      if (const std::uint32_t count = counts[row * columns + column]) {
+        std::vector<std::uint32_t>& objs = _grids[row][column]._objs;
+        objs.reserve(objs.size() + count);
+      }
+    }
+  }
+  for (const Waiting& waiting : _waiting) _grids[waiting.coord.y][waiting.coord.x]._objs.push_back(waiting.filed_index);
+  _waiting.clear();
+}
+
 GridMap::ObjectUnit GridMap::CreateObjectUnit(Handle<GameObject> obj) {
   ObjectUnit unit;
   unit._game_object = obj;
@@ -214,19 +301,24 @@ Vector2Int GridMap::CoordOrOrigin(const Vector3& position, const GameObject& obj
 
 void GridMap::AddObject(Handle<GameObject> obj) {
   if (!obj || _grids.empty() || _grids[0].empty()) return;
-  ObjectUnit unit = CreateObjectUnit(obj);
-  unit._coord = CoordOrOrigin(obj->Transform().Position(), *obj);
-  _grids[unit._coord.y][unit._coord.x]._objs.push_back(unit);
+  const auto filed_index = static_cast<std::uint32_t>(_filed_objs.size());
+  // Only a moving object needs more than its cell and its place in the filing order.
+  Handle<MapAssetDefine> asset = obj->GetComponent<MapAssetDefine>();
+  const Vector2Int coord = CoordOrOrigin(obj->Transform().Position(), *obj);
+  _waiting.push_back({filed_index, coord});
   _filed_objs.push_back(obj);
-  if (unit._move_type == eAssetMoveType::Static) return;
+  if (!asset || asset->_move_type == eAssetMoveType::Static) return;
+  ObjectUnit unit = CreateObjectUnit(obj);
+  unit._filed_index = filed_index;
+  unit._coord = coord;
   if (!_dynamic_watch) _dynamic_watch = std::make_shared<DynamicWatch>();
   DynamicWatch& watch = *_dynamic_watch;
   const auto key = static_cast<std::uint32_t>(_dynamic_objs.size());
   _dynamic_objs.push_back(unit);
   const bool always = unit._move_type == eAssetMoveType::AlwaysUpdate;
   watch.always.push_back(always);
-  if (always || obj->ActiveSelf()) watch.runnable.insert(key);
-  watch.moved.insert(key);  // filed by the first step, as every moving object
+  if (always || obj->ActiveSelf()) watch.runnable.Insert(key);
+  watch.moved.Insert(key);  // filed by the first step, as every moving object
   obj->AddWatch(_dynamic_watch, key);
 }
 
@@ -236,19 +328,19 @@ void GridMap::UpdateVisibility(const Vector3& player_pos, bool force_player_coor
   const Vector2Int coord = ConvertPositionToGridCoord(player_pos);
   if (coord != _player_grid_coord || force_player_coord_changed) {
     OnPlayerGridCoordChanged(coord);
-    _processing_invisible_visitor.Reset(_grids, _processing_invisible_grid_coords);
-    _processing_visible_visitor.Reset(_grids, _processing_visible_grid_coords);
+    _processing_invisible_visitor.Reset(*this, _processing_invisible_grid_coords);
+    _processing_visible_visitor.Reset(*this, _processing_visible_grid_coords);
   }
   ProcessInvisibleGridCoords();
   ProcessVisibleGridCoords(player_pos);
 }
 
 void GridMap::ProcessInvisibleGridCoords() {
-  _processing_invisible_visitor.ProcessAsInvisible(_grids, _processing_invisible_grid_coords);
+  _processing_invisible_visitor.ProcessAsInvisible(*this, _processing_invisible_grid_coords);
 }
 
 void GridMap::ProcessVisibleGridCoords(const Vector3& player_pos) {
-  _processing_visible_visitor.ProcessAsVisible(_grids, _processing_visible_grid_coords, player_pos, FarDistance());
+  _processing_visible_visitor.ProcessAsVisible(*this, _processing_visible_grid_coords, player_pos, FarDistance());
 }
 
 void GridMap::OnPlayerGridCoordChanged(const Vector2Int& player_coord) {
@@ -280,50 +372,46 @@ void GridMap::SetVisibilityForGrid(const Vector2Int& coord, bool visible) {
 
 void GridMap::UpdateBelongingGrid() {
   if (!_dynamic_watch) return;
-  std::set<std::uint32_t>& moved = _dynamic_watch->moved;
+  // The watch may go while a hook runs: hold it.
+  const std::shared_ptr<DynamicWatch> watch = _dynamic_watch;
+  KeySet& moved = watch->moved;
   std::vector<std::uint32_t> outside;
   // In filing order; one moved by the re-filing of an earlier one is still seen in this step.
-  std::uint32_t from = 0;
-  for (auto next = moved.begin(); next != moved.end(); next = moved.lower_bound(from)) {
-    const std::uint32_t key = *next;
-    moved.erase(next);
-    from = key + 1;
+  for (std::uint32_t key = moved.Next(0); key != KeySet::kNone; key = moved.Next(key + 1)) {
+    moved.Erase(key);
     if (key < _dynamic_objs.size() && Refile(key)) outside.push_back(key);
   }
   // One outside the grid is warned about on every step.
-  moved.insert(outside.begin(), outside.end());
+  for (const std::uint32_t key : outside) moved.Insert(key);
 }
 
 bool GridMap::Refile(std::uint32_t key) {
+  FileWaiting();  // a hook of an object re-filed before may have filed more
   ObjectUnit& unit = _dynamic_objs[key];
   if (!unit._game_object) return false;
   const Vector3 position = unit._game_object->Transform().Position();
   const bool outside = IsOutOfGrids(ConvertPositionToGridCoord(position));
   const Vector2Int coord = CoordOrOrigin(position, *unit._game_object);
   if (coord == unit._coord) return outside;
-  std::vector<ObjectUnit>& old_objs = _grids[unit._coord.y][unit._coord.x]._objs;
-  old_objs.erase(std::remove_if(old_objs.begin(), old_objs.end(),
-                                [&unit](const ObjectUnit& other) { return other._game_object == unit._game_object; }),
-                 old_objs.end());
+  std::vector<std::uint32_t>& old_objs = _grids[unit._coord.y][unit._coord.x]._objs;
+  std::erase_if(old_objs, [this, &unit](std::uint32_t other) { return _filed_objs[other] == unit._game_object; });
   unit._coord = coord;
-  _grids[coord.y][coord.x]._objs.push_back(unit);
-  const ObjectUnit filed = unit;
-  if (!Contains(_visible_grid_coords, coord)) SetActive(filed, false);
+  _grids[coord.y][coord.x]._objs.push_back(unit._filed_index);
+  const Handle<GameObject> object = unit._game_object;  // a hook may file more and move the unit
+  if (!Contains(_visible_grid_coords, coord)) SetActive(object, false);
   return outside;
 }
 
 void GridMap::UpdateAssetMover(float dt, bool is_current_map) {
   if (!_dynamic_watch) return;
-  std::set<std::uint32_t>& runnable = _dynamic_watch->runnable;
-  std::uint32_t from = 0;
-  for (auto next = runnable.begin(); next != runnable.end(); next = runnable.lower_bound(from)) {
-    const std::uint32_t key = *next;
-    from = key + 1;
+  const std::shared_ptr<DynamicWatch> watch = _dynamic_watch;
+  KeySet& runnable = watch->runnable;
+  for (std::uint32_t key = runnable.Next(0); key != KeySet::kNone; key = runnable.Next(key + 1)) {
     if (key >= _dynamic_objs.size()) break;
     // A copy: a mover may file more objects.
     const ObjectUnit unit = _dynamic_objs[key];
     if (!unit._game_object) {
-      runnable.erase(next);  // destroyed for good
+      runnable.Erase(key);  // destroyed for good
     } else {
       const bool runs =
           unit._move_type == eAssetMoveType::AlwaysUpdate ||
@@ -337,14 +425,16 @@ void GridMap::ResetAllGrids(bool visible) {
   _player_grid_coord = {-1, -1};
   _processing_visible_grid_coords.clear();
   _processing_invisible_grid_coords.clear();
-  _processing_visible_visitor.Reset(_grids, _processing_visible_grid_coords);
-  _processing_invisible_visitor.Reset(_grids, _processing_invisible_grid_coords);
+  _processing_visible_visitor.Reset(*this, _processing_visible_grid_coords);
+  _processing_invisible_visitor.Reset(*this, _processing_invisible_grid_coords);
   _visible_grid_coords.clear();
   // The cells hold exactly the filed objects: moving ones change cells but never leave them. By index:
   // a hook of a switched object may file more.
   for (std::size_t index = 0; index < _filed_objs.size(); ++index) {
     PrefetchForSwitch(_filed_objs, index);
-    const Handle<GameObject> obj = _filed_objs[index];
+    // A pointer, not a copy of the handle, which would write to every anchor: a destroyed object's
+    // memory stays until the end of the frame, so it outlives the call.
+    GameObject* obj = _filed_objs[index].Get();
     if (obj && obj->ActiveSelf() != visible) obj->SetActive(visible);
   }
 }

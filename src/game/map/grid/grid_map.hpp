@@ -33,12 +33,15 @@ class GridMap : public Component {
   struct ObjectUnit {
     Handle<GameObject> _game_object;
     eAssetMoveType _move_type = eAssetMoveType::Static;
+    std::uint32_t _filed_index = 0;  // its place in the filing order
     Handle<MapAssetDefine> _asset;
     Handle<AssetMover> _mover;
     Vector2Int _coord{0, 0};
   };
+  /// A cell names its objects by their place in the filing order: a large map files thousands of
+  /// objects into cells spread over it, and small entries keep every cell's list within the caches.
   struct GridUnit {
-    std::vector<ObjectUnit> _objs;
+    std::vector<std::uint32_t> _objs;
   };
   using Grids = std::vector<std::vector<GridUnit>>;  // [cell y][cell x]
 
@@ -46,11 +49,11 @@ class GridMap : public Component {
   /// at each call, since movers may change them between steps.
   class ObjVisitor {
    public:
-    void Reset(const Grids& grids, const std::vector<Vector2Int>& coords);
+    void Reset(GridMap& map, const std::vector<Vector2Int>& coords);
     /// Switches the next share off; the list is emptied once all are done.
-    void ProcessAsInvisible(Grids& grids, std::vector<Vector2Int>& coords);
+    void ProcessAsInvisible(GridMap& map, std::vector<Vector2Int>& coords);
     /// Switches the next share on or off by distance; walks round robin.
-    void ProcessAsVisible(Grids& grids, const std::vector<Vector2Int>& coords, const Vector3& player_pos,
+    void ProcessAsVisible(GridMap& map, const std::vector<Vector2Int>& coords, const Vector3& player_pos,
                           float far_distance);
     int32_t SegmentSize() const { return _segment_size; }
 
@@ -81,7 +84,7 @@ class GridMap : public Component {
   int32_t Rows() const { return static_cast<int32_t>(_grids.size()); }
   int32_t Columns() const { return _grids.empty() ? 0 : static_cast<int32_t>(_grids[0].size()); }
   const std::vector<Vector2Int>& VisibleGridCoords() const { return _visible_grid_coords; }
-  const GridUnit& Cell(const Vector2Int& coord) const { return _grids.at(coord.y).at(coord.x); }
+  const GridUnit& Cell(const Vector2Int& coord) const;
   int32_t VisibleSegmentSize() const { return _processing_visible_visitor.SegmentSize(); }
 
   static void Describe(Type<GridMap>& type);
@@ -120,6 +123,8 @@ class GridMap : public Component {
   Vector2Int CoordOrOrigin(const Vector3& position, const GameObject& obj) const;
   /// Moves a moving object to the cell under it; true when it stands outside the grid.
   bool Refile(std::uint32_t key);
+  /// Puts the objects filed since the cells were last read into their cells, in filing order.
+  void FileWaiting();
 
   /// Which moving objects may run their movers and which moved since they were last filed.
   struct DynamicWatch;
@@ -127,6 +132,14 @@ class GridMap : public Component {
   /// Every filed object in filing order, the order in which they were made: switching all of them
   /// goes through memory in order rather than cell by cell.
   std::vector<Handle<GameObject>> _filed_objs;
+  /// Filed objects not yet in their cells, by place in the filing order. A map files thousands at
+  /// start-up into cells spread over it: entered in one go, each cell's list is reserved once and
+  /// written while it is still in the caches.
+  struct Waiting {
+    std::uint32_t filed_index;
+    Vector2Int coord;
+  };
+  std::vector<Waiting> _waiting;
 };
 
 struct GridMapConnectionEndPoint {

@@ -181,6 +181,22 @@ TEST_F(GridMapTest, AFarMovingObjectIsRefiledWhenItsParentMoves) {
   EXPECT_EQ(map.Cell({1, 0})._objs.size(), 1u);
 }
 
+TEST_F(GridMapTest, StartingOverForgetsTheMovingObjectsWithTheCellsTheyStoodIn) {
+  auto manager = MakeManager();
+  auto object = engine.CreateObject("Roamer");
+  object->Transform().SetPosition({190, 0, 190});
+  object->AddComponent<Roamer>()->_move_type = eAssetMoveType::VisibleUpdate;
+  manager->AddObject(object);
+  GridMap& map = *manager->_maps[0];
+  map._top_right_corner->SetPosition({60, 0, 60});  // two by two cells: its cell is gone
+  map.Initialize();
+  object->Transform().SetPosition({20, 0, 20});
+  for (int step = 0; step < 3; ++step) manager->UpdateVisibility({10, 0, 10});
+  EXPECT_EQ(map.Rows(), 2);
+  EXPECT_TRUE(map.Cell({0, 0})._objs.empty());
+  EXPECT_TRUE(object->ActiveSelf());  // no longer the grid's to switch
+}
+
 TEST_F(GridMapTest, LeavingEveryMapSwitchesTheOldOneOff) {
   auto manager = MakeManager(2);
   auto object = Place(*manager, {20, 0, 20});
