@@ -478,7 +478,9 @@ void Physics::KeepStillPairs() {
   const Mark* marks = _marks.data();
   Found* pairs = _overlaps.data();
   const std::size_t count = _overlaps.size();
-  _left_met.resize(count);
+  // Grown only, never cut back: in a crowd most pairs are kept and few left, and a list that is cut
+  // down at every step would have its whole length filled with zeros again at the next.
+  if (_left_met.size() < count) _left_met.resize(count);
   std::uint64_t* left = _left_met.data();
   std::size_t left_count = 0;
   // In place: the pairs kept are written over those read.
@@ -501,12 +503,13 @@ void Physics::KeepStillPairs() {
   }
   _marks.pop_back();
   _overlaps.resize(kept_count);
-  _left_met.resize(left_count);
+  _left_met_count = left_count;
   std::size_t size = 16;
-  while (size < _left_met.size() * 2) size *= 2;
+  while (size < left_count * 2) size *= 2;
   _met_keys.assign(size, kNoPair);
   const std::size_t mask = size - 1;
-  for (std::uint64_t key : _left_met) {
+  for (std::size_t index = 0; index < left_count; ++index) {
+    const std::uint64_t key = left[index];
     std::size_t slot = static_cast<std::size_t>(MixedKey(key)) & mask;
     while (_met_keys[slot] != kNoPair) slot = (slot + 1) & mask;
     _met_keys[slot] = key;
@@ -514,7 +517,7 @@ void Physics::KeepStillPairs() {
 }
 
 bool Physics::MetBefore(std::uint64_t key) const {
-  if (_left_met.empty()) return false;
+  if (_left_met_count == 0) return false;
   const std::size_t mask = _met_keys.size() - 1;
   for (std::size_t slot = static_cast<std::size_t>(MixedKey(key)) & mask; _met_keys[slot] != kNoPair;
        slot = (slot + 1) & mask) {

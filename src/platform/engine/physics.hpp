@@ -132,7 +132,8 @@ class Physics {
   // The keys of the last step's touching pairs that were not kept as they were, in an open-addressed
   // table (at most half full), so that a pair found anew can tell whether it touched before.
   static constexpr std::uint64_t kNoPair = ~std::uint64_t{0};  // no pair's key: its ids differ
-  std::vector<std::uint64_t> _left_met;
+  std::vector<std::uint64_t> _left_met;                        // the first `_left_met_count` of them
+  std::size_t _left_met_count = 0;
   std::vector<std::uint64_t> _met_keys;
   // Entries moved to another slot since the last step, as (id, new slot), so that the slots kept in
   // `_overlaps` can be followed. Past a bound the pairs are forgotten and every pair is tested anew.
