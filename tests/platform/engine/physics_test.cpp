@@ -59,6 +59,17 @@ class PhysicsTest : public EngineFixture {
   }
 
  protected:
+  /// The step reported exactly `expected`, in any order, and the next `frames` frames report nothing.
+  void ExpectMetOnceThenNoMore(std::vector<std::string> expected, int frames) {
+    std::vector<std::string> reported = journal;
+    std::sort(expected.begin(), expected.end());
+    std::sort(reported.begin(), reported.end());
+    EXPECT_EQ(reported, expected);
+    journal.clear();
+    StepFrames(frames);
+    EXPECT_TRUE(journal.empty());
+  }
+
   std::vector<std::string>& journal = ContactRecorder::Journal();
 };
 
@@ -391,13 +402,7 @@ TEST_F(PhysicsTest, GridFindsPairsInASceneTooWideToNumberEveryCell) {
     expected.push_back(name + "a<-" + name + "b");
     expected.push_back(name + "b<-" + name + "a");
   }
-  std::sort(expected.begin(), expected.end());
-  Reports reported = journal;
-  std::sort(reported.begin(), reported.end());
-  EXPECT_EQ(reported, expected);
-  journal.clear();
-  StepFrames(1);
-  EXPECT_TRUE(journal.empty());
+  ExpectMetOnceThenNoMore(expected, 1);
 }
 
 TEST_F(PhysicsTest, CrowdOnFlatGroundMeetsEachTouchingPairOnce) {
@@ -426,13 +431,7 @@ TEST_F(PhysicsTest, CrowdOnFlatGroundMeetsEachTouchingPairOnce) {
       }
     }
   }
-  std::sort(expected.begin(), expected.end());
-  Reports reported = journal;
-  std::sort(reported.begin(), reported.end());
-  EXPECT_EQ(reported, expected);
-  journal.clear();
-  StepFrames(2);
-  EXPECT_TRUE(journal.empty());
+  ExpectMetOnceThenNoMore(expected, 2);
 }
 
 TEST_F(PhysicsTest, MotionlessPairStaysMetWhileBodiesAndOtherCollidersComeAndGo) {

@@ -17,6 +17,12 @@
 namespace brevink {
 namespace {
 
+/// A map asset that moves while it is in view.
+class Roamer : public MapAssetDefine {
+ public:
+  eMapAssetType MapAssetType() const override { return eMapAssetType::MapEnemy; }
+};
+
 // A map of 4 x 4 cells of 50 units from (0, 0) to (199, 199), with a 3 x 3 window.
 class GridMapTest : public EngineFixture {
  protected:
@@ -28,6 +34,15 @@ class GridMapTest : public EngineFixture {
   Handle<GameObject> Place(GridMapManager& manager, const Vector3& position) {
     auto object = engine.CreateObject("Obj");
     object->Transform().SetPosition(position);
+    manager.AddObject(object);
+    return object;
+  }
+
+  /// A moving asset at (190, 0, 190) of `parent` (or the world), in the far corner cell, filed.
+  Handle<GameObject> PlaceRoamer(GridMapManager& manager, Transform* parent = nullptr) {
+    auto object = engine.CreateObject("Roamer", parent);
+    object->Transform().SetPosition({190, 0, 190});
+    object->AddComponent<Roamer>()->_move_type = eAssetMoveType::VisibleUpdate;
     manager.AddObject(object);
     return object;
   }
@@ -80,17 +95,9 @@ TEST_F(GridMapTest, ObjectOutsideTheCellsIsFiledAtTheOriginWithAWarning) {
   EXPECT_EQ(manager->_maps[0]->Cell({0, 0})._objs.size(), 1u);
 }
 
-class Roamer : public MapAssetDefine {
- public:
-  eMapAssetType MapAssetType() const override { return eMapAssetType::MapEnemy; }
-};
-
 TEST_F(GridMapTest, AMovingObjectIsRefiledWhoeverMovesItAndWarnsEachStepOutsideTheGrid) {
   auto manager = MakeManager();
-  auto object = engine.CreateObject("Roamer");
-  object->Transform().SetPosition({190, 0, 190});
-  object->AddComponent<Roamer>()->_move_type = eAssetMoveType::VisibleUpdate;
-  manager->AddObject(object);
+  auto object = PlaceRoamer(*manager);
   manager->ResetAllMaps(false);
   const GridMap& map = *manager->_maps[0];
   for (int step = 0; step < 3; ++step) manager->UpdateVisibility({10, 0, 10});
@@ -166,10 +173,7 @@ TEST_F(GridMapTest, OnlySwitchedOnMoversOfTheCurrentMapStepUnlessTheyAlwaysRunIn
 TEST_F(GridMapTest, AFarMovingObjectIsRefiledWhenItsParentMoves) {
   auto manager = MakeManager();
   auto parent = engine.CreateObject("Herd");
-  auto object = engine.CreateObject("Roamer", &parent->Transform());
-  object->Transform().SetPosition({190, 0, 190});
-  object->AddComponent<Roamer>()->_move_type = eAssetMoveType::VisibleUpdate;
-  manager->AddObject(object);
+  auto object = PlaceRoamer(*manager, &parent->Transform());
   manager->ResetAllMaps(false);
   const GridMap& map = *manager->_maps[0];
   manager->UpdateVisibility({10, 0, 10});
@@ -183,10 +187,7 @@ TEST_F(GridMapTest, AFarMovingObjectIsRefiledWhenItsParentMoves) {
 
 TEST_F(GridMapTest, StartingOverForgetsTheMovingObjectsWithTheCellsTheyStoodIn) {
   auto manager = MakeManager();
-  auto object = engine.CreateObject("Roamer");
-  object->Transform().SetPosition({190, 0, 190});
-  object->AddComponent<Roamer>()->_move_type = eAssetMoveType::VisibleUpdate;
-  manager->AddObject(object);
+  auto object = PlaceRoamer(*manager);
   GridMap& map = *manager->_maps[0];
   map._top_right_corner->SetPosition({60, 0, 60});  // two by two cells: its cell is gone
   map.Initialize();
