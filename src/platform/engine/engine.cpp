@@ -483,6 +483,11 @@ void Engine::DestroyNow(GameObject& object) {
   }
   object.Transform().Detach();
   _objects_destroyed = true;  // freed by Compact, at the end of the frame
+  if (object._prototype) {
+    _prototypes_destroyed = true;
+  } else {
+    _gone_objects.push_back(&object);
+  }
 }
 
 void Engine::RunDestroys() {
@@ -514,11 +519,44 @@ void Engine::RunDestroys() {
   }
 }
 
+std::size_t Engine::EraseGoneObjects() {
+  // The few objects of a frame are mostly its newest, so each is looked for from the back, its address
+  // compared rather than its memory read: a crowd's thousands of objects stay out of the cache. Past a
+  // budget of comparisons, one pass that asks every object is cheaper.
+  const std::size_t budget = 2 * _objects.size();
+  std::size_t compared = 0;
+  std::size_t lowest = _objects.size();
+  std::size_t found = 0;
+  for (const GameObject* gone : _gone_objects) {
+    for (std::size_t slot = _objects.size(); slot-- > 0 && compared < budget;) {
+      ++compared;
+      if (_objects[slot].get() != gone) continue;
+      _objects[slot].reset();
+      lowest = std::min(lowest, slot);
+      ++found;
+      break;
+    }
+    if (compared >= budget) break;
+  }
+  const bool searched_all = compared < budget;
+  _gone_objects.clear();
+  if (searched_all) {
+    const auto from = _objects.begin() + static_cast<std::ptrdiff_t>(lowest);
+    _objects.erase(std::remove(from, _objects.end(), nullptr), _objects.end());
+    return found;
+  }
+  // The slots emptied above are counted again here.
+  return std::erase_if(_objects, [](const auto& object) { return !object || object->Destroyed(); });
+}
+
 void Engine::Compact() {
   if (_objects_destroyed) {
     _released.clear();  // components first: they may still point at their objects
-    std::size_t gone = std::erase_if(_objects, [](const auto& object) { return object->Destroyed(); });
-    gone += std::erase_if(_prototypes, [](const auto& object) { return object->Destroyed(); });
+    std::size_t gone = EraseGoneObjects();
+    if (_prototypes_destroyed) {
+      gone += std::erase_if(_prototypes, [](const auto& object) { return object->Destroyed(); });
+      _prototypes_destroyed = false;
+    }
     _objects_destroyed = false;
     // A scene's worth at once, as when a scene is left: what the next one makes takes neighbouring
     // anchors. Rare enough for the sort of the free list not to matter.

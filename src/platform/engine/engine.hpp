@@ -165,6 +165,8 @@ class Engine {
   void RunInvokes();
   void RunDestroys();
   void Compact();
+  /// Frees the objects destroyed since the last compaction; how many there were.
+  std::size_t EraseGoneObjects();
 
   EngineOptions _options;
   Logger _log;
@@ -179,6 +181,9 @@ class Engine {
   std::vector<Component*> _hooked[static_cast<int>(eHook::Count)];
   bool _hooks_dirty = false;
   bool _objects_destroyed = false;
+  // Destroyed this frame, for Compact to find by address rather than by reading every object.
+  std::vector<const GameObject*> _gone_objects;
+  bool _prototypes_destroyed = false;
   std::vector<Handle<Component>> _pending_starts;
   std::vector<Handle<GameObject>> _destroy_objects;
   std::vector<Handle<Component>> _destroy_components;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,6 +21,12 @@ namespace {
 constexpr glm::vec3 kRight{1, 0, 0};
 constexpr glm::vec3 kUp{0, 1, 0};
 constexpr glm::vec3 kForward{0, 0, 1};
+
+/// Bit for bit, so that a zero that changes its sign still counts as a change.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 glm::vec3 Divide(const glm::vec3& value, const glm::vec3& divisor) {
   auto safe = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
@@ -64,13 +71,18 @@ std::uint64_t Transform::Version() const {
   return version;
 }
 
+// A pose set to what it already is moves nothing: neither this transform's caches nor those of the
+// objects below it are stale, and walking a whole body's hierarchy for it is what a crowd pays most for.
 void Transform::SetLocalPosition(const glm::vec3& position) {
+  if (SameBits(position, _local_position)) return;
   _local_position = position;
   MarkDirty();
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
-  _local_rotation = glm::normalize(rotation);
+  const glm::quat normalized = glm::normalize(rotation);
+  if (SameBits(normalized, _local_rotation)) return;
+  _local_rotation = normalized;
   MarkDirty();
 }
 

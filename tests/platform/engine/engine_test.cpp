@@ -1,5 +1,6 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/object_path.hpp"
+#include "platform/engine/object_watch.hpp"
 #include "platform/engine/running_engine.hpp"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,39 @@ TEST_F(EngineTest, AfterAScenesWorthIsDestroyedNewObjectsTakeAnchorsInAddressOrd
   EXPECT_EQ(kept->Name(), "kept");
 }
 
+TEST_F(EngineTest, ObjectsDestroyedInAFrameLeaveTheSceneWhateverTheirAgeOrTheirNumber) {
+  auto names_of_roots = [&] {
+    std::vector<std::string> names;
+    for (const Handle<GameObject>& root : engine.Roots()) names.push_back(root->Name());
+    return names;
+  };
+  std::vector<Handle<GameObject>> objects;
+  std::vector<std::string> kept;
+  for (int index = 0; index < 20; ++index) {
+    objects.push_back(engine.CreateObject(std::to_string(index)));
+    if (index != 0 && index != 10 && index != 19) kept.push_back(std::to_string(index));
+  }
+  auto child = engine.CreateObject("child", &objects[10]->Transform());
+  // The oldest, one in the middle with its child, and the newest.
+  Destroy(*objects[0]);
+  Destroy(*objects[10]);
+  Destroy(*objects[19]);
+  StepFrames(1);
+  EXPECT_FALSE(child);
+  EXPECT_EQ(names_of_roots(), kept);
+
+  // More at once than are worth looking for one by one, young and old mixed.
+  std::vector<Handle<GameObject>> crowd;
+  for (int index = 0; index < 300; ++index) crowd.push_back(engine.CreateObject("crowd"));
+  Handle<GameObject> last = engine.CreateObject("last");
+  for (std::size_t index = 0; index < crowd.size(); ++index) Destroy(*crowd[crowd.size() - 1 - index]);
+  Destroy(*objects[1]);
+  StepFrames(1);
+  kept.erase(kept.begin());
+  kept.push_back("last");
+  EXPECT_EQ(names_of_roots(), kept);
+}
+
 TEST_F(EngineTest, DelayedDestroyFollowsScaledTime) {
   auto object = engine.CreateObject("a");
   Destroy(*object, 0.5f);
@@ -179,6 +213,37 @@ TEST_F(EngineTest, TheWorldPoseFollowsEveryChangeOfTheTransformOrItsParents) {
   expect_pose(turn, {2, 2, 2}, {3, 5, 0});
   leaf->Transform().SetParent(static_cast<Transform*>(nullptr), false);
   expect_pose({1, 0, 0, 0}, {1, 1, 1}, {0, 0, 1});
+}
+
+/// Counts the moves it hears of.
+class MoveCounter : public ObjectWatch {
+ public:
+  int moves = 0;
+  void OnActiveSelfChanged(std::uint32_t /*key*/, bool /*active*/) override {}
+  void OnMoved(std::uint32_t /*key*/) override { ++moves; }
+};
+
+TEST_F(EngineTest, AWatchHearsOfAMoveOnlyWhenThePoseChanges) {
+  auto parent = engine.CreateObject("parent");
+  auto child = engine.CreateObject("child", &parent->Transform());
+  parent->Transform().SetLocalPosition({1, 0, 2});
+  parent->Transform().SetLocalEulerAngles({0, 30, 0});
+  auto counter = std::make_shared<MoveCounter>();
+  child->AddWatch(counter, 0);
+
+  Transform& moved = parent->Transform();
+  moved.SetLocalPosition(moved.LocalPosition());
+  moved.SetLocalRotation(moved.LocalRotation());
+  EXPECT_EQ(counter->moves, 0);
+  moved.SetLocalPosition({1, 0, 3});
+  EXPECT_EQ(counter->moves, 1);
+  moved.SetLocalEulerAngles({0, 45, 0});
+  EXPECT_EQ(counter->moves, 2);
+  // A zero that turns negative is another number to whoever divides by it.
+  moved.SetLocalPosition({-0.0f, 0, 3});
+  moved.SetLocalPosition({0, 0, 3});
+  EXPECT_EQ(counter->moves, 4);
+  EXPECT_NEAR(glm::distance(child->Transform().Position(), glm::vec3(0, 0, 3)), 0, 1e-6);
 }
 
 TEST_F(EngineTest, FindByPathWalksNamesFromARootAndSkipsRootsThatLackTheRest) {

@@ -150,8 +150,11 @@ void UnitModelControl::SlowLookAtAction() {
     return;
   }
   const float step = _lookat_speed * GetEngine().Time().DeltaTime();
-  _unit_total->SetLocalRotation(RotateTowards(_unit_total->LocalRotation(), _sub_look_at->LocalRotation(), step));
-  _unit_total->SetLocalEulerAngles(Vector3(0, _unit_total->LocalEulerAngles().y, 0));
+  // The body keeps only the heading of its turn. The turn is worked out before it is set, so that the
+  // body's objects are marked moved once a frame rather than twice.
+  const Quaternion turned =
+      glm::normalize(RotateTowards(_unit_total->LocalRotation(), _sub_look_at->LocalRotation(), step));
+  _unit_total->SetLocalEulerAngles(Vector3(0, EulerAngles(turned).y, 0));
 }
 
 bool UnitModelControl::IsFaceToTarget(const Vector3& position) {
