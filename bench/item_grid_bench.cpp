@@ -57,9 +57,10 @@ ItemList Tools(int count) {
   return tools;
 }
 
+/// A grid with its own engine, filled again and again with one list of tools.
 class World {
  public:
-  World() {
+  explicit World(int count) {
     const std::filesystem::path root = WriteTables();
     _engine.App().SetFolders(root / "content", root / "user");
     // The tables are read from the content folder as the editor reads them; a device reads its copy in
@@ -81,20 +82,17 @@ class World {
     _filter = MakeRef<FilterOptions>();
     _filter->_mode = eFilterMode::Filter;
     _filter->_selected_types = {eItemType::Jian, eItemType::Qiang};
-    _small = Tools(kSmall);
-    _large = Tools(kLarge);
+    _tools = Tools(count);
   }
 
-  void Round(const ItemList& tools) {
-    _grid->ShowItemList(tools);
+  void Round() {
+    _grid->ShowItemList(_tools);
     _grid->Sort(_filter);
     _grid->Sort(nullptr);
     _engine.Step(kFrameSeconds);  // the cells of the last round go at the end of a frame
   }
 
-  const ItemList& Small() const { return _small; }
   Engine& GetEngine() { return _engine; }
-  const ItemList& Large() const { return _large; }
 
  private:
   /// A cell as the bag's template has it: icon, name, count and kind.
@@ -114,13 +112,15 @@ class World {
   Engine _engine;
   Handle<ItemContainerShow> _grid;
   Ref<FilterOptions> _filter;
-  ItemList _small;
-  ItemList _large;
+  ItemList _tools;
 };
 
-World& TheWorld() {
-  static World world;
-  return world;
+/// Each half has a grid of its own: the first round of a repetition destroys the cells that the grid's
+/// last round left, which must be as many as its own round makes, not as many as the other half's.
+World& TheWorld(int count) {
+  static World small(kSmall);
+  static World large(kLarge);
+  return count == kSmall ? small : large;
 }
 
 const bool registered = AddFigure({
@@ -128,15 +128,15 @@ const bool registered = AddFigure({
     .target = 15.0,
     .measured =
         [](benchmark::State& state) {
-          World& world = TheWorld();
+          World& world = TheWorld(kLarge);
           const RunningEngine running(world.GetEngine());
-          for (auto _ : state) world.Round(world.Large());
+          for (auto _ : state) world.Round();
         },
     .baseline =
         [](benchmark::State& state) {
-          World& world = TheWorld();
+          World& world = TheWorld(kSmall);
           const RunningEngine running(world.GetEngine());
-          for (auto _ : state) world.Round(world.Small());
+          for (auto _ : state) world.Round();
         },
 });
 

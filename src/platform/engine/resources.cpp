@@ -81,8 +81,13 @@ void Resources::SetRoot(std::filesystem::path root) {
 
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view path, std::string_view extension) const {
   if (path.empty() || _root.empty()) return std::nullopt;
-  auto file = ResolveInside(_root, std::string(path) + std::string(extension));
+  const std::string relative = std::string(path) + std::string(extension);
   std::error_code error;
+  // Every extension of every loader is tried, so most look-ups are of files that are not there: one
+  // look at the name turns those away before the proof that the path stays inside the folder, which
+  // walks each folder on the way and is needed only for a file that exists.
+  if (!std::filesystem::is_regular_file(_root / relative, error)) return std::nullopt;
+  auto file = ResolveInside(_root, relative);
   if (!file || !std::filesystem::is_regular_file(*file, error)) return std::nullopt;
   return file;
 }

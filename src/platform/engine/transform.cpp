@@ -225,10 +225,19 @@ Transform* Transform::Find(std::string_view path) const {
 void Transform::Detach() {
   if (_parent) {
     detail::NextBodyEpoch();  // the colliders below may now belong to another body
-    // From the back: a parent that loses all its children loses them last first.
+    // From both ends at once: a parent that loses all its children loses them last first, and a list
+    // that is filled anew while the old children wait for the end of the frame loses them from its front.
     std::vector<Transform*>& siblings = _parent->_children;
-    if (auto found = std::find(siblings.rbegin(), siblings.rend(), this); found != siblings.rend()) {
-      siblings.erase(std::next(found).base());
+    for (auto front = siblings.begin(), back = siblings.end(); front != back; ++front) {
+      if (*--back == this) {
+        siblings.erase(back);
+        break;
+      }
+      if (front == back) break;
+      if (*front == this) {
+        siblings.erase(front);
+        break;
+      }
     }
   }
   _parent = nullptr;

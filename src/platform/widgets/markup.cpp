@@ -2,6 +2,7 @@
 
 #include <utf8.h>
 
+#include <algorithm>
 #include <iterator>
 
 namespace brevink {
@@ -12,6 +13,10 @@ constexpr std::size_t kColorTagLength = 8;  // "[rrggbb]"
 constexpr std::size_t kEndTagLength = 3;    // "[-]"
 
 std::u32string Decode(std::string_view text) {
+  // Most texts (names, counts, numbers) are plain ASCII, which has nothing to check or combine.
+  if (std::all_of(text.begin(), text.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+    return std::u32string(text.begin(), text.end());
+  }
   std::string valid;
   utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
   std::u32string decoded;

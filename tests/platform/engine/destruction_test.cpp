@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/transform.hpp"
@@ -78,6 +80,19 @@ TEST_F(DestructionTest, ASiblingMadeByADyingChildDiesWithTheParent) {
   StepFrames(2);
   EXPECT_FALSE(spark);
   EXPECT_TRUE(engine.Roots().empty());
+}
+
+TEST_F(DestructionTest, ChildrenLeavingFromBothEndsAndTheMiddleLeaveTheRestInOrder) {
+  auto parent = engine.CreateObject("parent");
+  std::vector<Handle<GameObject>> children;
+  for (int index = 0; index < 9; ++index)
+    children.push_back(engine.CreateObject(std::to_string(index), &parent->Transform()));
+  for (int index : {0, 8, 4, 1, 7}) Destroy(*children[static_cast<std::size_t>(index)]);
+  StepFrames(1);
+  DestroyImmediate(*children[5]);
+  std::vector<std::string> left;
+  for (const Transform* child : parent->Transform().Children()) left.push_back(child->Object().Name());
+  EXPECT_EQ(left, (std::vector<std::string>{"2", "3", "6"}));
 }
 
 TEST_F(DestructionTest, AnObjectPutUnderADestroyedParentIsDestroyed) {

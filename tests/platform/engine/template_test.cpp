@@ -195,6 +195,21 @@ TEST_F(TemplateTest, MissingOrEscapingPathsGiveNothing) {
   EXPECT_EQ(log.Entries().size(), 0u);
 }
 
+TEST_F(TemplateTest, FilesThatExistOutsideTheFolderAreRefusedAndInsideOnesFoundByAnySpelling) {
+  folder.Write("Outside.csv", "secret\n");
+  folder.Write("Content/Data/Names.csv", "a,b\n");
+  std::filesystem::create_symlink(folder.Path() / "Outside.csv", folder.Path() / "Content" / "Link.csv");
+  auto& resources = engine.Service<Resources>();
+  resources.SetRoot(folder.Path() / "Content");
+  EXPECT_FALSE(resources.Load<TextAsset>("../Outside"));
+  EXPECT_FALSE(resources.Load<TextAsset>((folder.Path() / "Outside").string()));
+  EXPECT_FALSE(resources.Load<TextAsset>("Link")) << "a link inside that leads outside";
+  auto names = resources.Load<TextAsset>("./Data//Names");
+  ASSERT_TRUE(names);
+  EXPECT_EQ(names->Text(), "a,b\n");
+  EXPECT_EQ(log.Entries().size(), 0u);
+}
+
 }  // namespace
 }  // namespace brevink
 

@@ -39,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkupCase{"a[FFcc00]bc[-]", "abc", 1, 2}, MarkupCase{"x[00ff00]open", "xopen", 1, 4},
                     MarkupCase{"[3.2% - 4%]", "[3.2% - 4%]", -1, 0}, MarkupCase{"[1 - 5]", "[1 - 5]", -1, 0},
                     MarkupCase{"[-]stray", "stray", -1, 0}, MarkupCase{"[gg0000]x", "[gg0000]x", -1, 0},
-                    MarkupCase{"[ff0000][00ff00]a[-]b[-]c", "abc", 0, 2}));
+                    MarkupCase{"[ff0000][00ff00]a[-]b[-]c", "abc", 0, 2},
+                    MarkupCase{"\u4f60[ff0000]\u597d[-]", "\u4f60\u597d", 1, 1},
+                    MarkupCase{"a\xff[ff0000]b", "a\ufffdb", 2, 1}));
 
 TEST(MarkupColour, NestedTagsReturnToTheOuterColour) {
   auto styled = ParseMarkup("[ff0000][00ff00]a[-]b");

@@ -164,11 +164,17 @@ void ItemContainerShow::ShowItemList(const ItemList& items) {
 }
 
 void ItemContainerShow::AddItemList(const ItemList& items) {
-  // Into an empty grid the cells are filed in descending order, so each new one's place is found by
-  // halving, as long as no record replaces another in place; the cells are placed once, at the end.
+  // Into an empty grid the new visible cells are put in order all at once, unless a record first
+  // replaces another in place; the cells are placed once, at the end.
   Filing filing;
   filing.sorted = _items.empty();
+  for (const EquipItemList* list : {&_items, &_hidden_items}) {
+    for (const Handle<EquipItem>& cell : *list) {
+      if (cell && cell->_item) filing.by_bag_pos.try_emplace(cell->_item->_bag_pos, PlacedCell{cell, list == &_items});
+    }
+  }
   for (const Ref<ItemBase>& item : items) AddItem(item, &filing);
+  FileWaiting(filing);
   if (filing.first_moved < static_cast<int32_t>(_items.size())) RefreshPosition(filing.first_moved);
   UpdateEmptySign();
   _scroll_view_dirty = true;
@@ -176,43 +182,67 @@ void ItemContainerShow::AddItemList(const ItemList& items) {
 
 void ItemContainerShow::AddItem(Ref<ItemBase> new_item) { AddItem(std::move(new_item), nullptr); }
 
+ItemContainerShow::PlacedCell ItemContainerShow::FindByBagPos(int32_t bag_pos, const Filing* filing) const {
+  auto shows = [bag_pos](const Handle<EquipItem>& cell) {
+    return cell && cell->_item && cell->_item->_bag_pos == bag_pos;
+  };
+  if (filing) {
+    auto found = filing->by_bag_pos.find(bag_pos);
+    if (found == filing->by_bag_pos.end()) return {};
+    if (shows(found->second.cell)) return found->second;
+    // The cell went, or a hook gave its record another place: look at every cell.
+    for (const ValuedCell& waiting : filing->waiting) {
+      if (shows(waiting.cell)) return {waiting.cell, true};
+    }
+  }
+  for (const EquipItemList* list : {&_items, &_hidden_items}) {
+    auto found = std::find_if(list->begin(), list->end(), shows);
+    if (found != list->end()) return {*found, list == &_items};
+  }
+  return {};
+}
+
+void ItemContainerShow::InDescendingOrder(std::vector<ValuedCell>& cells) {
+  std::sort(cells.begin(), cells.end(), [](const ValuedCell& a, const ValuedCell& b) {
+    return a.value != b.value ? a.value > b.value : a.arrival < b.arrival;
+  });
+}
+
+void ItemContainerShow::FileWaiting(Filing& filing) {
+  if (!filing.sorted) return;
+  filing.sorted = false;
+  // Filing in order starts with no visible cell, so the waiting ones are all of them.
+  InDescendingOrder(filing.waiting);
+  _items.reserve(_items.size() + filing.waiting.size());
+  for (ValuedCell& waiting : filing.waiting) _items.push_back(std::move(waiting.cell));
+  if (!filing.waiting.empty()) filing.first_moved = 0;
+  filing.waiting.clear();
+}
+
 void ItemContainerShow::AddItem(Ref<ItemBase> new_item, Filing* filing) {
   if (!new_item) return;
-  auto same_place = [&](const Handle<EquipItem>& cell) {
-    return cell && cell->_item && cell->_item->_bag_pos == new_item->_bag_pos;
-  };
-  if (auto found = std::find_if(_items.begin(), _items.end(), same_place); found != _items.end()) {
-    const Ref<ItemBase> previous = (*found)->_item;
-    (*found)->Setup(new_item, (*found)->GetShowType());
-    if (_item_detail && _item_detail->GetShowingItem() == previous) _item_detail->ShowItem(new_item);
-    if (filing) filing->sorted = false;
-    return;
-  }
-  if (auto found = std::find_if(_hidden_items.begin(), _hidden_items.end(), same_place); found != _hidden_items.end()) {
-    (*found)->Setup(new_item, (*found)->GetShowType());
+  if (const PlacedCell same = FindByBagPos(new_item->_bag_pos, filing); same.cell) {
+    // A record replaced in place keeps its cell's place, so the grid is no longer known to be in order.
+    if (same.visible && filing) FileWaiting(*filing);
+    const Ref<ItemBase> previous = same.cell->_item;
+    same.cell->Setup(new_item, same.cell->GetShowType());
+    if (same.visible && _item_detail && _item_detail->GetShowingItem() == previous) _item_detail->ShowItem(new_item);
     return;
   }
   Handle<GameObject> object = Utils::Instance()->QuickInstantiate(_item_obj, _item_parent);
   Handle<EquipItem> cell = object->GetComponent<EquipItem>();
   cell->Setup(new_item, eItemShowType::Sell);
   cell->SetOnChoosed(OnChoosed::Bind(Handle<ItemContainerShow>(this), &ItemContainerShow::OnChooseItem));
-  int32_t place = 0;
-  if (filing && filing->sorted) {
-    if (FilterRejects(new_item)) {
-      place = -1;
-    } else {
-      const int64_t value = GetSortValue(new_item);
-      const auto at =
-          std::partition_point(filing->values.begin(), filing->values.end(), [value](int64_t v) { return v >= value; });
-      place = static_cast<int32_t>(at - filing->values.begin());
-      filing->values.insert(at, value);
-    }
-  } else {
-    place = FindTargetPos(new_item);
-  }
+  const bool in_order = filing && filing->sorted;
+  const int32_t place = in_order ? (FilterRejects(new_item) ? -1 : 0) : FindTargetPos(new_item);
+  if (filing) filing->by_bag_pos.insert_or_assign(new_item->_bag_pos, PlacedCell{cell, place >= 0});
   if (place < 0) {
     _hidden_items.push_back(cell);
     object->SetActive(false);
+    return;
+  }
+  if (in_order) {
+    filing->waiting.push_back({GetSortValue(new_item), filing->waiting.size(), cell});
     return;
   }
   _items.insert(_items.begin() + place, cell);
@@ -300,9 +330,9 @@ void ItemContainerShow::Sort() {
                                        : Handle<EquipItem>();
   work.insert(work.end(), _hidden_items.begin(), _hidden_items.end());
   _hidden_items.clear();
-  // The cells are filed one by one into a list that stays in descending order, so the first cell of a
-  // lower value is found by halving; nothing changes the records meanwhile, so the values are taken once.
-  std::vector<int64_t> values;
+  // Nothing changes the records meanwhile, so each value is taken once.
+  std::vector<ValuedCell> shown;
+  shown.reserve(work.size());
   for (const Handle<EquipItem>& cell : work) {
     if (!cell) continue;
     if (FilterRejects(cell->_item)) {
@@ -313,11 +343,12 @@ void ItemContainerShow::Sort() {
       continue;
     }
     const int64_t value = GetSortValue(cell->_item);
-    const auto place = std::partition_point(values.begin(), values.end(), [value](int64_t v) { return v >= value; });
     cell->Object().SetActive(true);
-    _items.insert(_items.begin() + (place - values.begin()), cell);
-    values.insert(place, value);
+    shown.push_back({value, shown.size(), cell});
   }
+  InDescendingOrder(shown);
+  _items.reserve(shown.size());
+  for (ValuedCell& valued : shown) _items.push_back(std::move(valued.cell));
   _cur_selected_index = -1;
   if (chosen) {
     auto found = std::find(_items.begin(), _items.end(), chosen);

@@ -5,9 +5,11 @@
 // every operation; the scroll view is corrected once a frame however many cells changed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "game/items/faqi_types.hpp"
@@ -121,15 +123,36 @@ class ItemContainerShow : public Component {
   Ref<FilterOptions> _filter_options;
 
  private:
-  /// A list being added: the visible cells' sort values while they are known to be in order, and the
-  /// first visible index whose cell has moved.
+  /// A cell, the sort value of its item and its place among the cells being put in order.
+  struct ValuedCell {
+    int64_t value = 0;
+    std::size_t arrival = 0;
+    Handle<EquipItem> cell;
+  };
+  /// A cell as a search by bag position finds it.
+  struct PlacedCell {
+    Handle<EquipItem> cell;
+    bool visible = false;
+  };
+  /// A list being added. Into an empty grid the new visible cells wait, with their values, to be put
+  /// in order at once; `first_moved` is the first visible index whose cell has moved. `by_bag_pos`
+  /// holds the cell that a search by bag position would find first, so that a long list does not
+  /// search all cells for each item.
   struct Filing {
     bool sorted = false;
-    std::vector<int64_t> values;
+    std::vector<ValuedCell> waiting;
     int32_t first_moved = std::numeric_limits<int32_t>::max();
+    std::unordered_map<int32_t, PlacedCell> by_bag_pos;
   };
 
   void AddItem(Ref<ItemBase> new_item, Filing* filing);
+  /// The first cell showing an item of `bag_pos`, visible cells first; none when there is none.
+  PlacedCell FindByBagPos(int32_t bag_pos, const Filing* filing) const;
+  /// Puts the waiting cells of a filing into the visible ones, in order, and stops filing in order.
+  void FileWaiting(Filing& filing);
+  /// Sorts cells by descending value, equal values in the order they came (their arrival): as inserting
+  /// each after every cell of a value at least its own would.
+  static void InDescendingOrder(std::vector<ValuedCell>& cells);
   void OnChooseItem(Ref<ItemBase> item) { OnChooseItemInternal(std::move(item), true); }
   void AutoChooseItem(const Handle<EquipItem>& cell);
   void OnChooseItemInternal(Ref<ItemBase> item, bool is_by_user_click);

@@ -153,6 +153,36 @@ TEST_F(ItemGridTest, AListFillsTheGridAsItsItemsAddedOneByOneWould) {
   EXPECT_EQ(grid->GetItemCount(), 40);
 }
 
+TEST_F(ItemGridTest, AListReplacesTheRecordsOfShownAndHiddenPlacesAndFilesTheRest) {
+  auto detail = engine.CreateObject("detail")->AddComponent<BagDetailShow>();
+  grid->_item_detail = detail;
+  auto options = MakeRef<FilterOptions>();
+  options->_mode = eFilterMode::Filter;
+  options->_selected_other = {eEquipFilterOther::IsLocked};
+  grid->Sort(options);
+  const Ref<FaQi> hidden = Tool(eItemType::Jian, 1, 0, 0, 1, 0, /*locked=*/false);
+  const Ref<FaQi> shown = Tool(eItemType::Jian, 2, 0, 0, 1, 1, /*locked=*/true);
+  grid->AddItemList({hidden, shown});
+  grid->ChooseItem(1);
+  ASSERT_EQ(detail->GetShowingItem(), shown);
+
+  // New records for both places, a new place, and that place again in the same list.
+  const Ref<FaQi> new_hidden = Tool(eItemType::Jian, 5, 0, 0, 1, 0, /*locked=*/true);
+  const Ref<FaQi> new_shown = Tool(eItemType::Jian, 1, 0, 0, 1, 1, /*locked=*/true);
+  const Ref<FaQi> added = Tool(eItemType::Jian, 3, 0, 0, 1, 2, /*locked=*/true);
+  const Ref<FaQi> added_again = Tool(eItemType::Jian, 4, 0, 0, 1, 2, /*locked=*/true);
+  grid->AddItemList({new_hidden, new_shown, added, added_again});
+  EXPECT_EQ(grid->GetItemCount(), 3);
+  ASSERT_EQ(grid->_hidden_items.size(), 1u);
+  EXPECT_EQ(grid->_hidden_items[0]->GetItem(), new_hidden) << "a hidden cell takes the new record and stays hidden";
+  EXPECT_EQ(detail->GetShowingItem(), new_shown) << "the detail follows the record it showed";
+  EXPECT_EQ(grid->GetEquipItemAt(2)->GetItem(), added_again);
+  // The new place stands before the lowered record, which keeps its place until the sort.
+  EXPECT_EQ(ShownPositions(), (std::vector<int32_t>{2, 1}));
+  grid->Sort();
+  EXPECT_EQ(ShownPositions(), (std::vector<int32_t>{0, 2, 1}));
+}
+
 TEST_F(ItemGridTest, AFilterHidesRejectedToolsButNeverMaterials) {
   auto options = MakeRef<FilterOptions>();
   options->_mode = eFilterMode::Filter;
