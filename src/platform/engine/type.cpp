@@ -159,6 +159,67 @@ void InheritMembers(TypeInfo& derived, const TypeInfo& base) {
   }
 }
 
+void AddField(TypeInfo& type, std::string_view name, const FieldAccess& access) {
+  FieldInfo field;
+  field.name = name;
+  const FieldMember member = access.member;
+  if (access.load) {
+    field.load = [load = access.load, member](void* target, const boost::json::value& value, LoadContext& context) {
+      load(member, target, value, context);
+    };
+  } else {
+    // A callback, say: set at run time, by scripts or code.
+    field.load = [](void*, const boost::json::value&, LoadContext& context) {
+      context.Fail("this field is set at run time and cannot be loaded");
+    };
+  }
+  field.copy = [copy = access.copy, member](const void* source, void* target, const CopyContext& context) {
+    copy(member, source, target, context);
+  };
+  if (access.fill_unset) {
+    field.fill_unset = [fill = access.fill_unset, member, field_name = std::string(name)](
+                           void* target, GameObject& owner) { fill(member, target, owner, field_name); };
+  }
+  if (access.script_get) {
+    field.script_get = [get = access.script_get, member](const void* target, ScriptStack& stack) {
+      get(member, target, stack);
+    };
+  }
+  if (access.script_set) {
+    field.script_set = [set = access.script_set, member, field_name = std::string(name)](
+                           void* target, ScriptStack& stack, int index) {
+      set(member, target, stack, index, field_name);
+    };
+  }
+  type.fields.push_back(std::move(field));
+}
+
+void AddMethod(TypeInfo& type, std::string_view name, const MethodAccess& access, std::vector<std::string> parameters) {
+  MethodInfo info;
+  info.name = name;
+  const MethodMember method = access.method;
+  if (access.call) {
+    info.call = [call = access.call, method](void* target, const MethodArguments& arguments) {
+      call(method, target, arguments);
+    };
+  } else {
+    info.call = [method_name = std::string(name)](void*, const MethodArguments&) {
+      throw ArgumentError("the method " + method_name + " cannot be called by a message");
+    };
+  }
+  if (access.script_call) {
+    // Callback kinds are named by converters registered later, so the signature is made when a
+    // message needs it.
+    info.script_signature = [signature = access.script_signature, method_name = std::string(name), parameters] {
+      return signature(method_name, parameters);
+    };
+    info.script_accepts = access.script_accepts;
+    info.script_call = [call = access.script_call, method, parameters = std::move(parameters)](
+                           void* target, ScriptStack& stack) { return call(method, target, stack, parameters); };
+  }
+  AddMethod(type, std::move(info));
+}
+
 void AddMethod(TypeInfo& type, MethodInfo method) {
   auto same = std::find_if(type.methods.begin(), type.methods.end(), [&](const MethodInfo& existing) {
     return !existing.inherited && existing.name == method.name;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,126 @@ void InheritMembers(TypeInfo& derived, const TypeInfo& base);
 /// Adds `method` to `type`; a second method of the same name declared by the type itself becomes an
 /// overload, which a script call chooses by its arguments.
 void AddMethod(TypeInfo& type, MethodInfo method);
+
+/// A pointer to a member, kept as plain bytes. Descriptions are built from a few small functions made
+/// for each class and member type, which read the pointer back; everything around them is the same for
+/// every class and is compiled once, in type.cpp, rather than in every file that describes a type.
+template <std::size_t Size>
+class ErasedMember {
+ public:
+  template <class P>
+  explicit ErasedMember(P member) {
+    static_assert(std::is_trivially_copyable_v<P> && sizeof(P) <= Size);
+    std::memcpy(_bytes, &member, sizeof member);
+  }
+  template <class P>
+  P As() const {
+    P member;
+    std::memcpy(&member, _bytes, sizeof member);
+    return member;
+  }
+
+ private:
+  alignas(void*) unsigned char _bytes[Size];
+};
+using FieldMember = ErasedMember<sizeof(int Component::*)>;
+using MethodMember = ErasedMember<sizeof(void (Component::*)())>;
+
+/// What a field of one class and member type can do, each given the member. Null where the member's
+/// kind does not allow it: loading (a callback, set at run time), filling, or either script access.
+struct FieldAccess {
+  explicit FieldAccess(FieldMember member) : member(member) {}
+  FieldMember member;
+  void (*load)(FieldMember, void* target, const boost::json::value& value, LoadContext& context) = nullptr;
+  void (*copy)(FieldMember, const void* source, void* target, const CopyContext& context) = nullptr;
+  void (*fill_unset)(FieldMember, void* target, GameObject& owner, const std::string& name) = nullptr;
+  void (*script_get)(FieldMember, const void* target, ScriptStack& stack) = nullptr;
+  void (*script_set)(FieldMember, void* target, ScriptStack& stack, int index, const std::string& name) = nullptr;
+};
+void AddField(TypeInfo& type, std::string_view name, const FieldAccess& access);
+
+template <class T, class M>
+struct MemberField {
+  static M& At(FieldMember member, void* target) { return static_cast<T*>(target)->*member.As<M T::*>(); }
+  static const M& At(FieldMember member, const void* target) {
+    return static_cast<const T*>(target)->*member.As<M T::*>();
+  }
+  static void Load(FieldMember member, void* target, const boost::json::value& value, LoadContext& context) {
+    FieldCodec<M>::Load(At(member, target), value, context);
+  }
+  static void Copy(FieldMember member, const void* source, void* target, const CopyContext& context) {
+    CopyValue(At(member, source), At(member, target), context);
+  }
+  static void FillUnset(FieldMember member, void* target, GameObject& owner, const std::string& name) {
+    FieldCodec<M>::FillUnset(At(member, target), owner, name);
+  }
+  static void Get(FieldMember member, const void* target, ScriptStack& stack) {
+    FieldCodec<M>::Push(stack, At(member, target));
+  }
+  static void Set(FieldMember member, void* target, ScriptStack& stack, int index, const std::string& name) {
+    At(member, target) = FieldCodec<M>::Pull(stack, index, name);
+  }
+};
+
+/// What a method of one class and signature can do, each given the member function. Null where the
+/// signature does not allow it: a call by a message, or by a script.
+struct MethodAccess {
+  explicit MethodAccess(MethodMember method) : method(method) {}
+  MethodMember method;
+  void (*call)(MethodMember, void* target, const MethodArguments& arguments) = nullptr;
+  int (*script_call)(MethodMember, void* target, ScriptStack& stack,
+                     const std::vector<std::string>& parameters) = nullptr;
+  bool (*script_accepts)(ScriptStack& stack, bool exact) = nullptr;
+  std::string (*script_signature)(std::string_view name, const std::vector<std::string>& parameters) = nullptr;
+};
+/// Adds the method `name` as AddMethod does.
+void AddMethod(TypeInfo& type, std::string_view name, const MethodAccess& access, std::vector<std::string> parameters);
+
+/// Whether a script call's arguments (from position 2 on; 1 is the object) convert to A.
+template <class... A>
+bool ScriptArgumentsConvert(ScriptStack& stack, bool exact) {
+  return ArgumentsConvert<A...>(stack, 2, exact);
+}
+
+/// `P` is `R (T::*)(A...)`, const or not.
+template <class T, class P, class R, class... A>
+struct MemberMethod {
+  static R Invoke(MethodMember method, void* target, A... arguments) {
+    return (static_cast<T*>(target)->*method.As<P>())(std::forward<A>(arguments)...);
+  }
+  using MessageCall = void (*)(MethodMember, void* target, const MethodArguments& arguments);
+  /// Messages and buttons pass nothing, their text, their number or the sending object; null for
+  /// other parameters.
+  static MessageCall CallFromMessages() {
+    if constexpr (sizeof...(A) == 0) {
+      return [](MethodMember method, void* target, const MethodArguments&) { Invoke(method, target); };
+    } else if constexpr (sizeof...(A) == 1) {
+      using Argument = std::decay_t<std::tuple_element_t<0, std::tuple<A...>>>;
+      if constexpr (std::is_same_v<Argument, Handle<GameObject>>) {
+        return [](MethodMember method, void* target, const MethodArguments& arguments) {
+          Invoke(method, target, arguments.sender);
+        };
+      } else if constexpr (std::is_convertible_v<std::string_view, Argument> ||
+                           std::is_constructible_v<Argument, std::string_view>) {
+        return [](MethodMember method, void* target, const MethodArguments& arguments) {
+          Invoke(method, target, Argument(arguments.text));
+        };
+      } else if constexpr (std::is_arithmetic_v<Argument>) {
+        return [](MethodMember method, void* target, const MethodArguments& arguments) {
+          Invoke(method, target, static_cast<Argument>(arguments.number));
+        };
+      }
+    }
+    return nullptr;
+  }
+  static int ScriptCall(MethodMember method, void* target, ScriptStack& stack,
+                        const std::vector<std::string>& parameters) {
+    auto bound = [method, target](A... arguments) -> R {
+      return Invoke(method, target, std::forward<A>(arguments)...);
+    };
+    return InvokeFromStack<R, A...>(stack, 2, parameters, bound);
+  }
+};
 
 template <class T>
 void HooksFrom(TypeInfo& info) {
@@ -75,39 +196,20 @@ class Type {
 
   template <class M>
   Type& Field(std::string_view name, M T::* member) {
-    FieldInfo field;
-    field.name = name;
+    using Member = detail::MemberField<T, M>;
+    detail::FieldAccess access(detail::FieldMember{member});
     if constexpr (requires(M& field_value, const boost::json::value& value, LoadContext& context) {
                     FieldCodec<M>::Load(field_value, value, context);
                   }) {
-      field.load = [member](void* target, const boost::json::value& value, LoadContext& context) {
-        FieldCodec<M>::Load(static_cast<T*>(target)->*member, value, context);
-      };
-    } else {
-      // A callback, say: set at run time, by scripts or code.
-      field.load = [](void*, const boost::json::value&, LoadContext& context) {
-        context.Fail("this field is set at run time and cannot be loaded");
-      };
+      access.load = &Member::Load;
     }
-    field.copy = [member](const void* source, void* target, const CopyContext& context) {
-      detail::CopyValue(static_cast<const T*>(source)->*member, static_cast<T*>(target)->*member, context);
-    };
+    access.copy = &Member::Copy;
     if constexpr (requires(M& value, GameObject& owner) { FieldCodec<M>::FillUnset(value, owner, name); }) {
-      field.fill_unset = [member, field_name = std::string(name)](void* target, GameObject& owner) {
-        FieldCodec<M>::FillUnset(static_cast<T*>(target)->*member, owner, field_name);
-      };
+      access.fill_unset = &Member::FillUnset;
     }
-    if constexpr (ScriptPushable<M>) {
-      field.script_get = [member](const void* target, ScriptStack& stack) {
-        FieldCodec<M>::Push(stack, static_cast<const T*>(target)->*member);
-      };
-    }
-    if constexpr (ScriptPullable<M>) {
-      field.script_set = [member, field_name = std::string(name)](void* target, ScriptStack& stack, int index) {
-        static_cast<T*>(target)->*member = FieldCodec<M>::Pull(stack, index, field_name);
-      };
-    }
-    _info.fields.push_back(std::move(field));
+    if constexpr (ScriptPushable<M>) access.script_get = &Member::Get;
+    if constexpr (ScriptPullable<M>) access.script_set = &Member::Set;
+    detail::AddField(_info, name, access);
     return *this;
   }
 
@@ -116,69 +218,29 @@ class Type {
   /// the sending object.
   template <class R, class... A>
   Type& Method(std::string_view name, R (T::*method)(A...), std::vector<std::string> parameters = {}) {
-    return Add<R, A...>(
-        name, [method](T& self, A... arguments) -> R { return (self.*method)(std::forward<A>(arguments)...); },
-        std::move(parameters));
+    return Add<R, A...>(name, method, std::move(parameters));
   }
   template <class R, class... A>
   Type& Method(std::string_view name, R (T::*method)(A...) const, std::vector<std::string> parameters = {}) {
-    return Add<R, A...>(
-        name, [method](T& self, A... arguments) -> R { return (self.*method)(std::forward<A>(arguments)...); },
-        std::move(parameters));
+    return Add<R, A...>(name, method, std::move(parameters));
   }
 
  private:
-  template <class R, class... A, class F>
-  Type& Add(std::string_view name, F invoke, std::vector<std::string> parameters) {
-    MethodInfo info;
-    info.name = name;
-    info.call = MessageCall<A...>(invoke);
-    if (!info.call) {
-      info.call = [method = std::string(name)](void*, const MethodArguments&) {
-        throw ArgumentError("the method " + method + " cannot be called by a message");
-      };
-    }
+  template <class R, class... A, class P>
+  Type& Add(std::string_view name, P method, std::vector<std::string> parameters) {
+    using Member = detail::MemberMethod<T, P, R, A...>;
     static_assert(!(ScriptRefusedView<A> || ...),
                   "a parameter holds a view of a script's text beyond the call (a list of views, or a view "
                   "written back): take std::string or a std::string_view by value");
+    detail::MethodAccess access(detail::MethodMember{method});
+    access.call = Member::CallFromMessages();
     if constexpr ((ScriptArgumentPullable<A> && ...) && (std::is_void_v<R> || ScriptPushable<std::remove_cvref_t<R>>)) {
-      info.script_signature = detail::LazySignature<A...>(name, parameters);
-      info.script_accepts = [](ScriptStack& stack, bool exact) {
-        return detail::ArgumentsConvert<A...>(stack, 2, exact);
-      };
-      info.script_call = [invoke, parameters = std::move(parameters)](void* target, ScriptStack& stack) {
-        auto bound = [&invoke, target](A... arguments) -> R {
-          return invoke(*static_cast<T*>(target), std::forward<A>(arguments)...);
-        };
-        return detail::InvokeFromStack<R, A...>(stack, 2, parameters, bound);
-      };
+      access.script_call = &Member::ScriptCall;
+      access.script_accepts = &detail::ScriptArgumentsConvert<A...>;
+      access.script_signature = &detail::ScriptSignature<A...>;
     }
-    detail::AddMethod(_info, std::move(info));
+    detail::AddMethod(_info, name, access, std::move(parameters));
     return *this;
-  }
-
-  template <class... A, class F>
-  static std::function<void(void*, const MethodArguments&)> MessageCall(F invoke) {
-    if constexpr (sizeof...(A) == 0) {
-      return [invoke](void* target, const MethodArguments&) { invoke(*static_cast<T*>(target)); };
-    } else if constexpr (sizeof...(A) == 1) {
-      using Argument = std::decay_t<std::tuple_element_t<0, std::tuple<A...>>>;
-      if constexpr (std::is_same_v<Argument, Handle<GameObject>>) {
-        return [invoke](void* target, const MethodArguments& arguments) {
-          invoke(*static_cast<T*>(target), arguments.sender);
-        };
-      } else if constexpr (std::is_convertible_v<std::string_view, Argument> ||
-                           std::is_constructible_v<Argument, std::string_view>) {
-        return [invoke](void* target, const MethodArguments& arguments) {
-          invoke(*static_cast<T*>(target), Argument(arguments.text));
-        };
-      } else if constexpr (std::is_arithmetic_v<Argument>) {
-        return [invoke](void* target, const MethodArguments& arguments) {
-          invoke(*static_cast<T*>(target), static_cast<Argument>(arguments.number));
-        };
-      }
-    }
-    return {};
   }
 
   TypeInfo& _info;

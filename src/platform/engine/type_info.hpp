@@ -126,10 +126,10 @@ class TypeInfo {
   bool hears_collisions = false;
 
   // Set for components.
-  std::function<std::unique_ptr<Component>()> create_component;
+  std::unique_ptr<Component> (*create_component)() = nullptr;
   void* (*from_component)(Component*) = nullptr;
   // Set for assets.
-  std::function<std::shared_ptr<Asset>()> create_asset;
+  std::shared_ptr<Asset> (*create_asset)() = nullptr;
   void* (*from_asset)(Asset*) = nullptr;
 
   const FieldInfo* FindField(std::string_view field) const;
