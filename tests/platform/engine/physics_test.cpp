@@ -4,12 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/base/random.hpp"
 #include "platform/engine/quaternion.hpp"
 #include "platform/engine/resources.hpp"
+#include "platform/engine/shape.hpp"
 #include "platform/engine/transform.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/temp_folder.hpp"
@@ -581,6 +587,181 @@ TEST_F(PhysicsTest, TemplatesSetColliderFieldsAndCopiesMeet) {
   EXPECT_TRUE(Approximately(bounds.Max(), Vector3(0.25f, 1.25f, 1.5f)));
   StepFrames(1);
   EXPECT_EQ(journal, (Reports{"ball<-Point"}));  // the copy has no recorder
+}
+
+// A random run of every kind of change, against a plain test of all pairs: at each step exactly the
+// pairs that touch now and did not at the last step are told, once to each side. A volume switched
+// off and on again, or destroyed, meets anew.
+class RandomRun {
+ public:
+  RandomRun(Engine& engine, std::uint32_t seed) : _engine(engine), _random(seed) {
+    _engine.Time().SetFixedDeltaTime(kFrame);  // one physics step a frame
+    for (int index = 0; index < kHolders; ++index) {
+      _holders.push_back(_engine.CreateObject("holder" + std::to_string(index)));
+    }
+    for (int index = 0; index < kVolumes; ++index) _volumes.push_back(Make());
+  }
+
+  /// Runs `steps` steps of random changes, checking each; returns every report in order.
+  std::vector<std::string> Run(int steps) {
+    std::vector<std::string> told;
+    for (int step = 0; step < steps; ++step) {
+      const int changes = _random.Range(0, kMostChangesPerStep + 1);
+      for (int change = 0; change < changes; ++change) Change();
+      Journal().clear();
+      _engine.Step(kFrame);
+      std::map<std::string, bool> touching = TouchingNow();
+      std::vector<std::string> expected;
+      for (const auto& [pair, trigger] : touching) {
+        if (_touching.contains(pair)) continue;
+        const auto [first, second] = Names(pair);
+        const char* arrow = trigger ? "<-" : "<=";
+        expected.push_back(first + arrow + second);
+        expected.push_back(second + arrow + first);
+      }
+      std::vector<std::string> reported = Journal();
+      told.insert(told.end(), reported.begin(), reported.end());
+      std::sort(expected.begin(), expected.end());
+      std::sort(reported.begin(), reported.end());
+      EXPECT_EQ(reported, expected) << "at step " << step;
+      _touching = std::move(touching);
+    }
+    return told;
+  }
+
+ private:
+  static constexpr int kHolders = 4;
+  static constexpr int kVolumes = 40;
+  static constexpr int kMostChangesPerStep = 6;
+  static constexpr float kField = 8;
+  static constexpr float kFrame = 1.0f / 30.0f;
+  static std::vector<std::string>& Journal() { return ContactRecorder::Journal(); }
+
+  Handle<Collider> Make() {
+    auto object = _engine.CreateObject("v" + std::to_string(_made++));
+    object->Transform().SetPosition(Somewhere());
+    object->AddComponent<ContactRecorder>();
+    Handle<Collider> collider;
+    switch (_random.Range(0, 3)) {
+      case 0: collider = object->AddComponent<SphereCollider>(); break;
+      case 1: collider = object->AddComponent<BoxCollider>(); break;
+      default: collider = object->AddComponent<CapsuleCollider>(); break;
+    }
+    collider->SetIsTrigger(_random.Range(0, 4) == 0);
+    _registrations[object->Name()] = 0;
+    return collider;
+  }
+  Vector3 Somewhere() {
+    return {_random.Range(-kField, kField), _random.Range(-1.0f, 1.0f), _random.Range(-kField, kField)};
+  }
+  /// Whether the physics service holds the collider now.
+  static bool Registered(const Collider& collider) { return collider.IsActiveAndEnabled(); }
+
+  void Change() {
+    Handle<Collider>& collider = _volumes[static_cast<std::size_t>(_random.Range(0, kVolumes))];
+    Transform& transform = collider->GetTransform();
+    const bool was_registered = Registered(*collider);
+    switch (_random.Range(0, 14)) {
+      case 0: transform.SetPosition(Somewhere()); break;
+      case 1: transform.SetPosition(transform.Position() + Vector3(_random.Range(-0.5f, 0.5f), 0, 0)); break;
+      case 2: transform.SetRotation(Euler(0, _random.Range(0.0f, 360.0f), _random.Range(0.0f, 90.0f))); break;
+      case 3: Resize(*collider); break;
+      case 4: collider->SetEnabled(!collider->Enabled()); break;
+      case 5:  // off and on again between two steps
+        collider->SetEnabled(false);
+        collider->SetEnabled(true);
+        if (was_registered) ++_registrations[collider->Name()];
+        break;
+      case 6: collider->Object().SetActive(!collider->Object().ActiveSelf()); break;
+      case 7:
+        DestroyImmediate(collider->Object());
+        collider = Make();
+        return;
+      case 8: {
+        // Close to the other children of its holder, so that parts of one body overlap.
+        const int holder = _random.Range(-1, kHolders);
+        transform.SetParent(holder < 0 ? nullptr : &_holders[static_cast<std::size_t>(holder)]->Transform());
+        if (holder >= 0) transform.SetLocalPosition({_random.Range(-1.0f, 1.0f), 0, _random.Range(-1.0f, 1.0f)});
+        break;
+      }
+      case 9:
+      case 10: ToggleBody(BodyPlace(collider->Object())); break;
+      case 11: collider->Object().SetLayer(_random.Range(0, 32)); break;
+      case 12:  // a holder moves, and its children with it
+        _holders[static_cast<std::size_t>(_random.Range(0, kHolders))]->Transform().SetPosition(
+            Vector3(_random.Range(-1.0f, 1.0f), 0, _random.Range(-1.0f, 1.0f)));
+        break;
+      default: collider->SetIsTrigger(!collider->IsTrigger()); break;
+    }
+    if (!was_registered && Registered(*collider)) ++_registrations[collider->Name()];
+  }
+  /// The volume's own object or one of the holders.
+  GameObject& BodyPlace(GameObject& volume) {
+    const int holder = _random.Range(-1, kHolders);
+    return holder < 0 ? volume : *_holders[static_cast<std::size_t>(holder)];
+  }
+  void Resize(Collider& collider) {
+    const float size = _random.Range(0.2f, 2.0f);
+    if (auto* sphere = dynamic_cast<SphereCollider*>(&collider)) sphere->SetRadius(size / 2);
+    if (auto* box = dynamic_cast<BoxCollider*>(&collider)) box->SetSize({size, 1, 2 * size});
+    if (auto* capsule = dynamic_cast<CapsuleCollider*>(&collider)) {
+      capsule->SetHeight(2 * size);
+      capsule->SetDirection(static_cast<eCapsuleDirection>(_random.Range(0, 3)));
+    }
+  }
+  void ToggleBody(GameObject& object) {
+    if (auto body = object.GetComponent<Rigidbody>()) {
+      DestroyImmediate(*body);
+    } else {
+      object.AddComponent<Rigidbody>();
+    }
+  }
+
+  /// A pair's key: both sides by name and registration, lower name first.
+  std::string Key(const Collider& a, const Collider& b) const {
+    auto side = [&](const Collider& collider) {
+      return collider.Name() + "#" + std::to_string(_registrations.at(collider.Name()));
+    };
+    return a.Name() < b.Name() ? side(a) + "|" + side(b) : side(b) + "|" + side(a);
+  }
+  static std::pair<std::string, std::string> Names(const std::string& key) {
+    auto name = [](std::string_view side) { return std::string(side.substr(0, side.find('#'))); };
+    const std::size_t bar = key.find('|');
+    return {name(std::string_view(key).substr(0, bar)), name(std::string_view(key).substr(bar + 1))};
+  }
+
+  /// Every pair of different objects whose volumes share a point and that are not parts of one body,
+  /// with whether either is a trigger.
+  std::map<std::string, bool> TouchingNow() const {
+    std::map<std::string, bool> touching;
+    for (std::size_t first = 0; first < _volumes.size(); ++first) {
+      for (std::size_t second = first + 1; second < _volumes.size(); ++second) {
+        const Collider& a = *_volumes[first];
+        const Collider& b = *_volumes[second];
+        if (!Registered(a) || !Registered(b)) continue;
+        const Handle<Rigidbody> body = a.AttachedRigidbody();
+        if (body && body == b.AttachedRigidbody()) continue;
+        if (Overlaps(a.Shape(), b.Shape())) touching[Key(a, b)] = a.IsTrigger() || b.IsTrigger();
+      }
+    }
+    return touching;
+  }
+
+  Engine& _engine;
+  Random _random;
+  int _made = 0;
+  std::vector<Handle<GameObject>> _holders;  // parents without a volume, which may carry a body for their children
+  std::vector<Handle<Collider>> _volumes;
+  std::map<std::string, int> _registrations;  // by name: how many times its collider was registered anew
+  std::map<std::string, bool> _touching;      // the pairs that touched at the last step
+};
+
+TEST_F(PhysicsTest, RandomRunReportsWhatAPlainTestOfAllPairsFindsAndRepeatsWithItsSeed) {
+  constexpr int kSteps = 300;
+  const std::vector<std::string> told = RandomRun(engine, 7).Run(kSteps);
+  EXPECT_GT(told.size(), 100u);  // the run meets often enough to tell something
+  Engine again;
+  EXPECT_EQ(RandomRun(again, 7).Run(kSteps), told);
 }
 
 }  // namespace
