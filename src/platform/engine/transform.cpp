@@ -1,8 +1,9 @@
 #include "platform/engine/transform.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <numbers>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -23,9 +24,12 @@ constexpr glm::vec3 kUp{0, 1, 0};
 constexpr glm::vec3 kForward{0, 0, 1};
 
 /// Bit for bit, so that a zero that changes its sign still counts as a change.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(const glm::vec3& a, const glm::vec3& b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+bool SameBits(const glm::quat& a, const glm::quat& b) {
+  return SameBits(a.w, b.w) && SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
 }
 
 glm::vec3 Divide(const glm::vec3& value, const glm::vec3& divisor) {

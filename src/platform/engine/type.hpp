@@ -61,7 +61,7 @@ class ErasedMember {
   }
 
  private:
-  alignas(void*) unsigned char _bytes[Size];
+  alignas(void*) unsigned char _bytes[Size] = {};
 };
 using FieldMember = ErasedMember<sizeof(int Component::*)>;
 using MethodMember = ErasedMember<sizeof(void (Component::*)())>;
