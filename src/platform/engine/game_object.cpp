@@ -46,7 +46,9 @@ Component* GameObject::FindComponent(const TypeInfo& type) const {
 }
 
 void GameObject::AddWatch(const std::shared_ptr<ObjectWatch>& watch, std::uint32_t key) {
-  if (watch) _watchers.push_back({watch, key});
+  if (!watch) return;
+  _watchers.push_back({watch, key});
+  _transform->_watched = true;
 }
 
 namespace {
@@ -65,6 +67,7 @@ void TellWatchers(Watchers& watchers, const Tell& tell) {
 
 void GameObject::NotifyMoved() {
   TellWatchers(_watchers, [](ObjectWatch& watch, std::uint32_t key) { watch.OnMoved(key); });
+  _transform->_watched = !_watchers.empty();  // the watches that have gone cost no more moves
 }
 
 void GameObject::SetActive(bool active) {

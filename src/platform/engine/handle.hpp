@@ -3,6 +3,7 @@
 // targets; everyone else holds handles. Handles are for the main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -169,6 +170,10 @@ class Entity {
 
   /// True from the moment of destruction, although the memory lives until the end of the frame.
   bool Destroyed() const { return _destroyed; }
+
+  /// Entities are made side by side in memory of their own (entity_memory.hpp).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size) noexcept;
 
  protected:
   void MarkDestroyed() {

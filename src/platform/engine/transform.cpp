@@ -47,7 +47,7 @@ void Transform::MarkDirty() {
   _rotation_stale = true;
   _scale_stale = true;
   ++_version;
-  if (GameObject& object = Object(); !object._watchers.empty()) object.NotifyMoved();
+  if (_watched) Object().NotifyMoved();
   for (Transform* child : _children) child->MarkDirty();
 }
 
@@ -105,8 +105,9 @@ void Transform::SetPosition(const glm::vec3& position) {
 }
 
 glm::quat Transform::Rotation() const {
+  if (!_parent) return _local_rotation;  // a root's own, and its cache is left unread
   if (_rotation_stale) {
-    _world_rotation = _parent ? _parent->Rotation() * _local_rotation : _local_rotation;
+    _world_rotation = _parent->Rotation() * _local_rotation;
     _rotation_stale = false;
   }
   return _world_rotation;
@@ -120,8 +121,9 @@ glm::vec3 Transform::EulerAngles() const { return brevink::EulerAngles(Rotation(
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Euler(degrees)); }
 
 glm::vec3 Transform::LossyScale() const {
+  if (!_parent) return _local_scale;
   if (_scale_stale) {
-    _lossy_scale = _parent ? _parent->LossyScale() * _local_scale : _local_scale;
+    _lossy_scale = _parent->LossyScale() * _local_scale;
     _scale_stale = false;
   }
   return _lossy_scale;

@@ -90,22 +90,27 @@ class Transform final : public Component {
   void Detach();
   void MarkDirty();
 
-  Transform* _parent = nullptr;
-  std::vector<Transform*> _children;
+  // What a moving crowd reads every frame comes first, on the line after the component's own (entities
+  // start on a line of their own): the local pose, the flags, the count of changes and the parent; the
+  // world matrix fills the next line. The world rotation and scale are kept only for children (a root's
+  // are its own), and the inverse matrix is asked for least.
   glm::vec3 _local_position{0, 0, 0};
   glm::quat _local_rotation{1, 0, 0, 0};
   glm::vec3 _local_scale{1, 1, 1};
   // The world pose, each part worked out when first asked for after a change of this transform or of
   // a parent: physics, movement and aiming read the poses of a crowd many times a frame.
-  mutable glm::mat4 _world{1};
-  mutable glm::mat4 _world_inverse{1};
-  mutable glm::quat _world_rotation{1, 0, 0, 0};
-  mutable glm::vec3 _lossy_scale{1, 1, 1};
   mutable bool _dirty = true;
   mutable bool _inverse_stale = true;
   mutable bool _rotation_stale = true;
   mutable bool _scale_stale = true;
+  bool _watched = false;  // the object has had a watch since it last told its watches of a move
   mutable std::uint64_t _version = 0;
+  Transform* _parent = nullptr;
+  mutable glm::mat4 _world{1};
+  std::vector<Transform*> _children;
+  mutable glm::quat _world_rotation{1, 0, 0, 0};
+  mutable glm::vec3 _lossy_scale{1, 1, 1};
+  mutable glm::mat4 _world_inverse{1};
 };
 
 }  // namespace brevink

@@ -243,6 +243,13 @@ TEST_F(EngineTest, AWatchHearsOfAMoveOnlyWhenThePoseChanges) {
   moved.SetLocalPosition({0, 0, 3});
   EXPECT_EQ(counter->moves, 4);
   EXPECT_NEAR(glm::distance(child->Transform().Position(), glm::vec3(0, 0, 3)), 0, 1e-6);
+  // A watch that has gone is not told, and one that comes later hears the next move.
+  counter.reset();
+  moved.SetLocalPosition({1, 0, 4});
+  auto later = std::make_shared<MoveCounter>();
+  child->AddWatch(later, 1);
+  moved.SetLocalPosition({1, 0, 5});
+  EXPECT_EQ(later->moves, 1);
 }
 
 TEST_F(EngineTest, FindByPathWalksNamesFromARootAndSkipsRootsThatLackTheRest) {
