@@ -80,7 +80,7 @@ class UnitModelControl : public Component {
   void SetToMainPlayer(bool main_player);
   Handle<Transform> GetHudPoint();
   bool IsInteractive() const { return _is_interact; }
-  void SetIsInteractive(bool is_interact) { _is_interact = is_interact; }
+  void SetIsInteractive(bool is_interact);
 
   // ---- movement ----
   void MoveToTarget(float x, float y, float z);
@@ -113,8 +113,10 @@ class UnitModelControl : public Component {
   // ---- engine hooks ----
   void Start() override;
   void LateUpdate() override;
-  void OnCollisionEnter(const Collision& collision) override;
-  void OnTriggerEnter(Collider& other) override;
+
+  // ---- touches, heard through the model's UnitModelTouches ----
+  void MeetByCollision(const Collision& collision);
+  void MeetByTrigger(Collider& other);
 
   static void Describe(Type<UnitModelControl>& type);
 
@@ -164,6 +166,7 @@ class UnitModelControl : public Component {
   Handle<Transform> _unit_model_p;
   Handle<ModelInfo> _unit_model_info;
   bool _is_interact = false;
+  bool _hears_touches = false;  // its object carries the UnitModelTouches that tells it of touches
   bool _run_play_idle = false;
   bool _use_story_move_speed = false;
   float _story_move_speed = 0;
@@ -184,6 +187,9 @@ class UnitModelControl : public Component {
   void HideMoveSignOfMainPlayer();
   /// Tells the world map of a touched map point; stops walking when it says so.
   void MeetMapPoint(Transform& marker_transform, const Collision* collision, const Handle<Collider>& collider);
+  /// Keeps the listener for touches on the object exactly while the model is interactive. The flag is a
+  /// field that templates and scripts may set, so the model also looks again once a frame.
+  void HearTouches(bool hear);
   void SetRenderersColor(const Color& color);
   void MoveStep();
   void SlowLookAtAction();
