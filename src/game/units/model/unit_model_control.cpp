@@ -73,7 +73,7 @@ TweenOptions FadeOptions(float duration, std::function<void()> on_complete) {
 void UnitModelControl::Setup(const std::string& model_info, const Ref<FaQi>& /*faqi*/, const Ref<FaQi>& feixing,
                              bool is_interact) {
   if (!_unit_model_p) return;
-  _is_interact = is_interact;
+  SetIsInteractive(is_interact);
   InitUnitModel(model_info);
   if (_shadow) {
     _shadow_mesh_renderer = FirstInChildren<MeshRenderer>(*_shadow);

@@ -80,7 +80,7 @@ class UnitModelControl : public Component {
   void SetToMainPlayer(bool main_player);
   Handle<Transform> GetHudPoint();
   bool IsInteractive() const { return _is_interact; }
-  void SetIsInteractive(bool is_interact) { _is_interact = is_interact; }
+  void SetIsInteractive(bool is_interact);
 
   // ---- movement ----
   void MoveToTarget(float x, float y, float z);
@@ -113,8 +113,10 @@ class UnitModelControl : public Component {
   // ---- engine hooks ----
   void Start() override;
   void LateUpdate() override;
-  void OnCollisionEnter(const Collision& collision) override;
-  void OnTriggerEnter(Collider& other) override;
+
+  // ---- touches, heard through the model's UnitModelTouches ----
+  void MeetByCollision(const Collision& collision);
+  void MeetByTrigger(Collider& other);
 
   static void Describe(Type<UnitModelControl>& type);
 
@@ -143,6 +145,10 @@ class UnitModelControl : public Component {
   float _move_foot_step_max = 0.15f;
   bool _foot_left_or_right = true;
   float _no_reaction = 1;
+  // Beside the other flags that every frame reads, so that a crowd's frame reaches one line of each model.
+  bool _slow_lookat = false;
+  bool _is_interact = false;
+  bool _hears_touches = false;  // its object carries the UnitModelTouches that tells it of touches
   Handle<Transform> _hud_point;
   bool _gen_map_dash = false;
   float _gen_map_dash_cd = 0;
@@ -163,7 +169,6 @@ class UnitModelControl : public Component {
   std::vector<Handle<ParticleSystemRenderer>> _particle_system_renderers;
   Handle<Transform> _unit_model_p;
   Handle<ModelInfo> _unit_model_info;
-  bool _is_interact = false;
   bool _run_play_idle = false;
   bool _use_story_move_speed = false;
   float _story_move_speed = 0;
@@ -171,7 +176,6 @@ class UnitModelControl : public Component {
   bool _sync_position_to_parent = false;
   bool _is_busy_moving = false;
   Vector3 _target_lookat{0.0f};
-  bool _slow_lookat = false;
   float _lookat_speed = 500;
   Vector3 _pre_gen_foot_pos{0.0f};
   Handle<UnitModelControl> _follower;
@@ -184,6 +188,9 @@ class UnitModelControl : public Component {
   void HideMoveSignOfMainPlayer();
   /// Tells the world map of a touched map point; stops walking when it says so.
   void MeetMapPoint(Transform& marker_transform, const Collision* collision, const Handle<Collider>& collider);
+  /// Keeps the listener for touches on the object exactly while the model is interactive. The flag is a
+  /// field that templates and scripts may set, so the model also looks again once a frame.
+  void HearTouches(bool hear);
   void SetRenderersColor(const Color& color);
   void MoveStep();
   void SlowLookAtAction();

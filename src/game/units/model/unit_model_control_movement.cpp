@@ -195,9 +195,13 @@ void UnitModelControl::SyncPositionToParent(const Vector3& pos) {
 
 // ---- engine hooks ----
 
-void UnitModelControl::Start() { _target_pos = GetTransform().Position(); }
+void UnitModelControl::Start() {
+  _target_pos = GetTransform().Position();
+  HearTouches(_is_interact);
+}
 
 void UnitModelControl::LateUpdate() {
+  if (_is_interact != _hears_touches) HearTouches(_is_interact);
   if (_no_reaction > 0) _no_reaction -= GetEngine().Time().DeltaTime();
   if (_stop_update) return;
   MoveStep();

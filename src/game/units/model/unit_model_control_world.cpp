@@ -16,6 +16,7 @@
 #include "game/story/story_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/units/model/unit_model_control.hpp"
+#include "game/units/model/unit_model_touches.hpp"
 #include "platform/engine/animator.hpp"
 #include "platform/engine/collider.hpp"
 #include "platform/engine/engine.hpp"
@@ -108,7 +109,20 @@ void UnitModelControl::MeetMapPoint(Transform& marker_transform, const Collision
   if (map_ui->OnPlayerMeetMapPoint(asset, collision, collider) == 0 && self) StopWalk();
 }
 
-void UnitModelControl::OnCollisionEnter(const Collision& collision) {
+void UnitModelControl::SetIsInteractive(bool is_interact) {
+  _is_interact = is_interact;
+  if (_is_interact != _hears_touches) HearTouches(_is_interact);
+}
+
+void UnitModelControl::HearTouches(bool hear) {
+  _hears_touches = hear;
+  Handle<UnitModelTouches> touches = Object().GetComponent<UnitModelTouches>();
+  if (hear && !touches) Object().AddComponent<UnitModelTouches>();
+  // At once, so that a model made interactive again within the frame gets a listener that lasts.
+  if (!hear && touches) DestroyImmediate(*touches);
+}
+
+void UnitModelControl::MeetByCollision(const Collision& collision) {
   if (ShouldIgnoreMeetMapPointEvent()) return;
   Handle<MapPointCollider> marker = collision.rigidbody ? collision.rigidbody->Object().GetComponent<MapPointCollider>()
                                                         : collision.collider->Object().GetComponent<MapPointCollider>();
@@ -118,7 +132,7 @@ void UnitModelControl::OnCollisionEnter(const Collision& collision) {
   MeetMapPoint(marker->GetTransform(), &copy, copy.collider);
 }
 
-void UnitModelControl::OnTriggerEnter(Collider& other) {
+void UnitModelControl::MeetByTrigger(Collider& other) {
   if (ShouldIgnoreMeetMapPointEvent()) return;
   Handle<MapPointCollider> marker = other.Object().GetComponent<MapPointCollider>();
   if (!marker) return;
