@@ -12,6 +12,7 @@
 #include "game/server/cloud_save.hpp"
 #include "game/startup/resource_manager.hpp"
 #include "platform/base/log.hpp"
+#include "platform/engine/entity_memory.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
 #include "support/recording_dialog.hpp"
@@ -101,6 +102,6 @@ std::size_t BattleArena::LiveObjects() const {
   return count;
 }
 
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
+std::size_t HeapInUse() { return mallinfo2().uordblks + detail::Entities().BytesInUse(); }
 
 }  // namespace brevink::bench

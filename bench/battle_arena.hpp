@@ -38,7 +38,7 @@ class BattleArena {
   std::unique_ptr<BattleWorld> _world;
 };
 
-/// Bytes the allocator has handed out and not yet had back.
+/// Bytes the general heap and the entity memory have handed out and not yet had back.
 std::size_t HeapInUse();
 
 }  // namespace brevink::bench

@@ -52,6 +52,7 @@ void* EntityMemory::Allocate(std::size_t size) {
   if (size == 0) size = 1;
   if (size > kLargest) return ::operator new(size, std::align_val_t{kLine});
   const std::size_t size_class = ClassOf(size);
+  _in_use += size_class * kLine;
   if (FreeBlock* reused = _free[size_class]) {
     _free[size_class] = reused->next;
     return reused;
@@ -67,9 +68,14 @@ void EntityMemory::Free(void* memory, std::size_t size) {
     return;
   }
   const std::size_t size_class = ClassOf(size);
-  auto* freed = static_cast<FreeBlock*>(memory);
-  freed->next = _free[size_class];
-  _free[size_class] = freed;
+  _in_use -= size_class * kLine;
+  Keep(memory, size_class);
+}
+
+void EntityMemory::Keep(void* memory, std::size_t size_class) {
+  auto* kept = static_cast<FreeBlock*>(memory);
+  kept->next = _free[size_class];
+  _free[size_class] = kept;
 }
 
 void* EntityMemory::Carve(std::size_t bytes) {
@@ -77,7 +83,7 @@ void* EntityMemory::Carve(std::size_t bytes) {
     // The rest of the old block is given to the free lists, largest pieces first.
     for (std::size_t size_class = kLargest / kLine; size_class > 0; --size_class) {
       while (static_cast<std::size_t>(_end - _next) >= size_class * kLine) {
-        Free(_next, size_class * kLine);
+        Keep(_next, size_class);
         _next += size_class * kLine;
       }
     }

@@ -28,6 +28,9 @@ class EntityMemory {
   void* Allocate(std::size_t size);
   /// Takes back what Allocate gave for the same `size`.
   void Free(void* memory, std::size_t size);
+  /// The bytes of the pieces given out of the blocks and not yet taken back, counted by whole lines: with
+  /// the general heap's own count, what the entities hold.
+  std::size_t BytesInUse() const { return _in_use; }
 
  private:
   struct FreeBlock {
@@ -35,11 +38,13 @@ class EntityMemory {
   };
   static std::size_t ClassOf(std::size_t size) { return (size + kLine - 1) / kLine; }
   void* Carve(std::size_t bytes);
+  void Keep(void* memory, std::size_t size_class);
 
   FreeBlock* _free[kLargest / kLine + 1] = {};
   char* _next = nullptr;  // the unused rest of the newest block
   char* _end = nullptr;
   std::vector<void*> _blocks;
+  std::size_t _in_use = 0;
 };
 
 namespace detail {

@@ -38,6 +38,8 @@ TEST(EntityMemoryTest, EveryPieceStartsOnALineAndNoneOverlapAcrossBlocks) {
         << "piece " << index << " of " << size << " bytes";
   }
   for (const auto& [piece, size] : pieces) memory.Free(piece, size);
+  // The rests of the full blocks, kept for later, were never given out.
+  EXPECT_EQ(memory.BytesInUse(), 0u);
 }
 
 TEST(EntityMemoryTest, FreedPiecesGoToTheNextOfTheirSizeLastFreedFirst) {
@@ -45,13 +47,16 @@ TEST(EntityMemoryTest, FreedPiecesGoToTheNextOfTheirSizeLastFreedFirst) {
   void* first = memory.Allocate(300);
   void* second = memory.Allocate(300);
   void* other_size = memory.Allocate(100);
+  EXPECT_EQ(memory.BytesInUse(), 5u * 64 + 5 * 64 + 2 * 64);  // whole lines
   memory.Free(first, 300);
   memory.Free(second, 300);
+  EXPECT_EQ(memory.BytesInUse(), 2u * 64);
   EXPECT_NE(memory.Allocate(100), first);   // another size does not take it
   EXPECT_EQ(memory.Allocate(290), second);  // the same number of lines does
   EXPECT_EQ(memory.Allocate(320), first);
   memory.Free(other_size, 100);
-  void* large = memory.Allocate(EntityMemory::kLargest + 64);
+  void* large = memory.Allocate(EntityMemory::kLargest + 64);  // the general heap's, and counted there
+  EXPECT_EQ(memory.BytesInUse(), 5u * 64 + 5 * 64 + 2 * 64);
   memory.Free(large, EntityMemory::kLargest + 64);
 }
 
