@@ -17,7 +17,7 @@
 #include "game/story/story_manager.hpp"
 #include "game/tables/quests/quest_group_table.hpp"
 #include "game/tables/quests/quest_table.hpp"
-#include "game/ui/dialogs/all_dialogs.hpp"
+#include "game/ui/dialogs/map.hpp"
 #include "game/ui/red_point.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"

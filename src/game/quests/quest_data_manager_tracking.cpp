@@ -10,7 +10,7 @@
 #include "game/quests/quest_data_manager.hpp"
 #include "game/quests/quest_map_links.hpp"
 #include "game/tables/quests/quest_table.hpp"
-#include "game/ui/dialogs/all_dialogs.hpp"
+#include "game/ui/dialogs/quest.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"

@@ -34,13 +34,12 @@ namespace brevink {
 
 namespace detail {
 
-/// Reads a table file through the resource manager, deciphered; `_data` stays none when it is missing
-/// or does not decipher (the resource manager has said why).
-Routine LoadTableFile(std::string table_file_name, Ref<LoadAssetResult> result);
-/// "file parse error: " and the file, then the exception being handled.
-void LogTableParseError(std::string_view table_file_name);
-/// "{0} OnLoaded throw error: {1}" with the table's class name, then the exception being handled.
-void LogOnLoadedError(const std::type_info& table_type);
+/// Reads a table file through the resource manager, deciphered, and hands its bytes to `fill`; a file
+/// that is missing or does not decipher (the resource manager has said why) is not handed over, and one
+/// that `fill` fails to parse is logged and leaves the table as it was. One frame later `on_loaded` runs;
+/// what it throws is logged with the class name of `table_type`. Nothing is rethrown.
+Routine LoadTable(std::string table_file_name, std::function<void(ByteSpan)> fill, std::function<void()> on_loaded,
+                  const std::type_info& table_type);
 
 }  // namespace detail
 
@@ -62,21 +61,9 @@ class GlobalTable {
   /// Fills the table from `table_file_name` with `parser`, then, one frame later, runs OnLoaded. A
   /// file that does not parse is logged and leaves the table as it was; nothing is rethrown.
   Routine Load(std::string table_file_name, Parser parser) {
-    auto result = MakeRef<LoadAssetResult>();
-    co_await detail::LoadTableFile(table_file_name, result);
-    if (const std::optional<Bytes>& data = result->_data) {
-      try {
-        _table = parser(*data);
-      } catch (...) {
-        detail::LogTableParseError(table_file_name);
-      }
-    }
-    co_await NextFrame();
-    try {
-      OnLoaded();
-    } catch (...) {
-      detail::LogOnLoadedError(typeid(*this));
-    }
+    return detail::LoadTable(
+        std::move(table_file_name), [this, parser = std::move(parser)](ByteSpan data) { _table = parser(data); },
+        [this] { OnLoaded(); }, typeid(*this));
   }
 
   /// The row stored under `id`, or null; tables keyed by two or three fields look up through their own SeekData.

@@ -21,7 +21,7 @@ struct TableLoadStep {
 /// Loads table TTable from `file` with the parser of its row type.
 template <class TTable>
 Routine LoadTableStep(std::string file) {
-  co_await TTable::Instance().Load(std::move(file), &TTable::DefaultParser::Parse);
+  return TTable::Instance().Load(std::move(file), &TTable::DefaultParser::Parse);
 }
 
 /// The step of table TTable; `file` must be the table's own file name, which the compiler checks.
