@@ -20,13 +20,13 @@ void* TakeBlock() {
   // Twice the size, and the ends trimmed, for an aligned block.
   void* mapped = ::mmap(nullptr, 2 * kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED) return nullptr;
-  const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-  const std::uintptr_t aligned = (start + kBytes - 1) & ~(kBytes - 1);
-  if (aligned > start) ::munmap(mapped, aligned - start);
-  if (const std::uintptr_t after = aligned + kBytes; after < start + 2 * kBytes) {
-    ::munmap(reinterpret_cast<void*>(after), start + 2 * kBytes - after);
-  }
-  void* block = reinterpret_cast<void*>(aligned);
+  // Trimmed by pointer steps, so that the block keeps the provenance of the mapping.
+  char* const start = static_cast<char*>(mapped);
+  const std::size_t misalignment = reinterpret_cast<std::uintptr_t>(start) & (kBytes - 1);
+  const std::size_t before = misalignment == 0 ? 0 : kBytes - misalignment;
+  char* const block = start + before;
+  if (before > 0) ::munmap(start, before);
+  if (const std::size_t after = kBytes - before; after > 0) ::munmap(block + kBytes, after);
   ::madvise(block, kBytes, MADV_HUGEPAGE);  // a hint: without large pages the block works the same
   return block;
 #else

@@ -75,6 +75,7 @@ TEST_F(EngineTest, DestroyWaitsForTheEndOfTheFrameAndEmptiesHandles) {
 TEST_F(EngineTest, AfterAScenesWorthIsDestroyedNewObjectsTakeAnchorsInAddressOrder) {
   // Destroyed in a shuffled order, as a scene's objects let go of their last handles in any order.
   std::vector<Handle<GameObject>> objects;
+  objects.reserve(5000);
   for (int index = 0; index < 5000; ++index) objects.push_back(engine.CreateObject("old"));
   Handle<GameObject> kept = engine.CreateObject("kept");
   for (std::size_t index = objects.size() - 1; index > 0; --index) {
@@ -118,6 +119,7 @@ TEST_F(EngineTest, ObjectsDestroyedInAFrameLeaveTheSceneWhateverTheirAgeOrTheirN
 
   // More at once than are worth looking for one by one, young and old mixed.
   std::vector<Handle<GameObject>> crowd;
+  crowd.reserve(300);
   for (int index = 0; index < 300; ++index) crowd.push_back(engine.CreateObject("crowd"));
   Handle<GameObject> last = engine.CreateObject("last");
   for (std::size_t index = 0; index < crowd.size(); ++index) Destroy(*crowd[crowd.size() - 1 - index]);
