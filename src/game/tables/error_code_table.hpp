@@ -21,6 +21,7 @@ struct ErrorCodeStatic {
 };
 
 using ErrorCodeStaticParser = TableParser<ErrorCodeStatic>;
+extern template class TableParser<ErrorCodeStatic>;
 
 class GlobalErrorCodeTable : public GlobalTable<int32_t, ErrorCodeStatic, GlobalErrorCodeTable> {
  public:
@@ -29,5 +30,9 @@ class GlobalErrorCodeTable : public GlobalTable<int32_t, ErrorCodeStatic, Global
   /// The code's text when the table has one that is not empty; `default_message` otherwise.
   std::string GetMessage(int32_t code, std::string_view default_message) const;
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalErrorCodeTable>(std::string file);
+extern template void RegisterTableScript<GlobalErrorCodeTable>(ScriptHost& host);
 
 }  // namespace brevink

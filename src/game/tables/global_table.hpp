@@ -113,4 +113,18 @@ class GlobalTable {
   }
 };
 
+class ScriptHost;
+
+/// Makes the lookup of table class `Table` reachable for scripts (table_row_scripts.hpp); a table's
+/// header declares this extern, and its source file compiles it once.
+template <class Table>
+void RegisterTableScript(ScriptHost& host);
+
+/// Loads table TTable from `file` with the parser of its row type: the table's step of the load order.
+/// A table's header declares this extern, and its source file compiles it once.
+template <class TTable>
+Routine LoadTableStep(std::string file) {
+  return TTable::Instance().Load(std::move(file), &TTable::DefaultParser::Parse);
+}
+
 }  // namespace brevink

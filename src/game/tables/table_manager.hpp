@@ -18,11 +18,9 @@ struct TableLoadStep {
   Routine (*load)(std::string file);
 };
 
-/// Loads table TTable from `file` with the parser of its row type.
+/// Loads table TTable from `file` with the parser of its row type (global_table.hpp).
 template <class TTable>
-Routine LoadTableStep(std::string file) {
-  return TTable::Instance().Load(std::move(file), &TTable::DefaultParser::Parse);
-}
+Routine LoadTableStep(std::string file);
 
 /// The step of table TTable; `file` must be the table's own file name, which the compiler checks.
 template <class TTable>

@@ -125,24 +125,7 @@ class TableParser {
   using Dictionary = OrderedMap<StoredKeyOf<Key>, Ref<Row>>;
 
   /// The rows of a table file, in file order; throws on a malformed file.
-  static Dictionary Parse(ByteSpan file_content) {
-    Dictionary rows;
-    CsvReader reader(file_content);
-    if (!reader.Next()) throw ParseError("the table file has no header record");
-    const Positions positions = ColumnPositions(reader.Cells());
-    const std::size_t header_size = reader.Cells().size();
-    for (int32_t record = 2; reader.Next(); ++record) {
-      std::span<const std::string_view> cells = reader.Cells();
-      if (cells.empty()) break;
-      if (cells.size() != header_size) {
-        throw ParseError(Format("columns size is not match to header size at line {0}.", record));
-      }
-      Ref<Row> row = ParseRow(cells, positions);
-      auto key = detail::RowKeyOf(*row, Row::kKey);
-      rows.Add(std::move(key), std::move(row));
-    }
-    return rows;
-  }
+  static Dictionary Parse(ByteSpan file_content);
 
  private:
   static constexpr std::size_t kColumnCount = std::tuple_size_v<std::remove_const_t<decltype(Row::kColumns)>>;
@@ -151,28 +134,8 @@ class TableParser {
 
   /// The cell position of each column of the row type, found once for the whole file; a name that
   /// the header lacks is kMissing, which fails the first data record.
-  static Positions ColumnPositions(std::span<const std::string_view> header) {
-    OrderedMap<std::string, std::size_t> index;
-    for (std::size_t position = 0; position < header.size(); ++position) {
-      index.Add(std::string(header[position]), position);
-    }
-    auto position_of = [&index](std::string_view name) {
-      const std::size_t* found = index.Find(name);
-      return found ? *found : kMissing;
-    };
-    Positions positions{};
-    std::size_t next = 0;
-    std::apply([&](const auto&... columns) { ((positions[next++] = position_of(columns.name)), ...); }, Row::kColumns);
-    return positions;
-  }
-
-  static Ref<Row> ParseRow(std::span<const std::string_view> buffer, const Positions& indices) {
-    Ref<Row> row = MakeRef<Row>();
-    std::size_t next = 0;
-    std::apply([&](const auto&... columns) { (ParseCell(buffer, indices[next++], columns, *row), ...); },
-               Row::kColumns);
-    return row;
-  }
+  static Positions ColumnPositions(std::span<const std::string_view> header);
+  static Ref<Row> ParseRow(std::span<const std::string_view> buffer, const Positions& indices);
 
   template <class Field>
   static void ParseCell(std::span<const std::string_view> buffer, std::size_t position,
@@ -181,5 +144,52 @@ class TableParser {
     table_cells::Convert(buffer[position], row.*column.member);
   }
 };
+
+// The members are defined out of the class, so that a table whose header declares its parser's
+// instantiation extern has it compiled once, in the table's own source file.
+
+template <class Row>
+typename TableParser<Row>::Dictionary TableParser<Row>::Parse(ByteSpan file_content) {
+  Dictionary rows;
+  CsvReader reader(file_content);
+  if (!reader.Next()) throw ParseError("the table file has no header record");
+  const Positions positions = ColumnPositions(reader.Cells());
+  const std::size_t header_size = reader.Cells().size();
+  for (int32_t record = 2; reader.Next(); ++record) {
+    std::span<const std::string_view> cells = reader.Cells();
+    if (cells.empty()) break;
+    if (cells.size() != header_size) {
+      throw ParseError(Format("columns size is not match to header size at line {0}.", record));
+    }
+    Ref<Row> row = ParseRow(cells, positions);
+    auto key = detail::RowKeyOf(*row, Row::kKey);
+    rows.Add(std::move(key), std::move(row));
+  }
+  return rows;
+}
+
+template <class Row>
+auto TableParser<Row>::ColumnPositions(std::span<const std::string_view> header) -> Positions {
+  OrderedMap<std::string, std::size_t> index;
+  for (std::size_t position = 0; position < header.size(); ++position) {
+    index.Add(std::string(header[position]), position);
+  }
+  auto position_of = [&index](std::string_view name) {
+    const std::size_t* found = index.Find(name);
+    return found ? *found : kMissing;
+  };
+  Positions positions{};
+  std::size_t next = 0;
+  std::apply([&](const auto&... columns) { ((positions[next++] = position_of(columns.name)), ...); }, Row::kColumns);
+  return positions;
+}
+
+template <class Row>
+Ref<Row> TableParser<Row>::ParseRow(std::span<const std::string_view> buffer, const Positions& indices) {
+  Ref<Row> row = MakeRef<Row>();
+  std::size_t next = 0;
+  std::apply([&](const auto&... columns) { (ParseCell(buffer, indices[next++], columns, *row), ...); }, Row::kColumns);
+  return row;
+}
 
 }  // namespace brevink

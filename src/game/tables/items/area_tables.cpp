@@ -1,9 +1,25 @@
 #include "game/tables/items/area_tables.hpp"
 
+#include "game/tables/table_row_scripts.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
 
 namespace brevink {
+
+// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
+// header declares them extern.
+template class TableParser<AreaDataStatic>;
+template class TableParser<AreaPointDataStatic>;
+template class TableParser<BuildingDataStatic>;
+template class TableParser<DaZuoXiuXingDataStatic>;
+template Routine LoadTableStep<GlobalBuildingTable>(std::string file);
+template Routine LoadTableStep<GlobalAreaTable>(std::string file);
+template Routine LoadTableStep<GlobalAreaPointTable>(std::string file);
+template Routine LoadTableStep<GlobalDaZuoXiuXingTable>(std::string file);
+template void RegisterTableScript<GlobalBuildingTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalAreaTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalAreaPointTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalDaZuoXiuXingTable>(ScriptHost& host);
 
 namespace {
 

@@ -34,6 +34,7 @@ struct AreaDataStatic {
 };
 
 using AreaDataStaticParser = TableParser<AreaDataStatic>;
+extern template class TableParser<AreaDataStatic>;
 
 class GlobalAreaTable : public GlobalTable<int32_t, AreaDataStatic, GlobalAreaTable> {
  public:
@@ -83,6 +84,7 @@ struct AreaPointDataStatic {
 };
 
 using AreaPointDataStaticParser = TableParser<AreaPointDataStatic>;
+extern template class TableParser<AreaPointDataStatic>;
 
 class GlobalAreaPointTable : public GlobalTable<UnionKey<int32_t, int32_t>, AreaPointDataStatic, GlobalAreaPointTable> {
  public:
@@ -127,6 +129,7 @@ struct BuildingDataStatic {
 };
 
 using BuildingDataStaticParser = TableParser<BuildingDataStatic>;
+extern template class TableParser<BuildingDataStatic>;
 
 class GlobalBuildingTable : public GlobalTable<UnionKey<int32_t, int32_t>, BuildingDataStatic, GlobalBuildingTable> {
  public:
@@ -158,6 +161,7 @@ struct DaZuoXiuXingDataStatic {
 };
 
 using DaZuoXiuXingDataStaticParser = TableParser<DaZuoXiuXingDataStatic>;
+extern template class TableParser<DaZuoXiuXingDataStatic>;
 
 class GlobalDaZuoXiuXingTable : public GlobalTable<int32_t, DaZuoXiuXingDataStatic, GlobalDaZuoXiuXingTable> {
  public:
@@ -168,5 +172,15 @@ class GlobalDaZuoXiuXingTable : public GlobalTable<int32_t, DaZuoXiuXingDataStat
   /// rows whose cost does not parse are skipped.
   Ref<DaZuoXiuXingDataStatic> SeekData(int32_t reward_type, const Ref<Mat>& cost_mat) const;
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalBuildingTable>(std::string file);
+extern template Routine LoadTableStep<GlobalAreaTable>(std::string file);
+extern template Routine LoadTableStep<GlobalAreaPointTable>(std::string file);
+extern template Routine LoadTableStep<GlobalDaZuoXiuXingTable>(std::string file);
+extern template void RegisterTableScript<GlobalBuildingTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalAreaTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalAreaPointTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalDaZuoXiuXingTable>(ScriptHost& host);
 
 }  // namespace brevink

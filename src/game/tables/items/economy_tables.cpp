@@ -2,10 +2,35 @@
 
 #include <algorithm>
 
+#include "game/tables/table_row_scripts.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
 
 namespace brevink {
+
+// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
+// header declares them extern.
+template class TableParser<ShopInfoDataStatic>;
+template class TableParser<ShopUnitInfoDataStatic>;
+template class TableParser<ItemSellValueStatic>;
+template class TableParser<ItemSellValueDaoJuDataStatic>;
+template class TableParser<BuyTiLiDataStatic>;
+template class TableParser<LianDanTargetDataStatic>;
+template class TableParser<ShenBaoDataStatic>;
+template Routine LoadTableStep<GlobalShopInfoTable>(std::string file);
+template Routine LoadTableStep<GlobalBuyTiLiTable>(std::string file);
+template Routine LoadTableStep<GlobalItemSellValueTable>(std::string file);
+template Routine LoadTableStep<GlobalItemSellValueDaoJuTable>(std::string file);
+template Routine LoadTableStep<GlobalShopUnitInfoTable>(std::string file);
+template Routine LoadTableStep<GlobalShenBaoTable>(std::string file);
+template Routine LoadTableStep<GlobalLianDanTargetTable>(std::string file);
+template void RegisterTableScript<GlobalShopInfoTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalBuyTiLiTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalItemSellValueTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalItemSellValueDaoJuTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalShopUnitInfoTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalShenBaoTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalLianDanTargetTable>(ScriptHost& host);
 
 Ref<ShengWangData> ShopInfoDataStatic::RequireSw() const {
   if (!_is_require_sw_parsed) {

@@ -55,6 +55,7 @@ struct ShopInfoDataStatic {
 };
 
 using ShopInfoDataStaticParser = TableParser<ShopInfoDataStatic>;
+extern template class TableParser<ShopInfoDataStatic>;
 
 class GlobalShopInfoTable : public GlobalTable<int32_t, ShopInfoDataStatic, GlobalShopInfoTable> {
  public:
@@ -77,6 +78,7 @@ struct ShopUnitInfoDataStatic {
 };
 
 using ShopUnitInfoDataStaticParser = TableParser<ShopUnitInfoDataStatic>;
+extern template class TableParser<ShopUnitInfoDataStatic>;
 
 class GlobalShopUnitInfoTable : public GlobalTable<int32_t, ShopUnitInfoDataStatic, GlobalShopUnitInfoTable> {
  public:
@@ -108,6 +110,7 @@ struct ItemSellValueStatic {
 };
 
 using ItemSellValueStaticParser = TableParser<ItemSellValueStatic>;
+extern template class TableParser<ItemSellValueStatic>;
 
 class GlobalItemSellValueTable
     : public GlobalTable<UnionKey<std::string, int32_t>, ItemSellValueStatic, GlobalItemSellValueTable> {
@@ -134,6 +137,7 @@ struct ItemSellValueDaoJuDataStatic {
 };
 
 using ItemSellValueDaoJuDataStaticParser = TableParser<ItemSellValueDaoJuDataStatic>;
+extern template class TableParser<ItemSellValueDaoJuDataStatic>;
 
 class GlobalItemSellValueDaoJuTable : public GlobalTable<UnionKey<eItemType, int32_t, int32_t>,
                                                          ItemSellValueDaoJuDataStatic, GlobalItemSellValueDaoJuTable> {
@@ -156,6 +160,7 @@ struct BuyTiLiDataStatic {
 };
 
 using BuyTiLiDataStaticParser = TableParser<BuyTiLiDataStatic>;
+extern template class TableParser<BuyTiLiDataStatic>;
 
 class GlobalBuyTiLiTable : public GlobalTable<int32_t, BuyTiLiDataStatic, GlobalBuyTiLiTable> {
  public:
@@ -195,6 +200,7 @@ struct LianDanTargetDataStatic {
 };
 
 using LianDanTargetDataStaticParser = TableParser<LianDanTargetDataStatic>;
+extern template class TableParser<LianDanTargetDataStatic>;
 
 class GlobalLianDanTargetTable : public GlobalTable<int32_t, LianDanTargetDataStatic, GlobalLianDanTargetTable> {
  public:
@@ -227,6 +233,7 @@ struct ShenBaoDataStatic {
 };
 
 using ShenBaoDataStaticParser = TableParser<ShenBaoDataStatic>;
+extern template class TableParser<ShenBaoDataStatic>;
 
 class GlobalShenBaoTable : public GlobalTable<int32_t, ShenBaoDataStatic, GlobalShenBaoTable> {
  public:
@@ -235,5 +242,21 @@ class GlobalShenBaoTable : public GlobalTable<int32_t, ShenBaoDataStatic, Global
   /// The row of the treasure type, found by scanning; null when none.
   Ref<ShenBaoDataStatic> SeekByType(eShenBaoType type) const;
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalShopInfoTable>(std::string file);
+extern template Routine LoadTableStep<GlobalBuyTiLiTable>(std::string file);
+extern template Routine LoadTableStep<GlobalItemSellValueTable>(std::string file);
+extern template Routine LoadTableStep<GlobalItemSellValueDaoJuTable>(std::string file);
+extern template Routine LoadTableStep<GlobalShopUnitInfoTable>(std::string file);
+extern template Routine LoadTableStep<GlobalShenBaoTable>(std::string file);
+extern template Routine LoadTableStep<GlobalLianDanTargetTable>(std::string file);
+extern template void RegisterTableScript<GlobalShopInfoTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalBuyTiLiTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalItemSellValueTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalItemSellValueDaoJuTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalShopUnitInfoTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalShenBaoTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalLianDanTargetTable>(ScriptHost& host);
 
 }  // namespace brevink

@@ -1,5 +1,6 @@
 #include "game/tables/items/faqi_tables.hpp"
 
+#include "game/tables/table_row_scripts.hpp"
 #include "game/tables/units/character_table.hpp"
 
 #include "platform/base/enum.hpp"
@@ -9,6 +10,21 @@
 #include "platform/base/text.hpp"
 
 namespace brevink {
+
+// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
+// header declares them extern.
+template class TableParser<FaQiDataStatic>;
+template class TableParser<FaQiPropertyStatic>;
+template class TableParser<FaQiPropertyScoreWeightDataStatic>;
+template class TableParser<EquipMaxLvDataStatic>;
+template Routine LoadTableStep<GlobalFaQiTable>(std::string file);
+template Routine LoadTableStep<GlobalFaQiPropertyTable>(std::string file);
+template Routine LoadTableStep<GlobalFaQiPropertyScoreWeightTable>(std::string file);
+template Routine LoadTableStep<GlobalEquipMaxLvTable>(std::string file);
+template void RegisterTableScript<GlobalFaQiTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalFaQiPropertyTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalFaQiPropertyScoreWeightTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalEquipMaxLvTable>(ScriptHost& host);
 
 const std::vector<std::string>& FaQiDataStatic::Value() const {
   if (!_value_cache) _value_cache = value.empty() ? std::vector<std::string>() : Split(value, '|');

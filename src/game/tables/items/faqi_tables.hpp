@@ -42,6 +42,7 @@ struct FaQiDataStatic {
 };
 
 using FaQiDataStaticParser = TableParser<FaQiDataStatic>;
+extern template class TableParser<FaQiDataStatic>;
 
 class GlobalFaQiTable : public GlobalTable<int32_t, FaQiDataStatic, GlobalFaQiTable> {
  public:
@@ -87,6 +88,7 @@ struct FaQiPropertyStatic {
 };
 
 using FaQiPropertyStaticParser = TableParser<FaQiPropertyStatic>;
+extern template class TableParser<FaQiPropertyStatic>;
 
 class GlobalFaQiPropertyTable : public GlobalTable<eFaQiPropertyType, FaQiPropertyStatic, GlobalFaQiPropertyTable> {
  public:
@@ -127,6 +129,7 @@ struct FaQiPropertyScoreWeightDataStatic {
 };
 
 using FaQiPropertyScoreWeightDataStaticParser = TableParser<FaQiPropertyScoreWeightDataStatic>;
+extern template class TableParser<FaQiPropertyScoreWeightDataStatic>;
 
 class GlobalFaQiPropertyScoreWeightTable
     : public GlobalTable<int32_t, FaQiPropertyScoreWeightDataStatic, GlobalFaQiPropertyScoreWeightTable> {
@@ -167,6 +170,7 @@ struct EquipMaxLvDataStatic {
 };
 
 using EquipMaxLvDataStaticParser = TableParser<EquipMaxLvDataStatic>;
+extern template class TableParser<EquipMaxLvDataStatic>;
 
 class GlobalEquipMaxLvTable
     : public GlobalTable<UnionKey<std::string, int32_t>, EquipMaxLvDataStatic, GlobalEquipMaxLvTable> {
@@ -176,5 +180,15 @@ class GlobalEquipMaxLvTable
   /// The first row, in file order, that covers item type `type` at `level`; null when none does.
   Ref<EquipMaxLvDataStatic> SeekData(int32_t type, int32_t level) const;
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalFaQiTable>(std::string file);
+extern template Routine LoadTableStep<GlobalFaQiPropertyTable>(std::string file);
+extern template Routine LoadTableStep<GlobalFaQiPropertyScoreWeightTable>(std::string file);
+extern template Routine LoadTableStep<GlobalEquipMaxLvTable>(std::string file);
+extern template void RegisterTableScript<GlobalFaQiTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalFaQiPropertyTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalFaQiPropertyScoreWeightTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalEquipMaxLvTable>(ScriptHost& host);
 
 }  // namespace brevink

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "game/tables/table_row_scripts.hpp"
 #include "platform/base/error.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
@@ -9,6 +10,15 @@
 #include "platform/base/text.hpp"
 
 namespace brevink {
+
+// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
+// header declares them extern.
+template class TableParser<FuLuPropertyStatic>;
+template class TableParser<FuLuDataStatic>;
+template Routine LoadTableStep<GlobalFuLuPropertyTable>(std::string file);
+template Routine LoadTableStep<GlobalFuLuTable>(std::string file);
+template void RegisterTableScript<GlobalFuLuPropertyTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalFuLuTable>(ScriptHost& host);
 
 namespace {
 

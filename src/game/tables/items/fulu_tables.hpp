@@ -42,6 +42,7 @@ struct FuLuPropertyStatic {
 };
 
 using FuLuPropertyStaticParser = TableParser<FuLuPropertyStatic>;
+extern template class TableParser<FuLuPropertyStatic>;
 
 class GlobalFuLuPropertyTable : public GlobalTable<eFuLuPropertyType, FuLuPropertyStatic, GlobalFuLuPropertyTable> {
  public:
@@ -118,6 +119,7 @@ struct FuLuDataStatic {
 };
 
 using FuLuDataStaticParser = TableParser<FuLuDataStatic>;
+extern template class TableParser<FuLuDataStatic>;
 
 class GlobalFuLuTable : public GlobalTable<int32_t, FuLuDataStatic, GlobalFuLuTable> {
  public:
@@ -126,5 +128,11 @@ class GlobalFuLuTable : public GlobalTable<int32_t, FuLuDataStatic, GlobalFuLuTa
   /// The talismans of `category`, in file order.
   std::vector<Ref<FuLuDataStatic>> GetAllByCategory(eFuLuCategory category) const;
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalFuLuPropertyTable>(std::string file);
+extern template Routine LoadTableStep<GlobalFuLuTable>(std::string file);
+extern template void RegisterTableScript<GlobalFuLuPropertyTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalFuLuTable>(ScriptHost& host);
 
 }  // namespace brevink

@@ -2,6 +2,7 @@
 
 #include "game/core/any_radix_convert.hpp"
 #include "game/tables/items/faqi_tables.hpp"
+#include "game/tables/table_row_scripts.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
@@ -9,6 +10,27 @@
 #include "platform/engine/type.hpp"
 
 namespace brevink {
+
+// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
+// header declares them extern.
+template class TableParser<MatDataStatic>;
+template class TableParser<MatUnitLvUpDataStatic>;
+template class TableParser<MatLvGroupDataStatic>;
+template class TableParser<MatCombineDataStatic>;
+template class TableParser<ForgeDataStatic>;
+template class TableParser<ForgeMatDataStatic>;
+template Routine LoadTableStep<GlobalMatTable>(std::string file);
+template Routine LoadTableStep<GlobalMatUnitLvUpTable>(std::string file);
+template Routine LoadTableStep<GlobalForgeTable>(std::string file);
+template Routine LoadTableStep<GlobalMatLvGroupTable>(std::string file);
+template Routine LoadTableStep<GlobalMatCombineTable>(std::string file);
+template Routine LoadTableStep<GlobalForgeMatTable>(std::string file);
+template void RegisterTableScript<GlobalMatTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalMatUnitLvUpTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalForgeTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalMatLvGroupTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalMatCombineTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalForgeMatTable>(ScriptHost& host);
 
 namespace {
 

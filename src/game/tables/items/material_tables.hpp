@@ -54,6 +54,7 @@ struct MatDataStatic {
 };
 
 using MatDataStaticParser = TableParser<MatDataStatic>;
+extern template class TableParser<MatDataStatic>;
 
 class GlobalMatTable : public GlobalTable<UnionKey<int32_t, int32_t>, MatDataStatic, GlobalMatTable> {
  public:
@@ -87,6 +88,7 @@ struct MatUnitLvUpDataStatic {
 };
 
 using MatUnitLvUpDataStaticParser = TableParser<MatUnitLvUpDataStatic>;
+extern template class TableParser<MatUnitLvUpDataStatic>;
 
 class GlobalMatUnitLvUpTable : public GlobalTable<int32_t, MatUnitLvUpDataStatic, GlobalMatUnitLvUpTable> {
  public:
@@ -111,6 +113,7 @@ struct MatLvGroupDataStatic {
 };
 
 using MatLvGroupDataStaticParser = TableParser<MatLvGroupDataStatic>;
+extern template class TableParser<MatLvGroupDataStatic>;
 
 class GlobalMatLvGroupTable
     : public GlobalTable<UnionKey<int32_t, int32_t>, MatLvGroupDataStatic, GlobalMatLvGroupTable> {
@@ -146,6 +149,7 @@ struct MatCombineDataStatic {
 };
 
 using MatCombineDataStaticParser = TableParser<MatCombineDataStatic>;
+extern template class TableParser<MatCombineDataStatic>;
 
 class GlobalMatCombineTable : public GlobalTable<std::string, MatCombineDataStatic, GlobalMatCombineTable> {
  public:
@@ -206,6 +210,7 @@ struct ForgeDataStatic {
 };
 
 using ForgeDataStaticParser = TableParser<ForgeDataStatic>;
+extern template class TableParser<ForgeDataStatic>;
 
 class GlobalForgeTable : public GlobalTable<int32_t, ForgeDataStatic, GlobalForgeTable> {
  public:
@@ -255,10 +260,25 @@ struct ForgeMatDataStatic {
 };
 
 using ForgeMatDataStaticParser = TableParser<ForgeMatDataStatic>;
+extern template class TableParser<ForgeMatDataStatic>;
 
 class GlobalForgeMatTable : public GlobalTable<int32_t, ForgeMatDataStatic, GlobalForgeMatTable> {
  public:
   static constexpr std::string_view _table_file_name = "ForgeMat.csv";
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalMatTable>(std::string file);
+extern template Routine LoadTableStep<GlobalMatUnitLvUpTable>(std::string file);
+extern template Routine LoadTableStep<GlobalForgeTable>(std::string file);
+extern template Routine LoadTableStep<GlobalMatLvGroupTable>(std::string file);
+extern template Routine LoadTableStep<GlobalMatCombineTable>(std::string file);
+extern template Routine LoadTableStep<GlobalForgeMatTable>(std::string file);
+extern template void RegisterTableScript<GlobalMatTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalMatUnitLvUpTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalForgeTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalMatLvGroupTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalMatCombineTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalForgeMatTable>(ScriptHost& host);
 
 }  // namespace brevink

@@ -5,11 +5,23 @@
 
 #include "game/hotfix/data_parse.hpp"
 #include "game/items/fulu_property.hpp"
+#include "game/tables/table_row_scripts.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
 #include "platform/engine/type.hpp"
 
 namespace brevink {
+
+// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
+// header declares them extern.
+template class TableParser<FuBenDataStatic>;
+template class TableParser<HuanQingMiJingLevelDataStatic>;
+template class TableParser<LianGongDianDataStatic>;
+template Routine LoadTableStep<GlobalFuBenTable>(std::string file);
+template Routine LoadTableStep<GlobalLianGongDianTable>(std::string file);
+template Routine LoadTableStep<GlobalHuanQingMiJingTable>(std::string file);
+template void RegisterTableScript<GlobalLianGongDianTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalHuanQingMiJingTable>(ScriptHost& host);
 
 void FuBenDataStatic::Describe(Type<FuBenDataStatic>& type) {
   using F = FuBenDataStatic;

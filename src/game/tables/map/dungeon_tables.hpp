@@ -47,6 +47,7 @@ class FuBenDataStatic {
 };
 
 using FuBenDataStaticParser = TableParser<FuBenDataStatic>;
+extern template class TableParser<FuBenDataStatic>;
 
 class GlobalFuBenTable : public GlobalTable<int32_t, FuBenDataStatic, GlobalFuBenTable> {
  public:
@@ -76,6 +77,7 @@ class HuanQingMiJingLevelDataStatic {
 };
 
 using HuanQingMiJingLevelDataStaticParser = TableParser<HuanQingMiJingLevelDataStatic>;
+extern template class TableParser<HuanQingMiJingLevelDataStatic>;
 
 class GlobalHuanQingMiJingTable
     : public GlobalTable<int32_t, HuanQingMiJingLevelDataStatic, GlobalHuanQingMiJingTable> {
@@ -123,6 +125,7 @@ class LianGongDianDataStatic {
 };
 
 using LianGongDianDataStaticParser = TableParser<LianGongDianDataStatic>;
+extern template class TableParser<LianGongDianDataStatic>;
 
 class GlobalLianGongDianTable : public GlobalTable<int32_t, LianGongDianDataStatic, GlobalLianGongDianTable> {
  public:
@@ -138,5 +141,12 @@ class GlobalLianGongDianTable : public GlobalTable<int32_t, LianGongDianDataStat
  private:
   OrderedMap<int32_t, Ref<LianGongDianDataStatic>> _all_chest_ids;
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalFuBenTable>(std::string file);
+extern template Routine LoadTableStep<GlobalLianGongDianTable>(std::string file);
+extern template Routine LoadTableStep<GlobalHuanQingMiJingTable>(std::string file);
+extern template void RegisterTableScript<GlobalLianGongDianTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalHuanQingMiJingTable>(ScriptHost& host);
 
 }  // namespace brevink

@@ -2,8 +2,18 @@
 
 #include "game/hotfix/data_parse.hpp"
 #include "game/tables/table_parser_utils.hpp"
+#include "game/tables/table_row_scripts.hpp"
 
 namespace brevink {
+
+// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
+// header declares them extern.
+template class TableParser<MapAreaTipDataStatic>;
+template class TableParser<MapObstacleDataStatic>;
+template Routine LoadTableStep<GlobalMapObstacleTable>(std::string file);
+template Routine LoadTableStep<GlobalMapAreaTipTable>(std::string file);
+template void RegisterTableScript<GlobalMapObstacleTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalMapAreaTipTable>(ScriptHost& host);
 
 const std::vector<int32_t>& MapAreaTipDataStatic::AssetIds() {
   if (!_is_asset_ids_cached) {

@@ -40,6 +40,7 @@ class MapAreaTipDataStatic {
 };
 
 using MapAreaTipDataStaticParser = TableParser<MapAreaTipDataStatic>;
+extern template class TableParser<MapAreaTipDataStatic>;
 
 class GlobalMapAreaTipTable : public GlobalTable<int32_t, MapAreaTipDataStatic, GlobalMapAreaTipTable> {
  public:
@@ -71,10 +72,17 @@ class MapObstacleDataStatic {
 };
 
 using MapObstacleDataStaticParser = TableParser<MapObstacleDataStatic>;
+extern template class TableParser<MapObstacleDataStatic>;
 
 class GlobalMapObstacleTable : public GlobalTable<int32_t, MapObstacleDataStatic, GlobalMapObstacleTable> {
  public:
   static constexpr std::string_view _table_file_name = "MapObstacle.csv";
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalMapObstacleTable>(std::string file);
+extern template Routine LoadTableStep<GlobalMapAreaTipTable>(std::string file);
+extern template void RegisterTableScript<GlobalMapObstacleTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalMapAreaTipTable>(ScriptHost& host);
 
 }  // namespace brevink

@@ -1,8 +1,21 @@
 #include "game/tables/map/quick_transport_tables.hpp"
 
 #include "game/tables/table_parser_utils.hpp"
+#include "game/tables/table_row_scripts.hpp"
 
 namespace brevink {
+
+// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
+// header declares them extern.
+template class TableParser<MenPaiQuickTransportDataStatic>;
+template class TableParser<VillageQuickTransportDataStatic>;
+template class TableParser<MiJingQuickTransportDataStatic>;
+template Routine LoadTableStep<GlobalMenPaiQuickTransportTable>(std::string file);
+template Routine LoadTableStep<GlobalVillageQuickTransportTable>(std::string file);
+template Routine LoadTableStep<GlobalMiJingQuickTransportTable>(std::string file);
+template void RegisterTableScript<GlobalMenPaiQuickTransportTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalVillageQuickTransportTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalMiJingQuickTransportTable>(ScriptHost& host);
 
 namespace {
 

@@ -38,6 +38,7 @@ class MenPaiQuickTransportDataStatic {
 };
 
 using MenPaiQuickTransportDataStaticParser = TableParser<MenPaiQuickTransportDataStatic>;
+extern template class TableParser<MenPaiQuickTransportDataStatic>;
 
 class GlobalMenPaiQuickTransportTable
     : public GlobalTable<int32_t, MenPaiQuickTransportDataStatic, GlobalMenPaiQuickTransportTable> {
@@ -63,6 +64,7 @@ class VillageQuickTransportDataStatic {
 };
 
 using VillageQuickTransportDataStaticParser = TableParser<VillageQuickTransportDataStatic>;
+extern template class TableParser<VillageQuickTransportDataStatic>;
 
 class GlobalVillageQuickTransportTable
     : public GlobalTable<int32_t, VillageQuickTransportDataStatic, GlobalVillageQuickTransportTable> {
@@ -88,6 +90,7 @@ class MiJingQuickTransportDataStatic {
 };
 
 using MiJingQuickTransportDataStaticParser = TableParser<MiJingQuickTransportDataStatic>;
+extern template class TableParser<MiJingQuickTransportDataStatic>;
 
 class GlobalMiJingQuickTransportTable
     : public GlobalTable<int32_t, MiJingQuickTransportDataStatic, GlobalMiJingQuickTransportTable> {
@@ -97,5 +100,13 @@ class GlobalMiJingQuickTransportTable
   /// Every destination, in file order.
   std::vector<Ref<MiJingQuickTransportDataStatic>> GetAll() const;
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalMenPaiQuickTransportTable>(std::string file);
+extern template Routine LoadTableStep<GlobalVillageQuickTransportTable>(std::string file);
+extern template Routine LoadTableStep<GlobalMiJingQuickTransportTable>(std::string file);
+extern template void RegisterTableScript<GlobalMenPaiQuickTransportTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalVillageQuickTransportTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalMiJingQuickTransportTable>(ScriptHost& host);
 
 }  // namespace brevink

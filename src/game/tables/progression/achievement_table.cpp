@@ -1,12 +1,19 @@
 #include "game/tables/progression/achievement_table.hpp"
 
 #include "game/tables/award_cells.hpp"
+#include "game/tables/table_row_scripts.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
 
 namespace brevink {
+
+// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
+// header declares them extern.
+template class TableParser<AchievementDataStatic>;
+template Routine LoadTableStep<GlobalAchievementTable>(std::string file);
+template void RegisterTableScript<GlobalAchievementTable>(ScriptHost& host);
 
 const std::vector<int32_t>& AchievementDataStatic::Data() {
   if (!_is_data_cached) {

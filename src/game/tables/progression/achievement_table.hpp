@@ -49,6 +49,7 @@ class AchievementDataStatic {
 };
 
 using AchievementDataStaticParser = TableParser<AchievementDataStatic>;
+extern template class TableParser<AchievementDataStatic>;
 
 class GlobalAchievementTable : public GlobalTable<int32_t, AchievementDataStatic, GlobalAchievementTable> {
  public:
@@ -57,5 +58,9 @@ class GlobalAchievementTable : public GlobalTable<int32_t, AchievementDataStatic
   /// The achievements shown so, in file order.
   std::vector<Ref<AchievementDataStatic>> GetAll(eAchieveShowType show_type) const;
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalAchievementTable>(std::string file);
+extern template void RegisterTableScript<GlobalAchievementTable>(ScriptHost& host);
 
 }  // namespace brevink

@@ -3,10 +3,20 @@
 #include <exception>
 
 #include "game/tables/table_parser_utils.hpp"
+#include "game/tables/table_row_scripts.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 
 namespace brevink {
+
+// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
+// header declares them extern.
+template class TableParser<ActivityDataStatic>;
+template class TableParser<OfficialHolidayDataStatic>;
+template Routine LoadTableStep<GlobalOfficialHolidayTable>(std::string file);
+template Routine LoadTableStep<GlobalActivityTable>(std::string file);
+template void RegisterTableScript<GlobalOfficialHolidayTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalActivityTable>(ScriptHost& host);
 
 namespace {
 

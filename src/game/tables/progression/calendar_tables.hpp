@@ -49,6 +49,7 @@ class ActivityDataStatic {
 };
 
 using ActivityDataStaticParser = TableParser<ActivityDataStatic>;
+extern template class TableParser<ActivityDataStatic>;
 
 class GlobalActivityTable : public GlobalTable<int32_t, ActivityDataStatic, GlobalActivityTable> {
  public:
@@ -82,6 +83,7 @@ class OfficialHolidayDataStatic {
 };
 
 using OfficialHolidayDataStaticParser = TableParser<OfficialHolidayDataStatic>;
+extern template class TableParser<OfficialHolidayDataStatic>;
 
 class GlobalOfficialHolidayTable : public GlobalTable<int32_t, OfficialHolidayDataStatic, GlobalOfficialHolidayTable> {
  public:
@@ -90,5 +92,11 @@ class GlobalOfficialHolidayTable : public GlobalTable<int32_t, OfficialHolidayDa
   /// Some holiday holds the moment; a row with a bad date is logged and left out.
   bool IsHoliday(DateTime date_time) const;
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalOfficialHolidayTable>(std::string file);
+extern template Routine LoadTableStep<GlobalActivityTable>(std::string file);
+extern template void RegisterTableScript<GlobalOfficialHolidayTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalActivityTable>(ScriptHost& host);
 
 }  // namespace brevink

@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "game/items/item_base.hpp"
+#include "game/tables/table_row_scripts.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
 
 namespace brevink {
+
+// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
+// header declares them extern.
+template class TableParser<ShengWangDataStatic>;
+template Routine LoadTableStep<GlobalShengWangTable>(std::string file);
+template void RegisterTableScript<GlobalShengWangTable>(ScriptHost& host);
 
 namespace {
 

@@ -48,6 +48,7 @@ class ShengWangDataStatic {
 };
 
 using ShengWangDataStaticParser = TableParser<ShengWangDataStatic>;
+extern template class TableParser<ShengWangDataStatic>;
 
 class GlobalShengWangTable : public GlobalTable<int32_t, ShengWangDataStatic, GlobalShengWangTable> {
  public:
@@ -70,5 +71,9 @@ class GlobalShengWangTable : public GlobalTable<int32_t, ShengWangDataStatic, Gl
   /// The thresholds of a faction; null for an unknown one or one without thresholds.
   const std::vector<int32_t>* Thresholds(int32_t id) const;
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalShengWangTable>(std::string file);
+extern template void RegisterTableScript<GlobalShengWangTable>(ScriptHost& host);
 
 }  // namespace brevink

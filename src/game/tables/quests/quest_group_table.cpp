@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/tables/quests/quest_table.hpp"
+#include "game/tables/table_row_scripts.hpp"
 #include "platform/base/error.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
@@ -11,6 +12,12 @@
 #include "platform/base/text.hpp"
 
 namespace brevink {
+
+// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
+// header declares them extern.
+template class TableParser<QuestGroupDataStatic>;
+template Routine LoadTableStep<GlobalQuestGroupTable>(std::string file);
+template void RegisterTableScript<GlobalQuestGroupTable>(ScriptHost& host);
 
 const std::vector<int32_t>& QuestGroupDataStatic::SubIds() {
   if (!_is_sub_ids_cached) {

@@ -37,6 +37,7 @@ class QuestGroupDataStatic {
 };
 
 using QuestGroupDataStaticParser = TableParser<QuestGroupDataStatic>;
+extern template class TableParser<QuestGroupDataStatic>;
 
 class GlobalQuestGroupTable : public GlobalTable<int32_t, QuestGroupDataStatic, GlobalQuestGroupTable> {
  public:
@@ -71,5 +72,9 @@ class GlobalQuestGroupTable : public GlobalTable<int32_t, QuestGroupDataStatic, 
   OrderedMap<int32_t, Belonging> _quest_id_to_group;
   std::deque<Ref<QuestGroupDataStatic>> _belong_groups;  // the groups the entries name, each once
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalQuestGroupTable>(std::string file);
+extern template void RegisterTableScript<GlobalQuestGroupTable>(ScriptHost& host);
 
 }  // namespace brevink

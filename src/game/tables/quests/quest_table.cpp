@@ -16,6 +16,11 @@
 
 namespace brevink {
 
+// The row parsers and load steps of this file's tables, compiled here once; the header declares
+// them extern.
+template class TableParser<QuestDataStatic>;
+template Routine LoadTableStep<GlobalQuest>(std::string file);
+
 void QuestDataStatic::Describe(Type<QuestDataStatic>& type) {
   type.Field("id", &QuestDataStatic::id)
       .Field("name", &QuestDataStatic::name)

@@ -136,6 +136,7 @@ class QuestDataStatic {
 };
 
 using QuestDataStaticParser = TableParser<QuestDataStatic>;
+extern template class TableParser<QuestDataStatic>;
 
 class GlobalQuest : public GlobalTable<int32_t, QuestDataStatic, GlobalQuest> {
  public:
@@ -169,5 +170,8 @@ class GlobalQuest : public GlobalTable<int32_t, QuestDataStatic, GlobalQuest> {
   std::unordered_map<int32_t, uint8_t> _tracking_quests;
   bool _is_tracking_index_made = false;
 };
+
+// The load steps of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalQuest>(std::string file);
 
 }  // namespace brevink

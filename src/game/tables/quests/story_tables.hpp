@@ -24,6 +24,7 @@ class TalkDataStatic {
 };
 
 using TalkDataStaticParser = TableParser<TalkDataStatic>;
+extern template class TableParser<TalkDataStatic>;
 
 class GlobalTalkTable : public GlobalTable<std::string, TalkDataStatic, GlobalTalkTable> {
  public:
@@ -44,6 +45,7 @@ class StoryDataStatic {
 };
 
 using StoryDataStaticParser = TableParser<StoryDataStatic>;
+extern template class TableParser<StoryDataStatic>;
 
 class GlobalStoryTable : public GlobalTable<std::string, StoryDataStatic, GlobalStoryTable> {
  public:
@@ -66,6 +68,7 @@ class TriggerAssetStatic {
 };
 
 using TriggerAssetStaticParser = TableParser<TriggerAssetStatic>;
+extern template class TableParser<TriggerAssetStatic>;
 
 class GlobalTriggerAssetTable : public GlobalTable<int32_t, TriggerAssetStatic, GlobalTriggerAssetTable> {
  public:
@@ -74,5 +77,13 @@ class GlobalTriggerAssetTable : public GlobalTable<int32_t, TriggerAssetStatic, 
   /// The table's own rows, not a copy; callers must not change it.
   const Dictionary& GetAllAsset() const { return _table; }
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalTalkTable>(std::string file);
+extern template Routine LoadTableStep<GlobalStoryTable>(std::string file);
+extern template Routine LoadTableStep<GlobalTriggerAssetTable>(std::string file);
+extern template void RegisterTableScript<GlobalTalkTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalStoryTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalTriggerAssetTable>(ScriptHost& host);
 
 }  // namespace brevink

@@ -4,11 +4,32 @@
 
 #include "game/core/localization_service.hpp"
 #include "game/tables/table_parser_utils.hpp"
+#include "game/tables/table_row_scripts.hpp"
 #include "game/tables/units/cell_text.hpp"
 #include "game/tables/units/table_links.hpp"
 #include "platform/base/text.hpp"
 
 namespace brevink {
+
+// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
+// header declares them extern.
+template class TableParser<EnemyDataStatic>;
+template class TableParser<StateStatic>;
+template class TableParser<BattleMapStateDataStatic>;
+template class TableParser<WuXingXiangKeStatic>;
+template class TableParser<ZhenFaDataStatic>;
+template Routine LoadTableStep<GlobalZhenFa>(std::string file);
+template Routine LoadTableStep<GlobalEnemyTable>(std::string file);
+template Routine LoadTableStep<GlobalStateTable>(std::string file);
+template Routine LoadTableStep<GlobalWuXingXiangKeTable>(std::string file);
+template Routine LoadTableStep<GlobalEnemySkillTable>(std::string file);
+template Routine LoadTableStep<GlobalBattleMapStateTable>(std::string file);
+template void RegisterTableScript<GlobalZhenFa>(ScriptHost& host);
+template void RegisterTableScript<GlobalEnemyTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalStateTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalWuXingXiangKeTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalEnemySkillTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalBattleMapStateTable>(ScriptHost& host);
 
 Ref<EnemyExtraProperty> EnemyExtraProperty::Load(std::string_view text) {
   if (text.empty()) return {};

@@ -73,6 +73,7 @@ struct EnemyDataStatic {
   std::optional<std::vector<int32_t>> _skill_cast_sequence_cache;
 };
 using EnemyDataStaticParser = TableParser<EnemyDataStatic>;
+extern template class TableParser<EnemyDataStatic>;
 
 class GlobalEnemyTable : public GlobalTable<int32_t, EnemyDataStatic, GlobalEnemyTable> {
  public:
@@ -111,6 +112,7 @@ struct StateStatic {
   static constexpr auto kKey = TableKey(&StateStatic::id);
 };
 using StateStaticParser = TableParser<StateStatic>;
+extern template class TableParser<StateStatic>;
 
 class GlobalStateTable : public GlobalTable<eStateType, StateStatic, GlobalStateTable> {
  public:
@@ -134,6 +136,7 @@ struct BattleMapStateDataStatic {
   static constexpr auto kKey = TableKey(&BattleMapStateDataStatic::id);
 };
 using BattleMapStateDataStaticParser = TableParser<BattleMapStateDataStatic>;
+extern template class TableParser<BattleMapStateDataStatic>;
 
 class GlobalBattleMapStateTable : public GlobalTable<int32_t, BattleMapStateDataStatic, GlobalBattleMapStateTable> {
  public:
@@ -155,6 +158,7 @@ struct WuXingXiangKeStatic {
   static constexpr auto kKey = TableKey(&WuXingXiangKeStatic::damage_wuxing, &WuXingXiangKeStatic::defender_wuxing);
 };
 using WuXingXiangKeStaticParser = TableParser<WuXingXiangKeStatic>;
+extern template class TableParser<WuXingXiangKeStatic>;
 
 class GlobalWuXingXiangKeTable
     : public GlobalTable<UnionKey<eDamageType, eUnitWuXingType>, WuXingXiangKeStatic, GlobalWuXingXiangKeTable> {
@@ -200,6 +204,7 @@ struct ZhenFaDataStatic {
   std::optional<std::vector<Ref<ZhenFaSlot>>> _slots_cache;
 };
 using ZhenFaDataStaticParser = TableParser<ZhenFaDataStatic>;
+extern template class TableParser<ZhenFaDataStatic>;
 
 class GlobalZhenFa : public GlobalTable<int32_t, ZhenFaDataStatic, GlobalZhenFa> {
  public:
@@ -207,5 +212,19 @@ class GlobalZhenFa : public GlobalTable<int32_t, ZhenFaDataStatic, GlobalZhenFa>
   /// The formation's name; empty without a row.
   std::string GetNameByType(int32_t id) const;
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalZhenFa>(std::string file);
+extern template Routine LoadTableStep<GlobalEnemyTable>(std::string file);
+extern template Routine LoadTableStep<GlobalStateTable>(std::string file);
+extern template Routine LoadTableStep<GlobalWuXingXiangKeTable>(std::string file);
+extern template Routine LoadTableStep<GlobalEnemySkillTable>(std::string file);
+extern template Routine LoadTableStep<GlobalBattleMapStateTable>(std::string file);
+extern template void RegisterTableScript<GlobalZhenFa>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalEnemyTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalStateTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalWuXingXiangKeTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalEnemySkillTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalBattleMapStateTable>(ScriptHost& host);
 
 }  // namespace brevink

@@ -2,12 +2,22 @@
 
 #include <string>
 
+#include "game/tables/table_row_scripts.hpp"
 #include "game/tables/units/cell_text.hpp"
 #include "game/tables/units/table_links.hpp"
 #include "platform/base/text.hpp"
 #include "platform/engine/type.hpp"
 
 namespace brevink {
+
+// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
+// header declares them extern.
+template class TableParser<BenMingDataStatic>;
+template class TableParser<BenMingAttrDataStatic>;
+template Routine LoadTableStep<GlobalBenMingAttrTable>(std::string file);
+template Routine LoadTableStep<GlobalBenMingTable>(std::string file);
+template void RegisterTableScript<GlobalBenMingAttrTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalBenMingTable>(ScriptHost& host);
 
 Ref<BenMingAttr> BenMingAttr::Load(std::string_view text) {
   if (text.empty()) return {};

@@ -64,6 +64,7 @@ struct BenMingDataStatic {
   std::optional<std::vector<Ref<BenMingAttrGroup>>> _attr_groups_cache;
 };
 using BenMingDataStaticParser = TableParser<BenMingDataStatic>;
+extern template class TableParser<BenMingDataStatic>;
 
 class GlobalBenMingTable : public GlobalTable<int32_t, BenMingDataStatic, GlobalBenMingTable> {
  public:
@@ -86,10 +87,17 @@ struct BenMingAttrDataStatic {
   static constexpr auto kKey = TableKey(&BenMingAttrDataStatic::id);
 };
 using BenMingAttrDataStaticParser = TableParser<BenMingAttrDataStatic>;
+extern template class TableParser<BenMingAttrDataStatic>;
 
 class GlobalBenMingAttrTable : public GlobalTable<eBenMingAttrType, BenMingAttrDataStatic, GlobalBenMingAttrTable> {
  public:
   static constexpr std::string_view _table_file_name = "BenMingAttr.csv";
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalBenMingAttrTable>(std::string file);
+extern template Routine LoadTableStep<GlobalBenMingTable>(std::string file);
+extern template void RegisterTableScript<GlobalBenMingAttrTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalBenMingTable>(ScriptHost& host);
 
 }  // namespace brevink

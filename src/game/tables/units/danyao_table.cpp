@@ -3,12 +3,28 @@
 #include <algorithm>
 #include <string>
 
+#include "game/tables/table_row_scripts.hpp"
 #include "game/tables/units/cell_text.hpp"
 #include "game/tables/units/table_links.hpp"
 #include "platform/base/text.hpp"
 #include "platform/engine/type.hpp"
 
 namespace brevink {
+
+// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
+// header declares them extern.
+template class TableParser<DanYaoDataStatic>;
+template class TableParser<DanYaoAttrStatic>;
+template class TableParser<TeZhiPropertyStatic>;
+template class TableParser<TeZhiUnlockRequirementStatic>;
+template Routine LoadTableStep<GlobalTeZhiPropertyTable>(std::string file);
+template Routine LoadTableStep<GlobalTeZhiUnlockRequirementTable>(std::string file);
+template Routine LoadTableStep<GlobalDanYaoAttrTable>(std::string file);
+template Routine LoadTableStep<GlobalDanYaoTable>(std::string file);
+template void RegisterTableScript<GlobalTeZhiPropertyTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalTeZhiUnlockRequirementTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalDanYaoAttrTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalDanYaoTable>(ScriptHost& host);
 
 namespace {
 

@@ -59,6 +59,7 @@ struct DanYaoDataStatic {
   Ref<DanYaoAttr> _add_attr_cache;
 };
 using DanYaoDataStaticParser = TableParser<DanYaoDataStatic>;
+extern template class TableParser<DanYaoDataStatic>;
 
 class GlobalDanYaoTable : public GlobalTable<int32_t, DanYaoDataStatic, GlobalDanYaoTable> {
  public:
@@ -81,6 +82,7 @@ struct DanYaoAttrStatic {
   static constexpr auto kKey = TableKey(&DanYaoAttrStatic::id);
 };
 using DanYaoAttrStaticParser = TableParser<DanYaoAttrStatic>;
+extern template class TableParser<DanYaoAttrStatic>;
 
 class GlobalDanYaoAttrTable : public GlobalTable<eDanYaoAttrType, DanYaoAttrStatic, GlobalDanYaoAttrTable> {
  public:
@@ -100,6 +102,7 @@ struct TeZhiPropertyStatic {
   static constexpr auto kKey = TableKey(&TeZhiPropertyStatic::id);
 };
 using TeZhiPropertyStaticParser = TableParser<TeZhiPropertyStatic>;
+extern template class TableParser<TeZhiPropertyStatic>;
 
 class GlobalTeZhiPropertyTable : public GlobalTable<eTeZhiPropertyType, TeZhiPropertyStatic, GlobalTeZhiPropertyTable> {
  public:
@@ -115,11 +118,22 @@ struct TeZhiUnlockRequirementStatic {
   static constexpr auto kKey = TableKey(&TeZhiUnlockRequirementStatic::id);
 };
 using TeZhiUnlockRequirementStaticParser = TableParser<TeZhiUnlockRequirementStatic>;
+extern template class TableParser<TeZhiUnlockRequirementStatic>;
 
 class GlobalTeZhiUnlockRequirementTable
     : public GlobalTable<eTeZhiUnlockType, TeZhiUnlockRequirementStatic, GlobalTeZhiUnlockRequirementTable> {
  public:
   static constexpr std::string_view _table_file_name = "TeZhiUnlockRequirement.csv";
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalTeZhiPropertyTable>(std::string file);
+extern template Routine LoadTableStep<GlobalTeZhiUnlockRequirementTable>(std::string file);
+extern template Routine LoadTableStep<GlobalDanYaoAttrTable>(std::string file);
+extern template Routine LoadTableStep<GlobalDanYaoTable>(std::string file);
+extern template void RegisterTableScript<GlobalTeZhiPropertyTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalTeZhiUnlockRequirementTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalDanYaoAttrTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalDanYaoTable>(ScriptHost& host);
 
 }  // namespace brevink

@@ -2,11 +2,28 @@
 
 #include <string>
 
+#include "game/tables/table_row_scripts.hpp"
 #include "game/tables/units/table_links.hpp"
 #include "platform/base/text.hpp"
 #include "platform/engine/texture.hpp"
 
 namespace brevink {
+
+// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
+// header declares them extern.
+template class TableParser<GongFaAttrStatic>;
+template class TableParser<GongFaTagStatic>;
+template class TableParser<GongFaJingTongDataStatic>;
+template class TableParser<GongFaLvUpDataStatic>;
+template class TableParser<GongFaTiXiDataStatic>;
+template Routine LoadTableStep<GlobalGongFaTiXi>(std::string file);
+template Routine LoadTableStep<GlobalGongFaAttrTable>(std::string file);
+template Routine LoadTableStep<GlobalGongFaTagTable>(std::string file);
+template Routine LoadTableStep<GlobalGongFaJingTongTable>(std::string file);
+template void RegisterTableScript<GlobalGongFaTiXi>(ScriptHost& host);
+template void RegisterTableScript<GlobalGongFaAttrTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalGongFaTagTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalGongFaJingTongTable>(ScriptHost& host);
 
 Ref<GongFaAttr> GongFaJingTongDataStatic::Attr() {
   if (!_attr_cache) _attr_cache = GongFaAttr::Load(attr, eGongFaUnlockType::None);

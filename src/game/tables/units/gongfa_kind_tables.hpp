@@ -36,6 +36,7 @@ struct GongFaAttrStatic {
   static constexpr auto kKey = TableKey(&GongFaAttrStatic::id);
 };
 using GongFaAttrStaticParser = TableParser<GongFaAttrStatic>;
+extern template class TableParser<GongFaAttrStatic>;
 
 class GlobalGongFaAttrTable : public GlobalTable<eGongFaAttr, GongFaAttrStatic, GlobalGongFaAttrTable> {
  public:
@@ -50,6 +51,7 @@ struct GongFaTagStatic {
   static constexpr auto kKey = TableKey(&GongFaTagStatic::id);
 };
 using GongFaTagStaticParser = TableParser<GongFaTagStatic>;
+extern template class TableParser<GongFaTagStatic>;
 
 class GlobalGongFaTagTable : public GlobalTable<eGongFaTag, GongFaTagStatic, GlobalGongFaTagTable> {
  public:
@@ -73,6 +75,7 @@ struct GongFaJingTongDataStatic {
   std::optional<Ref<GongFaAttr>> _attr_cache;
 };
 using GongFaJingTongDataStaticParser = TableParser<GongFaJingTongDataStatic>;
+extern template class TableParser<GongFaJingTongDataStatic>;
 
 class GlobalGongFaJingTongTable
     : public GlobalTable<UnionKey<eGongFaJingTongType, int32_t>, GongFaJingTongDataStatic, GlobalGongFaJingTongTable> {
@@ -101,6 +104,7 @@ struct GongFaLvUpDataStatic {
   std::optional<std::vector<Ref<ItemBase>>> _cost_items_cache;
 };
 using GongFaLvUpDataStaticParser = TableParser<GongFaLvUpDataStatic>;
+extern template class TableParser<GongFaLvUpDataStatic>;
 
 /// Replaced by the material level groups; no step loads it.
 class GlobalGongFaLvUpTable : public GlobalTable<int32_t, GongFaLvUpDataStatic, GlobalGongFaLvUpTable> {
@@ -142,10 +146,21 @@ struct GongFaTiXiDataStatic {
   std::optional<std::vector<Ref<GongFaTiXiTeZhiDataStatic>>> _tezhi_list_cache;
 };
 using GongFaTiXiDataStaticParser = TableParser<GongFaTiXiDataStatic>;
+extern template class TableParser<GongFaTiXiDataStatic>;
 
 class GlobalGongFaTiXi : public GlobalTable<int32_t, GongFaTiXiDataStatic, GlobalGongFaTiXi> {
  public:
   static constexpr std::string_view _table_file_name = "GongFaTiXi.csv";
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalGongFaTiXi>(std::string file);
+extern template Routine LoadTableStep<GlobalGongFaAttrTable>(std::string file);
+extern template Routine LoadTableStep<GlobalGongFaTagTable>(std::string file);
+extern template Routine LoadTableStep<GlobalGongFaJingTongTable>(std::string file);
+extern template void RegisterTableScript<GlobalGongFaTiXi>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalGongFaAttrTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalGongFaTagTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalGongFaJingTongTable>(ScriptHost& host);
 
 }  // namespace brevink

@@ -5,6 +5,7 @@
 
 #include "game/core/localization_service.hpp"
 #include "game/core/scaled_integer.hpp"
+#include "game/tables/table_row_scripts.hpp"
 #include "game/tables/units/cell_text.hpp"
 #include "game/tables/units/table_links.hpp"
 #include "game/tables/units/xinfa_table.hpp"
@@ -14,6 +15,12 @@
 #include "platform/engine/type.hpp"
 
 namespace brevink {
+
+// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
+// header declares them extern.
+template class TableParser<GongFaDataStatic>;
+template Routine LoadTableStep<GlobalGongFaTable>(std::string file);
+template void RegisterTableScript<GlobalGongFaTable>(ScriptHost& host);
 
 namespace {
 

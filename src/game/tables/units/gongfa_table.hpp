@@ -140,6 +140,7 @@ struct GongFaDataStatic : ICommonGongFaDataStatic {
 };
 
 using GongFaDataStaticParser = TableParser<GongFaDataStatic>;
+extern template class TableParser<GongFaDataStatic>;
 
 class GlobalGongFaTable : public GlobalTable<int32_t, GongFaDataStatic, GlobalGongFaTable> {
  public:
@@ -156,5 +157,9 @@ class GlobalGongFaTable : public GlobalTable<int32_t, GongFaDataStatic, GlobalGo
   /// "type:value" items separated by '|'; an item without exactly two parts is skipped.
   static std::vector<Ref<WuXingRequire>> GetWuXingRequire(std::string_view text);
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalGongFaTable>(std::string file);
+extern template void RegisterTableScript<GlobalGongFaTable>(ScriptHost& host);
 
 }  // namespace brevink

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/scaled_integer.hpp"
+#include "game/tables/table_row_scripts.hpp"
 #include "game/tables/units/cell_text.hpp"
 #include "game/tables/units/gongfa_table.hpp"
 #include "game/tables/units/table_links.hpp"
@@ -12,6 +13,21 @@
 #include "platform/base/text.hpp"
 
 namespace brevink {
+
+// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
+// header declares them extern.
+template class TableParser<LingGenLvUpDataStatic>;
+template class TableParser<LingShouDataStatic>;
+template class TableParser<LingShouAttrDataStatic>;
+template class TableParser<LingShouTianFuDataStatic>;
+template Routine LoadTableStep<GlobalLingGenLvUpTable>(std::string file);
+template Routine LoadTableStep<GlobalLingShouTable>(std::string file);
+template Routine LoadTableStep<GlobalLingShouAttrTable>(std::string file);
+template Routine LoadTableStep<GlobalLingShouTianFuTable>(std::string file);
+template void RegisterTableScript<GlobalLingGenLvUpTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalLingShouTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalLingShouAttrTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalLingShouTianFuTable>(ScriptHost& host);
 
 namespace {
 

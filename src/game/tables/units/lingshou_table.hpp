@@ -35,6 +35,7 @@ struct LingGenLvUpDataStatic {
   std::string GetLingGenLvUpMat(int32_t lv) const;
 };
 using LingGenLvUpDataStaticParser = TableParser<LingGenLvUpDataStatic>;
+extern template class TableParser<LingGenLvUpDataStatic>;
 
 class GlobalLingGenLvUpTable : public GlobalTable<int32_t, LingGenLvUpDataStatic, GlobalLingGenLvUpTable> {
  public:
@@ -52,6 +53,7 @@ struct LingShouDataStatic {
   static constexpr auto kKey = TableKey(&LingShouDataStatic::id);
 };
 using LingShouDataStaticParser = TableParser<LingShouDataStatic>;
+extern template class TableParser<LingShouDataStatic>;
 
 class GlobalLingShouTable : public GlobalTable<int32_t, LingShouDataStatic, GlobalLingShouTable> {
  public:
@@ -86,6 +88,7 @@ struct LingShouAttrDataStatic {
                               int32_t& final_value) const;
 };
 using LingShouAttrDataStaticParser = TableParser<LingShouAttrDataStatic>;
+extern template class TableParser<LingShouAttrDataStatic>;
 
 class GlobalLingShouAttrTable : public GlobalTable<eLingShouAttr, LingShouAttrDataStatic, GlobalLingShouAttrTable> {
  public:
@@ -106,6 +109,7 @@ struct LingShouTianFuDataStatic {
   static constexpr auto kKey = TableKey(&LingShouTianFuDataStatic::id);
 };
 using LingShouTianFuDataStaticParser = TableParser<LingShouTianFuDataStatic>;
+extern template class TableParser<LingShouTianFuDataStatic>;
 
 class GlobalLingShouTianFuTable
     : public GlobalTable<eLingShouTianFu, LingShouTianFuDataStatic, GlobalLingShouTianFuTable> {
@@ -115,5 +119,15 @@ class GlobalLingShouTianFuTable
   /// The talent's strength; 0 without a row.
   int32_t GetBaseValue(eLingShouTianFu tianfu) const;
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalLingGenLvUpTable>(std::string file);
+extern template Routine LoadTableStep<GlobalLingShouTable>(std::string file);
+extern template Routine LoadTableStep<GlobalLingShouAttrTable>(std::string file);
+extern template Routine LoadTableStep<GlobalLingShouTianFuTable>(std::string file);
+extern template void RegisterTableScript<GlobalLingGenLvUpTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalLingShouTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalLingShouAttrTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalLingShouTianFuTable>(ScriptHost& host);
 
 }  // namespace brevink

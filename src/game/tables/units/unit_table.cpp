@@ -3,12 +3,27 @@
 #include <algorithm>
 #include <string>
 
+#include "game/tables/table_row_scripts.hpp"
 #include "game/tables/units/table_links.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
 
 namespace brevink {
+
+// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
+// header declares them extern.
+template class TableParser<UnitDataStatic>;
+template class TableParser<UnitLvUpDataStatic>;
+template class TableParser<SkinDataStatic>;
+template class TableParser<LvUpDataStatic>;
+template class TableParser<SkillTypeDataStatic>;
+template Routine LoadTableStep<GlobalUnit>(std::string file);
+template Routine LoadTableStep<GlobalUnitLvUpTable>(std::string file);
+template Routine LoadTableStep<GlobalSkinTable>(std::string file);
+template void RegisterTableScript<GlobalUnit>(ScriptHost& host);
+template void RegisterTableScript<GlobalUnitLvUpTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalSkinTable>(ScriptHost& host);
 
 namespace {
 

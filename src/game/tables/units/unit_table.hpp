@@ -54,6 +54,7 @@ struct UnitDataStatic {
   Ref<Texture> GetHeadTallIcon(int32_t index) const;
 };
 using UnitDataStaticParser = TableParser<UnitDataStatic>;
+extern template class TableParser<UnitDataStatic>;
 
 class GlobalUnit : public GlobalTable<int32_t, UnitDataStatic, GlobalUnit> {
  public:
@@ -82,6 +83,7 @@ struct UnitLvUpDataStatic {
   std::optional<OrderedMap<int32_t, std::vector<Ref<ItemBase>>>> _cost_items_cache;
 };
 using UnitLvUpDataStaticParser = TableParser<UnitLvUpDataStatic>;
+extern template class TableParser<UnitLvUpDataStatic>;
 
 class GlobalUnitLvUpTable : public GlobalTable<int32_t, UnitLvUpDataStatic, GlobalUnitLvUpTable> {
  public:
@@ -109,6 +111,7 @@ struct SkinDataStatic {
   static constexpr auto kKey = TableKey(&SkinDataStatic::id);
 };
 using SkinDataStaticParser = TableParser<SkinDataStatic>;
+extern template class TableParser<SkinDataStatic>;
 
 class GlobalSkinTable : public GlobalTable<int32_t, SkinDataStatic, GlobalSkinTable> {
  public:
@@ -135,6 +138,7 @@ struct LvUpDataStatic {
   static constexpr auto kKey = TableKey(&LvUpDataStatic::id);
 };
 using LvUpDataStaticParser = TableParser<LvUpDataStatic>;
+extern template class TableParser<LvUpDataStatic>;
 
 /// Level experience; no step loads it.
 class GlobalLvUpTable : public GlobalTable<int32_t, LvUpDataStatic, GlobalLvUpTable> {
@@ -153,6 +157,7 @@ struct SkillTypeDataStatic {
   static constexpr auto kKey = TableKey(&SkillTypeDataStatic::id);
 };
 using SkillTypeDataStaticParser = TableParser<SkillTypeDataStatic>;
+extern template class TableParser<SkillTypeDataStatic>;
 
 /// Replaced by the material level groups; no step loads it.
 class GlobalSkillTypeTable : public GlobalTable<int32_t, SkillTypeDataStatic, GlobalSkillTypeTable> {
@@ -165,5 +170,13 @@ class GlobalJueJiTable : public GlobalTable<int32_t, GongFaDataStatic, GlobalJue
  public:
   static constexpr std::string_view _table_file_name = "JueJi.csv";
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalUnit>(std::string file);
+extern template Routine LoadTableStep<GlobalUnitLvUpTable>(std::string file);
+extern template Routine LoadTableStep<GlobalSkinTable>(std::string file);
+extern template void RegisterTableScript<GlobalUnit>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalUnitLvUpTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalSkinTable>(ScriptHost& host);
 
 }  // namespace brevink

@@ -2,12 +2,22 @@
 
 #include <string>
 
+#include "game/tables/table_row_scripts.hpp"
 #include "platform/base/error.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/text.hpp"
 
 namespace brevink {
+
+// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
+// header declares them extern.
+template class TableParser<XinFaDataStatic>;
+template class TableParser<XinFaAttrStatic>;
+template Routine LoadTableStep<GlobalXinFaAttrTable>(std::string file);
+template Routine LoadTableStep<GlobalXinFaTable>(std::string file);
+template void RegisterTableScript<GlobalXinFaAttrTable>(ScriptHost& host);
+template void RegisterTableScript<GlobalXinFaTable>(ScriptHost& host);
 
 const std::vector<Ref<XinFaAttr>>& XinFaDataStatic::Attr() {
   if (!_attr_cache) _attr_cache = LoadAttrs(attr, eXinFaAttrUnlockType::Growth, quality);

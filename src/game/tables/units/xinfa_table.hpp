@@ -65,6 +65,7 @@ struct XinFaDataStatic : ICommonGongFaDataStatic {
   std::optional<std::vector<Ref<XinFaAttr>>> _texiao_lv_cache;
 };
 using XinFaDataStaticParser = TableParser<XinFaDataStatic>;
+extern template class TableParser<XinFaDataStatic>;
 
 class GlobalXinFaTable : public GlobalTable<int32_t, XinFaDataStatic, GlobalXinFaTable> {
  public:
@@ -89,10 +90,17 @@ struct XinFaAttrStatic {
   static constexpr auto kKey = TableKey(&XinFaAttrStatic::id);
 };
 using XinFaAttrStaticParser = TableParser<XinFaAttrStatic>;
+extern template class TableParser<XinFaAttrStatic>;
 
 class GlobalXinFaAttrTable : public GlobalTable<eXinFaAttr, XinFaAttrStatic, GlobalXinFaAttrTable> {
  public:
   static constexpr std::string_view _table_file_name = "XinFaAttr.csv";
 };
+
+// The load steps and script bindings of this file's tables, compiled once in its source file.
+extern template Routine LoadTableStep<GlobalXinFaAttrTable>(std::string file);
+extern template Routine LoadTableStep<GlobalXinFaTable>(std::string file);
+extern template void RegisterTableScript<GlobalXinFaAttrTable>(ScriptHost& host);
+extern template void RegisterTableScript<GlobalXinFaTable>(ScriptHost& host);
 
 }  // namespace brevink
