@@ -55,6 +55,25 @@ boost::asio::awaitable<void> LoopbackServer::Impl::Serve(std::shared_ptr<Impl> s
     self->requests.push_back(std::move(record));
     const std::string target(request.target());
     if (websocket::is_upgrade(request)) {
+      if (target.starts_with("/ws/refuse/")) {
+        http::response<http::string_body> response{static_cast<http::status>(std::stoi(target.substr(11))),
+                                                   kHttpVersion};
+        if (response.result_int() == 423) response.set("lk", "3725");
+        response.body() = "refused";
+        response.prepare_payload();
+        (void)co_await http::async_write(stream, response, kNoThrow);
+        connection->Close();
+        co_return;
+      }
+      if (target == "/ws/junk") {
+        (void)co_await asio::async_write(stream, asio::buffer(kJunk), kNoThrow);
+        connection->Close();
+        co_return;
+      }
+      if (target != "/ws/echo") {
+        connection->Close();
+        co_return;
+      }
       co_await Upgrade(self, connection, std::move(request));
       co_return;
     }
@@ -109,26 +128,6 @@ template <class Stream>
 boost::asio::awaitable<void> LoopbackServer::Impl::Upgrade(std::shared_ptr<Impl> self, ConnectionPtr<Stream> connection,
                                                            loopback_detail::Request request) {
   using namespace loopback_detail;
-  const std::string target(request.target());
-  Stream& stream = *connection->raw;
-  if (target.starts_with("/ws/refuse/")) {
-    http::response<http::string_body> response{static_cast<http::status>(std::stoi(target.substr(11))), kHttpVersion};
-    if (response.result_int() == 423) response.set("lk", "3725");
-    response.body() = "refused";
-    response.prepare_payload();
-    (void)co_await http::async_write(stream, response, kNoThrow);
-    connection->Close();
-    co_return;
-  }
-  if (target == "/ws/junk") {
-    (void)co_await asio::async_write(stream, asio::buffer(kJunk), kNoThrow);
-    connection->Close();
-    co_return;
-  }
-  if (target != "/ws/echo") {
-    connection->Close();
-    co_return;
-  }
   connection->socket.emplace(std::move(*connection->raw));
   connection->raw.reset();
   auto& socket = *connection->socket;
@@ -136,6 +135,13 @@ boost::asio::awaitable<void> LoopbackServer::Impl::Upgrade(std::shared_ptr<Impl>
       websocket::stream_base::decorator([](websocket::response_type& response) { response.set("tms", "12345"); }));
   auto [accept_error] = co_await socket.async_accept(request, kNoThrow);
   if (accept_error) co_return;
+  co_await Echo(std::move(self), std::move(connection));
+}
+
+template <class Stream>
+boost::asio::awaitable<void> LoopbackServer::Impl::Echo(std::shared_ptr<Impl> self, ConnectionPtr<Stream> connection) {
+  using namespace loopback_detail;
+  auto& socket = *connection->socket;
   for (;;) {
     beast::flat_buffer frame;
     auto [read_error, read_bytes] = co_await socket.async_read(frame, kNoThrow);

@@ -1,6 +1,7 @@
 // The inner state of LoopbackServer, shared by its sources: the server itself, its HTTP routes and
-// its WebSocket routes. Each kind of route is a coroutine over the stream type, built once for the
-// plain and once for the TLS stream in its own source, so that no one file compiles all four.
+// its WebSocket routes. Each kind of route is a coroutine over the stream type, built for the plain
+// and for the TLS stream in sources of their own, so that the work spreads over several compiles; the
+// TLS web socket, the heaviest, builds its upgrade and its frames apart.
 #pragma once
 
 #include <map>
@@ -82,13 +83,17 @@ struct LoopbackServer::Impl : std::enable_shared_from_this<Impl> {
   void Stop();
 
   static boost::asio::awaitable<void> Accept(std::shared_ptr<Impl> self);
-  /// Answers the requests of one connection, in turn, until it ends or asks for an upgrade.
+  /// Answers the requests of one connection, in turn, until it ends or is upgraded; refuses the
+  /// upgrades that are not to be accepted.
   template <class Stream>
   static boost::asio::awaitable<void> Serve(std::shared_ptr<Impl> self, ConnectionPtr<Stream> connection);
-  /// Refuses the upgrade, or accepts it and echoes frames.
+  /// Accepts the upgrade of a connection and echoes its frames.
   template <class Stream>
   static boost::asio::awaitable<void> Upgrade(std::shared_ptr<Impl> self, ConnectionPtr<Stream> connection,
                                               loopback_detail::Request request);
+  /// Answers the frames of an upgraded connection.
+  template <class Stream>
+  static boost::asio::awaitable<void> Echo(std::shared_ptr<Impl> self, ConnectionPtr<Stream> connection);
 };
 
 extern template boost::asio::awaitable<void> LoopbackServer::Impl::Serve(std::shared_ptr<Impl>,
@@ -101,5 +106,10 @@ extern template boost::asio::awaitable<void> LoopbackServer::Impl::Upgrade(std::
 extern template boost::asio::awaitable<void> LoopbackServer::Impl::Upgrade(std::shared_ptr<Impl>,
                                                                            ConnectionPtr<loopback_detail::TlsStream>,
                                                                            loopback_detail::Request);
+
+extern template boost::asio::awaitable<void> LoopbackServer::Impl::Echo(std::shared_ptr<Impl>,
+                                                                        ConnectionPtr<loopback_detail::PlainStream>);
+extern template boost::asio::awaitable<void> LoopbackServer::Impl::Echo(std::shared_ptr<Impl>,
+                                                                        ConnectionPtr<loopback_detail::TlsStream>);
 
 }  // namespace brevink::net_test

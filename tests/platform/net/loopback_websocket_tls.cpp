@@ -1,4 +1,4 @@
-// The loopback server's WebSocket routes on TLS connections.
+// The loopback server's WebSocket upgrade on TLS connections.
 #include "platform/net/loopback_routes.hpp"
 
 namespace brevink::net_test {
