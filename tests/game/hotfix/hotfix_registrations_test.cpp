@@ -9,6 +9,7 @@
 #include "game/hotfix/hot_fix_runtime_manager.hpp"
 #include "game/items/faqi.hpp"
 #include "game/items/mat.hpp"
+#include "game/ui/dialogs/all_dialogs.hpp"
 #include "game/ui/dialogs/bag.hpp"
 #include "game/ui/dialogs/map.hpp"
 #include "game/ui/items/item_widgets.hpp"
@@ -69,6 +70,12 @@ TEST_F(HotFixRegistrationsTest, DialogsOfEveryWrittenTopicTakeScriptObjects) {
   clock->RefreshByTime(UnixTimeStamp(1700000000));
   EXPECT_EQ(Global("stamp"), 1700000000);
   EXPECT_EQ(log.Count(eLogLevel::Error), 0) << log.Errors();
+}
+
+TEST_F(HotFixRegistrationsTest, EveryDialogClassCanTakeAScriptObject) {
+  for (const DialogDescription& dialog : AllDialogs()) {
+    EXPECT_EQ(Global("type(" + std::string(dialog.name) + ".SetInstance) == 'function' and 1 or 0"), 1) << dialog.name;
+  }
 }
 
 TEST_F(HotFixRegistrationsTest, AScriptTakesTheButtonMessagesOfADialogObjectFoundByPath) {

@@ -1,0 +1,172 @@
+// The loopback server's routes, for the sources that build them: each builds one kind of route for one
+// kind of stream, plain or TLS.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include <fmt/format.h>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include "platform/net/loopback_server_impl.hpp"
+
+namespace brevink::net_test {
+
+namespace loopback_detail {
+
+inline constexpr std::size_t kStreamPieces = 6;
+
+/// The bytes of /stream that go out as piece `piece`.
+inline std::string StreamPiece(std::size_t piece) {
+  std::string data;
+  for (std::size_t i = piece * kStreamBytes / kStreamPieces; i < (piece + 1) * kStreamBytes / kStreamPieces; ++i) {
+    data += static_cast<char>(StreamByte(i));
+  }
+  return data;
+}
+
+}  // namespace loopback_detail
+
+template <class Stream>
+boost::asio::awaitable<void> LoopbackServer::Impl::Serve(std::shared_ptr<Impl> self, ConnectionPtr<Stream> connection) {
+  using namespace loopback_detail;
+  Stream& stream = *connection->raw;
+  if constexpr (std::is_same_v<Stream, TlsStream>) {
+    auto [error] = co_await stream.async_handshake(asio::ssl::stream_base::server, kNoThrow);
+    if (error) co_return;
+  }
+  beast::flat_buffer buffer;
+  for (;;) {
+    Request request;
+    auto [error, bytes] = co_await http::async_read(stream, buffer, request, kNoThrow);
+    if (error || self->stopped) co_return;
+    ReceivedRequest record{std::string(request.method_string()), std::string(request.target()), {}, request.body()};
+    for (const auto& field : request) {
+      record.headers.push_back({std::string(field.name_string()), std::string(field.value())});
+    }
+    self->requests.push_back(std::move(record));
+    const std::string target(request.target());
+    if (websocket::is_upgrade(request)) {
+      if (target.starts_with("/ws/refuse/")) {
+        http::response<http::string_body> response{static_cast<http::status>(std::stoi(target.substr(11))),
+                                                   kHttpVersion};
+        if (response.result_int() == 423) response.set("lk", "3725");
+        response.body() = "refused";
+        response.prepare_payload();
+        (void)co_await http::async_write(stream, response, kNoThrow);
+        connection->Close();
+        co_return;
+      }
+      if (target == "/ws/junk") {
+        (void)co_await asio::async_write(stream, asio::buffer(kJunk), kNoThrow);
+        connection->Close();
+        co_return;
+      }
+      if (target != "/ws/echo") {
+        connection->Close();
+        co_return;
+      }
+      co_await Upgrade(self, connection, std::move(request));
+      co_return;
+    }
+    if (target == "/hang") {
+      char byte = 0;
+      (void)co_await stream.async_read_some(asio::buffer(&byte, 1), kNoThrow);
+      co_return;
+    }
+    if (target == "/junk") {
+      (void)co_await asio::async_write(stream, asio::buffer(kJunk), kNoThrow);
+      connection->Close();
+      co_return;
+    }
+    if (target == "/hangup") {
+      connection->Close();
+      co_return;
+    }
+    if (target == "/stream") {
+      std::string head = fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", kStreamBytes);
+      auto [head_error, head_bytes] = co_await asio::async_write(stream, asio::buffer(head), kNoThrow);
+      if (head_error) co_return;
+      for (std::size_t piece = 0; piece < kStreamPieces; ++piece) {
+        std::string data = StreamPiece(piece);
+        auto [piece_error, piece_bytes] = co_await asio::async_write(stream, asio::buffer(data), kNoThrow);
+        if (piece_error) co_return;
+      }
+      continue;
+    }
+    http::response<http::string_body> response{http::status::ok, kHttpVersion};
+    if (auto reply = self->replies.find(target); reply != self->replies.end()) {
+      response.result(reply->second.first);
+      response.body() = reply->second.second;
+    } else if (target == "/echo") {
+      response.set("X-Method", request.method_string());
+      response.body() = request.body();
+    } else if (target == "/status/555") {
+      response.result(555);
+      response.body() = "update required";
+    } else if (target == "/redirect") {
+      response.result(http::status::found);
+      response.set(http::field::location, "/echo");
+    } else {
+      response.result(http::status::not_found);
+    }
+    response.prepare_payload();
+    auto [write_error, written] = co_await http::async_write(stream, response, kNoThrow);
+    if (write_error) co_return;
+  }
+}
+
+template <class Stream>
+boost::asio::awaitable<void> LoopbackServer::Impl::Upgrade(std::shared_ptr<Impl> self, ConnectionPtr<Stream> connection,
+                                                           loopback_detail::Request request) {
+  using namespace loopback_detail;
+  connection->socket.emplace(std::move(*connection->raw));
+  connection->raw.reset();
+  auto& socket = *connection->socket;
+  socket.set_option(
+      websocket::stream_base::decorator([](websocket::response_type& response) { response.set("tms", "12345"); }));
+  auto [accept_error] = co_await socket.async_accept(request, kNoThrow);
+  if (accept_error) co_return;
+  co_await Echo(std::move(self), std::move(connection));
+}
+
+template <class Stream>
+boost::asio::awaitable<void> LoopbackServer::Impl::Echo(std::shared_ptr<Impl> self, ConnectionPtr<Stream> connection) {
+  using namespace loopback_detail;
+  auto& socket = *connection->socket;
+  for (;;) {
+    beast::flat_buffer frame;
+    auto [read_error, read_bytes] = co_await socket.async_read(frame, kNoThrow);
+    if (read_error || self->stopped) co_return;
+    std::string text = beast::buffers_to_string(frame.data());
+    if (socket.got_text() && text == "junk") {
+      (void)co_await asio::async_write(socket.next_layer(), asio::buffer(kJunk), kNoThrow);
+      continue;
+    }
+    if (socket.got_text() && text == "drop") {
+      connection->Close();
+      co_return;
+    }
+    if (socket.got_text() && text.starts_with("close ")) {
+      websocket::close_reason reason;
+      reason.code = static_cast<uint16_t>(std::stoi(text.substr(6)));
+      auto space = text.find(' ', 6);
+      if (space != std::string::npos) reason.reason = text.substr(space + 1);
+      (void)co_await socket.async_close(reason, kNoThrow);
+      co_return;
+    }
+    socket.text(socket.got_text());
+    auto [write_error, written] = co_await socket.async_write(frame.data(), kNoThrow);
+    if (write_error) co_return;
+  }
+}
+
+}  // namespace brevink::net_test
