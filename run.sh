@@ -6,7 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$root/scripts/setup.sh"
 cmake --preset release -S "$root" >/dev/null
-cmake --build "$root/build/release" --target brevink-client -- -j"$(nproc)" >/dev/null
+cmake --build "$root/build/release" --target brevink-client brevink-sample-server sample_release -- -j"$(nproc)" >/dev/null
 
 for argument in "$@"; do
   case "$argument" in
