@@ -9,7 +9,6 @@
 
 #include "game/hotfix/asset_reference.hpp"
 #include "game/items/item_types.hpp"
-#include "game/tables/units/unit_table.hpp"
 #include "game/ui/dialogs/contract_types.hpp"
 #include "platform/base/delegate.hpp"
 #include "platform/base/ref.hpp"
@@ -24,6 +23,7 @@ class ItemBase;
 class ItemSlot;
 class Label;
 class RedPoint;
+struct SkinData;
 class Texture;
 class TextureWidget;
 class UnitControl;
@@ -145,7 +145,7 @@ class DressItem : public Component {
   void SetSelected(bool selected);
   void RefreshSelected();
   void OnClicked();
-  int32_t GetDressId() const { return _skin ? _skin->id : 0; }
+  int32_t GetDressId() const;
   static std::string GetRedPointPath(int32_t skin_id) { return "skin/" + std::to_string(skin_id); }
   static std::string GetUnitSkinRedPointKey(int32_t unit_id, int32_t skin_id) {
     return "skin_red_point_" + std::to_string(unit_id) + "_" + std::to_string(skin_id);
