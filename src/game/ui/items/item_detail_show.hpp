@@ -83,11 +83,17 @@ class ItemDetailShow : public Component {
   Handle<GameObject> _goto_dock_btn;
 
  private:
+  /// The hero who wears the item, with the two slots it fills there (-1 when unworn).
+  static Handle<UnitControl> Wearer(const Ref<ItemBase>& item, int32_t& slot_0, int32_t& slot_1);
+  /// Whether the detail view offers to use the material: a talisman, or a consumable that does something.
+  static bool CheckCanUseMaterial(const Ref<ItemBase>& material);
   void ShowSaleGroup();
   void HideActions();
   void ShowNothing();
   void ShowMaterial();
   void ShowMagicTool();
+  /// The material's property text, or a readable heart-method book's, in the material colour.
+  std::string PropertyText() const;
   std::string MaterialText() const;
   std::string HeartMethodText() const;
 };
