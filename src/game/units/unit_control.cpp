@@ -113,3 +113,4 @@ std::string UnitControl::GetObjectName(bool is_player_side) const {
 }  // namespace brevink
 
 BREVINK_TYPE(brevink::UnitControl)
+template const brevink::TypeInfo& brevink::TypeOf<brevink::UnitControl>();

@@ -208,4 +208,8 @@ class UnitControl : public Component, public IUnitBenMingDataSource {
                                  int32_t corresponding_wuxing_damage_enhance_per_xinfa, eDamageType damage_type) const;
 };
 
+// The description carries the factory of a whole unit with its model and state, so it is built once, beside
+// the unit's bodies, rather than in every file that passes a unit around.
+extern template const TypeInfo& TypeOf<UnitControl>();
+
 }  // namespace brevink
