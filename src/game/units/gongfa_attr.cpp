@@ -127,4 +127,6 @@ void GongFaAttr::Describe(Type<GongFaAttr>& type) {
       .Method("GetValueStr", &A::GetValueStr, {"lv", "fahuidu"});
 }
 
+Ref<GongFaAttr> GongFaAttr::Clone() const { return MakeRef<GongFaAttr>(*this); }
+
 }  // namespace brevink

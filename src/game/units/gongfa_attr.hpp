@@ -17,7 +17,7 @@ class Type;
 struct GongFaAttr {
   /// "kind:base", "kind:base+step" or "kind:base-unlock level"; null for anything but two ':' parts.
   static Ref<GongFaAttr> Load(std::string_view text, eGongFaUnlockType unlock_type);
-  Ref<GongFaAttr> Clone() const { return MakeRef<GongFaAttr>(*this); }
+  Ref<GongFaAttr> Clone() const;
 
   int32_t GetValue(int32_t lv) const { return GetAttrValue(_type, _base_v, _add_v, lv); }
   /// base + step × (lv − 1), wrapping like the game's 32-bit sums.

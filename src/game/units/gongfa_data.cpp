@@ -57,4 +57,14 @@ float GongFaData::FaHuiDuToFinalScale(int32_t) { return 1.0f; }
 
 float GongFaData::LingLiLevelToFinalRate(int32_t) { return 1.0f; }
 
+void GongFaData::Describe(Type<GongFaData>& type) {
+  type.Field("_main_type", &GongFaData::_main_type)
+      .Field("_type", &GongFaData::_type)
+      .Field("_lv", &GongFaData::_lv)
+      .Field("_lv_lingli", &GongFaData::_lv_lingli)
+      .Field("_validity", &GongFaData::_validity);
+}
+
+Ref<GongFaData> GongFaData::Clone() const { return MakeRef<GongFaData>(*this); }
+
 }  // namespace brevink

@@ -18,13 +18,7 @@ class ICommonGongFaDataStatic;
 
 struct GongFaData {
   /// What the hot-update side reads and writes by name.
-  static void Describe(Type<GongFaData>& type) {
-    type.Field("_main_type", &GongFaData::_main_type)
-        .Field("_type", &GongFaData::_type)
-        .Field("_lv", &GongFaData::_lv)
-        .Field("_lv_lingli", &GongFaData::_lv_lingli)
-        .Field("_validity", &GongFaData::_validity);
-  }
+  static void Describe(Type<GongFaData>& type);
 
   static constexpr int32_t OneHundredPercentFaHuiDu = 10;
   static constexpr int32_t MaxFaHuiDuByLingGen = 12;
@@ -34,7 +28,7 @@ struct GongFaData {
   /// "x#main^lv^type" with an optional third '#' part that is not read; null for anything else.
   static Ref<GongFaData> Load(std::string_view text);
   /// A member-wise copy; the copy shares the unit's root list.
-  Ref<GongFaData> Clone() const { return MakeRef<GongFaData>(*this); }
+  Ref<GongFaData> Clone() const;
 
   void ClampLingLiLevel();
   /// Sets the raw cost from the technique's row and gives the row (null when there is none).

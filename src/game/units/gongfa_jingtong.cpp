@@ -14,4 +14,8 @@ int32_t GongFaJingTong::GetLvValue(int32_t lv) const {
   return _base_value + ((lv - 1) / kLevelsPerRealm) * _tupo_add + Utils::CalculateUnitLvScore(lv, 1) * _lvup_add;
 }
 
+void GongFaJingTong::Describe(Type<GongFaJingTong>& type) { type.Field("_type", &GongFaJingTong::_type); }
+
+Ref<GongFaJingTong> GongFaJingTong::Clone() const { return MakeRef<GongFaJingTong>(*this); }
+
 }  // namespace brevink

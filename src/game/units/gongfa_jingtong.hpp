@@ -11,8 +11,8 @@
 namespace brevink {
 
 struct GongFaJingTong {
-  static void Describe(Type<GongFaJingTong>& type) { type.Field("_type", &GongFaJingTong::_type); }
-  Ref<GongFaJingTong> Clone() const { return MakeRef<GongFaJingTong>(*this); }
+  static void Describe(Type<GongFaJingTong>& type);
+  Ref<GongFaJingTong> Clone() const;
   /// base + (realms passed) × breakthrough step + level score × step per level.
   int32_t GetLvValue(int32_t lv) const;
 

@@ -50,4 +50,12 @@ Ref<LingGenCollect> LingGenCollect::Clone() const {
   return copy;
 }
 
+void LingGenData::Describe(Type<LingGenData>& type) {
+  type.Field("_type", &LingGenData::_type).Field("_value", &LingGenData::_value);
+}
+
+Ref<LingGenData> LingGenData::Clone() const { return MakeRef<LingGenData>(_type, _value); }
+
+void LingGenCollect::Describe(Type<LingGenCollect>& type) { type.Field("_lg", &LingGenCollect::_lg); }
+
 }  // namespace brevink

@@ -15,13 +15,11 @@ namespace brevink {
 struct LingGenData {
   LingGenData() = default;
   LingGenData(int32_t type, int32_t value) : _type(type), _value(value) {}
-  static void Describe(Type<LingGenData>& type) {
-    type.Field("_type", &LingGenData::_type).Field("_value", &LingGenData::_value);
-  }
+  static void Describe(Type<LingGenData>& type);
 
   /// "type^value"; null unless there are exactly two parts; a part that is no number reads as 0.
   static Ref<LingGenData> Load(std::string_view text);
-  Ref<LingGenData> Clone() const { return MakeRef<LingGenData>(_type, _value); }
+  Ref<LingGenData> Clone() const;
 
   int32_t _type = 0;  // eLingGen
   int32_t _value = 0;
@@ -31,7 +29,7 @@ struct LingGenData {
 using LingGenList = std::vector<Ref<LingGenData>>;
 
 struct LingGenCollect {
-  static void Describe(Type<LingGenCollect>& type) { type.Field("_lg", &LingGenCollect::_lg); }
+  static void Describe(Type<LingGenCollect>& type);
 
   /// "jin-mu-shui-huo-tu": part i is the root of element i + 1. Other than five parts logs and gives
   /// null; a part that is no number logs and is left out.
