@@ -1,7 +1,9 @@
 // Texts of the progression widgets that come from tables and localisation: their formats arrive by
-// download, so a malformed one is logged and shown as it stands rather than stopping the view.
+// download, so a malformed one is logged and shown as it stands rather than stopping the view. Beside them,
+// the small pieces that several of these widgets show: a two-digit clock part and the share of a fill.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,5 +22,11 @@ std::string FormatText(std::string_view format, const A&... args) {
     return std::string(format);
   }
 }
+
+/// A part of a date or clock in two digits.
+inline std::string TwoDigits(int32_t value) { return Format("{0:D2}", value); }
+
+/// A share of a whole for a fill; nothing of a zero whole.
+inline float Share(double part, double whole) { return whole > 0 ? static_cast<float>(part / whole) : 0.0f; }
 
 }  // namespace brevink
