@@ -173,6 +173,10 @@ class SceneDialogReference final : public AssetReference {
 };
 BREVINK_TYPE(SceneDialogReference)
 
+void hotfix_detail::AddSetInstance(ScriptHost& host, std::string_view dialog, void (*set)(ScriptRef object)) {
+  host.Function(std::string(dialog) + ".SetInstance", set, {"object"});
+}
+
 void HotFixDelegateHelper::Register(ScriptHost& host) {
   Converter<Action>(host, "Action");
   Converter<OnUnitHeadClicked>(host, "OnUnitHeadClicked");
