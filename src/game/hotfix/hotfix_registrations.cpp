@@ -28,17 +28,24 @@ struct ConvertedAs<std::function<R(A...)>> {
   using type = Delegate<R(A...)>;
 };
 
+/// Whether scripts can write `name` as a function's name.
+bool PlainName(std::string_view name) {
+  return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; });
+}
+
+void KeepConverterName(std::string name) {
+  auto& names = ConverterNames();
+  if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+}
+
 /// A callback type that a script function converts to: its codec's conversion must exist. A name that
 /// scripts can write is also the script function that marks a function as this type (`OnGetItemList(f)`),
 /// which chooses among overloads that differ only in their callback.
 template <class Callback>
 void Converter(ScriptHost& host, std::string name) {
-  [[maybe_unused]] constexpr auto pull = &FieldCodec<Callback>::Pull;
-  const bool plain_name =
-      std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; });
-  if (plain_name) host.Converter<typename ConvertedAs<Callback>::type>(name);
-  auto& names = ConverterNames();
-  if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+  static_assert(ScriptPullable<Callback>, "a script function converts to the callback type");
+  if (PlainName(name)) host.Converter<typename ConvertedAs<Callback>::type>(name);
+  KeepConverterName(std::move(name));
 }
 
 /// The parsing hooks implemented by a script object.
@@ -165,6 +172,10 @@ class SceneDialogReference final : public AssetReference {
   static void Describe(Type<SceneDialogReference>& type) { type.Base<AssetReference>(); }
 };
 BREVINK_TYPE(SceneDialogReference)
+
+void hotfix_detail::AddSetInstance(ScriptHost& host, std::string_view dialog, void (*set)(ScriptRef object)) {
+  host.Function(std::string(dialog) + ".SetInstance", set, {"object"});
+}
 
 void HotFixDelegateHelper::Register(ScriptHost& host) {
   Converter<Action>(host, "Action");

@@ -134,17 +134,21 @@ class GuardedForwarder {
   LuaForwarder _forwarder;
 };
 
+/// Registers the dialog class D as implemented by the script object `object`.
+template <class D>
+void SetScriptInstance(ScriptRef object) {
+  using Forwarding = typename DialogTraits<D>::template Forwarding<GuardedForwarder>;
+  D::SetInstance(Ref<D>(std::shared_ptr<D>(new Forwarding(GuardedForwarder(LuaForwarder(std::move(object)))))));
+}
+
+/// "<dialog>.SetInstance(object)", which registers a script object through `set`; one binding for
+/// every dialog, since only `set` differs.
+void AddSetInstance(ScriptHost& host, std::string_view dialog, void (*set)(ScriptRef object));
+
 /// The dialog class D implemented by a script object.
 template <class D>
 void Adaptor(ScriptHost& host) {
-  const std::string path = std::string(DialogTraits<D>::DialogName()) + ".SetInstance";
-  host.Function(
-      path,
-      [](ScriptRef object) {
-        using Forwarding = typename DialogTraits<D>::template Forwarding<GuardedForwarder>;
-        D::SetInstance(Ref<D>(std::make_shared<Forwarding>(GuardedForwarder(LuaForwarder(std::move(object))))));
-      },
-      {"object"});
+  AddSetInstance(host, DialogTraits<D>::DialogName(), &SetScriptInstance<D>);
 }
 
 /// "<Dialog>.SetInstance(object)" for each dialog of a topic.

@@ -229,6 +229,18 @@ void ScriptHost::Overloaded(std::string_view path, ScriptOverloads overloads) {
   SetGlobalFromTop(path);
 }
 
+void ScriptHost::AddConverter(const std::string& name, const std::type_info& type) {
+  NameScriptCallback(type, name);
+  Stack().PushCallable(
+      [&type](ScriptStack& stack) {
+        ScriptRef function = stack.ToCallback(1, type, "function");
+        stack.PushCallback(std::move(function), type);
+        return 1;
+      },
+      name);
+  SetGlobalFromTop(name);
+}
+
 void ScriptHost::SetGlobalFromTop(std::string_view path) {
   lua_State* state = _core->current;
   const int value = lua_gettop(state);

@@ -82,6 +82,8 @@ class ScriptHost {
   ScriptDebugService& Debugger() { return *_debugger; }
 
  private:
+  /// The converter of Converter<D>, for the callback type `type`.
+  void AddConverter(const std::string& name, const std::type_info& type);
   /// Pops the value on top into `path`, making the tables on the way.
   void SetGlobalFromTop(std::string_view path);
   void RegisterWaits();
@@ -106,26 +108,10 @@ void ScriptHost::Function(std::string_view path, F call, std::vector<std::string
   SetGlobalFromTop(path);
 }
 
-/// What a converter gives the script: the callback, marked with its type; `OnActionOver(nil)` marks
-/// no callback, which still chooses the overload that takes that type.
-template <class D>
-struct ConvertedCallback {
-  D callback;
-};
-
-template <class D>
-struct FieldCodec<ConvertedCallback<D>> {
-  static void Push(ScriptStack& stack, const ConvertedCallback<D>& value) {
-    auto kept = std::make_shared<D>(value.callback);
-    D* object = kept.get();
-    stack.PushShared(std::move(kept), TypeOf<D>(), object);
-  }
-};
-
 template <class D>
 void ScriptHost::Converter(const std::string& name) {
-  NameScriptCallback(typeid(D), name);
-  Function(name, [](D callback) { return ConvertedCallback<D>{std::move(callback)}; }, {"function"});
+  static_assert(ScriptPullable<D>, "a converter makes a callback type that scripts can pass");
+  AddConverter(name, typeid(D));
 }
 
 template <class T>

@@ -60,6 +60,25 @@ CallbackNames& TheCallbackNames() {
   return names;
 }
 
+/// What scripts hold for a function marked as a callback type: an object of that type, known by a
+/// description of its own, that carries the function. One description per type, kept for good.
+struct CallbackTypes {
+  std::mutex lock;
+  std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> types;
+};
+
+const TypeInfo& CallbackType(const std::type_info& type) {
+  static CallbackTypes registry;
+  const std::lock_guard hold(registry.lock);
+  std::unique_ptr<TypeInfo>& info = registry.types[type];
+  if (!info) {
+    info = std::make_unique<TypeInfo>();
+    info->name = DemangledName(type);
+    info->cpp_type = type;
+  }
+  return *info;
+}
+
 /// The converter's name of a callback type; empty for other types.
 std::string FindCallbackName(std::type_index type) {
   CallbackNames& registry = TheCallbackNames();
@@ -309,6 +328,17 @@ void NameScriptCallback(std::type_index type, std::string name) {
 
 namespace detail {
 
+std::string FormatScriptSignature(std::string_view name, const std::vector<std::string>& parameters,
+                                  std::initializer_list<std::string (*)()> kinds) {
+  std::string text = std::string(name) + "(";
+  std::size_t index = 0;
+  for (auto kind : kinds) {
+    text += (index == 0 ? "" : ", ") + ParameterName(parameters, index) + ": " + kind();
+    ++index;
+  }
+  return text + ")";
+}
+
 std::size_t ChooseOverload(ScriptStack& stack, int first, std::size_t count,
                            const std::function<bool(std::size_t, bool)>& accepts,
                            const std::function<std::string(std::size_t)>& signature) {
@@ -333,14 +363,20 @@ std::size_t ChooseOverload(ScriptStack& stack, int first, std::size_t count,
                       (fitting.empty() ? "" : "; wrap a function in its callback type to choose"));
 }
 
+std::function<int(ScriptStack&)> BindingFunction(std::unique_ptr<ScriptBinding> binding) {
+  return [binding = std::shared_ptr<ScriptBinding>(std::move(binding))](ScriptStack& stack) {
+    return binding->Call(stack);
+  };
+}
+
 }  // namespace detail
 
 std::function<int(ScriptStack&)> ScriptOverloads::Callable() && {
-  return [candidates = std::move(_candidates)](ScriptStack& stack) {
+  return [name = std::move(_name), candidates = std::move(_candidates)](ScriptStack& stack) {
     const std::size_t chosen = detail::ChooseOverload(
         stack, 1, candidates.size(),
-        [&](std::size_t index, bool exact) { return candidates[index].accepts(stack, exact); },
-        [&](std::size_t index) { return candidates[index].signature(); });
+        [&](std::size_t index, bool exact) { return candidates[index].accepts(stack, 1, exact); },
+        [&](std::size_t index) { return candidates[index].signature(name, candidates[index].parameters); });
     return candidates[chosen].call(stack);
   };
 }
@@ -423,6 +459,12 @@ void ScriptStack::PushShared(std::shared_ptr<void> keep, const TypeInfo& type, v
   luaL_setmetatable(_state, kObjectMeta);
 }
 
+void ScriptStack::PushCallback(ScriptRef function, const std::type_info& type) {
+  auto kept = std::make_shared<ScriptRef>(std::move(function));
+  ScriptRef* object = kept.get();
+  PushShared(std::move(kept), CallbackType(type), object);
+}
+
 void ScriptStack::PushCallable(std::function<int(ScriptStack&)> call, std::string name) {
   auto* box = static_cast<CallableBox*>(lua_newuserdatauv(_state, sizeof(CallableBox), 0));
   new (box) CallableBox{std::move(call), std::move(name)};
@@ -463,15 +505,17 @@ std::string_view ScriptStack::ToView(int index, std::string_view name) const {
   return {text, size};
 }
 
-void* ScriptStack::ToCallback(int index, std::type_index type, std::string_view name,
-                              std::shared_ptr<void>* keep) const {
+ScriptRef ScriptStack::ToCallback(int index, std::type_index type, std::string_view name) const {
+  const eScriptType kind = TypeAt(index);
+  if (kind == eScriptType::Nil) return {};
+  if (kind == eScriptType::Function) return ToRef(index);
+  if (kind != eScriptType::Object) Expected(index, name, "function");
   ObjectBox* box = ObjectAt(_state, index);
   if (!box || box->entity || box->type->cpp_type != type) {
     const std::string wanted = ScriptCallbackName(type);
     Expected(index, name, wanted == "function" ? wanted : wanted + " or a function");
   }
-  *keep = box->keep;
-  return box->object;
+  return *static_cast<const ScriptRef*>(box->object);
 }
 
 void* ScriptStack::ToObject(int index, const TypeInfo& wanted, std::string_view name, Handle<Entity>* handle,

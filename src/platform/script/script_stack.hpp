@@ -7,12 +7,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -90,6 +92,8 @@ class ScriptStack {
   void PushEntity(const Handle<Entity>& handle, const TypeInfo& type, void* object);
   /// A shared record, kept alive by the script while it holds it.
   void PushShared(std::shared_ptr<void> keep, const TypeInfo& type, void* object);
+  /// `function` (a script function, or empty for none) marked as a callback of C++ type `type`.
+  void PushCallback(ScriptRef function, const std::type_info& type);
   /// A C++ callable; it reads its arguments from position 1 and answers how many results it pushed.
   void PushCallable(std::function<int(ScriptStack&)> call, std::string name);
 
@@ -100,9 +104,10 @@ class ScriptStack {
   std::string ToString(int index, std::string_view name) const;
   /// The script's own text, valid while the value stays on the stack (an argument: for the call).
   std::string_view ToView(int index, std::string_view name) const;
-  /// The callback of C++ type `type` that a converter made (`OnGetItemList(f)`); ArgumentError for
-  /// any other value, a callback made for another type among them.
-  void* ToCallback(int index, std::type_index type, std::string_view name, std::shared_ptr<void>* keep) const;
+  /// The script function that a callback of C++ type `type` takes: a function, or one that the type's
+  /// converter marked (`OnGetItemList(f)`); empty for nil, also marked. ArgumentError for any other
+  /// value, a function marked as another callback type among them.
+  ScriptRef ToCallback(int index, std::type_index type, std::string_view name) const;
   /// The object at `index` as an instance of `wanted`; null for nil. Raises ArgumentError for another
   /// kind, NullReferenceError for a destroyed object. `handle` or `keep` receive what holds it.
   void* ToObject(int index, const TypeInfo& wanted, std::string_view name, Handle<Entity>* handle,
@@ -253,11 +258,38 @@ struct CallableTraits<R (C::*)(A...) const> : CallableTraits<R (*)(A...)> {};
 template <class C, class R, class... A>
 struct CallableTraits<R (C::*)(A...)> : CallableTraits<R (*)(A...)> {};
 
+/// A C++ callable as scripts call it: reads the arguments, calls, pushes the result. Only Call and the
+/// callable's own copy differ from one callable to the next; what holds and reaches it (the
+/// std::function that a script function keeps) is compiled once, in script_stack.cpp.
+class ScriptBinding {
+ public:
+  explicit ScriptBinding(std::vector<std::string> names) : _names(std::move(names)) {}
+  virtual ~ScriptBinding() = default;
+  ScriptBinding(const ScriptBinding&) = delete;
+  ScriptBinding& operator=(const ScriptBinding&) = delete;
+  virtual int Call(ScriptStack& stack) = 0;
+
+ protected:
+  std::vector<std::string> _names;  // of the parameters, for errors
+};
+
+template <class F, class R, class... A>
+class CallableBinding final : public ScriptBinding {
+ public:
+  CallableBinding(F call, std::vector<std::string> names) : ScriptBinding(std::move(names)), _call(std::move(call)) {}
+  int Call(ScriptStack& stack) override { return InvokeFromStack<R, A...>(stack, 1, _names, _call); }
+
+ private:
+  F _call;
+};
+
+/// The script function that runs `binding`.
+std::function<int(ScriptStack&)> BindingFunction(std::unique_ptr<ScriptBinding> binding);
+
 template <class F, class R, class... A>
 std::function<int(ScriptStack&)> StackCallable(F call, std::vector<std::string> names, std::tuple<A...>*) {
-  return [call = std::move(call), names = std::move(names)](ScriptStack& stack) mutable {
-    return InvokeFromStack<R, A...>(stack, 1, names, call);
-  };
+  return BindingFunction(
+      std::unique_ptr<ScriptBinding>(new CallableBinding<F, R, A...>(std::move(call), std::move(names))));
 }
 
 }  // namespace detail
@@ -300,35 +332,27 @@ struct ScriptKind<Delegate<R(A...)>> {
 
 namespace detail {
 
-/// "name(asset_id: integer, callback: OnActionOver)", for messages about a choice among overloads.
+/// "name(asset_id: integer, callback: OnActionOver)" from the parameters' names and the functions that
+/// name their kinds.
+std::string FormatScriptSignature(std::string_view name, const std::vector<std::string>& parameters,
+                                  std::initializer_list<std::string (*)()> kinds);
+
+/// The signature of a callable with parameters A, for messages about a choice among overloads.
 template <class... A>
 std::string ScriptSignature(std::string_view name, const std::vector<std::string>& parameters) {
-  std::string text = std::string(name) + "(";
-  std::size_t index = 0;
-  ((text += (index == 0 ? "" : ", ") + ParameterName(parameters, index) + ": " + ScriptKind<ScriptArgument<A>>::Name(),
-    ++index),
-   ...);
-  return text + ")";
+  return FormatScriptSignature(name, parameters, {&ScriptKind<ScriptArgument<A>>::Name...});
 }
 
-/// The same, made when a message needs it: callback kinds are named by converters registered later.
+/// ScriptSignature and ArgumentsConvert for the parameters of a callable's argument tuple.
+template <class Arguments>
+struct ScriptParameters;
 template <class... A>
-std::function<std::string()> LazySignature(std::string_view name, std::vector<std::string> parameters) {
-  return [name = std::string(name), parameters = std::move(parameters)] {
+struct ScriptParameters<std::tuple<A...>> {
+  static std::string Signature(std::string_view name, const std::vector<std::string>& parameters) {
     return ScriptSignature<A...>(name, parameters);
-  };
-}
-
-template <class... A>
-std::function<std::string()> LazySignatureOf(std::string_view name, std::vector<std::string> parameters,
-                                             std::tuple<A...>*) {
-  return LazySignature<A...>(name, std::move(parameters));
-}
-
-template <class... A>
-bool ArgumentsConvertOf(ScriptStack& stack, int first, bool exact, std::tuple<A...>*) {
-  return ArgumentsConvert<A...>(stack, first, exact);
-}
+  }
+  static bool Convert(ScriptStack& stack, int first, bool exact) { return ArgumentsConvert<A...>(stack, first, exact); }
+};
 
 /// The one of `count` candidates whose `accepts` (index, exact) holds for the arguments from `first`
 /// on: the one that takes exactly as many arguments, else the one that takes them with the missing
@@ -348,14 +372,10 @@ class ScriptOverloads {
 
   template <class F>
   ScriptOverloads& Add(F call, std::vector<std::string> names = {}) {
-    using Arguments = typename detail::CallableTraits<std::decay_t<F>>::Arguments;
-    Candidate candidate;
-    candidate.signature = detail::LazySignatureOf(_name, names, static_cast<Arguments*>(nullptr));
-    candidate.accepts = [](ScriptStack& stack, bool exact) {
-      return detail::ArgumentsConvertOf(stack, 1, exact, static_cast<Arguments*>(nullptr));
-    };
-    candidate.call = ScriptCallable(std::move(call), std::move(names));
-    _candidates.push_back(std::move(candidate));
+    using Parameters = detail::ScriptParameters<typename detail::CallableTraits<std::decay_t<F>>::Arguments>;
+    // The signature is made when a message needs it: callback kinds are named by converters registered later.
+    _candidates.push_back(Candidate{names, &Parameters::Signature, &Parameters::Convert,
+                                    ScriptCallable(std::move(call), std::move(names))});
     return *this;
   }
 
@@ -364,8 +384,9 @@ class ScriptOverloads {
 
  private:
   struct Candidate {
-    std::function<std::string()> signature;
-    std::function<bool(ScriptStack&, bool exact)> accepts;
+    std::vector<std::string> parameters;
+    std::string (*signature)(std::string_view name, const std::vector<std::string>& parameters);
+    bool (*accepts)(ScriptStack& stack, int first, bool exact);
     std::function<int(ScriptStack&)> call;
   };
   std::string _name;
@@ -392,15 +413,8 @@ struct FieldCodec<Delegate<R(A...)>> {
     stack.PushCallable(ScriptCallable([value](A... arguments) -> R { return value(arguments...); }), "delegate");
   }
   static Delegate<R(A...)> Pull(ScriptStack& stack, int index, std::string_view name) {
-    const eScriptType kind = stack.TypeAt(index);
-    if (kind == eScriptType::Nil) return {};
-    if (kind == eScriptType::Object) {
-      // A function that its converter made into this callback type.
-      std::shared_ptr<void> keep;
-      return *static_cast<const Delegate<R(A...)>*>(stack.ToCallback(index, typeid(Delegate<R(A...)>), name, &keep));
-    }
-    if (kind != eScriptType::Function) stack.Expected(index, name, "function");
-    ScriptRef function = stack.ToRef(index);
+    ScriptRef function = stack.ToCallback(index, typeid(Delegate<R(A...)>), name);
+    if (!function) return {};
     const void* key = function.Identity();
     return Delegate<R(A...)>::Keyed(
         [function = std::move(function)](A... arguments) -> R {

@@ -267,6 +267,34 @@ TEST_F(ScriptBindingTest, OverloadsAreChosenByTheArguments) {
   EXPECT_FALSE(tuner->_on_level);
 }
 
+TEST_F(ScriptBindingTest, AConverterMarksAFunctionOrNoneAsItsCallbackType) {
+  auto tuner = engine.CreateObject("tuner")->AddComponent<Tuner>();
+  host.SetGlobal("tuner", tuner);
+  host.Converter<Delegate<void(std::string)>>("OnNamed");
+  host.Converter<Delegate<void(int)>>("OnLevel");
+  host.Run("heard = ''\nfunction Heard(name) heard = name end", "setup");
+
+  // Marked twice is still the one function, and equal to the delegate of the plain function.
+  EXPECT_EQ(Value<std::string>(host.Run("return tuner:Tune(2, OnNamed(OnNamed(Heard)))", "twice")), "name 2 then");
+  ASSERT_TRUE(tuner->_on_name);
+  tuner->_on_name("east");
+  EXPECT_EQ(Value<std::string>(host.Global("heard")), "east");
+  ScriptStack stack = host.Stack();
+  const ScriptStackGuard guard(stack);
+  stack.Push(host.Global("Heard"));
+  EXPECT_TRUE(tuner->_on_name == FieldCodec<Delegate<void(std::string)>>::Pull(stack, -1, "plain"));
+
+  // Marked nil chooses the overload and passes no callback.
+  EXPECT_EQ(Value<std::string>(host.Run("return tuner:Tune(3, OnLevel(nil))", "none")), "level 3 then");
+  EXPECT_FALSE(tuner->_on_level);
+
+  const std::string other = ErrorOf("OnNamed(OnLevel(Heard))");
+  EXPECT_NE(other.find("bad argument 'function' (OnNamed or a function expected, got OnLevel)"), std::string::npos)
+      << other;
+  const std::string number = ErrorOf("OnNamed(5)");
+  EXPECT_NE(number.find("bad argument 'function' (function expected, got number)"), std::string::npos) << number;
+}
+
 TEST_F(ScriptBindingTest, FunctionsOfOnePathAreChosenByTheArguments) {
   host.Overloaded("Utils.Size",
                   ScriptOverloads("Utils.Size")
