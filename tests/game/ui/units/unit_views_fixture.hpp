@@ -1,7 +1,7 @@
 // A scene for the unit views: the unit, skin and natal-treasure tables and the character templates,
 // the player data with heroes, shared art, recording dialogs, the stand-in item parser, and a look at
-// the requests that a view queues on the game channel. The scene is built in unit_views_fixture.cpp,
-// once for all the views' tests.
+// the requests that a view queues on the game channel. The scene is compiled once for all the views'
+// tests, its tables apart from the rest.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +46,10 @@ class UnitViewsFixture : public TableFixture {
   Handle<NetworkDataManager> applier;
   Handle<DataControl> data;
   Handle<NetworkBlock> block;
+
+ private:
+  /// The unit, skin and natal-weapon tables and the character templates (unit_views_tables.cpp).
+  void WriteAndLoadTables();
 };
 
 }  // namespace brevink
