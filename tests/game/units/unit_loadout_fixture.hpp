@@ -1,6 +1,6 @@
 // A hero at level 1 on hand-written technique, enemy-skill and natal-weapon tables, with recording
 // equipment, treasure and hero dialogs. The fixture is compiled once for the tests of what a unit
-// wears and knows and of the skills it loads.
+// wears and knows and of the skills it loads, its tables apart from the rest.
 #pragma once
 
 #include <string>
@@ -26,6 +26,10 @@ class UnitLoadoutTest : public TableFixture {
   static Ref<GongFaData> Technique(std::string_view text);
 
   Handle<UnitControl> unit;
+
+ private:
+  /// The natal-weapon, technique, enemy-skill and character tables (unit_loadout_tables.cpp).
+  void WriteAndLoadTables();
 };
 
 }  // namespace brevink
