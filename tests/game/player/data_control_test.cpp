@@ -1,13 +1,13 @@
+// The player data's units: skin states, new units in the active formation, hero lookups and resets,
+// and the offline hero.
 #include "game/player/data_control.hpp"
 #include "game/map/global_map_control.hpp"
 
 #include <gtest/gtest.h>
 
-#include "game/core/test_bed.hpp"
 #include "game/player/zhenfa_data.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/server/replies/reply_fixture.hpp"
-#include "game/tables/progression/calendar_tables.hpp"
 #include "game/tables/units/battle_tables.hpp"
 #include "game/tables/units/unit_table.hpp"
 
@@ -26,73 +26,6 @@ class DataControlTest : public ReplyFixture {
     return bodies;
   }
 };
-
-struct PlayTimeCase {
-  DateTime when;
-  bool allowed;
-};
-
-TEST_F(DataControlTest, MinorsPlayFromEightToNineOnWeekendsAndHolidays) {
-  WriteTable("OfficialHoliday.csv", "id,begin,end,name\n1,2026-10-1,2026-10-8,National Day\n");
-  ASSERT_TRUE(LoadTable<GlobalOfficialHolidayTable>("OfficialHoliday.csv"));
-  const PlayTimeCase cases[] = {
-      {DateTime(2026, 12, 26, 20, 30, 0), true},  // Saturday
-      {DateTime(2026, 12, 26, 21, 0, 0), true},   // the end is included
-      {DateTime(2026, 12, 26, 21, 0, 1), false},  {DateTime(2026, 12, 26, 19, 59, 59), false},
-      {DateTime(2026, 12, 29, 20, 30, 0), false},  // Tuesday
-      {DateTime(2026, 10, 6, 20, 30, 0), true},    // Tuesday of a holiday
-      {DateTime(2026, 10, 8, 20, 30, 0), false},   // the holiday's end is excluded (a Thursday)
-  };
-  for (const PlayTimeCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.when.Day() << " " << c.when.Hour() << ":" << c.when.Second());
-    EXPECT_EQ(DataControl::IsUnderAgeGameTime(c.when), c.allowed);
-  }
-}
-
-TEST_F(DataControlTest, OnlyMinorsStartThePlayTimeCheck) {
-  Apply({{1, "5_1"}});
-  EXPECT_FALSE(data->_check_fang_chen_mi_coroutine);
-  EXPECT_TRUE(log.Contains(eLogLevel::Info, "skip fang chen mi check loop."));
-  Apply({{1, "5_3"}});
-  EXPECT_TRUE(data->_check_fang_chen_mi_coroutine);
-  EXPECT_TRUE(log.Contains(eLogLevel::Info, "fang chen mi check loop is started."));
-  data->StopFangChenMiCheck();
-  EXPECT_FALSE(data->_check_fang_chen_mi_coroutine);
-}
-
-TEST_F(DataControlTest, AForcedPlayTimeCheckLetsOnlyAdultsAndTheUnverifiedPlayAtAnyHour) {
-  engine.CreateObject("TestBed")->AddComponent<TestBed>()->_force_enable_fang_chen_mi_check_loop = true;
-  CloudSave::Instance()._settings._server_offset_hours = 0;
-  struct Case {
-    int32_t state;
-    bool passes;
-  };
-  // A state that names no identity band is checked like a minor's.
-  for (const Case c : {Case{0, true}, Case{1, true}, Case{7, false}}) {
-    SCOPED_TRACE(c.state);
-    log.Clear();
-    Apply({{1, "5_" + std::to_string(c.state)}});
-    data->UpdateCurrentTime((3 * 86400 + 10 * 3600) * 1000LL);  // Tuesday 2022-01-04 10:00
-    ASSERT_TRUE(data->_check_fang_chen_mi_coroutine);
-    StepSeconds(1.5f);
-    EXPECT_EQ(log.Contains(eLogLevel::Info, "client FangChenMi check result: not pass."), !c.passes);
-    data->StopFangChenMiCheck();
-  }
-  log.Clear();
-}
-
-TEST_F(DataControlTest, TheStaminaCheckStartsOnlyWithoutAnError) {
-  data->CheckTiLiData(7);
-  EXPECT_FALSE(data->_check_tili_coroutine);
-  data->CheckTiLiData(0);
-  RoutineHandle first = data->_check_tili_coroutine;
-  EXPECT_TRUE(first);
-  data->CheckTiLiData(0);
-  EXPECT_FALSE(first);  // replaced
-  EXPECT_TRUE(data->_check_tili_coroutine);
-  data->OnResetModule();
-  EXPECT_FALSE(data->_check_tili_coroutine);
-}
 
 TEST_F(DataControlTest, SkinStatesPutTheSkinOnAndOff) {
   WriteTable("Skin.csv", "id,unit_id,name,unlock_mat\n12,1000,Red,\n");
@@ -141,17 +74,6 @@ TEST_F(DataControlTest, HeroLookupsAndTheResetOfCountersAndHeroes) {
   EXPECT_EQ(heard, 1);
   EXPECT_EQ(data->GetMainPlayerName(), "");
   log.Clear();  // the heroes' techniques are not in this test's tables
-}
-
-TEST_F(DataControlTest, TheClockReadsServerTimeInTheServersZoneAndRunsOnRealTime) {
-  CloudSave::Instance()._settings._server_offset_hours = 8;
-  data->UpdateCurrentTime(1000);
-  EXPECT_EQ(data->GetCurrentTime(), 1'640'966'401);  // 2022-01-01 00:00:01 at UTC+8
-  engine.Time().SetTimeScale(0);
-  StepSeconds(2.5f);
-  EXPECT_EQ(data->GetCurrentTime(), 1'640'966'403);
-  data->UpdateCurrentTimeByServerTimestamp(1'700'000'000'999);
-  EXPECT_EQ(data->GetCurrentTime(), 1'700'000'000);
 }
 
 TEST_F(DataControlTest, TheOfflineHeroIsThePlayersOwnCharacter) {

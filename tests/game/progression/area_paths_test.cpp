@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "game/player/data_control.hpp"
 #include "game/progression/time_reward_manager.hpp"
+#include "game/server/cloud_save.hpp"
 #include "game/tables/items/area_tables.hpp"
 #include "game/ui/progression/progression_fixture.hpp"
+#include "support/recording_dialog.hpp"
 
 namespace brevink {
 namespace {

@@ -8,6 +8,7 @@
 #include "game/battle/states/battle_map_state.hpp"
 #include "game/core/my_player_prefs.hpp"
 #include "game/items/mat.hpp"
+#include "game/player/data_control.hpp"
 #include "game/progression/fulu_items.hpp"
 #include "game/progression/fulu_manager.hpp"
 #include "game/tables/items/fulu_tables.hpp"

@@ -15,22 +15,12 @@ namespace brevink {
 
 class TableFixture : public EngineFixture {
  protected:
-  TableFixture() {
-    engine.App().SetFolders(folder.Path() / "content", folder.Path() / "user");
-    engine.App().SetEditor(true);
-    resources = engine.CreateObject("resources")->AddComponent<ResourceManager>();
-    manager = engine.CreateObject("tables")->AddComponent<GlobalTableManager>();
-  }
+  TableFixture();
 
-  void WriteTable(std::string_view name, std::string_view contents) {
-    folder.Write("content/GlobalTables/" + std::string(name), contents);
-  }
+  void WriteTable(std::string_view name, std::string_view contents);
 
   /// Runs `routine` on the table manager until it ends; false when it did not within the frames.
-  bool Run(Routine routine, int max_frames = 1000) {
-    RoutineHandle handle = manager->StartRoutine(std::move(routine));
-    return StepUntil([&] { return !handle.Running(); }, max_frames);
-  }
+  bool Run(Routine routine, int max_frames = 1000);
 
   /// Loads table T from `file` with its row type's parser.
   template <class T>
@@ -41,15 +31,7 @@ class TableFixture : public EngineFixture {
   /// Loads the sample world's tables through the real load order; no table may fail to parse or
   /// throw once loaded. The log is cleared after: tables whose files other parts of the sample provide
   /// may be missing. Call it inside ASSERT_NO_FATAL_FAILURE.
-  void LoadSampleTables() {
-    engine.App().SetFolders(std::filesystem::path(BREVINK_SOURCE_DIR) / "sample/content", folder.Path() / "user");
-    ASSERT_TRUE(Run(manager->Load(), 5000));
-    for (const LogEntry& entry : log.Entries()) {
-      EXPECT_EQ(entry.text.find("file parse error"), std::string::npos) << entry.text;
-      EXPECT_EQ(entry.text.find("OnLoaded throw error"), std::string::npos) << entry.text;
-    }
-    log.Clear();
-  }
+  void LoadSampleTables();
 
   TempFolder folder;
   Handle<ResourceManager> resources;

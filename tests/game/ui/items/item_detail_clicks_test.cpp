@@ -8,12 +8,14 @@
 
 #include "game/items/faqi.hpp"
 #include "game/items/mat.hpp"
+#include "game/player/data_control.hpp"
 #include "game/progression/fulu_manager.hpp"
 #include "game/ui/input_widgets.hpp"
 #include "game/ui/items/item_detail_show.hpp"
 #include "game/ui/progression/progression_fixture.hpp"
 #include "game/units/unit_control.hpp"
 #include "platform/widgets/button.hpp"
+#include "support/recording_dialog.hpp"
 
 namespace brevink {
 namespace {

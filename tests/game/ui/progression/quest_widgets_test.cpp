@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/utils.hpp"
 #include "game/items/mat.hpp"
 #include "game/quests/quest_data.hpp"
 #include "game/tables/quests/quest_header.hpp"

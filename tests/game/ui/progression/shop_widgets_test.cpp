@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/utils.hpp"
 #include "game/items/mat.hpp"
 #include "game/player/account_data.hpp"
 #include "game/tables/items/economy_tables.hpp"

@@ -14,6 +14,7 @@
 #include "game/ui/progression/activity_widgets.hpp"
 #include "platform/widgets/button.hpp"
 #include "progression_fixture.hpp"
+#include "support/recording_dialog.hpp"
 
 namespace brevink {
 namespace {

@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "game/player/data_control.hpp"
 #include "game/ui/units/benming_panel.hpp"
+#include "game/units/unit_control.hpp"
+#include "platform/engine/texture.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
+#include "support/recording_dialog.hpp"
 #include "unit_views_fixture.hpp"
 
 namespace brevink {

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "game/items/mat.hpp"
+#include "game/player/data_control.hpp"
 #include "game/progression/time_reward_manager.hpp"
 #include "game/tables/items/area_tables.hpp"
 #include "game/ui/items/item_widgets.hpp"
 #include "game/ui/units/dress_panel.hpp"
 #include "game/ui/units/unit_choosers.hpp"
+#include "game/units/linggen_data.hpp"
+#include "game/units/unit_control.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"

@@ -4,12 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "game/player/data_control.hpp"
+#include "game/server/network_block.hpp"
 #include "game/tables/units/lingshou_table.hpp"
 #include "game/ui/units/linggen_panel.hpp"
+#include "game/units/linggen_data.hpp"
+#include "game/units/unit_control.hpp"
+#include "platform/engine/texture.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/tweener.hpp"
+#include "support/recording_dialog.hpp"
 #include "unit_views_fixture.hpp"
 
 namespace brevink {

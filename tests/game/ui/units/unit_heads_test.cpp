@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "game/core/global_things.hpp"
+#include "game/player/data_control.hpp"
 #include "game/tables/units/gongfa_table.hpp"
 #include "game/ui/units/unit_attr_views.hpp"
 #include "game/ui/units/unit_heads.hpp"
 #include "game/units/gongfa_jingtong.hpp"
+#include "game/units/unit_control.hpp"
+#include "platform/engine/texture.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"

@@ -1,140 +1,55 @@
 // A scene for the unit views: the unit, skin and natal-treasure tables and the character templates,
 // the player data with heroes, shared art, recording dialogs, the stand-in item parser, and a look at
-// the requests that a view queues on the game channel.
+// the requests that a view queues on the game channel. The scene is compiled once for all the views'
+// tests, its tables apart from the rest.
 #pragma once
 
-#include <boost/json.hpp>
-
+#include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "game/core/global_things.hpp"
-#include "game/core/localization_service.hpp"
-#include "game/core/my_player_prefs.hpp"
-#include "game/core/singleton.hpp"
-#include "game/core/sound_manager.hpp"
-#include "game/core/tip_control.hpp"
-#include "game/core/utils.hpp"
-#include "game/items/item_text_parser.hpp"
-#include "game/player/data_control.hpp"
-#include "game/server/cloud_save.hpp"
-#include "game/server/game_config.hpp"
-#include "game/server/network_block.hpp"
-#include "game/server/replies/network_data_manager.hpp"
 #include "game/tables/table_fixture.hpp"
-#include "game/tables/units/benming_table.hpp"
-#include "game/tables/units/character_table.hpp"
-#include "game/tables/units/unit_table.hpp"
-#include "game/ui/red_point.hpp"
-#include "game/units/unit_control.hpp"
-#include "platform/engine/game_object.hpp"
-#include "platform/engine/resources.hpp"
-#include "platform/widgets/label.hpp"
+#include "platform/engine/handle.hpp"
 #include "support/fill.hpp"
-#include "support/recording_dialog.hpp"
 
 namespace brevink {
 
-/// The shared helpers with a tip layer and a tip template, so that floating tips can be read back.
-constexpr std::string_view kUtils = R"({"name": "Utils", "components": [
-    {"type": "Utils", "_tip_dlg": "tips", "_tip_obj": "tip"}, {"type": "SoundManager", "_start_delay": 0}],
-  "children": [{"name": "Tips", "id": "tips"},
-    {"name": "Tip", "id": "tip", "components": [{"type": "Widget"},
-      {"type": "TipControl", "_tip": "label", "_bg": "bg", "_icon": "icon"}], "children": [
-      {"name": "Label", "id": "label", "components": [{"type": "Label"}]},
-      {"name": "Icon", "id": "icon", "components": [{"type": "TextureWidget"}]},
-      {"name": "Bg", "id": "bg", "components": [{"type": "TextureWidget"}]}]}]})";
+class DataControl;
+class GlobalThings;
+class NetworkBlock;
+class NetworkDataManager;
+class UnitControl;
+class Utils;
 
 class UnitViewsFixture : public TableFixture {
  protected:
-  UnitViewsFixture() {
-    ItemTextParser::Install();
-    InstallAllRecordingDialogs();
-    WriteTable("Unit.csv",
-               "id,name,model,type,village,dynamic_obj,position,rotation,talk,story\n"
-               "1000,Hero,a|5#b|7#c,0,0,0,,,,\n"
-               "1,Spear,s,0,0,0,,,,\n"
-               "2,Staff,t|5#u|bad|7#v,0,0,0,,,,\n"
-               "3,Odd,w|x#y|5#z,0,0,0,,,,\n");
-    WriteTable("Skin.csv", "id,unit_id,name,unlock_mat\n5,1000,Red,\n7,1000,Blue,\n");
-    WriteTable("BenMingAttr.csv", "id,name,effect,is_percent\n");
-    WriteTable("BenMing.csv",
-               "id,name,attr_groups\n0,none,\n"
-               "1000,sword,\"g1^1001:3|g2^1006:2|g3^1003:7|g4^1003:8\"\n"
-               "1001,spear,\"s1^1001:3\"\n");
-    EXPECT_TRUE(LoadTable<GlobalUnit>("Unit.csv"));
-    EXPECT_TRUE(LoadTable<GlobalSkinTable>("Skin.csv"));
-    EXPECT_TRUE(LoadTable<GlobalBenMingAttrTable>("BenMingAttr.csv"));
-    EXPECT_TRUE(LoadTable<GlobalBenMingTable>("BenMing.csv"));
-    EXPECT_TRUE(Run(GlobalCharacterTable::Instance().Load()));
-    GameConfig::SetInstance(MakeRef<GameConfig>());
-    BuildObjects(engine, boost::json::parse(kUtils), "utils", false);
-    utils = Utils::Instance();
-    things = engine.CreateObject("GlobalThings")->AddComponent<GlobalThings>();
-    engine.Service<SingleInstances>().Cache(things);
-    for (int i = 0; i < 8; ++i) things->_wuxing_icons.push_back(MakeRef<Texture>());
-    for (int i = 0; i < 9; ++i) things->_equip_type_texes.push_back(MakeRef<Texture>());
-    Handle<GameObject> managers = engine.CreateObject("managers");
-    data = managers->AddComponent<DataControl>();
-    applier = managers->AddComponent<NetworkDataManager>();
-    managers->AddComponent<RedPointManager>();
-    MyPlayerPrefs::SetUid(1);
-    block = AddFilled<NetworkBlock>(*engine.CreateObject("NetworkBlock"));
-    StepFrames(1);
-    DialogRecorder::Current().Clear();
-    CloudSave::Instance()._sending_queue.clear();
-  }
-  ~UnitViewsFixture() override {
-    DataParse::SetInstance(nullptr);
-    MyPlayerPrefs::ClearUid();
-  }
+  UnitViewsFixture();
+  ~UnitViewsFixture() override;
 
   /// A hero of the player with the character template `id`, at `level`.
-  Handle<UnitControl> AddHero(int32_t id, int32_t level = 1) {
-    Handle<UnitControl> hero = engine.CreateObject("hero" + std::to_string(id))->AddComponent<UnitControl>();
-    hero->_data->_id = id;
-    hero->_data->_level = level;
-    data->GetHeros().push_back(hero);
-    return hero;
-  }
+  Handle<UnitControl> AddHero(int32_t id, int32_t level = 1);
 
   /// The requests queued since the fixture was made, as "Name body".
-  std::vector<std::string> Sent() const {
-    std::vector<std::string> texts;
-    for (const auto& message : CloudSave::Instance()._sending_queue) {
-      texts.push_back(message->Name() + " " + boost::json::serialize(message->_body));
-    }
-    return texts;
-  }
+  std::vector<std::string> Sent() const;
 
   /// Answers the last queued request with `error_code`, as the reply applier does.
-  void AnswerLast(int32_t error_code) {
-    const auto& queue = CloudSave::Instance()._sending_queue;
-    ASSERT_FALSE(queue.empty());
-    applier->InvokeActionOver(queue.back()->SessionId(), error_code);
-  }
+  void AnswerLast(int32_t error_code);
 
   /// Localised texts for this test, as "key,text" lines.
-  void SetTexts(const std::string& lines) {
-    folder.Write("Localization.csv", "KEY,English\n" + lines);
-    LocalizationService::Current().SetTable(std::make_shared<Localization>(folder.Path() / "Localization.csv"));
-  }
+  void SetTexts(const std::string& lines);
 
   /// The floating tips shown so far, oldest first.
-  std::vector<std::string> Tips() const {
-    std::vector<std::string> texts;
-    for (const auto& tip : utils->TipControls()) {
-      if (tip) texts.insert(texts.begin(), tip->_tip->Text());
-    }
-    return texts;
-  }
+  std::vector<std::string> Tips() const;
 
   Handle<Utils> utils;
   Handle<GlobalThings> things;
   Handle<NetworkDataManager> applier;
   Handle<DataControl> data;
   Handle<NetworkBlock> block;
+
+ private:
+  /// The unit, skin and natal-weapon tables and the character templates (unit_views_tables.cpp).
+  void WriteAndLoadTables();
 };
 
 }  // namespace brevink

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "game/items/item_base.hpp"
 #include "game/player/zhenfa_slot.hpp"
 #include "game/tables/units/battle_tables.hpp"
 #include "game/ui/dialogs/mail_data.hpp"
 #include "game/ui/units/zhenfa_widgets.hpp"
+#include "game/units/unit_control.hpp"
 #include "platform/engine/transform.hpp"
 #include "platform/widgets/fill_widget.hpp"
 #include "platform/widgets/label.hpp"
