@@ -14,6 +14,7 @@ DialogRecorder& DialogRecorder::Current() { return ClassSingleton<DialogRecorder
 
 std::vector<std::string> DialogRecorder::Texts() const {
   std::vector<std::string> texts;
+  texts.reserve(_calls.size());
   for (const RecordedCall& call : _calls) texts.push_back(call.Text());
   return texts;
 }
