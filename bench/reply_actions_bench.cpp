@@ -3,7 +3,6 @@
 #include <boost/json.hpp>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "game/items/item_text_parser.hpp"
@@ -15,7 +14,6 @@
 #include "game/quests/quest_data_manager.hpp"
 #include "game/server/game_config.hpp"
 #include "game/server/replies/network_data_manager.hpp"
-#include "game/ui/dialogs/all_dialogs.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
 #include "platform/base/text.hpp"
@@ -23,20 +21,13 @@
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/running_engine.hpp"
 #include "ratio.hpp"
+#include "support/recording_dialog.hpp"
 
 namespace brevink::bench {
 namespace {
 
 constexpr int kActionsPerBlock = 14;
 constexpr int kBlocks = 40;
-
-/// A dialog implementation that does nothing and answers defaults, as a quiet hot-update side would.
-struct QuietForwarder {
-  template <class R, class... A>
-  R Call(std::string_view, std::string_view, const A&...) {
-    if constexpr (!std::is_void_v<R>) return R{};
-  }
-};
 
 /// One block of the actions of a busy reply: currencies, counters, bags, combine states, shops and more.
 void AddBlock(boost::json::array& actions, int block) {
@@ -80,10 +71,7 @@ class Scene {
         _first_error = entry.context + ": " + entry.text;
       }
     });
-#define BREVINK_QUIET_DIALOG_(Name, OPS) \
-  Name::SetInstance(MakeRef<typename DialogTraits<Name>::template Forwarding<QuietForwarder>>());
-    BREVINK_ALL_DIALOGS(BREVINK_QUIET_DIALOG_)
-#undef BREVINK_QUIET_DIALOG_
+    InstallAllQuietDialogs();
     ItemTextParser::Install();
     GameConfig::SetInstance(MakeRef<GameConfig>());
     Handle<GameObject> managers = _engine.CreateObject("managers");

@@ -20,14 +20,6 @@
 #include "game/player/shop_data.hpp"
 #include "game/player/zhenfa_data.hpp"
 #include "game/player/zhenfa_slot.hpp"
-#include "game/tables/items/faqi_tables.hpp"
-#include "game/tables/items/fulu_tables.hpp"
-#include "game/tables/items/material_tables.hpp"
-#include "game/tables/units/danyao_table.hpp"
-#include "game/tables/units/gongfa_kind_tables.hpp"
-#include "game/tables/units/gongfa_table.hpp"
-#include "game/tables/units/lingshou_table.hpp"
-#include "game/tables/units/xinfa_table.hpp"
 #include "game/units/gongfa_attr.hpp"
 #include "game/units/gongfa_data.hpp"
 #include "game/units/linggen_data.hpp"
@@ -36,6 +28,7 @@
 #include "game/units/unit_records.hpp"
 #include "game/units/xinfa_attr.hpp"
 #include "platform/base/text.hpp"
+#include "support/sample_tables.hpp"
 
 namespace brevink::fuzz {
 namespace {
@@ -155,17 +148,8 @@ void FuzzTexts(std::span<const uint8_t> data) {
   if (data.empty()) return;
   QuietEngine quiet;
   SetUpGame(quiet.engine);
-  FillSampleTable<GlobalFaQiTable>();
-  FillSampleTable<GlobalFaQiPropertyTable>();
-  FillSampleTable<GlobalFuLuPropertyTable>();
-  FillSampleTable<GlobalMatTable>();
-  FillSampleTable<GlobalGongFaTagTable>();
-  FillSampleTable<GlobalGongFaAttrTable>();
-  FillSampleTable<GlobalTeZhiPropertyTable>();
-  FillSampleTable<GlobalTeZhiUnlockRequirementTable>();
-  FillSampleTable<GlobalXinFaAttrTable>();
-  FillSampleTable<GlobalLingShouTable>();
-  FillSampleTable<GlobalLingShouTianFuTable>();
+  FillSampleItemTables();
+  FillSampleUnitTables();
   const std::string text(data.begin() + 1, data.end());
   Try([&] { ParseText(data[0], text); });
 }

@@ -4,6 +4,7 @@
 #include "platform/base/format.hpp"
 #include "platform/base/json.hpp"
 #include "platform/base/text.hpp"
+#include "support/dialog_stand_ins.hpp"
 
 namespace brevink {
 
@@ -13,6 +14,7 @@ DialogRecorder& DialogRecorder::Current() { return ClassSingleton<DialogRecorder
 
 std::vector<std::string> DialogRecorder::Texts() const {
   std::vector<std::string> texts;
+  texts.reserve(_calls.size());
   for (const RecordedCall& call : _calls) texts.push_back(call.Text());
   return texts;
 }
@@ -31,10 +33,37 @@ std::string ArgumentText(float value) { return Format("{0}", value); }
 
 std::string ArgumentText(const boost::json::object& value) { return WriteJson(value); }
 
+namespace {
+
+/// The stand-ins of every dialog class, topic by topic.
+const std::vector<StandInDialog>& AllStandIns() {
+  static const std::vector<StandInDialog> dialogs = [] {
+    std::vector<StandInDialog> all;
+    for (auto* topic : {&AccountStandIns, &BagStandIns, &CraftStandIns, &HeroStandIns, &MapStandIns, &QuestStandIns,
+                        &ShopStandIns, &StoryStandIns}) {
+      all.insert(all.end(), topic().begin(), topic().end());
+    }
+    return all;
+  }();
+  return dialogs;
+}
+
+}  // namespace
+
 void InstallAllRecordingDialogs() {
-#define BREVINK_INSTALL_RECORDING_(Name, OPS) InstallRecordingDialog<Name>();
-  BREVINK_ALL_DIALOGS(BREVINK_INSTALL_RECORDING_)
-#undef BREVINK_INSTALL_RECORDING_
+  for (const StandInDialog& dialog : AllStandIns()) dialog.install_recording();
+}
+
+void InstallAllQuietDialogs() {
+  for (const StandInDialog& dialog : AllStandIns()) dialog.install_quiet();
+}
+
+std::vector<std::string> DialogsWithoutAnInstance() {
+  std::vector<std::string> names;
+  for (const StandInDialog& dialog : AllStandIns()) {
+    if (!dialog.has_instance()) names.emplace_back(dialog.name);
+  }
+  return names;
 }
 
 }  // namespace brevink

@@ -96,10 +96,12 @@ TEST_F(DialogContractTest, ADialogCanCallBackTheActionItWasGiven) {
 }
 
 TEST_F(DialogContractTest, EveryDialogCanHaveARecordingStandIn) {
+  std::vector<std::string> every_dialog;
+  for (const DialogDescription& dialog : AllDialogs()) every_dialog.emplace_back(dialog.name);
+  EXPECT_EQ(DialogsWithoutAnInstance(), every_dialog);
+
   InstallAllRecordingDialogs();
-#define BREVINK_EXPECT_INSTALLED_(Name, OPS) EXPECT_TRUE(Name::HasInstance()) << #Name;
-  BREVINK_ALL_DIALOGS(BREVINK_EXPECT_INSTALLED_)
-#undef BREVINK_EXPECT_INSTALLED_
+  EXPECT_EQ(DialogsWithoutAnInstance(), std::vector<std::string>{});
   MailDlg::Instance()->RemoveMails({"3", "4"});
   TitleDlg::Instance()->ShowUp(false);
   EXPECT_EQ(DialogRecorder::Current().Texts(),
