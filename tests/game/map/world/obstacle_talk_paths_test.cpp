@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "game/core/my_player_prefs.hpp"
-#include "game/items/item_text_parser.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
 #include "game/map/world/places/map_obstacle_define.hpp"
