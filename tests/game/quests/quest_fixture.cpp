@@ -30,6 +30,7 @@ void QuestFixture::Tables(std::string_view quest_rows, std::string_view group_ro
   Load<GlobalQuest>("Quest.csv");
   Load<GlobalQuestGroupTable>("QuestGroup.csv");
   std::vector<std::pair<std::string, std::string>> scripts;
+  scripts.reserve(stories.size());
   for (auto& id : stories) scripts.emplace_back(std::move(id), "coroutine.yield(Wait.Seconds(100))");
   Scripts(scripts);
 }
