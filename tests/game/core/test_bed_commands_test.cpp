@@ -10,15 +10,18 @@
 #include <string>
 #include <thread>
 
+#include "game/core/my_player_prefs.hpp"
 #include "game/core/test_bed.hpp"
 #include "game/items/mat.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/ui/global_map_ui_control.hpp"
+#include "game/player/data_control.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/server/game_config.hpp"
 #include "game/server/replies/network_data_manager.hpp"
 #include "game/server/replies/reply_fixture.hpp"
 #include "game/story/story_fixture.hpp"
+#include "game/story/story_manager.hpp"
 #include "game/ui/message_box.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/net/loopback_server.hpp"

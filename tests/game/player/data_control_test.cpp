@@ -10,6 +10,9 @@
 #include "game/server/replies/reply_fixture.hpp"
 #include "game/tables/units/battle_tables.hpp"
 #include "game/tables/units/unit_table.hpp"
+#include "game/units/unit_control.hpp"
+#include "game/units/unit_data.hpp"
+#include "support/recording_dialog.hpp"
 
 namespace brevink {
 namespace {

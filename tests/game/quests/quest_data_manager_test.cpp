@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game/core/my_player_prefs.hpp"
+#include "game/quests/quest_data.hpp"
 #include "game/quests/quest_fixture.hpp"
+#include "game/tables/quests/quest_table.hpp"
 
 namespace brevink {
 namespace {

@@ -4,63 +4,46 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "game/core/my_player_prefs.hpp"
-#include "game/items/item_text_parser.hpp"
-#include "game/quests/quest_data.hpp"
-#include "game/quests/quest_data_manager.hpp"
-#include "game/startup/resource_manager.hpp"
 #include "game/story/story_fixture.hpp"
-#include "game/tables/quests/quest_group_table.hpp"
-#include "game/tables/quests/quest_header.hpp"
-#include "game/tables/quests/quest_table.hpp"
-#include "game/tables/table_manager.hpp"
 #include "support/temp_folder.hpp"
 
 namespace brevink {
 
+class GlobalTableManager;
+class QuestDataManager;
+
+// A table's load step (game/tables/global_table.hpp), compiled once in the table's own source file; whoever
+// names a table includes its header, and with it the definition.
+template <class TTable>
+Routine LoadTableStep(std::string file);
+
 class QuestFixture : public StoryFixture {
  protected:
-  QuestFixture() {
-    engine.App().SetFolders(folder.Path() / "content", folder.Path() / "user");
-    engine.App().SetEditor(true);
-    engine.CreateObject("resources")->AddComponent<ResourceManager>();
-    tables = engine.CreateObject("tables")->AddComponent<GlobalTableManager>();
-    quests = engine.CreateObject("quests")->AddComponent<QuestDataManager>();
-    ItemTextParser::Install();
-    MyPlayerPrefs::SetUid(7);
-  }
-
-  ~QuestFixture() override { MyPlayerPrefs::ClearUid(); }
+  QuestFixture();
+  ~QuestFixture() override;
 
   /// Loads the quest rows (after the header) and the groups, and makes a waiting script per story id.
-  void Tables(std::string_view quest_rows, std::string_view group_rows, std::vector<std::string> stories = {}) {
-    folder.Write("content/GlobalTables/Quest.csv", std::string(kQuestHeader) + std::string(quest_rows));
-    folder.Write("content/GlobalTables/QuestGroup.csv", "id,sub_ids,name\n" + std::string(group_rows));
-    Load<GlobalQuest>("Quest.csv");
-    Load<GlobalQuestGroupTable>("QuestGroup.csv");
-    std::vector<std::pair<std::string, std::string>> scripts;
-    for (auto& id : stories) scripts.emplace_back(std::move(id), "coroutine.yield(Wait.Seconds(100))");
-    Scripts(scripts);
-  }
+  void Tables(std::string_view quest_rows, std::string_view group_rows, std::vector<std::string> stories = {});
 
+  /// Loads table T from `file` with its row type's parser, through the table's own load step.
   template <class T>
   void Load(std::string file) {
-    RoutineHandle handle = tables->StartRoutine(T::Instance().Load(std::move(file), &T::DefaultParser::Parse));
-    ASSERT_TRUE(StepUntil([&] { return !handle.Running(); }));
+    RunLoad(LoadTableStep<T>(std::move(file)));
   }
 
   /// The story ids running or waiting, in order.
-  std::vector<std::string> Stories() const {
-    std::vector<std::string> ids;
-    if (runner->_cur_story) ids.push_back(runner->_cur_story->GetStoryId());
-    for (const auto& context : runner->_story_queue) ids.push_back(context->_id);
-    return ids;
-  }
+  std::vector<std::string> Stories() const;
 
   TempFolder folder;
   Handle<GlobalTableManager> tables;
   Handle<QuestDataManager> quests;
+
+ private:
+  /// Runs `load` on the table manager until it ends.
+  void RunLoad(Routine load);
 };
 
 }  // namespace brevink

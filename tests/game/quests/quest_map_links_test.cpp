@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/battle/enemy_group_define.hpp"
+#include "game/core/my_player_prefs.hpp"
 #include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/enemies/map_enemy_define.hpp"
 #include "game/map/global_map_control.hpp"
@@ -19,7 +20,9 @@
 #include "game/map/world/points/building_define.hpp"
 #include "game/map/world/village/village_define.hpp"
 #include "game/map/world/village/village_ui_manager.hpp"
-#include "game/quests/quest_fixture.hpp"
+#include "game/quests/quest_data.hpp"
+#include "game/quests/quest_data_manager.hpp"
+#include "game/quests/quest_map_fixture.hpp"
 #include "game/story/story_manager.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
@@ -27,62 +30,7 @@
 namespace brevink {
 namespace {
 
-/// A map with village 3001 (boss group 8005 under its state object), map event 6801, timed-reward point 6701,
-/// dynamic objects 3501 (with NPC 1001 bound to it) and 3502, and a quest 31 that kills the boss and tracks
-/// the village.
-class QuestMapLinksTest : public QuestFixture {
- protected:
-  QuestMapLinksTest() {
-    Tables("31,1,Boss,,,,1,8005,,,,1,1,,,3001,,3001,,,0\n", "1,31,Hunt\n");
-    map = engine.CreateObject("map")->AddComponent<GlobalMapControl>();
-    map->_map_asset_state_init_done = true;
-    engine.CreateObject("map ui")->AddComponent<GlobalMapUIControl>();
-    overlay = engine.CreateObject("village ui")->AddComponent<VillageUIManager>();
-    overlay->_village_ui = engine.CreateObject("overlay");
-    overlay->_village_ui->SetActive(false);
-    enemies = engine.CreateObject("enemies")->AddComponent<EnemyManager>();
-    units = engine.CreateObject("units")->AddComponent<MapUnitManager>();
-
-    village = Add<VillageDefine>(3001);
-    auto state = engine.CreateObject("normal", &village->GetTransform())->AddComponent<VillageState>();
-    village->_states = {state};
-    village->SetState(eMapAssetState::Normal, true);
-    map->_map_villages = {village};
-    boss = engine.CreateObject("boss", &state->GetTransform())->AddComponent<EnemyGroupDefine>();
-    boss->_uni_id = 8005;
-    enemies->RegisterBossEnemy(boss);
-
-    event = Add<MapEventDefine>(6801);
-    map->_map_events = {event};
-    reward = Add<TimeRewardDefine>(6701);
-    map->_map_timerewards = {reward};
-    walker = Add<DynamicObjectDefine>(3501);
-    loner = Add<DynamicObjectDefine>(3502);
-    map->_map_dynamic_objects = {walker, loner};
-    npc = Add<NpcDefine>(1001);
-    npc->_belong_dynamic_obj = 3501;
-    units->_all_units.Set(1001, npc);
-  }
-
-  template <class T>
-  Handle<T> Add(int32_t id) {
-    Handle<T> asset = engine.CreateObject("asset " + std::to_string(id))->template AddComponent<T>();
-    asset->_uni_id = id;
-    return asset;
-  }
-
-  Handle<GlobalMapControl> map;
-  Handle<VillageUIManager> overlay;
-  Handle<EnemyManager> enemies;
-  Handle<MapUnitManager> units;
-  Handle<VillageDefine> village;
-  Handle<EnemyGroupDefine> boss;
-  Handle<MapEventDefine> event;
-  Handle<TimeRewardDefine> reward;
-  Handle<DynamicObjectDefine> walker;
-  Handle<DynamicObjectDefine> loner;
-  Handle<NpcDefine> npc;
-};
+using QuestMapLinksTest = QuestMapFixture;
 
 TEST_F(QuestMapLinksTest, EachKindOfIdFindsItsMarkedObject) {
   struct Case {

@@ -7,6 +7,9 @@
 
 #include "game/story/story_fixture.hpp"
 #include "game/ui/input_widgets.hpp"
+#include "platform/widgets/label.hpp"
+#include "platform/widgets/panel.hpp"
+#include "platform/widgets/typewriter.hpp"
 
 namespace brevink {
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/quests/quest_data_manager.hpp"
 #include "game/quests/quest_fixture.hpp"
 #include "game/story/stage_apis.hpp"
 #include "game/tables/quests/story_tables.hpp"

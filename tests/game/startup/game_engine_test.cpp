@@ -1,50 +1,31 @@
+// The game engine's start-up: the modules of the dialogs, the loading bar, the texts, the frame rate, the map
+// steps and the script host's symbols, and how it ends without an assembly or a host.
 #include "game/startup/game_engine.hpp"
-#include "game/core/utils.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "game/battle/battle_manager.hpp"
 #include "game/core/localization_service.hpp"
-#include "game/core/my_player_prefs.hpp"
-#include "game/hotfix/hot_fix_runtime_manager.hpp"
-#include "game/hotfix/ui_button_message_hot_fix.hpp"
-#include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/minimap/mini_map.hpp"
-#include "game/map/world/village/village_ui_manager.hpp"
-#include "game/progression/fulu_manager.hpp"
-#include "game/progression/kill_reward_manager.hpp"
-#include "game/progression/menpai_building_manager.hpp"
-#include "game/progression/shenbao_manager.hpp"
-#include "game/progression/time_reward_manager.hpp"
-#include "game/quests/quest_data_manager.hpp"
-#include "game/quests/talk.hpp"
-#include "game/quests/trigger_asset_manager.hpp"
-#include "game/startup/resource_manager.hpp"
-#include "game/story/story_manager.hpp"
+#include "game/startup/game_engine_fixture.hpp"
 #include "game/ui/init_loading_ui.hpp"
-#include "game/ui/message_box.hpp"
-#include "game/ui/ui_manager.hpp"
 #include "platform/base/files.hpp"
-#include "platform/engine/camera.hpp"
-#include "platform/engine/resources.hpp"
 #include "platform/engine/texture.hpp"
 #include "platform/engine/time.hpp"
 #include "platform/script/script_host.hpp"
 #include "platform/widgets/label.hpp"
 #include "platform/widgets/localization.hpp"
-#include "platform/widgets/panel.hpp"
 #include "platform/widgets/progress_bar.hpp"
-#include "platform/widgets/ui_camera.hpp"
-#include "platform/widgets/widget.hpp"
-#include "support/engine_fixture.hpp"
-#include "support/message_box_scene.hpp"
-#include "support/temp_folder.hpp"
 
 namespace brevink {
 namespace {
+
+using GameEngineTest = GameEngineFixture;
 
 TEST(RoundedFrameRateTest, HalvesGoToTheEvenNeighbour) {
   struct Case {
@@ -56,52 +37,6 @@ TEST(RoundedFrameRateTest, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(RoundedFrameRate(c.numerator, c.denominator), c.expected) << c.numerator << "/" << c.denominator;
   }
 }
-
-/// The entry registers a title dialog that counts its operations in the global `title`, and its Reset
-/// records the reason, failing for a reason other than 0.
-constexpr std::string_view kBundle = R"({"modules": [
-  {"name": "HotFix_Project.GameEngineHotFix", "source":
-    "title = {enter = 0, shown = 0, quick = false}\nreset_reason = -1\nlocal Title = {}\nTitle.__index = Title\nfunction Title:ShowEnterGame() title.enter = title.enter + 1 end\nfunction Title:ShowUp(quick) title.shown = title.shown + 1 title.quick = quick end\nlocal M = {}\nfunction M.Initialize() TitleDlg.SetInstance(setmetatable({}, Title)) end\nfunction M.Reset(reason) reset_reason = reason end\nreturn M"}
-]})";
-
-class GameEngineTest : public EngineFixture {
- protected:
-  GameEngineTest() {
-    engine.App().SetEditor(true);
-    engine.App().SetFolders(folder.Path() / "content", folder.Path() / "user");
-    engine.Service<Resources>().SetRoot(engine.App().ContentPath());
-    folder.Write("content/Dlg/TitleDlg.json", R"({"name": "TitleDlg"})");
-    folder.Write("content/Dlg/BagDlg.json", R"({"name": "BagDlg"})");
-  }
-
-  /// Builds the start-up objects; the game engine starts with the next frame.
-  void MakeScene() {
-    auto managers = engine.CreateObject("Managers");
-    managers->AddComponent<ResourceManager>();
-    managers->AddComponent<HotFixRuntimeManager>();
-    dlgs = engine.CreateObject("Dlgs");
-    game = managers->AddComponent<GameEngine>();
-    game->_dlgs_p = Handle<Transform>(&dlgs->Transform());
-  }
-
-  int64_t ScriptNumber(std::string_view expression) {
-    int64_t value = -99;
-    ScriptHost& host = engine.Service<ScriptHost>();
-    host.Function("Report", [&value](int64_t reported) { value = reported; }, {"value"});
-    host.Run("Report(" + std::string(expression) + ")", "probe");
-    return value;
-  }
-
-  /// Runs frames until the start-up has shown the title, or a bound.
-  void StartUp() {
-    MakeScene();
-    StepFrames(40);
-  }
-
-  TempFolder folder;
-  Handle<GameObject> dlgs;
-  Handle<GameEngine> game;
-};
 
 TEST_F(GameEngineTest, StartUpRecordsAModuleForEachDialogAndHandsOverToTheTitle) {
   folder.Write("content/scripts/HotFix_Project.dll", kBundle);
@@ -208,60 +143,6 @@ TEST_F(GameEngineTest, EnergySaveSetsTheFrameRate) {
   EXPECT_TRUE(log.Contains(eLogLevel::Info, "rounded frame rate: 62"));
 }
 
-TEST_F(GameEngineTest, AResetRunsEveryStepResetsTheScriptsAndShowsTheTitleAgain) {
-  folder.Write("content/scripts/HotFix_Project.dll", kBundle);
-  StartUp();
-  MyPlayerPrefs::SetUid(1001);
-  log.Clear();
-
-  game->ResetGame();
-  EXPECT_TRUE(log.Contains(eLogLevel::Info, "reset game"));
-  EXPECT_EQ(ScriptNumber("reset_reason"), 0);
-  EXPECT_EQ(ScriptNumber("title.shown"), 1);
-  EXPECT_EQ(ScriptNumber("title.quick and 1 or 0"), 1);
-  EXPECT_EQ(ScriptNumber("title.enter"), 2);
-  // The account's store is gone: reading it now logs its error.
-  log.Clear();
-  MyPlayerPrefs::UserInstance();
-  EXPECT_GT(log.Count(eLogLevel::Error), 0);
-  log.Clear();
-}
-
-TEST_F(GameEngineTest, AFailingResetStepIsLoggedAndTheLaterStepsStillRun) {
-  folder.Write("content/scripts/HotFix_Project.dll",
-               R"({"modules": [{"name": "HotFix_Project.GameEngineHotFix", "source":
-    "entered = 0\nlocal Title = {}\nTitle.__index = Title\nfunction Title:ShowEnterGame() entered = entered + 1 end\nfunction Title:ShowUp(quick) end\nlocal M = {}\nfunction M.Initialize() TitleDlg.SetInstance(setmetatable({}, Title)) end\nfunction M.Reset(reason) error('reset broke') end\nreturn M"}]})");
-  StartUp();
-  MyPlayerPrefs::SetUid(1001);
-  log.Clear();
-
-  game->ResetGame();
-  EXPECT_TRUE(log.Contains(eLogLevel::Error, "invoke Reset error: "));
-  EXPECT_EQ(ScriptNumber("entered"), 2);  // the title shows again
-  log.Clear();
-  MyPlayerPrefs::UserInstance();
-  EXPECT_GT(log.Count(eLogLevel::Error), 0);  // and the account's store is gone
-  log.Clear();
-}
-
-/// The managers whose reset hooks a reset runs, in their order.
-const std::vector<std::string> kResetHooks = {
-    "StoryManager",   "QuestDataManager",    "TalkManager",           "VillageUIManager",  "MiniMap",
-    "EnemyManager",   "BattleManager",       "MenPaiBuildingManager", "TimeRewardManager", "FuLuManager",
-    "ShenBaoManager", "TriggerAssetManager", "KillRewardManager"};
-
-/// The managers of the scene that an entry of the log names, in the order the entries came.
-std::vector<std::string> NamedManagers(const CapturedLog& log, eLogLevel level, const std::vector<std::string>& names) {
-  std::vector<std::string> named;
-  for (const LogEntry& entry : log.Entries()) {
-    if (entry.level != level) continue;
-    for (const std::string& name : names) {
-      if (entry.text.find(" " + name + " ") != std::string::npos) named.push_back(name);
-    }
-  }
-  return named;
-}
-
 TEST_F(GameEngineTest, TheMapStepsRunInTheirOrderAndAMapLessSceneSkipsThemWithAWarning) {
   folder.Write("content/scripts/HotFix_Project.dll", kBundle);
   StartUp();
@@ -290,51 +171,6 @@ TEST_F(GameEngineTest, TheStartUpLoadsTheFirstMiniMapWithItsSavedFog) {
   log.Clear();
 }
 
-TEST_F(GameEngineTest, AResetTellsEveryManagerInOrderAndGoesOnPastAMissingOne) {
-  folder.Write("content/scripts/HotFix_Project.dll", kBundle);
-  StartUp();
-  MyPlayerPrefs::SetUid(1001);
-  log.Clear();
-
-  game->ResetGame();
-  // Each manager's step looks it up, so a scene without it logs that one, and the next step still runs.
-  EXPECT_EQ(NamedManagers(log, eLogLevel::Error, kResetHooks), kResetHooks);
-  EXPECT_EQ(ScriptNumber("title.enter"), 2);
-  log.Clear();
-}
-
-TEST_F(GameEngineTest, AResetWithEveryManagerInTheSceneRunsEachHookWithoutAnError) {
-  folder.Write("content/scripts/HotFix_Project.dll", kBundle);
-  Handle<GameObject> managers = engine.CreateObject("Account managers");
-  managers->AddComponent<StoryManager>();
-  managers->AddComponent<QuestDataManager>();
-  managers->AddComponent<TalkManager>();
-  managers->AddComponent<VillageUIManager>();
-  managers->AddComponent<MiniMap>();
-  managers->AddComponent<EnemyManager>();
-  Handle<BattleManager> battle = managers->AddComponent<BattleManager>();
-  managers->AddComponent<MenPaiBuildingManager>();
-  managers->AddComponent<TimeRewardManager>();
-  managers->AddComponent<FuLuManager>();
-  managers->AddComponent<ShenBaoManager>();
-  managers->AddComponent<TriggerAssetManager>();
-  Handle<KillRewardManager> kill_reward = managers->AddComponent<KillRewardManager>();
-  StartUp();
-  MyPlayerPrefs::SetUid(1001);
-  log.Clear();
-
-  game->ResetGame();
-  EXPECT_TRUE(NamedManagers(log, eLogLevel::Error, kResetHooks).empty()) << log.Errors();
-  for (const LogEntry& entry : log.Entries()) {
-    for (const std::string& hook : kResetHooks) {
-      EXPECT_EQ(entry.context.find(hook + ".OnResetModule"), std::string::npos) << entry.text;  // none raised
-    }
-  }
-  EXPECT_EQ(battle->GetBattleState(), BattleManager::eState::OutOfBattle);
-  EXPECT_EQ(ScriptNumber("title.enter"), 2);
-  log.Clear();
-}
-
 TEST_F(GameEngineTest, WithoutAHostTheStartUpStillReachesTheTitleStepAndMakesNoObjects) {
   MakeScene();
   game->_runtime_type = static_cast<RuntimeType>(7);
@@ -357,38 +193,6 @@ TEST_F(GameEngineTest, InTheEditorTheSymbolsLoadSoThatScriptTracesNameFiles) {
   StartUp();
   EXPECT_NE(trace.find("game_engine_hot_fix.lua"), std::string::npos) << trace;
   log.Clear();
-}
-
-/// A message box of one button slot, to see what a reset request asks.
-class GameEngineResetRequestTest : public GameEngineTest {
- protected:
-  GameEngineResetRequestTest() {
-    engine.CreateObject("utils")->AddComponent<Utils>();
-    box = BuildMessageBox(engine, 1);
-  }
-
-  Handle<MessageBoxDlg> box;
-};
-
-TEST_F(GameEngineResetRequestTest, TheTextFollowsTheErrorAndThePressResets) {
-  MakeScene();
-  struct Case {
-    eNetworkErrorType type;
-    std::string_view content;
-  };
-  for (const Case& c : {Case{eNetworkErrorType::Normal, "tip_network_error_content"},
-                        Case{eNetworkErrorType::Token, "tip_network_reconnect_content_token_error"},
-                        Case{eNetworkErrorType::OtherClientLogin, "tip_network_reconnect_content_token_error"}}) {
-    game->RequestResetGame(c.type);
-    ASSERT_TRUE(box->CurrentMessage());
-    EXPECT_EQ(box->CurrentMessage()->_title, "tip_network_error_title");
-    EXPECT_EQ(box->CurrentMessage()->_content, c.content);
-    ASSERT_EQ(box->CurrentMessage()->_buttons.size(), 1u);
-    EXPECT_FALSE(log.Contains(eLogLevel::Info, "reset game"));
-    box->OnUIButtonMessage("0");
-    EXPECT_TRUE(log.Contains(eLogLevel::Info, "reset game"));
-    log.Clear();
-  }
 }
 
 }  // namespace

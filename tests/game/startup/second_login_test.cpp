@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "game/core/my_player_prefs.hpp"
+#include "game/map/global_map_control.hpp"
+#include "game/map/map_types.hpp"
+#include "game/player/data_control.hpp"
+#include "game/player/shop_data.hpp"
 #include "game/progression/fulu_manager.hpp"
 #include "game/progression/kill_reward_manager.hpp"
 #include "game/progression/menpai_building_manager.hpp"
@@ -19,7 +23,9 @@
 #include "game/tables/quests/quest_group_table.hpp"
 #include "game/tables/quests/quest_header.hpp"
 #include "game/tables/quests/quest_table.hpp"
+#include "game/units/unit_control.hpp"
 #include "support/fill.hpp"
+#include "support/recording_dialog.hpp"
 
 namespace brevink {
 namespace {

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "game/core/sound_manager.hpp"
 #include "game/items/item_types.hpp"
 #include "game/progression/achievement_manager.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/story/story_fixture.hpp"
+#include "game/story/story_manager.hpp"
 #include "platform/base/enum.hpp"
 #include "support/queued_requests.hpp"
+#include "support/recording_dialog.hpp"
 
 namespace brevink {
 namespace {

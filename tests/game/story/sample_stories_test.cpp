@@ -10,11 +10,20 @@
 
 #include "game/core/localization_service.hpp"
 #include "game/hotfix/hotfix_registrations.hpp"
+#include "game/quests/quest_data_manager.hpp"
 #include "game/quests/quest_fixture.hpp"
+#include "game/quests/talk.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/server/replies/network_data_manager.hpp"
+#include "game/story/stage_apis.hpp"
+#include "game/story/story_manager.hpp"
+#include "game/tables/quests/quest_group_table.hpp"
+#include "game/tables/quests/quest_table.hpp"
 #include "game/tables/units/unit_table.hpp"
 #include "platform/engine/resources.hpp"
+#include "platform/script/script_host.hpp"
+#include "platform/widgets/label.hpp"
+#include "platform/widgets/typewriter.hpp"
 
 namespace brevink {
 namespace {

@@ -6,11 +6,15 @@
 #include <cmath>
 #include <string>
 
+#include "game/core/behaviours/followers.hpp"
 #include "game/map/global_map_control.hpp"
 #include "game/map/world/village/village_define.hpp"
 #include "game/map/world/village_test_scenes.hpp"
+#include "game/story/story_camera_rig.hpp"
 #include "game/story/story_fixture.hpp"
+#include "game/story/story_manager.hpp"
 #include "game/units/model/unit_model_control.hpp"
+#include "platform/engine/camera.hpp"
 #include "platform/engine/collider.hpp"
 #include "platform/engine/resources.hpp"
 #include "support/temp_folder.hpp"

@@ -7,7 +7,11 @@
 #include <sstream>
 #include <string>
 
+#include "game/story/stage_apis.hpp"
 #include "game/story/story_fixture.hpp"
+#include "game/story/story_manager.hpp"
+#include "platform/script/script_core.hpp"
+#include "platform/script/script_host.hpp"
 #include "support/temp_folder.hpp"
 
 namespace brevink {

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game/core/behaviours/followers.hpp"
+#include "game/quests/talk.hpp"
+#include "game/story/stage_apis.hpp"
+#include "game/story/story_camera_rig.hpp"
 #include "game/story/story_fixture.hpp"
 
 namespace brevink {

@@ -14,10 +14,14 @@
 #include "game/map/world/village/village_define.hpp"
 #include "game/map/world/village/village_ui_manager.hpp"
 #include "game/story/story_fixture.hpp"
+#include "game/story/story_manager.hpp"
 #include "game/units/model/unit_model_control.hpp"
 #include "platform/engine/collider.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
+#include "platform/script/script_core.hpp"
+#include "platform/script/script_host.hpp"
+#include "support/recording_dialog.hpp"
 
 namespace brevink {
 namespace {

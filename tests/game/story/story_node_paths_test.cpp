@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "game/quests/quest_data_manager.hpp"
 #include "game/quests/quest_fixture.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/server/replies/network_data_manager.hpp"
+#include "game/story/story_manager.hpp"
 #include "game/ui/dialogs/dialog_records.hpp"
 #include "support/recording_dialog.hpp"
 

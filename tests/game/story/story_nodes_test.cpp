@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "game/core/behaviours/auto_camera_size.hpp"
+#include "game/quests/talk.hpp"
 #include "game/story/story_fixture.hpp"
+#include "game/story/story_manager.hpp"
+#include "platform/engine/camera.hpp"
 #include "platform/engine/resources.hpp"
+#include "platform/widgets/label.hpp"
 #include "support/temp_folder.hpp"
 
 namespace brevink {

@@ -5,9 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "game/core/utils.hpp"
+#include "game/quests/talk.hpp"
 #include "game/story/story_fixture.hpp"
+#include "game/story/story_manager.hpp"
 #include "game/ui/dialogs/all_dialogs.hpp"
+#include "platform/widgets/label.hpp"
+#include "platform/widgets/panel.hpp"
 #include "platform/widgets/widget.hpp"
+#include "support/recording_dialog.hpp"
 
 namespace brevink {
 namespace {

@@ -13,6 +13,7 @@
 #include "game/tables/map/dungeon_tables.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"
+#include "support/recording_dialog.hpp"
 
 namespace brevink {
 namespace {

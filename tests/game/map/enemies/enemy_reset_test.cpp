@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/enemy_group_define.hpp"
+#include "game/map/enemies/enemy_manager.hpp"
+#include "game/map/global_map_control.hpp"
 #include "game/map/map_test_scenes.hpp"
 #include "game/map/world/places/fuben_define.hpp"
 #include "platform/engine/game_object.hpp"

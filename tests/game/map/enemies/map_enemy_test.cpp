@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/battle/battle_manager.hpp"
 #include "game/battle/enemy_group_define.hpp"
 #include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/global_map_control.hpp"

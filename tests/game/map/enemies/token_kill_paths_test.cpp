@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/battle_manager.hpp"
 #include "game/battle/enemy_group_define.hpp"
 #include "game/core/my_player_prefs.hpp"
 #include "game/items/mat.hpp"

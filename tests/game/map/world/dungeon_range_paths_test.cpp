@@ -2,7 +2,6 @@
 // the kills the dungeon needs, and its block lifts once they are made.
 #include <gtest/gtest.h>
 
-#include "game/battle/battle_manager.hpp"
 #include "game/map/enemies/enemy_manager.hpp"
 #include "game/map/enemies/map_enemy_define.hpp"
 #include "game/map/global_map_control.hpp"

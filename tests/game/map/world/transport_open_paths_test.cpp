@@ -15,6 +15,7 @@
 #include "game/map/world/places/transport_define.hpp"
 #include "game/map/world/village/village_define.hpp"
 #include "game/server/cloud_save.hpp"
+#include "game/server/replies/network_data_manager.hpp"
 #include "game/server/replies/reply_fixture.hpp"
 #include "platform/engine/game_object.hpp"
 #include "platform/engine/transform.hpp"

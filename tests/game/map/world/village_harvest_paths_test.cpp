@@ -16,6 +16,7 @@
 #include "game/map/world/village/village_ui_manager.hpp"
 #include "game/progression/menpai_building_manager.hpp"
 #include "game/server/cloud_save.hpp"
+#include "game/server/replies/network_data_manager.hpp"
 #include "game/server/replies/reply_fixture.hpp"
 #include "game/tables/items/area_tables.hpp"
 #include "game/tables/items/material_tables.hpp"
@@ -23,6 +24,7 @@
 #include "platform/engine/transform.hpp"
 #include "support/fill.hpp"
 #include "support/queued_requests.hpp"
+#include "support/recording_dialog.hpp"
 
 namespace brevink {
 namespace {

@@ -16,6 +16,7 @@
 #include "game/map/world/village_test_scenes.hpp"
 #include "game/startup/resource_manager.hpp"
 #include "game/story/story_fixture.hpp"
+#include "game/story/story_manager.hpp"
 #include "game/tables/table_manager.hpp"
 #include "game/tables/units/unit_table.hpp"
 #include "game/ui/units/unit_heads.hpp"

@@ -9,6 +9,7 @@
 #include "game/quests/player_links.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/server/network_block.hpp"
+#include "game/server/replies/network_data_manager.hpp"
 #include "game/story/story_map_links.hpp"
 #include "reply_fixture.hpp"
 #include "support/fill.hpp"

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "game/progression/achievement_manager.hpp"
+#include "game/progression/fulu_manager.hpp"
 #include "game/progression/kill_reward_manager.hpp"
 #include "game/progression/menpai_building_manager.hpp"
+#include "game/progression/progression_types.hpp"
 #include "game/progression/shenbao_manager.hpp"
 #include "game/progression/time_reward_manager.hpp"
 #include "game/quests/quest_data.hpp"
+#include "game/quests/quest_data_manager.hpp"
 #include "game/tables/items/economy_tables.hpp"
 #include "game/tables/progression/achievement_table.hpp"
 #include "game/tables/quests/quest_group_table.hpp"
@@ -12,6 +16,7 @@
 #include "game/tables/quests/quest_table.hpp"
 #include "progression_reply_fixture.hpp"
 #include "support/fill.hpp"
+#include "support/recording_dialog.hpp"
 
 namespace brevink {
 namespace {

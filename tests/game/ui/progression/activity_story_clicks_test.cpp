@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/story/story_fixture.hpp"
+#include "game/story/story_manager.hpp"
 #include "game/ui/progression/activity_widgets.hpp"
 #include "game/ui/units/unit_views_fixture.hpp"
 #include "platform/widgets/button.hpp"

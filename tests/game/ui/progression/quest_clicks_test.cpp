@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/quests/quest_data_manager.hpp"
 #include "game/quests/quest_fixture.hpp"
 #include "game/server/cloud_save.hpp"
 #include "game/ui/progression/quest_widgets.hpp"
