@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include <boost/asio/co_spawn.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/url/parse.hpp>
 #include <boost/url/url_view.hpp>
@@ -78,6 +79,15 @@ void HttpRequest::Impl::Send() {
     return;
   }
   Start(*core, std::move(*url));
+}
+
+void HttpRequest::Impl::Start(net_detail::NetCore& core, NetUrl url) {
+  _resolver.emplace(core.io);
+  _stream.emplace(url.secure ? net_detail::ByteStream::Tls(core.io.get_executor(), core.tls)
+                             : net_detail::ByteStream::Plain(core.io.get_executor()));
+  asio::co_spawn(
+      core.io, Run(shared_from_this(), std::move(url)),
+      net_detail::FailOnException([self = shared_from_this()](std::string error) { self->Fail(std::move(error)); }));
 }
 
 void HttpRequest::Impl::Abort() {

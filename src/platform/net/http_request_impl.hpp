@@ -1,5 +1,6 @@
 // The inner state of an HTTP request, shared by the sources of this folder that build it: http.cpp
-// builds the request's life, http_exchange.cpp its exchange with the server.
+// builds the request's life, http_exchange.cpp its exchange with the server up to the request sent,
+// http_response.cpp the reading of the response.
 #pragma once
 
 #include <chrono>
@@ -118,6 +119,7 @@ class HttpRequest::Impl : public net_detail::Operation, public std::enable_share
   static asio::awaitable<void> Run(std::shared_ptr<Impl> self, NetUrl url);
   static asio::awaitable<void> Exchange(std::shared_ptr<Impl> self, net_detail::ByteStream& stream, NetUrl url,
                                         tcp::resolver::results_type endpoints);
+  static asio::awaitable<void> ReadResponse(std::shared_ptr<Impl> self, net_detail::ByteStream& stream, NetUrl url);
 };
 
 }  // namespace brevink

@@ -1,5 +1,5 @@
-// The opening of a web socket: resolving, connecting, the TLS handshake and the upgrade; and the life
-// of its connection.
+// The opening of a web socket up to the upgrade: resolving, connecting and the TLS handshake; and the
+// life of its connection.
 #include <boost/asio/co_spawn.hpp>
 
 #include "platform/net/web_socket_connection.hpp"
@@ -69,36 +69,7 @@ asio::awaitable<void> WebSocket::Impl::Connection::Open(std::shared_ptr<Impl> se
     }
   }
   stream.ExpiresNever();
-  socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
-  socket.set_option(websocket::stream_base::decorator([headers = self->_headers](websocket::request_type& request) {
-    for (const auto& header : headers) request.insert(header.name, header.value);
-  }));
-
-  websocket::response_type reply;
-  auto [upgrade_error] = co_await socket.async_handshake(reply, url.host_header, url.target, kNoThrow);
-  if (self->Abandoned()) co_return;
-  // Every handshake failure of this kind comes after a whole HTTP reply was read.
-  self->_has_reply = !upgrade_error || upgrade_error == websocket::condition::handshake_failed;
-  if (self->_has_reply) {
-    self->_status = static_cast<int>(reply.result_int());
-    for (const auto& field : reply) {
-      self->_reply_headers.push_back({std::string(field.name_string()), std::string(field.value())});
-    }
-  }
-  if (upgrade_error) {
-    if (self->_has_reply && reply.result_int() != 101) {
-      self->RaiseError("the upgrade to a web socket was refused with status " + std::to_string(self->_status));
-    } else if (self->_has_reply) {
-      self->RaiseError("bad upgrade reply from " + url.host_header + ": " + upgrade_error.message());
-    } else {
-      self->RaiseError("no upgrade reply from " + url.host_header + ": " + net_detail::DescribeNetError(upgrade_error));
-    }
-    co_return;
-  }
-
-  self->_state = eWebSocketState::Open;
-  self->RaiseOpened();
-  co_await Receive(std::move(self), socket);
+  co_await Upgrade(std::move(self), socket, std::move(url));
 }
 
 }  // namespace brevink

@@ -37,12 +37,16 @@ struct WebSocket::Impl::Connection {
   static asio::awaitable<void> Run(std::shared_ptr<Impl> self, NetUrl url);
   static asio::awaitable<void> Open(std::shared_ptr<Impl> self, Socket& socket, NetUrl url,
                                     tcp::resolver::results_type endpoints);
+  /// The upgrade handshake over a connected stream, then receiving (web_socket_upgrade.cpp).
+  static asio::awaitable<void> Upgrade(std::shared_ptr<Impl> self, Socket& socket, NetUrl url);
   /// Reads frames until the socket ends (web_socket_receive.cpp).
   static asio::awaitable<void> Receive(std::shared_ptr<Impl> self, Socket& socket);
   /// Raises closed for a read that ended the socket.
   static void Ended(Impl& impl, const boost::system::error_code& error, const websocket::close_reason& reason);
   /// Sends the queued frames, in order, until the queue is empty (web_socket_send.cpp).
   static asio::awaitable<void> Write(std::shared_ptr<Impl> self, Socket& socket);
+  /// Sends the close frame and waits for the peer's answer; raises closed (web_socket_close.cpp).
+  static asio::awaitable<void> SendClose(std::shared_ptr<Impl> self, Socket& socket, Outgoing item);
 };
 
 }  // namespace brevink

@@ -1,8 +1,8 @@
 // The inner state of a web socket, shared by the sources of this folder that build it: web_socket.cpp
 // builds the socket's life; the connection itself (web_socket_connection.hpp) and its coroutines are
 // built in sources of their own, so that the work spreads over several compiles:
-// web_socket_connect.cpp opens it, web_socket_receive.cpp reads its frames and web_socket_send.cpp
-// sends them and closes.
+// web_socket_connect.cpp connects it, web_socket_upgrade.cpp upgrades it, web_socket_receive.cpp reads
+// its frames, web_socket_send.cpp sends them and web_socket_close.cpp closes it.
 #pragma once
 
 #include <deque>

@@ -19,17 +19,7 @@ asio::awaitable<void> WebSocket::Impl::Connection::Write(std::shared_ptr<Impl> s
     Outgoing item = std::move(self->_queue.front());
     self->_queue.pop_front();
     if (item.kind == Outgoing::eKind::Close) {
-      // Beast reads the peer's answer itself; the pending read ends as aborted.
-      websocket::close_reason reason;
-      reason.code = item.code;
-      reason.reason = item.data;
-      auto [close_error] = co_await socket.async_close(reason, kNoThrow);
-      const auto& answer = socket.reason();
-      if (!close_error && answer.code != websocket::close_code::none) {
-        self->RaiseClosed(answer.code, std::string(answer.reason.data(), answer.reason.size()));
-      } else {
-        self->RaiseClosed(item.code, item.data);
-      }
+      co_await SendClose(self, socket, std::move(item));
       break;
     }
     socket.binary(item.kind == Outgoing::eKind::Binary);
