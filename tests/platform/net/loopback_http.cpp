@@ -36,7 +36,7 @@ std::string StreamPiece(std::size_t piece) {
 
 asio::awaitable<void> LoopbackServer::Impl::Serve(std::shared_ptr<Impl> self,
                                                   std::shared_ptr<HttpConnection> connection) {
-  ByteStream& stream = *connection->stream;
+  ByteStream& stream = connection->stream;
   beast::flat_buffer buffer;
   for (;;) {
     Request request;
@@ -68,9 +68,8 @@ asio::awaitable<void> LoopbackServer::Impl::Serve(std::shared_ptr<Impl> self,
         connection->Close();
         co_return;
       }
-      ByteStream upgraded = std::move(*connection->stream);
-      connection->stream.reset();
-      co_await Upgrade(self, std::move(upgraded), std::move(request));
+      connection->upgraded = true;
+      co_await Upgrade(self, std::move(stream), std::move(request));
       co_return;
     }
     if (target == "/hang") {
@@ -89,11 +88,13 @@ asio::awaitable<void> LoopbackServer::Impl::Serve(std::shared_ptr<Impl> self,
     }
     if (target == "/stream") {
       std::string head = fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", kStreamBytes);
-      auto [head_error, head_bytes] = co_await asio::async_write(stream, asio::buffer(std::string_view(head)), kNoThrow);
+      auto [head_error, head_bytes] =
+          co_await asio::async_write(stream, asio::buffer(std::string_view(head)), kNoThrow);
       if (head_error) co_return;
       for (std::size_t piece = 0; piece < kStreamPieces; ++piece) {
         std::string data = StreamPiece(piece);
-        auto [piece_error, piece_bytes] = co_await asio::async_write(stream, asio::buffer(std::string_view(data)), kNoThrow);
+        auto [piece_error, piece_bytes] =
+            co_await asio::async_write(stream, asio::buffer(std::string_view(data)), kNoThrow);
         if (piece_error) co_return;
       }
       continue;

@@ -50,9 +50,11 @@ asio::awaitable<void> LoopbackServer::Impl::Accept(std::shared_ptr<Impl> self) {
   }
 }
 
-asio::awaitable<void> LoopbackServer::Impl::Open(std::shared_ptr<Impl> self, std::shared_ptr<HttpConnection> connection) {
-  if (connection->stream->Secure()) {
-    auto [error] = co_await connection->stream->AsyncHandshake(beast::role_type::server, kNoThrow);
+asio::awaitable<void> LoopbackServer::Impl::Open(std::shared_ptr<Impl> self,
+                                                 std::shared_ptr<HttpConnection> connection) {
+  ByteStream& stream = connection->stream;
+  if (stream.Secure()) {
+    auto [error] = co_await stream.AsyncHandshake(beast::role_type::server, kNoThrow);
     if (error) co_return;
   }
   co_await Serve(std::move(self), std::move(connection));

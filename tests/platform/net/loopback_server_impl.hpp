@@ -5,7 +5,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,9 +46,10 @@ struct Connection {
 /// A connection while it speaks HTTP; an upgrade takes its stream away.
 struct HttpConnection : Connection {
   explicit HttpConnection(ByteStream stream) : stream(std::move(stream)) {}
-  std::optional<ByteStream> stream;
+  ByteStream stream;
+  bool upgraded = false;
   void Close() override {
-    if (stream) stream->Close();
+    if (!upgraded) stream.Close();
   }
 };
 

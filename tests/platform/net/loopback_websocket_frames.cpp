@@ -13,7 +13,8 @@ namespace brevink::net_test {
 
 using namespace loopback_detail;
 
-asio::awaitable<void> LoopbackServer::Impl::Echo(std::shared_ptr<Impl> self, std::shared_ptr<SocketConnection> connection) {
+asio::awaitable<void> LoopbackServer::Impl::Echo(std::shared_ptr<Impl> self,
+                                                 std::shared_ptr<SocketConnection> connection) {
   auto& socket = connection->socket;
   for (;;) {
     beast::flat_buffer frame;
