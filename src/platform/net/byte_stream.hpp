@@ -1,7 +1,7 @@
 // The byte stream under every connection: plain TCP, or TLS over TCP, behind one type. The HTTP and
 // WebSocket protocols are built once, over this type; only connecting, the TLS handshake, moving bytes
 // and the teardown are built per kind of connection, each in a source of its own
-// (byte_stream_plain.cpp, byte_stream_tls.cpp).
+// (byte_stream_plain.cpp; byte_stream_tls.cpp and byte_stream_tls_io.cpp).
 #pragma once
 
 #include <array>

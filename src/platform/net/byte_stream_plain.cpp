@@ -15,8 +15,8 @@ namespace beast = boost::beast;
 
 class PlainTransport final : public ByteStream::Transport {
  public:
-  template <class Arg>
-  explicit PlainTransport(Arg&& arg) : _stream(std::forward<Arg>(arg)) {}
+  explicit PlainTransport(const ByteStream::executor_type& executor) : _stream(executor) {}
+  explicit PlainTransport(asio::ip::tcp::socket socket) : _stream(std::move(socket)) {}
 
   ByteStream::executor_type Executor() override { return _stream.get_executor(); }
 

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include <boost/asio/co_spawn.hpp>
-#include <boost/asio/ip/address.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/url/parse.hpp>
 #include <boost/url/url_view.hpp>
@@ -17,8 +16,6 @@
 namespace brevink {
 
 namespace {
-
-constexpr int kHttpVersion = 11;
 
 std::string DefaultPort(std::string_view scheme) { return scheme == "https" || scheme == "wss" ? "443" : "80"; }
 
@@ -62,32 +59,6 @@ std::string UrlEncode(std::string_view text) {
   return result;
 }
 
-http::request<http::string_body> HttpRequest::Impl::BuildRequest(const NetUrl& url) const {
-  http::request<http::string_body> request{_method == eHttpMethod::Post ? http::verb::post : http::verb::get,
-                                           url.target, kHttpVersion};
-  if (!FindHeader(_headers, "Host")) request.set(http::field::host, url.host_header);
-  for (const auto& header : _headers) request.insert(header.name, header.value);
-  if (_method == eHttpMethod::Post || !_body.empty()) {
-    request.body() = _body;
-    request.prepare_payload();
-  }
-  return request;
-}
-
-asio::awaitable<void> HttpRequest::Impl::Run(std::shared_ptr<Impl> self, NetUrl url) {
-  // One name for the object: each `self->` is a separate call, so a check through one does not
-  // carry to the next for readers of the code or for the optional-access analysis.
-  Impl& impl = *self;
-  if (!impl._resolver) co_return;
-  auto [resolve_error, endpoints] = co_await impl._resolver->async_resolve(url.host, url.port, kNoThrow);
-  if (impl.Stopped(resolve_error, "cannot find " + url.host)) co_return;
-  if (impl._tls) {
-    co_await Exchange(self, *impl._tls, std::move(url), std::move(endpoints));
-  } else if (impl._plain) {
-    co_await Exchange(self, *impl._plain, std::move(url), std::move(endpoints));
-  }
-}
-
 void HttpRequest::Impl::Send() {
   if (Halted()) return;
   if (_sent) {
@@ -107,14 +78,15 @@ void HttpRequest::Impl::Send() {
     asio::post(core->io, [self = shared_from_this()] { self->Fail("not an http or https address: " + self->_url); });
     return;
   }
-  _resolver.emplace(core->io);
-  if (url->secure) {
-    _tls.emplace(core->io, core->tls);
-  } else {
-    _plain.emplace(core->io);
-  }
+  Start(*core, std::move(*url));
+}
+
+void HttpRequest::Impl::Start(net_detail::NetCore& core, NetUrl url) {
+  _resolver.emplace(core.io);
+  _stream.emplace(url.secure ? net_detail::ByteStream::Tls(core.io.get_executor(), core.tls)
+                             : net_detail::ByteStream::Plain(core.io.get_executor()));
   asio::co_spawn(
-      core->io, Run(shared_from_this(), std::move(*url)),
+      core.io, Run(shared_from_this(), std::move(url)),
       net_detail::FailOnException([self = shared_from_this()](std::string error) { self->Fail(std::move(error)); }));
 }
 
@@ -128,19 +100,6 @@ void HttpRequest::Impl::Abort() {
   }
   CloseSockets();
   asio::post(core->io, [self = shared_from_this()] { self->Fail("aborted"); });
-}
-
-std::string net_detail::DescribeNetError(const boost::system::error_code& error) {
-  if (error == beast::error::timeout) return "timed out";
-  if (error == asio::error::eof || error == asio::ssl::error::stream_truncated) return "the peer hung up";
-  return error.message();
-}
-
-std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name) {
-  for (const auto& header : headers) {
-    if (beast::iequals(header.name, name)) return header.value;
-  }
-  return std::nullopt;
 }
 
 HttpRequest::HttpRequest(NetService& service, eHttpMethod method, std::string url)

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include <boost/asio/error.hpp>
 #include <boost/asio/ip/address.hpp>
+#include <boost/asio/ssl/error.hpp>
+#include <boost/beast/core/error.hpp>
 #include <boost/system/system_error.hpp>
 
 #include "platform/base/error.hpp"
@@ -49,6 +52,14 @@ void CheckHeader(std::string_view name, std::string_view value) {
   if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
     throw ArgumentError("the value of header " + std::string(name) + " holds a line break or NUL");
   }
+}
+
+std::string DescribeNetError(const boost::system::error_code& error) {
+  if (error == boost::beast::error::timeout) return "timed out";
+  if (error == boost::asio::error::eof || error == boost::asio::ssl::error::stream_truncated) {
+    return "the peer hung up";
+  }
+  return error.message();
 }
 
 void NetCore::Register(const std::shared_ptr<Operation>& operation) {

@@ -1,5 +1,7 @@
 #include "platform/net/web_socket.hpp"
 
+#include <boost/asio/post.hpp>
+
 #include "platform/base/error.hpp"
 #include "platform/base/log.hpp"
 #include "platform/net/net_service.hpp"
@@ -18,33 +20,6 @@ bool IsSendableCloseCode(uint16_t code) {
 
 }  // namespace
 
-asio::awaitable<void> WebSocket::Impl::Run(std::shared_ptr<Impl> self, NetUrl url) {
-  // One name for the object: each `self->` is a separate call, so a check through one does not
-  // carry to the next for readers of the code or for the optional-access analysis.
-  Impl& impl = *self;
-  if (!impl._resolver) co_return;
-  auto [resolve_error, endpoints] = co_await impl._resolver->async_resolve(url.host, url.port, kNoThrow);
-  if (impl.Abandoned()) co_return;
-  if (resolve_error) {
-    impl.RaiseError("cannot find " + url.host + ": " + net_detail::DescribeNetError(resolve_error));
-    co_return;
-  }
-  if (impl._tls) {
-    co_await Connect(self, *impl._tls, std::move(url), std::move(endpoints));
-  } else if (impl._plain) {
-    co_await Connect(self, *impl._plain, std::move(url), std::move(endpoints));
-  }
-}
-
-void WebSocket::Impl::Ended(const beast::error_code& error, const websocket::close_reason& reason) {
-  if (error == websocket::error::closed) {
-    const uint16_t code = reason.code == websocket::close_code::none ? kNoStatus : reason.code;
-    RaiseClosed(code, std::string(reason.reason.data(), reason.reason.size()));
-  } else {
-    RaiseClosed(kAbnormalClosure, net_detail::DescribeNetError(error));
-  }
-}
-
 void WebSocket::Impl::Open() {
   if (_state != eWebSocketState::Idle) {
     LogWarning("web socket opened twice: " + _url, "web socket");
@@ -62,13 +37,7 @@ void WebSocket::Impl::Open() {
     Post([self = shared_from_this()] { self->RaiseError("not a ws or wss address: " + self->_url); });
     return;
   }
-  _resolver.emplace(core->io);
-  if (url->secure) {
-    _tls.emplace(core->io, core->tls);
-  } else {
-    _plain.emplace(core->io);
-  }
-  asio::co_spawn(core->io, Run(shared_from_this(), std::move(*url)), Completion());
+  Connect(*core, std::move(*url));
 }
 
 bool WebSocket::Impl::Send(Outgoing::eKind kind, std::string data) {
@@ -110,6 +79,10 @@ void WebSocket::Impl::Drop() {
   } else if (_state != eWebSocketState::Closing) {
     Cancel();
   }
+}
+
+void WebSocket::Impl::Post(std::function<void()> work) {
+  if (auto core = _core.lock()) boost::asio::post(core->io, std::move(work));
 }
 
 WebSocket::WebSocket(NetService& service, std::string url)

@@ -3,7 +3,7 @@
 #include "platform/net/byte_stream.hpp"
 
 #include <array>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -35,13 +35,14 @@ class ByteStreamTest : public ::testing::TestWithParam<bool> {
     auto& io = service.IoContext();
 
     tcp::acceptor acceptor(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
-    std::optional<tcp::socket> accepted;
-    acceptor.async_accept([&](error_code error, tcp::socket socket) {
+    tcp::socket accepted(io);
+    bool was_accepted = false;
+    acceptor.async_accept(accepted, [&](error_code error) {
       EXPECT_FALSE(error) << error.message();
-      accepted.emplace(std::move(socket));
+      was_accepted = true;
     });
-    client.emplace(Secure() ? ByteStream::Tls(io.get_executor(), service.Core()->tls)
-                            : ByteStream::Plain(io.get_executor()));
+    client = std::make_unique<ByteStream>(Secure() ? ByteStream::Tls(io.get_executor(), service.Core()->tls)
+                                                   : ByteStream::Plain(io.get_executor()));
     tcp::resolver resolver(io);
     bool connected = false;
     client->AsyncConnect(resolver.resolve("127.0.0.1", std::to_string(acceptor.local_endpoint().port())),
@@ -49,9 +50,9 @@ class ByteStreamTest : public ::testing::TestWithParam<bool> {
                            EXPECT_FALSE(error) << error.message();
                            connected = true;
                          });
-    Await([&] { return connected && accepted; });
-    server.emplace(Secure() ? ByteStream::Tls(std::move(*accepted), server_tls)
-                            : ByteStream::Plain(std::move(*accepted)));
+    Await([&] { return connected && was_accepted; });
+    server = std::make_unique<ByteStream>(Secure() ? ByteStream::Tls(std::move(accepted), server_tls)
+                                                   : ByteStream::Plain(std::move(accepted)));
     ASSERT_EQ(client->Secure(), Secure());
 
     if (Secure()) ASSERT_TRUE(net_detail::ExpectPeerName(client->TlsHandle(), "localhost"));
@@ -70,21 +71,23 @@ class ByteStreamTest : public ::testing::TestWithParam<bool> {
 
   NetService service;
   asio::ssl::context server_tls{asio::ssl::context::tls_server};
-  std::optional<ByteStream> client;
-  std::optional<ByteStream> server;
+  std::unique_ptr<ByteStream> client;
+  std::unique_ptr<ByteStream> server;
 };
 
 TEST_P(ByteStreamTest, AGatheredWriteLeavesInOneGoAndEveryByteArrivesWhole) {
   // Small buffers fit one segment (or one TLS record): a single write takes all of them.
   const std::array<asio::const_buffer, 4> small = {asio::buffer("ab", 2), asio::buffer("", 0), asio::buffer("cde", 3),
                                                    asio::buffer("f", 1)};
-  std::optional<std::size_t> written;
+  std::size_t written = 0;
+  bool wrote = false;
   client->async_write_some(small, [&](error_code error, std::size_t bytes) {
     EXPECT_FALSE(error) << error.message();
     written = bytes;
+    wrote = true;
   });
-  Await([&] { return written.has_value(); });
-  EXPECT_EQ(*written, 6u);
+  Await([&] { return wrote; });
+  EXPECT_EQ(written, 6u);
 
   // A body far larger than one socket buffer, between a head and a tail, arrives in order.
   std::string body(kStreamBytes, '\0');
@@ -117,10 +120,14 @@ TEST_P(ByteStreamTest, APeersGoodbyeReadsAsTheEndOfTheStream) {
     async_teardown(role_type::server, *server, [&](error_code) { torn_down = true; });
   });
   std::string text;
-  std::optional<error_code> ended;
-  asio::async_read(*client, asio::dynamic_buffer(text), [&](error_code error, std::size_t) { ended = error; });
-  Await([&] { return ended.has_value(); });
-  EXPECT_EQ(*ended, asio::error::eof) << ended->message();
+  error_code ended;
+  bool read_to_the_end = false;
+  asio::async_read(*client, asio::dynamic_buffer(text), [&](error_code error, std::size_t) {
+    ended = error;
+    read_to_the_end = true;
+  });
+  Await([&] { return read_to_the_end; });
+  EXPECT_EQ(ended, asio::error::eof) << ended.message();
   EXPECT_EQ(text, "last words");
 
   // The server's teardown waits for the client to hang up in turn.
