@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <boost/asio/co_spawn.hpp>
+#include <boost/asio/ssl/context.hpp>
 
 #include "platform/net/loopback_server_impl.hpp"
 
@@ -42,22 +43,31 @@ asio::awaitable<void> LoopbackServer::Impl::Accept(std::shared_ptr<Impl> self) {
     auto [error, socket] = co_await self->acceptor.async_accept(kNoThrow);
     if (error || self->stopped) co_return;
     std::erase_if(self->connections, [](const auto& entry) { return entry.expired(); });
-    if (self->tls) {
-      auto connection = std::make_shared<ConnectionOf<TlsStream>>(TlsStream(std::move(socket), *self->tls));
-      self->connections.push_back(connection);
-      asio::co_spawn(self->io, Serve(self, connection), Rethrow);
-    } else {
-      auto connection = std::make_shared<ConnectionOf<PlainStream>>(PlainStream(std::move(socket)));
-      self->connections.push_back(connection);
-      asio::co_spawn(self->io, Serve(self, connection), Rethrow);
-    }
+    auto connection = std::make_shared<HttpConnection>(self->tls ? ByteStream::Tls(std::move(socket), *self->tls)
+                                                                 : ByteStream::Plain(std::move(socket)));
+    self->connections.push_back(connection);
+    asio::co_spawn(self->io, Open(self, std::move(connection)), Rethrow);
   }
 }
+
+asio::awaitable<void> LoopbackServer::Impl::Open(std::shared_ptr<Impl> self,
+                                                 std::shared_ptr<HttpConnection> connection) {
+  ByteStream& stream = connection->stream;
+  if (stream.Secure()) {
+    auto [error] = co_await stream.AsyncHandshake(beast::role_type::server, kNoThrow);
+    if (error) co_return;
+  }
+  co_await Serve(std::move(self), std::move(connection));
+}
+
+LoopbackServer::Impl::Impl(asio::io_context& context) : io(context), acceptor(context) {}
+
+LoopbackServer::Impl::~Impl() = default;
 
 LoopbackServer::LoopbackServer(asio::io_context& io, const TestCertificate* certificate)
     : _impl(std::make_shared<Impl>(io)) {
   if (certificate) {
-    _impl->tls.emplace(asio::ssl::context::tls_server);
+    _impl->tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
     _impl->tls->use_certificate_chain(asio::buffer(certificate->certificate_pem));
     _impl->tls->use_private_key(asio::buffer(certificate->key_pem), asio::ssl::context::pem);
   }

@@ -1,12 +1,10 @@
 // The inner state of LoopbackServer, shared by its sources: the server itself, its HTTP routes and
-// its WebSocket routes. Each kind of route is a coroutine over the stream type, built for the plain
-// and for the TLS stream in sources of their own, so that the work spreads over several compiles; the
-// TLS web socket, the heaviest, builds its upgrade and its frames apart.
+// its WebSocket routes. Every route is built once, over the byte stream that holds a plain or a TLS
+// connection; the web socket over it is known only to the source of those routes.
 #pragma once
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,15 +14,11 @@
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/ssl/context.hpp>
 #include <boost/asio/use_awaitable.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
-#include <boost/beast/ssl/ssl_stream.hpp>
-#include <boost/beast/websocket/ssl.hpp>
-#include <boost/beast/websocket/stream.hpp>
 
+#include "platform/net/byte_stream.hpp"
 #include "platform/net/loopback_server.hpp"
 
 namespace brevink::net_test {
@@ -34,15 +28,13 @@ namespace loopback_detail {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
-namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
+using net_detail::ByteStream;
 
 inline constexpr auto kNoThrow = asio::as_tuple(asio::use_awaitable);
 inline constexpr std::string_view kJunk = "this is not what anyone asked for\r\n\r\n";
 inline constexpr int kHttpVersion = 11;
 
-using PlainStream = beast::tcp_stream;
-using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 using Request = http::request<http::string_body>;
 
 /// One accepted connection, which the server hangs up when it stops.
@@ -51,28 +43,26 @@ struct Connection {
   virtual void Close() = 0;
 };
 
-/// The stream of a connection: raw while it speaks HTTP, a web socket once upgraded.
-template <class Stream>
-struct ConnectionOf : Connection {
-  explicit ConnectionOf(Stream stream) : raw(std::move(stream)) {}
-  std::optional<Stream> raw;
-  std::optional<websocket::stream<Stream>> socket;
+/// A connection while it speaks HTTP; an upgrade takes its stream away.
+struct HttpConnection : Connection {
+  explicit HttpConnection(ByteStream stream) : stream(std::move(stream)) {}
+  ByteStream stream;
+  bool upgraded = false;
   void Close() override {
-    if (raw) beast::get_lowest_layer(*raw).close();
-    if (socket) beast::get_lowest_layer(*socket).close();
+    if (!upgraded) stream.Close();
   }
 };
+
+struct SocketConnection;
 
 }  // namespace loopback_detail
 
 struct LoopbackServer::Impl : std::enable_shared_from_this<Impl> {
-  template <class Stream>
-  using ConnectionPtr = std::shared_ptr<loopback_detail::ConnectionOf<Stream>>;
-
-  explicit Impl(boost::asio::io_context& context) : io(context), acceptor(context) {}
+  explicit Impl(boost::asio::io_context& context);
+  ~Impl();
 
   boost::asio::io_context& io;
-  std::optional<boost::asio::ssl::context> tls;
+  std::unique_ptr<boost::asio::ssl::context> tls;  // TLS servers only
   loopback_detail::tcp::acceptor acceptor;
   std::vector<ReceivedRequest> requests;
   std::map<std::string, std::pair<int, std::string>> replies;
@@ -83,33 +73,19 @@ struct LoopbackServer::Impl : std::enable_shared_from_this<Impl> {
   void Stop();
 
   static boost::asio::awaitable<void> Accept(std::shared_ptr<Impl> self);
+  /// Agrees on TLS where the server speaks it, then serves the connection.
+  static boost::asio::awaitable<void> Open(std::shared_ptr<Impl> self,
+                                           std::shared_ptr<loopback_detail::HttpConnection> connection);
   /// Answers the requests of one connection, in turn, until it ends or is upgraded; refuses the
   /// upgrades that are not to be accepted.
-  template <class Stream>
-  static boost::asio::awaitable<void> Serve(std::shared_ptr<Impl> self, ConnectionPtr<Stream> connection);
-  /// Accepts the upgrade of a connection and echoes its frames.
-  template <class Stream>
-  static boost::asio::awaitable<void> Upgrade(std::shared_ptr<Impl> self, ConnectionPtr<Stream> connection,
+  static boost::asio::awaitable<void> Serve(std::shared_ptr<Impl> self,
+                                            std::shared_ptr<loopback_detail::HttpConnection> connection);
+  /// Accepts the upgrade of a connection, then answers its frames.
+  static boost::asio::awaitable<void> Upgrade(std::shared_ptr<Impl> self, loopback_detail::ByteStream stream,
                                               loopback_detail::Request request);
   /// Answers the frames of an upgraded connection.
-  template <class Stream>
-  static boost::asio::awaitable<void> Echo(std::shared_ptr<Impl> self, ConnectionPtr<Stream> connection);
+  static boost::asio::awaitable<void> Echo(std::shared_ptr<Impl> self,
+                                           std::shared_ptr<loopback_detail::SocketConnection> connection);
 };
-
-extern template boost::asio::awaitable<void> LoopbackServer::Impl::Serve(std::shared_ptr<Impl>,
-                                                                         ConnectionPtr<loopback_detail::PlainStream>);
-extern template boost::asio::awaitable<void> LoopbackServer::Impl::Serve(std::shared_ptr<Impl>,
-                                                                         ConnectionPtr<loopback_detail::TlsStream>);
-extern template boost::asio::awaitable<void> LoopbackServer::Impl::Upgrade(std::shared_ptr<Impl>,
-                                                                           ConnectionPtr<loopback_detail::PlainStream>,
-                                                                           loopback_detail::Request);
-extern template boost::asio::awaitable<void> LoopbackServer::Impl::Upgrade(std::shared_ptr<Impl>,
-                                                                           ConnectionPtr<loopback_detail::TlsStream>,
-                                                                           loopback_detail::Request);
-
-extern template boost::asio::awaitable<void> LoopbackServer::Impl::Echo(std::shared_ptr<Impl>,
-                                                                        ConnectionPtr<loopback_detail::PlainStream>);
-extern template boost::asio::awaitable<void> LoopbackServer::Impl::Echo(std::shared_ptr<Impl>,
-                                                                        ConnectionPtr<loopback_detail::TlsStream>);
 
 }  // namespace brevink::net_test

@@ -1,31 +1,30 @@
-// The loopback server's routes, for the sources that build them: each builds one kind of route for one
-// kind of stream, plain or TLS.
-#pragma once
-
+// The loopback server's HTTP routes, and the refusals of upgrades that it does not accept.
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <type_traits>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <boost/asio/write.hpp>
-#include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
 
 #include "platform/net/loopback_server_impl.hpp"
 
 namespace brevink::net_test {
 
-namespace loopback_detail {
+using namespace loopback_detail;
 
-inline constexpr std::size_t kStreamPieces = 6;
+namespace {
+
+namespace websocket = beast::websocket;
+
+constexpr std::size_t kStreamPieces = 6;
 
 /// The bytes of /stream that go out as piece `piece`.
-inline std::string StreamPiece(std::size_t piece) {
+std::string StreamPiece(std::size_t piece) {
   std::string data;
   for (std::size_t i = piece * kStreamBytes / kStreamPieces; i < (piece + 1) * kStreamBytes / kStreamPieces; ++i) {
     data += static_cast<char>(StreamByte(i));
@@ -33,16 +32,11 @@ inline std::string StreamPiece(std::size_t piece) {
   return data;
 }
 
-}  // namespace loopback_detail
+}  // namespace
 
-template <class Stream>
-boost::asio::awaitable<void> LoopbackServer::Impl::Serve(std::shared_ptr<Impl> self, ConnectionPtr<Stream> connection) {
-  using namespace loopback_detail;
-  Stream& stream = *connection->raw;
-  if constexpr (std::is_same_v<Stream, TlsStream>) {
-    auto [error] = co_await stream.async_handshake(asio::ssl::stream_base::server, kNoThrow);
-    if (error) co_return;
-  }
+asio::awaitable<void> LoopbackServer::Impl::Serve(std::shared_ptr<Impl> self,
+                                                  std::shared_ptr<HttpConnection> connection) {
+  ByteStream& stream = connection->stream;
   beast::flat_buffer buffer;
   for (;;) {
     Request request;
@@ -74,7 +68,8 @@ boost::asio::awaitable<void> LoopbackServer::Impl::Serve(std::shared_ptr<Impl> s
         connection->Close();
         co_return;
       }
-      co_await Upgrade(self, connection, std::move(request));
+      connection->upgraded = true;
+      co_await Upgrade(self, std::move(stream), std::move(request));
       co_return;
     }
     if (target == "/hang") {
@@ -93,11 +88,13 @@ boost::asio::awaitable<void> LoopbackServer::Impl::Serve(std::shared_ptr<Impl> s
     }
     if (target == "/stream") {
       std::string head = fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", kStreamBytes);
-      auto [head_error, head_bytes] = co_await asio::async_write(stream, asio::buffer(head), kNoThrow);
+      auto [head_error, head_bytes] =
+          co_await asio::async_write(stream, asio::buffer(std::string_view(head)), kNoThrow);
       if (head_error) co_return;
       for (std::size_t piece = 0; piece < kStreamPieces; ++piece) {
         std::string data = StreamPiece(piece);
-        auto [piece_error, piece_bytes] = co_await asio::async_write(stream, asio::buffer(data), kNoThrow);
+        auto [piece_error, piece_bytes] =
+            co_await asio::async_write(stream, asio::buffer(std::string_view(data)), kNoThrow);
         if (piece_error) co_return;
       }
       continue;
@@ -120,51 +117,6 @@ boost::asio::awaitable<void> LoopbackServer::Impl::Serve(std::shared_ptr<Impl> s
     }
     response.prepare_payload();
     auto [write_error, written] = co_await http::async_write(stream, response, kNoThrow);
-    if (write_error) co_return;
-  }
-}
-
-template <class Stream>
-boost::asio::awaitable<void> LoopbackServer::Impl::Upgrade(std::shared_ptr<Impl> self, ConnectionPtr<Stream> connection,
-                                                           loopback_detail::Request request) {
-  using namespace loopback_detail;
-  connection->socket.emplace(std::move(*connection->raw));
-  connection->raw.reset();
-  auto& socket = *connection->socket;
-  socket.set_option(
-      websocket::stream_base::decorator([](websocket::response_type& response) { response.set("tms", "12345"); }));
-  auto [accept_error] = co_await socket.async_accept(request, kNoThrow);
-  if (accept_error) co_return;
-  co_await Echo(std::move(self), std::move(connection));
-}
-
-template <class Stream>
-boost::asio::awaitable<void> LoopbackServer::Impl::Echo(std::shared_ptr<Impl> self, ConnectionPtr<Stream> connection) {
-  using namespace loopback_detail;
-  auto& socket = *connection->socket;
-  for (;;) {
-    beast::flat_buffer frame;
-    auto [read_error, read_bytes] = co_await socket.async_read(frame, kNoThrow);
-    if (read_error || self->stopped) co_return;
-    std::string text = beast::buffers_to_string(frame.data());
-    if (socket.got_text() && text == "junk") {
-      (void)co_await asio::async_write(socket.next_layer(), asio::buffer(kJunk), kNoThrow);
-      continue;
-    }
-    if (socket.got_text() && text == "drop") {
-      connection->Close();
-      co_return;
-    }
-    if (socket.got_text() && text.starts_with("close ")) {
-      websocket::close_reason reason;
-      reason.code = static_cast<uint16_t>(std::stoi(text.substr(6)));
-      auto space = text.find(' ', 6);
-      if (space != std::string::npos) reason.reason = text.substr(space + 1);
-      (void)co_await socket.async_close(reason, kNoThrow);
-      co_return;
-    }
-    socket.text(socket.got_text());
-    auto [write_error, written] = co_await socket.async_write(frame.data(), kNoThrow);
     if (write_error) co_return;
   }
 }

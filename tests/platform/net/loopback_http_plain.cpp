@@ -1,9 +1,0 @@
-// The loopback server's HTTP routes on plain connections.
-#include "platform/net/loopback_routes.hpp"
-
-namespace brevink::net_test {
-
-template boost::asio::awaitable<void> LoopbackServer::Impl::Serve(std::shared_ptr<Impl>,
-                                                                  ConnectionPtr<loopback_detail::PlainStream>);
-
-}  // namespace brevink::net_test
