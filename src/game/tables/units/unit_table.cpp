@@ -11,13 +11,49 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<UnitDataStatic> =
+    std::tuple(Column("id", &UnitDataStatic::id), Column("name", &UnitDataStatic::name),
+               Column("model", &UnitDataStatic::model), Column("type", &UnitDataStatic::type),
+               Column("village", &UnitDataStatic::village), Column("dynamic_obj", &UnitDataStatic::dynamic_obj),
+               Column("position", &UnitDataStatic::position), Column("rotation", &UnitDataStatic::rotation),
+               Column("talk", &UnitDataStatic::talk), Column("story", &UnitDataStatic::story));
+template <>
+constexpr auto kColumnsOf<UnitLvUpDataStatic> =
+    std::tuple(Column("lv", &UnitLvUpDataStatic::lv), Column("cost_gold", &UnitLvUpDataStatic::cost_gold),
+               Column("cost_items", &UnitLvUpDataStatic::cost_items));
+template <>
+constexpr auto kColumnsOf<SkinDataStatic> =
+    std::tuple(Column("id", &SkinDataStatic::id), Column("unit_id", &SkinDataStatic::unit_id),
+               Column("name", &SkinDataStatic::name), Column("unlock_mat", &SkinDataStatic::unlock_mat));
+template <>
+constexpr auto kColumnsOf<LvUpDataStatic> =
+    std::tuple(Column("id", &LvUpDataStatic::id), Column("exp", &LvUpDataStatic::exp));
+template <>
+constexpr auto kColumnsOf<SkillTypeDataStatic> =
+    std::tuple(Column("id", &SkillTypeDataStatic::id), Column("lvup_cost", &SkillTypeDataStatic::lvup_cost),
+               Column("comment", &SkillTypeDataStatic::comment));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<UnitDataStatic>;
+template const TypeInfo& TableRowType<UnitDataStatic>();
 template class TableParser<UnitLvUpDataStatic>;
+template const TypeInfo& TableRowType<UnitLvUpDataStatic>();
 template class TableParser<SkinDataStatic>;
+template const TypeInfo& TableRowType<SkinDataStatic>();
 template class TableParser<LvUpDataStatic>;
+template const TypeInfo& TableRowType<LvUpDataStatic>();
 template class TableParser<SkillTypeDataStatic>;
+template const TypeInfo& TableRowType<SkillTypeDataStatic>();
+template class GlobalTable<int32_t, UnitDataStatic, GlobalUnit>;
+template class GlobalTable<int32_t, UnitLvUpDataStatic, GlobalUnitLvUpTable>;
+template class GlobalTable<int32_t, SkinDataStatic, GlobalSkinTable>;
+template class GlobalTable<int32_t, LvUpDataStatic, GlobalLvUpTable>;
+template class GlobalTable<int32_t, SkillTypeDataStatic, GlobalSkillTypeTable>;
+template class GlobalTable<int32_t, GongFaDataStatic, GlobalJueJiTable>;
 template Routine LoadTableStep<GlobalUnit>(std::string file);
 template Routine LoadTableStep<GlobalUnitLvUpTable>(std::string file);
 template Routine LoadTableStep<GlobalSkinTable>(std::string file);
