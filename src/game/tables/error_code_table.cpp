@@ -4,9 +4,17 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<ErrorCodeStatic> =
+    std::tuple(Column("code", &ErrorCodeStatic::code), Column("client_message", &ErrorCodeStatic::client_message));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<ErrorCodeStatic>;
+template const TypeInfo& TableRowType<ErrorCodeStatic>();
+template class GlobalTable<int32_t, ErrorCodeStatic, GlobalErrorCodeTable>;
 template Routine LoadTableStep<GlobalErrorCodeTable>(std::string file);
 template void RegisterTableScript<GlobalErrorCodeTable>(ScriptHost& host);
 

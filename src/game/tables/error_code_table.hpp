@@ -15,13 +15,12 @@ struct ErrorCodeStatic {
   int32_t code = 0;            // the server's result code
   std::string client_message;  // the text shown for it
 
-  static constexpr auto kColumns =
-      std::tuple(Column("code", &ErrorCodeStatic::code), Column("client_message", &ErrorCodeStatic::client_message));
   static constexpr auto kKey = TableKey(&ErrorCodeStatic::code);
 };
 
 using ErrorCodeStaticParser = TableParser<ErrorCodeStatic>;
 extern template class TableParser<ErrorCodeStatic>;
+extern template const TypeInfo& TableRowType<ErrorCodeStatic>();
 
 class GlobalErrorCodeTable : public GlobalTable<int32_t, ErrorCodeStatic, GlobalErrorCodeTable> {
  public:
@@ -30,6 +29,7 @@ class GlobalErrorCodeTable : public GlobalTable<int32_t, ErrorCodeStatic, Global
   /// The code's text when the table has one that is not empty; `default_message` otherwise.
   std::string GetMessage(int32_t code, std::string_view default_message) const;
 };
+extern template class GlobalTable<int32_t, ErrorCodeStatic, GlobalErrorCodeTable>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalErrorCodeTable>(std::string file);

@@ -9,7 +9,8 @@
 //
 // A table keyed by one field stores its rows under that field; one keyed by two or three fields under
 // their union key text (table_key.hpp), which its own typed SeekData builds through InternalSeekData.
-// The one object of each table class lives in the running engine: made, empty, on first use.
+// The one object of each table class lives in the running engine: made, empty, on first use. A table's
+// header declares its GlobalTable extern, and its source file compiles it once.
 #pragma once
 
 #include <exception>
@@ -56,15 +57,11 @@ class GlobalTable {
   virtual ~GlobalTable() = default;
 
   /// The table of the running engine; empty until its load step has run. Asking never loads.
-  static TTable& Instance() { return Engine::Current().Service<SingleInstances>().template Object<TTable>(); }
+  static TTable& Instance();
 
   /// Fills the table from `table_file_name` with `parser`, then, one frame later, runs OnLoaded. A
   /// file that does not parse is logged and leaves the table as it was; nothing is rethrown.
-  Routine Load(std::string table_file_name, Parser parser) {
-    return detail::LoadTable(
-        std::move(table_file_name), [this, parser = std::move(parser)](ByteSpan data) { _table = parser(data); },
-        [this] { OnLoaded(); }, typeid(*this));
-  }
+  Routine Load(std::string table_file_name, Parser parser);
 
   /// The row stored under `id`, or null; tables keyed by two or three fields look up through their own SeekData.
   Ref<TValue> SeekData(KeyArgumentOf<TKey> id) const
@@ -112,6 +109,21 @@ class GlobalTable {
     return row ? *row : Ref<TValue>();
   }
 };
+
+// Defined out of the class, so that a table whose header declares its GlobalTable extern makes its
+// one object (its constructor, destructor and storage) and its loading in its own source file only.
+
+template <class TKey, class TValue, class TTable>
+TTable& GlobalTable<TKey, TValue, TTable>::Instance() {
+  return Engine::Current().Service<SingleInstances>().template Object<TTable>();
+}
+
+template <class TKey, class TValue, class TTable>
+Routine GlobalTable<TKey, TValue, TTable>::Load(std::string table_file_name, Parser parser) {
+  return detail::LoadTable(
+      std::move(table_file_name), [this, parser = std::move(parser)](ByteSpan data) { _table = parser(data); },
+      [this] { OnLoaded(); }, typeid(*this));
+}
 
 class ScriptHost;
 

@@ -1,15 +1,22 @@
 // The one parser of the data tables: it turns a table file's bytes into the table's rows, driven by
-// the row type's own list of columns. A row type declares, once, its columns and its key:
+// the row type's own list of columns. A row type declares, once, its key and its columns:
 //
 //   struct ErrorCodeStatic {
 //     int32_t code = 0;
 //     std::string client_message;
-//     static constexpr auto kColumns =
-//         std::tuple(Column("code", &ErrorCodeStatic::code), Column("client_message",
-//         &ErrorCodeStatic::client_message));
 //     static constexpr auto kKey = TableKey(&ErrorCodeStatic::code);
 //   };
 //   using ErrorCodeStaticParser = TableParser<ErrorCodeStatic>;
+//
+// and, in the table's source file, where its parser is compiled:
+//
+//   template <>
+//   constexpr auto kColumnsOf<ErrorCodeStatic> = std::tuple(
+//       Column("code", &ErrorCodeStatic::code), Column("client_message", &ErrorCodeStatic::client_message));
+//
+// A row type that only one source file uses may instead keep the list in the class, as `kColumns`.
+// Building a column list costs every file that sees it; the game's tables are included by a great
+// many files that only look rows up, so their lists stay in the source that parses them.
 //
 // The file is read by CsvReader. Its first record names the columns; they may come in any order and
 // extra ones are ignored. Every data record must have as many cells as the header, every column of the
@@ -27,6 +34,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "game/tables/table_columns.hpp"
 #include "game/tables/table_key.hpp"
 #include "game/tables/table_row_codec.hpp"
 #include "platform/base/bytes.hpp"
@@ -39,24 +47,6 @@
 #include "platform/engine/vector.hpp"
 
 namespace brevink {
-
-/// One column of a row type: the header name and the field it fills.
-template <class Row, class Field>
-struct Column {
-  constexpr Column(std::string_view column_name, Field Row::* field) : name(column_name), member(field) {}
-  std::string_view name;
-  Field Row::* member;
-};
-
-/// The field or fields that key a row type, in key order.
-template <class Row, class... Fields>
-struct TableKeyFields {
-  std::tuple<Fields Row::*...> members;
-};
-template <class Row, class... Fields>
-constexpr TableKeyFields<Row, Fields...> TableKey(Fields Row::*... members) {
-  return {{members...}};
-}
 
 namespace detail {
 
@@ -128,14 +118,15 @@ class TableParser {
   static Dictionary Parse(ByteSpan file_content);
 
  private:
-  static constexpr std::size_t kColumnCount = std::tuple_size_v<std::remove_const_t<decltype(Row::kColumns)>>;
   static constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
-  using Positions = std::array<std::size_t, kColumnCount>;
+
+  // The class itself does not depend on the column list, so that naming the parser (an extern
+  // instantiation, a look-up's types) builds none of it.
 
   /// The cell position of each column of the row type, found once for the whole file; a name that
   /// the header lacks is kMissing, which fails the first data record.
-  static Positions ColumnPositions(std::span<const std::string_view> header);
-  static Ref<Row> ParseRow(std::span<const std::string_view> buffer, const Positions& indices);
+  static auto ColumnPositions(std::span<const std::string_view> header);
+  static Ref<Row> ParseRow(std::span<const std::string_view> buffer, std::span<const std::size_t> positions);
 
   template <class Field>
   static void ParseCell(std::span<const std::string_view> buffer, std::size_t position,
@@ -153,7 +144,7 @@ typename TableParser<Row>::Dictionary TableParser<Row>::Parse(ByteSpan file_cont
   Dictionary rows;
   CsvReader reader(file_content);
   if (!reader.Next()) throw ParseError("the table file has no header record");
-  const Positions positions = ColumnPositions(reader.Cells());
+  const auto positions = ColumnPositions(reader.Cells());
   const std::size_t header_size = reader.Cells().size();
   for (int32_t record = 2; reader.Next(); ++record) {
     std::span<const std::string_view> cells = reader.Cells();
@@ -169,7 +160,7 @@ typename TableParser<Row>::Dictionary TableParser<Row>::Parse(ByteSpan file_cont
 }
 
 template <class Row>
-auto TableParser<Row>::ColumnPositions(std::span<const std::string_view> header) -> Positions {
+auto TableParser<Row>::ColumnPositions(std::span<const std::string_view> header) {
   OrderedMap<std::string, std::size_t> index;
   for (std::size_t position = 0; position < header.size(); ++position) {
     index.Add(std::string(header[position]), position);
@@ -178,17 +169,19 @@ auto TableParser<Row>::ColumnPositions(std::span<const std::string_view> header)
     const std::size_t* found = index.Find(name);
     return found ? *found : kMissing;
   };
-  Positions positions{};
+  constexpr auto& kColumns = kColumnsOf<Row>;
+  std::array<std::size_t, std::tuple_size_v<std::remove_cvref_t<decltype(kColumns)>>> positions{};
   std::size_t next = 0;
-  std::apply([&](const auto&... columns) { ((positions[next++] = position_of(columns.name)), ...); }, Row::kColumns);
+  std::apply([&](const auto&... columns) { ((positions[next++] = position_of(columns.name)), ...); }, kColumns);
   return positions;
 }
 
 template <class Row>
-Ref<Row> TableParser<Row>::ParseRow(std::span<const std::string_view> buffer, const Positions& indices) {
+Ref<Row> TableParser<Row>::ParseRow(std::span<const std::string_view> buffer, std::span<const std::size_t> positions) {
   Ref<Row> row = MakeRef<Row>();
   std::size_t next = 0;
-  std::apply([&](const auto&... columns) { (ParseCell(buffer, indices[next++], columns, *row), ...); }, Row::kColumns);
+  std::apply([&](const auto&... columns) { (ParseCell(buffer, positions[next++], columns, *row), ...); },
+             kColumnsOf<Row>);
   return row;
 }
 

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/tables/table_columns.hpp"
 #include "platform/base/error.hpp"
 #include "platform/base/ref.hpp"
 #include "platform/engine/type.hpp"
@@ -28,9 +29,9 @@
 
 namespace brevink {
 
-/// A row type of a data table: one with a list of columns.
+/// A row type of a data table: one with a key, and columns (kColumnsOf) where its table is compiled.
 template <class T>
-concept TableRow = requires { T::kColumns; };
+concept TableRow = requires { T::kKey; };
 
 /// The getters of a row type that scripts call as `row:Name(...)`.
 template <class Row>
@@ -106,7 +107,9 @@ FieldInfo ColumnField(std::string_view name, Field Row::* member) {
 }  // namespace detail
 
 /// The script form of a row type: a field per column, none settable (the rows are shared by the
-/// whole client and never change after loading), and the getters the row type declares.
+/// whole client and never change after loading), and the getters the row type declares. A table's
+/// header declares it extern for its row types; the table's source file, which holds their columns,
+/// compiles it.
 template <TableRow Row>
 const TypeInfo& TableRowType() {
   static const TypeInfo info = [] {
@@ -117,7 +120,7 @@ const TypeInfo& TableRowType() {
         [&built](const auto&... columns) {
           (built.fields.push_back(detail::ColumnField(columns.name, columns.member)), ...);
         },
-        Row::kColumns);
+        kColumnsOf<Row>);
     if constexpr (requires(TableRowOperations<Row>& row) { Row::ScriptOperations(row); }) {
       TableRowOperations<Row> operations(built);
       Row::ScriptOperations(operations);

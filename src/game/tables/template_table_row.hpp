@@ -1,5 +1,6 @@
-// TemplateTableRow: a row with one column of every kind of cell, the pattern that every row type
-// follows. Nothing in the game reads it; it shows, and its tests check, each cell conversion.
+// TemplateTableRow: a row with one column of every kind of cell. Nothing in the game reads it; it
+// shows, and its tests check, each cell conversion. Only its tests include it, so its columns stay in
+// the class (a game table lists them in its source file; see table_parser.hpp).
 #pragma once
 
 #include <cstdint>

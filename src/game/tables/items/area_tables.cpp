@@ -6,12 +6,46 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<AreaDataStatic> =
+    std::tuple(Column("id", &AreaDataStatic::id), Column("name", &AreaDataStatic::name),
+               Column("unit_time", &AreaDataStatic::unit_time), Column("max", &AreaDataStatic::max),
+               Column("show_red_point_capacity", &AreaDataStatic::show_red_point_capacity));
+template <>
+constexpr auto kColumnsOf<AreaPointDataStatic> =
+    std::tuple(Column("id", &AreaPointDataStatic::id), Column("lv", &AreaPointDataStatic::lv),
+               Column("area_id", &AreaPointDataStatic::area_id), Column("name", &AreaPointDataStatic::name),
+               Column("desc", &AreaPointDataStatic::desc), Column("cost", &AreaPointDataStatic::cost),
+               Column("produce", &AreaPointDataStatic::produce), Column("zhushou", &AreaPointDataStatic::zhushou),
+               Column("xiuxing_reward", &AreaPointDataStatic::xiuxing_reward));
+template <>
+constexpr auto kColumnsOf<BuildingDataStatic> = std::tuple(
+    Column("id", &BuildingDataStatic::id), Column("lv", &BuildingDataStatic::lv),
+    Column("cost", &BuildingDataStatic::cost), Column("costValue", &BuildingDataStatic::costValue),
+    Column("produceType", &BuildingDataStatic::produceType), Column("producePower", &BuildingDataStatic::producePower),
+    Column("produce", &BuildingDataStatic::produce), Column("unlockRecipt", &BuildingDataStatic::unlockRecipt));
+template <>
+constexpr auto kColumnsOf<DaZuoXiuXingDataStatic> =
+    std::tuple(Column("type", &DaZuoXiuXingDataStatic::type), Column("chest_id", &DaZuoXiuXingDataStatic::chest_id),
+               Column("cost", &DaZuoXiuXingDataStatic::cost), Column("reward_min", &DaZuoXiuXingDataStatic::reward_min),
+               Column("reward_add_by_lv", &DaZuoXiuXingDataStatic::reward_add_by_lv));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<AreaDataStatic>;
+template const TypeInfo& TableRowType<AreaDataStatic>();
 template class TableParser<AreaPointDataStatic>;
+template const TypeInfo& TableRowType<AreaPointDataStatic>();
 template class TableParser<BuildingDataStatic>;
+template const TypeInfo& TableRowType<BuildingDataStatic>();
 template class TableParser<DaZuoXiuXingDataStatic>;
+template const TypeInfo& TableRowType<DaZuoXiuXingDataStatic>();
+template class GlobalTable<int32_t, AreaDataStatic, GlobalAreaTable>;
+template class GlobalTable<UnionKey<int32_t, int32_t>, AreaPointDataStatic, GlobalAreaPointTable>;
+template class GlobalTable<UnionKey<int32_t, int32_t>, BuildingDataStatic, GlobalBuildingTable>;
+template class GlobalTable<int32_t, DaZuoXiuXingDataStatic, GlobalDaZuoXiuXingTable>;
 template Routine LoadTableStep<GlobalBuildingTable>(std::string file);
 template Routine LoadTableStep<GlobalAreaTable>(std::string file);
 template Routine LoadTableStep<GlobalAreaPointTable>(std::string file);

@@ -26,20 +26,18 @@ struct AreaDataStatic {
   int32_t max = 0;        // production turns the area holds
   int32_t show_red_point_capacity = 0;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &AreaDataStatic::id), Column("name", &AreaDataStatic::name),
-                 Column("unit_time", &AreaDataStatic::unit_time), Column("max", &AreaDataStatic::max),
-                 Column("show_red_point_capacity", &AreaDataStatic::show_red_point_capacity));
   static constexpr auto kKey = TableKey(&AreaDataStatic::id);
 };
 
 using AreaDataStaticParser = TableParser<AreaDataStatic>;
 extern template class TableParser<AreaDataStatic>;
+extern template const TypeInfo& TableRowType<AreaDataStatic>();
 
 class GlobalAreaTable : public GlobalTable<int32_t, AreaDataStatic, GlobalAreaTable> {
  public:
   static constexpr std::string_view _table_file_name = "Area.csv";
 };
+extern template class GlobalTable<int32_t, AreaDataStatic, GlobalAreaTable>;
 
 /// One bonus grade of an assistant (ZhuShou) unit at an area point.
 struct AreaPointZhuShouGradeData {
@@ -69,12 +67,6 @@ struct AreaPointDataStatic {
   const std::vector<Ref<ItemBase>>& Produce() const;
   const std::vector<Ref<AreaPointZhuShouGradeData>>& ZhuShou() const;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &AreaPointDataStatic::id), Column("lv", &AreaPointDataStatic::lv),
-                 Column("area_id", &AreaPointDataStatic::area_id), Column("name", &AreaPointDataStatic::name),
-                 Column("desc", &AreaPointDataStatic::desc), Column("cost", &AreaPointDataStatic::cost),
-                 Column("produce", &AreaPointDataStatic::produce), Column("zhushou", &AreaPointDataStatic::zhushou),
-                 Column("xiuxing_reward", &AreaPointDataStatic::xiuxing_reward));
   static constexpr auto kKey = TableKey(&AreaPointDataStatic::id, &AreaPointDataStatic::lv);
 
  private:
@@ -85,6 +77,7 @@ struct AreaPointDataStatic {
 
 using AreaPointDataStaticParser = TableParser<AreaPointDataStatic>;
 extern template class TableParser<AreaPointDataStatic>;
+extern template const TypeInfo& TableRowType<AreaPointDataStatic>();
 
 class GlobalAreaPointTable : public GlobalTable<UnionKey<int32_t, int32_t>, AreaPointDataStatic, GlobalAreaPointTable> {
  public:
@@ -96,6 +89,7 @@ class GlobalAreaPointTable : public GlobalTable<UnionKey<int32_t, int32_t>, Area
 
   Ref<AreaPointDataStatic> SeekData(int32_t id, int32_t lv) const { return InternalSeekData(id, lv); }
 };
+extern template class GlobalTable<UnionKey<int32_t, int32_t>, AreaPointDataStatic, GlobalAreaPointTable>;
 
 struct BuildingDataStatic {
   int32_t id = 0;
@@ -113,12 +107,6 @@ struct BuildingDataStatic {
   /// The first item of `costValue`, or null for a cell without any item.
   Ref<ItemBase> CostValue() const;
 
-  static constexpr auto kColumns = std::tuple(
-      Column("id", &BuildingDataStatic::id), Column("lv", &BuildingDataStatic::lv),
-      Column("cost", &BuildingDataStatic::cost), Column("costValue", &BuildingDataStatic::costValue),
-      Column("produceType", &BuildingDataStatic::produceType),
-      Column("producePower", &BuildingDataStatic::producePower), Column("produce", &BuildingDataStatic::produce),
-      Column("unlockRecipt", &BuildingDataStatic::unlockRecipt));
   static constexpr auto kKey = TableKey(&BuildingDataStatic::id, &BuildingDataStatic::lv);
 
  private:
@@ -130,6 +118,7 @@ struct BuildingDataStatic {
 
 using BuildingDataStaticParser = TableParser<BuildingDataStatic>;
 extern template class TableParser<BuildingDataStatic>;
+extern template const TypeInfo& TableRowType<BuildingDataStatic>();
 
 class GlobalBuildingTable : public GlobalTable<UnionKey<int32_t, int32_t>, BuildingDataStatic, GlobalBuildingTable> {
  public:
@@ -139,6 +128,7 @@ class GlobalBuildingTable : public GlobalTable<UnionKey<int32_t, int32_t>, Build
   /// Every level row of the building, in file order.
   std::vector<Ref<BuildingDataStatic>> SeekDataById(int32_t id) const;
 };
+extern template class GlobalTable<UnionKey<int32_t, int32_t>, BuildingDataStatic, GlobalBuildingTable>;
 
 struct DaZuoXiuXingDataStatic {
   eItemType type{};  // kind of the reward
@@ -150,10 +140,6 @@ struct DaZuoXiuXingDataStatic {
   /// The cost item; cached once it is not null.
   Ref<ItemBase> Cost() const;
 
-  static constexpr auto kColumns = std::tuple(
-      Column("type", &DaZuoXiuXingDataStatic::type), Column("chest_id", &DaZuoXiuXingDataStatic::chest_id),
-      Column("cost", &DaZuoXiuXingDataStatic::cost), Column("reward_min", &DaZuoXiuXingDataStatic::reward_min),
-      Column("reward_add_by_lv", &DaZuoXiuXingDataStatic::reward_add_by_lv));
   static constexpr auto kKey = TableKey(&DaZuoXiuXingDataStatic::chest_id);
 
  private:
@@ -162,6 +148,7 @@ struct DaZuoXiuXingDataStatic {
 
 using DaZuoXiuXingDataStaticParser = TableParser<DaZuoXiuXingDataStatic>;
 extern template class TableParser<DaZuoXiuXingDataStatic>;
+extern template const TypeInfo& TableRowType<DaZuoXiuXingDataStatic>();
 
 class GlobalDaZuoXiuXingTable : public GlobalTable<int32_t, DaZuoXiuXingDataStatic, GlobalDaZuoXiuXingTable> {
  public:
@@ -172,6 +159,7 @@ class GlobalDaZuoXiuXingTable : public GlobalTable<int32_t, DaZuoXiuXingDataStat
   /// rows whose cost does not parse are skipped.
   Ref<DaZuoXiuXingDataStatic> SeekData(int32_t reward_type, const Ref<Mat>& cost_mat) const;
 };
+extern template class GlobalTable<int32_t, DaZuoXiuXingDataStatic, GlobalDaZuoXiuXingTable>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalBuildingTable>(std::string file);

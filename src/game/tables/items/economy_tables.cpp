@@ -8,28 +8,53 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<ShopInfoDataStatic> = std::tuple(
+    Column("id", &ShopInfoDataStatic::id), Column("name", &ShopInfoDataStatic::name),
+    Column("shangren_img", &ShopInfoDataStatic::shangren_img), Column("shangren_bg", &ShopInfoDataStatic::shangren_bg),
+    Column("shangren_talk", &ShopInfoDataStatic::shangren_talk),
+    Column("refresh_type", &ShopInfoDataStatic::refresh_type), Column("can_rest", &ShopInfoDataStatic::can_rest),
+    Column("can_buy_all", &ShopInfoDataStatic::can_buy_all),
+    Column("more_xuanjing", &ShopInfoDataStatic::more_xuanjing), Column("require_sw", &ShopInfoDataStatic::require_sw),
+    Column("shop_ui_index", &ShopInfoDataStatic::shop_ui_index));
+template <>
+constexpr auto kColumnsOf<ShopUnitInfoDataStatic> = std::tuple(
+    Column("asset_id", &ShopUnitInfoDataStatic::asset_id), Column("type", &ShopUnitInfoDataStatic::type),
+    Column("price", &ShopUnitInfoDataStatic::price), Column("unit_id", &ShopUnitInfoDataStatic::unit_id),
+    Column("skin_id", &ShopUnitInfoDataStatic::skin_id), Column("gongfas", &ShopUnitInfoDataStatic::gongfas));
+template <>
+constexpr auto kColumnsOf<BuyTiLiDataStatic> =
+    std::tuple(Column("buy_time", &BuyTiLiDataStatic::buy_time), Column("cost", &BuyTiLiDataStatic::cost),
+               Column("get_tili", &BuyTiLiDataStatic::get_tili));
+template <>
+constexpr auto kColumnsOf<LianDanTargetDataStatic> =
+    std::tuple(Column("id", &LianDanTargetDataStatic::id), Column("name", &LianDanTargetDataStatic::name),
+               Column("icon_mat", &LianDanTargetDataStatic::icon_mat), Column("mats", &LianDanTargetDataStatic::mats),
+               Column("desc", &LianDanTargetDataStatic::desc), Column("grade", &LianDanTargetDataStatic::grade));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<ShopInfoDataStatic>;
+template const TypeInfo& TableRowType<ShopInfoDataStatic>();
 template class TableParser<ShopUnitInfoDataStatic>;
-template class TableParser<ItemSellValueStatic>;
-template class TableParser<ItemSellValueDaoJuDataStatic>;
+template const TypeInfo& TableRowType<ShopUnitInfoDataStatic>();
 template class TableParser<BuyTiLiDataStatic>;
+template const TypeInfo& TableRowType<BuyTiLiDataStatic>();
 template class TableParser<LianDanTargetDataStatic>;
-template class TableParser<ShenBaoDataStatic>;
+template const TypeInfo& TableRowType<LianDanTargetDataStatic>();
+template class GlobalTable<int32_t, ShopInfoDataStatic, GlobalShopInfoTable>;
+template class GlobalTable<int32_t, ShopUnitInfoDataStatic, GlobalShopUnitInfoTable>;
+template class GlobalTable<int32_t, BuyTiLiDataStatic, GlobalBuyTiLiTable>;
+template class GlobalTable<int32_t, LianDanTargetDataStatic, GlobalLianDanTargetTable>;
 template Routine LoadTableStep<GlobalShopInfoTable>(std::string file);
 template Routine LoadTableStep<GlobalBuyTiLiTable>(std::string file);
-template Routine LoadTableStep<GlobalItemSellValueTable>(std::string file);
-template Routine LoadTableStep<GlobalItemSellValueDaoJuTable>(std::string file);
 template Routine LoadTableStep<GlobalShopUnitInfoTable>(std::string file);
-template Routine LoadTableStep<GlobalShenBaoTable>(std::string file);
 template Routine LoadTableStep<GlobalLianDanTargetTable>(std::string file);
 template void RegisterTableScript<GlobalShopInfoTable>(ScriptHost& host);
 template void RegisterTableScript<GlobalBuyTiLiTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalItemSellValueTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalItemSellValueDaoJuTable>(ScriptHost& host);
 template void RegisterTableScript<GlobalShopUnitInfoTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalShenBaoTable>(ScriptHost& host);
 template void RegisterTableScript<GlobalLianDanTargetTable>(ScriptHost& host);
 
 Ref<ShengWangData> ShopInfoDataStatic::RequireSw() const {
@@ -38,36 +63,6 @@ Ref<ShengWangData> ShopInfoDataStatic::RequireSw() const {
     _is_require_sw_parsed = true;
   }
   return _require_sw_cache;
-}
-
-const std::vector<eItemType>& ItemSellValueStatic::ItemType() const {
-  if (!_item_type_cache) {
-    _item_type_cache.emplace();
-    if (!item_type.empty()) {
-      for (const std::string& piece : Split(item_type, '|')) {
-        int32_t type = 0;
-        if (!piece.empty() && TryParseInt32(piece, type)) _item_type_cache->push_back(static_cast<eItemType>(type));
-      }
-    }
-  }
-  return *_item_type_cache;
-}
-
-Ref<ItemSellValueStatic> GlobalItemSellValueTable::FindSellValue(eItemType type, int32_t level) const {
-  for (const auto& [key, row] : _table) {
-    if (row->level != level) continue;
-    const std::vector<eItemType>& types = row->ItemType();
-    if (std::find(types.begin(), types.end(), type) != types.end()) return row;
-  }
-  return {};
-}
-
-Ref<ItemSellValueDaoJuDataStatic> GlobalItemSellValueDaoJuTable::FindSellValue(eItemType type, int32_t level,
-                                                                               int32_t uni_id) const {
-  for (const auto& [key, row] : _table) {
-    if (row->item_type == type && row->level == level && row->uid_min <= uni_id && uni_id <= row->uid_max) return row;
-  }
-  return {};
 }
 
 int32_t GlobalBuyTiLiTable::MaxBuyTimes() {
@@ -96,13 +91,6 @@ std::vector<Ref<LianDanTargetDataStatic>> GlobalLianDanTargetTable::GetAll() con
   std::vector<Ref<LianDanTargetDataStatic>> rows;
   for (const auto& [key, row] : _table) rows.push_back(row);
   return rows;
-}
-
-Ref<ShenBaoDataStatic> GlobalShenBaoTable::SeekByType(eShenBaoType type) const {
-  for (const auto& [key, row] : _table) {
-    if (key == static_cast<int32_t>(type)) return row;
-  }
-  return {};
 }
 
 }  // namespace brevink

@@ -36,16 +36,6 @@ struct ShopInfoDataStatic {
   /// The reputation the shop needs, or null; parsed once, also when it gives null.
   Ref<ShengWangData> RequireSw() const;
 
-  static constexpr auto kColumns = std::tuple(
-      Column("id", &ShopInfoDataStatic::id), Column("name", &ShopInfoDataStatic::name),
-      Column("shangren_img", &ShopInfoDataStatic::shangren_img),
-      Column("shangren_bg", &ShopInfoDataStatic::shangren_bg),
-      Column("shangren_talk", &ShopInfoDataStatic::shangren_talk),
-      Column("refresh_type", &ShopInfoDataStatic::refresh_type), Column("can_rest", &ShopInfoDataStatic::can_rest),
-      Column("can_buy_all", &ShopInfoDataStatic::can_buy_all),
-      Column("more_xuanjing", &ShopInfoDataStatic::more_xuanjing),
-      Column("require_sw", &ShopInfoDataStatic::require_sw),
-      Column("shop_ui_index", &ShopInfoDataStatic::shop_ui_index));
   static constexpr auto kKey = TableKey(&ShopInfoDataStatic::id);
   static void ScriptOperations(TableRowOperations<ShopInfoDataStatic>& row);
 
@@ -56,11 +46,13 @@ struct ShopInfoDataStatic {
 
 using ShopInfoDataStaticParser = TableParser<ShopInfoDataStatic>;
 extern template class TableParser<ShopInfoDataStatic>;
+extern template const TypeInfo& TableRowType<ShopInfoDataStatic>();
 
 class GlobalShopInfoTable : public GlobalTable<int32_t, ShopInfoDataStatic, GlobalShopInfoTable> {
  public:
   static constexpr std::string_view _table_file_name = "ShopInfo.csv";
 };
+extern template class GlobalTable<int32_t, ShopInfoDataStatic, GlobalShopInfoTable>;
 
 struct ShopUnitInfoDataStatic {
   int32_t asset_id = 0;  // the offer's map-asset id
@@ -70,15 +62,12 @@ struct ShopUnitInfoDataStatic {
   int32_t skin_id = 0;  // 0 or less: the offer is the unit itself
   std::string gongfas;
 
-  static constexpr auto kColumns = std::tuple(
-      Column("asset_id", &ShopUnitInfoDataStatic::asset_id), Column("type", &ShopUnitInfoDataStatic::type),
-      Column("price", &ShopUnitInfoDataStatic::price), Column("unit_id", &ShopUnitInfoDataStatic::unit_id),
-      Column("skin_id", &ShopUnitInfoDataStatic::skin_id), Column("gongfas", &ShopUnitInfoDataStatic::gongfas));
   static constexpr auto kKey = TableKey(&ShopUnitInfoDataStatic::asset_id);
 };
 
 using ShopUnitInfoDataStaticParser = TableParser<ShopUnitInfoDataStatic>;
 extern template class TableParser<ShopUnitInfoDataStatic>;
+extern template const TypeInfo& TableRowType<ShopUnitInfoDataStatic>();
 
 class GlobalShopUnitInfoTable : public GlobalTable<int32_t, ShopUnitInfoDataStatic, GlobalShopUnitInfoTable> {
  public:
@@ -87,6 +76,7 @@ class GlobalShopUnitInfoTable : public GlobalTable<int32_t, ShopUnitInfoDataStat
   /// The table's own rows, not a copy.
   const Dictionary& GetAllShopUnit() const { return _table; }
 };
+extern template class GlobalTable<int32_t, ShopUnitInfoDataStatic, GlobalShopUnitInfoTable>;
 
 struct ItemSellValueStatic {
   std::string item_type;  // '|'-separated item types, also the first key part as written
@@ -98,11 +88,6 @@ struct ItemSellValueStatic {
   /// The item types of `item_type` that parse as integers; the others are skipped.
   const std::vector<eItemType>& ItemType() const;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("item_type", &ItemSellValueStatic::item_type), Column("level", &ItemSellValueStatic::level),
-                 Column("value_base", &ItemSellValueStatic::value_base),
-                 Column("value_quality_multi", &ItemSellValueStatic::value_quality_multi),
-                 Column("value_plus_add", &ItemSellValueStatic::value_plus_add));
   static constexpr auto kKey = TableKey(&ItemSellValueStatic::item_type, &ItemSellValueStatic::level);
 
  private:
@@ -111,6 +96,7 @@ struct ItemSellValueStatic {
 
 using ItemSellValueStaticParser = TableParser<ItemSellValueStatic>;
 extern template class TableParser<ItemSellValueStatic>;
+extern template const TypeInfo& TableRowType<ItemSellValueStatic>();
 
 class GlobalItemSellValueTable
     : public GlobalTable<UnionKey<std::string, int32_t>, ItemSellValueStatic, GlobalItemSellValueTable> {
@@ -120,6 +106,7 @@ class GlobalItemSellValueTable
   /// The first row, in file order, at `level` whose item types hold `type`; null when none.
   Ref<ItemSellValueStatic> FindSellValue(eItemType type, int32_t level) const;
 };
+extern template class GlobalTable<UnionKey<std::string, int32_t>, ItemSellValueStatic, GlobalItemSellValueTable>;
 
 struct ItemSellValueDaoJuDataStatic {
   eItemType item_type{};
@@ -128,16 +115,13 @@ struct ItemSellValueDaoJuDataStatic {
   int32_t uid_max = 0;  // inclusive
   int32_t value = 0;
 
-  static constexpr auto kColumns = std::tuple(
-      Column("item_type", &ItemSellValueDaoJuDataStatic::item_type),
-      Column("level", &ItemSellValueDaoJuDataStatic::level), Column("uid_min", &ItemSellValueDaoJuDataStatic::uid_min),
-      Column("uid_max", &ItemSellValueDaoJuDataStatic::uid_max), Column("value", &ItemSellValueDaoJuDataStatic::value));
   static constexpr auto kKey = TableKey(&ItemSellValueDaoJuDataStatic::item_type, &ItemSellValueDaoJuDataStatic::level,
                                         &ItemSellValueDaoJuDataStatic::uid_min);
 };
 
 using ItemSellValueDaoJuDataStaticParser = TableParser<ItemSellValueDaoJuDataStatic>;
 extern template class TableParser<ItemSellValueDaoJuDataStatic>;
+extern template const TypeInfo& TableRowType<ItemSellValueDaoJuDataStatic>();
 
 class GlobalItemSellValueDaoJuTable : public GlobalTable<UnionKey<eItemType, int32_t, int32_t>,
                                                          ItemSellValueDaoJuDataStatic, GlobalItemSellValueDaoJuTable> {
@@ -147,20 +131,20 @@ class GlobalItemSellValueDaoJuTable : public GlobalTable<UnionKey<eItemType, int
   /// The first row, in file order, of `type` at `level` whose unique-id range holds `uni_id`; null when none.
   Ref<ItemSellValueDaoJuDataStatic> FindSellValue(eItemType type, int32_t level, int32_t uni_id) const;
 };
+extern template class GlobalTable<UnionKey<eItemType, int32_t, int32_t>, ItemSellValueDaoJuDataStatic,
+                                  GlobalItemSellValueDaoJuTable>;
 
 struct BuyTiLiDataStatic {
   int32_t buy_time = 0;  // number of the refill within the day
   int32_t cost = 0;
   int32_t get_tili = 0;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("buy_time", &BuyTiLiDataStatic::buy_time), Column("cost", &BuyTiLiDataStatic::cost),
-                 Column("get_tili", &BuyTiLiDataStatic::get_tili));
   static constexpr auto kKey = TableKey(&BuyTiLiDataStatic::buy_time);
 };
 
 using BuyTiLiDataStaticParser = TableParser<BuyTiLiDataStatic>;
 extern template class TableParser<BuyTiLiDataStatic>;
+extern template const TypeInfo& TableRowType<BuyTiLiDataStatic>();
 
 class GlobalBuyTiLiTable : public GlobalTable<int32_t, BuyTiLiDataStatic, GlobalBuyTiLiTable> {
  public:
@@ -176,6 +160,7 @@ class GlobalBuyTiLiTable : public GlobalTable<int32_t, BuyTiLiDataStatic, Global
  private:
   int32_t _max_buy_times = 0;
 };
+extern template class GlobalTable<int32_t, BuyTiLiDataStatic, GlobalBuyTiLiTable>;
 
 struct LianDanTargetDataStatic {
   int32_t id = 0;
@@ -188,10 +173,6 @@ struct LianDanTargetDataStatic {
   /// The materials of `mats`; pieces that give no material are skipped.
   const std::vector<Ref<Mat>>& Mats() const;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &LianDanTargetDataStatic::id), Column("name", &LianDanTargetDataStatic::name),
-                 Column("icon_mat", &LianDanTargetDataStatic::icon_mat), Column("mats", &LianDanTargetDataStatic::mats),
-                 Column("desc", &LianDanTargetDataStatic::desc), Column("grade", &LianDanTargetDataStatic::grade));
   static constexpr auto kKey = TableKey(&LianDanTargetDataStatic::id);
   static void ScriptOperations(TableRowOperations<LianDanTargetDataStatic>& row);
 
@@ -201,6 +182,7 @@ struct LianDanTargetDataStatic {
 
 using LianDanTargetDataStaticParser = TableParser<LianDanTargetDataStatic>;
 extern template class TableParser<LianDanTargetDataStatic>;
+extern template const TypeInfo& TableRowType<LianDanTargetDataStatic>();
 
 class GlobalLianDanTargetTable : public GlobalTable<int32_t, LianDanTargetDataStatic, GlobalLianDanTargetTable> {
  public:
@@ -209,6 +191,7 @@ class GlobalLianDanTargetTable : public GlobalTable<int32_t, LianDanTargetDataSt
   /// Every row, in file order.
   std::vector<Ref<LianDanTargetDataStatic>> GetAll() const;
 };
+extern template class GlobalTable<int32_t, LianDanTargetDataStatic, GlobalLianDanTargetTable>;
 
 struct ShenBaoDataStatic {
   int32_t id = 0;  // an eShenBaoType
@@ -222,18 +205,12 @@ struct ShenBaoDataStatic {
   int32_t effect_data_add = 0;   // per further level
   int32_t use_type = 0;
 
-  static constexpr auto kColumns = std::tuple(
-      Column("id", &ShenBaoDataStatic::id), Column("name", &ShenBaoDataStatic::name),
-      Column("lvup_tip", &ShenBaoDataStatic::lvup_tip), Column("cost", &ShenBaoDataStatic::cost),
-      Column("exp", &ShenBaoDataStatic::exp), Column("desc", &ShenBaoDataStatic::desc),
-      Column("effect_desc", &ShenBaoDataStatic::effect_desc),
-      Column("effect_data_base", &ShenBaoDataStatic::effect_data_base),
-      Column("effect_data_add", &ShenBaoDataStatic::effect_data_add), Column("use_type", &ShenBaoDataStatic::use_type));
   static constexpr auto kKey = TableKey(&ShenBaoDataStatic::id);
 };
 
 using ShenBaoDataStaticParser = TableParser<ShenBaoDataStatic>;
 extern template class TableParser<ShenBaoDataStatic>;
+extern template const TypeInfo& TableRowType<ShenBaoDataStatic>();
 
 class GlobalShenBaoTable : public GlobalTable<int32_t, ShenBaoDataStatic, GlobalShenBaoTable> {
  public:
@@ -242,6 +219,7 @@ class GlobalShenBaoTable : public GlobalTable<int32_t, ShenBaoDataStatic, Global
   /// The row of the treasure type, found by scanning; null when none.
   Ref<ShenBaoDataStatic> SeekByType(eShenBaoType type) const;
 };
+extern template class GlobalTable<int32_t, ShenBaoDataStatic, GlobalShenBaoTable>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalShopInfoTable>(std::string file);

@@ -1,9 +1,6 @@
 #include "game/tables/items/faqi_tables.hpp"
 
 #include "game/tables/table_row_scripts.hpp"
-#include "game/tables/units/character_table.hpp"
-
-#include "platform/base/enum.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/log.hpp"
 #include "platform/base/number.hpp"
@@ -11,19 +8,44 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<FaQiDataStatic> =
+    std::tuple(Column("id", &FaQiDataStatic::id), Column("name", &FaQiDataStatic::name),
+               Column("model", &FaQiDataStatic::model), Column("value", &FaQiDataStatic::value),
+               Column("desc", &FaQiDataStatic::desc), Column("source", &FaQiDataStatic::source));
+template <>
+constexpr auto kColumnsOf<FaQiPropertyStatic> =
+    std::tuple(Column("id", &FaQiPropertyStatic::id), Column("base_value", &FaQiPropertyStatic::base_value),
+               Column("is_fixed", &FaQiPropertyStatic::is_fixed), Column("desc", &FaQiPropertyStatic::desc),
+               Column("title", &FaQiPropertyStatic::title), Column("value", &FaQiPropertyStatic::value),
+               Column("is_percent", &FaQiPropertyStatic::is_percent), Column("quality", &FaQiPropertyStatic::quality),
+               Column("fit_type", &FaQiPropertyStatic::fit_type));
+template <>
+constexpr auto kColumnsOf<EquipMaxLvDataStatic> = std::tuple(
+    Column("equip_type", &EquipMaxLvDataStatic::equip_type), Column("level", &EquipMaxLvDataStatic::level),
+    Column("max_lv", &EquipMaxLvDataStatic::max_lv), Column("lvup_mat_base", &EquipMaxLvDataStatic::lvup_mat_base),
+    Column("lvup_mat_add", &EquipMaxLvDataStatic::lvup_mat_add),
+    Column("lvup_score_base", &EquipMaxLvDataStatic::lvup_score_base),
+    Column("lvup_score_add", &EquipMaxLvDataStatic::lvup_score_add));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<FaQiDataStatic>;
+template const TypeInfo& TableRowType<FaQiDataStatic>();
 template class TableParser<FaQiPropertyStatic>;
-template class TableParser<FaQiPropertyScoreWeightDataStatic>;
+template const TypeInfo& TableRowType<FaQiPropertyStatic>();
 template class TableParser<EquipMaxLvDataStatic>;
+template const TypeInfo& TableRowType<EquipMaxLvDataStatic>();
+template class GlobalTable<int32_t, FaQiDataStatic, GlobalFaQiTable>;
+template class GlobalTable<eFaQiPropertyType, FaQiPropertyStatic, GlobalFaQiPropertyTable>;
+template class GlobalTable<UnionKey<std::string, int32_t>, EquipMaxLvDataStatic, GlobalEquipMaxLvTable>;
 template Routine LoadTableStep<GlobalFaQiTable>(std::string file);
 template Routine LoadTableStep<GlobalFaQiPropertyTable>(std::string file);
-template Routine LoadTableStep<GlobalFaQiPropertyScoreWeightTable>(std::string file);
 template Routine LoadTableStep<GlobalEquipMaxLvTable>(std::string file);
 template void RegisterTableScript<GlobalFaQiTable>(ScriptHost& host);
 template void RegisterTableScript<GlobalFaQiPropertyTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalFaQiPropertyScoreWeightTable>(ScriptHost& host);
 template void RegisterTableScript<GlobalEquipMaxLvTable>(ScriptHost& host);
 
 const std::vector<std::string>& FaQiDataStatic::Value() const {
@@ -64,68 +86,6 @@ std::vector<Ref<FaQiPropertyStatic>> GlobalFaQiPropertyTable::GetAllQiWenPropert
     if (row->quality == FaQiPropertyStatic::kQiWenQuality) rows.push_back(row);
   }
   return rows;
-}
-
-const std::set<eFaQiPropertyType>& FaQiPropertyScoreWeightDataStatic::W0() const {
-  if (!_w0_cache) _w0_cache = ParseTypes(w0);
-  return *_w0_cache;
-}
-
-const std::set<eFaQiPropertyType>& FaQiPropertyScoreWeightDataStatic::W2() const {
-  if (!_w2_cache) _w2_cache = ParseTypes(w2);
-  return *_w2_cache;
-}
-
-int32_t FaQiPropertyScoreWeightDataStatic::GetWeight(eFaQiPropertyType type) const {
-  if (W0().contains(type)) return kWeightW0;
-  if (W2().contains(type)) return kWeightW2;
-  return kWeightOther;
-}
-
-std::set<eFaQiPropertyType> FaQiPropertyScoreWeightDataStatic::ParseTypes(std::string_view s) {
-  std::set<eFaQiPropertyType> types;
-  if (s.empty()) return types;
-  for (const std::string& item : Split(s, '|')) {
-    if (item.empty()) continue;
-    const std::size_t dash = item.find('-');
-    if (dash == std::string::npos) {
-      const int32_t kind = TolerantInt(item);
-      AppendTypes(types, kind, kind);
-    } else {
-      std::string_view rest = std::string_view(item).substr(dash + 1);
-      rest = rest.substr(0, rest.find('-'));
-      AppendTypes(types, TolerantInt(std::string_view(item).substr(0, dash)), TolerantInt(rest));
-    }
-  }
-  return types;
-}
-
-void FaQiPropertyScoreWeightDataStatic::AppendTypes(std::set<eFaQiPropertyType>& types, int32_t low, int32_t high) {
-  if (low > high) return;
-  const std::vector<EnumMember<eFaQiPropertyType>>& members = EnumMembers<eFaQiPropertyType>();
-  // Counted in 64 bits so that a range ending at the largest integer ends.
-  const int64_t span = static_cast<int64_t>(high) - low + 1;
-  if (span <= static_cast<int64_t>(members.size())) {
-    for (int64_t kind = low; kind <= high; ++kind) types.insert(static_cast<eFaQiPropertyType>(kind));
-    return;
-  }
-  // A range wider than the whole enumeration (such as "0-2147483647") would fill the memory one number
-  // at a time: it adds the declared kinds inside it, which are all the kinds a property can have.
-  for (const EnumMember<eFaQiPropertyType>& member : members) {
-    const int32_t kind = static_cast<int32_t>(member.value);
-    if (kind >= low && kind <= high) types.insert(member.value);
-  }
-}
-
-void GlobalFaQiPropertyScoreWeightTable::Check() const { Check(GlobalCharacterTable::Instance().GetAllUnitIds()); }
-
-void GlobalFaQiPropertyScoreWeightTable::Check(const std::vector<int32_t>& unit_ids) const {
-  for (int32_t unit_id : unit_ids) {
-    if (unit_id > kMaxHeroUnitId) continue;
-    if (!SeekData(unit_id)) {
-      LogError(Format("can not find FaQiPropertyScoreWeightDataStatic for unit id: {0}.", unit_id));
-    }
-  }
 }
 
 const std::vector<int32_t>& EquipMaxLvDataStatic::EquipType() const {

@@ -31,10 +31,6 @@ struct FaQiDataStatic {
   /// True when some item of Value, cut at its first '-', is exactly `property_type`.
   bool ContainsProperty(std::string_view property_type) const;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &FaQiDataStatic::id), Column("name", &FaQiDataStatic::name),
-                 Column("model", &FaQiDataStatic::model), Column("value", &FaQiDataStatic::value),
-                 Column("desc", &FaQiDataStatic::desc), Column("source", &FaQiDataStatic::source));
   static constexpr auto kKey = TableKey(&FaQiDataStatic::id);
 
  private:
@@ -43,6 +39,7 @@ struct FaQiDataStatic {
 
 using FaQiDataStaticParser = TableParser<FaQiDataStatic>;
 extern template class TableParser<FaQiDataStatic>;
+extern template const TypeInfo& TableRowType<FaQiDataStatic>();
 
 class GlobalFaQiTable : public GlobalTable<int32_t, FaQiDataStatic, GlobalFaQiTable> {
  public:
@@ -61,6 +58,7 @@ class GlobalFaQiTable : public GlobalTable<int32_t, FaQiDataStatic, GlobalFaQiTa
   /// The row of the tool, or null; null with the range error for a unique id outside 0 to 9999.
   Ref<FaQiDataStatic> SeekData(int32_t type, int32_t uni_id) const;
 };
+extern template class GlobalTable<int32_t, FaQiDataStatic, GlobalFaQiTable>;
 
 struct FaQiPropertyStatic {
   eFaQiPropertyType id{};
@@ -78,17 +76,12 @@ struct FaQiPropertyStatic {
   /// True for a row that is there and is an inscription kind.
   static bool IsQiWenProperty(const Ref<FaQiPropertyStatic>& p);
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &FaQiPropertyStatic::id), Column("base_value", &FaQiPropertyStatic::base_value),
-                 Column("is_fixed", &FaQiPropertyStatic::is_fixed), Column("desc", &FaQiPropertyStatic::desc),
-                 Column("title", &FaQiPropertyStatic::title), Column("value", &FaQiPropertyStatic::value),
-                 Column("is_percent", &FaQiPropertyStatic::is_percent), Column("quality", &FaQiPropertyStatic::quality),
-                 Column("fit_type", &FaQiPropertyStatic::fit_type));
   static constexpr auto kKey = TableKey(&FaQiPropertyStatic::id);
 };
 
 using FaQiPropertyStaticParser = TableParser<FaQiPropertyStatic>;
 extern template class TableParser<FaQiPropertyStatic>;
+extern template const TypeInfo& TableRowType<FaQiPropertyStatic>();
 
 class GlobalFaQiPropertyTable : public GlobalTable<eFaQiPropertyType, FaQiPropertyStatic, GlobalFaQiPropertyTable> {
  public:
@@ -97,6 +90,7 @@ class GlobalFaQiPropertyTable : public GlobalTable<eFaQiPropertyType, FaQiProper
   /// Every inscription kind, in file order.
   std::vector<Ref<FaQiPropertyStatic>> GetAllQiWenProperty() const;
 };
+extern template class GlobalTable<eFaQiPropertyType, FaQiPropertyStatic, GlobalFaQiPropertyTable>;
 
 struct FaQiPropertyScoreWeightDataStatic {
   int32_t unit_id = 0;  // hero template id
@@ -117,9 +111,6 @@ struct FaQiPropertyScoreWeightDataStatic {
   /// Adds every kind from `low` to `high`, both included; nothing when `low` is larger.
   static void AppendTypes(std::set<eFaQiPropertyType>& types, int32_t low, int32_t high);
 
-  static constexpr auto kColumns = std::tuple(Column("unit_id", &FaQiPropertyScoreWeightDataStatic::unit_id),
-                                              Column("w0", &FaQiPropertyScoreWeightDataStatic::w0),
-                                              Column("w2", &FaQiPropertyScoreWeightDataStatic::w2));
   static constexpr auto kKey = TableKey(&FaQiPropertyScoreWeightDataStatic::unit_id);
   static void ScriptOperations(TableRowOperations<FaQiPropertyScoreWeightDataStatic>& row);
 
@@ -130,6 +121,7 @@ struct FaQiPropertyScoreWeightDataStatic {
 
 using FaQiPropertyScoreWeightDataStaticParser = TableParser<FaQiPropertyScoreWeightDataStatic>;
 extern template class TableParser<FaQiPropertyScoreWeightDataStatic>;
+extern template const TypeInfo& TableRowType<FaQiPropertyScoreWeightDataStatic>();
 
 class GlobalFaQiPropertyScoreWeightTable
     : public GlobalTable<int32_t, FaQiPropertyScoreWeightDataStatic, GlobalFaQiPropertyScoreWeightTable> {
@@ -144,6 +136,7 @@ class GlobalFaQiPropertyScoreWeightTable
   /// The check over the given template ids, in their order.
   void Check(const std::vector<int32_t>& unit_ids) const;
 };
+extern template class GlobalTable<int32_t, FaQiPropertyScoreWeightDataStatic, GlobalFaQiPropertyScoreWeightTable>;
 
 struct EquipMaxLvDataStatic {
   std::string equip_type;  // '|'-separated equipment item types the row applies to
@@ -157,12 +150,6 @@ struct EquipMaxLvDataStatic {
   /// The item types of `equip_type` that parse as integers; the others are skipped.
   const std::vector<int32_t>& EquipType() const;
 
-  static constexpr auto kColumns = std::tuple(
-      Column("equip_type", &EquipMaxLvDataStatic::equip_type), Column("level", &EquipMaxLvDataStatic::level),
-      Column("max_lv", &EquipMaxLvDataStatic::max_lv), Column("lvup_mat_base", &EquipMaxLvDataStatic::lvup_mat_base),
-      Column("lvup_mat_add", &EquipMaxLvDataStatic::lvup_mat_add),
-      Column("lvup_score_base", &EquipMaxLvDataStatic::lvup_score_base),
-      Column("lvup_score_add", &EquipMaxLvDataStatic::lvup_score_add));
   static constexpr auto kKey = TableKey(&EquipMaxLvDataStatic::equip_type, &EquipMaxLvDataStatic::level);
 
  private:
@@ -171,6 +158,7 @@ struct EquipMaxLvDataStatic {
 
 using EquipMaxLvDataStaticParser = TableParser<EquipMaxLvDataStatic>;
 extern template class TableParser<EquipMaxLvDataStatic>;
+extern template const TypeInfo& TableRowType<EquipMaxLvDataStatic>();
 
 class GlobalEquipMaxLvTable
     : public GlobalTable<UnionKey<std::string, int32_t>, EquipMaxLvDataStatic, GlobalEquipMaxLvTable> {
@@ -180,6 +168,7 @@ class GlobalEquipMaxLvTable
   /// The first row, in file order, that covers item type `type` at `level`; null when none does.
   Ref<EquipMaxLvDataStatic> SeekData(int32_t type, int32_t level) const;
 };
+extern template class GlobalTable<UnionKey<std::string, int32_t>, EquipMaxLvDataStatic, GlobalEquipMaxLvTable>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalFaQiTable>(std::string file);

@@ -11,10 +11,30 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<FuLuPropertyStatic> = std::tuple(
+    Column("type", &FuLuPropertyStatic::type), Column("is_battle_map_state", &FuLuPropertyStatic::is_battle_map_state),
+    Column("title", &FuLuPropertyStatic::title), Column("value", &FuLuPropertyStatic::value),
+    Column("value_type", &FuLuPropertyStatic::value_type), Column("base_value", &FuLuPropertyStatic::base_value),
+    Column("add_value", &FuLuPropertyStatic::add_value));
+template <>
+constexpr auto kColumnsOf<FuLuDataStatic> = std::tuple(
+    Column("id", &FuLuDataStatic::id), Column("name", &FuLuDataStatic::name), Column("icon", &FuLuDataStatic::icon),
+    Column("attr", &FuLuDataStatic::attr), Column("category", &FuLuDataStatic::category),
+    Column("daily_limit", &FuLuDataStatic::daily_limit), Column("item", &FuLuDataStatic::item),
+    Column("reward_scale", &FuLuDataStatic::reward_scale), Column("sw_add", &FuLuDataStatic::sw_add),
+    Column("state", &FuLuDataStatic::state), Column("achieve_add", &FuLuDataStatic::achieve_add));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<FuLuPropertyStatic>;
+template const TypeInfo& TableRowType<FuLuPropertyStatic>();
 template class TableParser<FuLuDataStatic>;
+template const TypeInfo& TableRowType<FuLuDataStatic>();
+template class GlobalTable<eFuLuPropertyType, FuLuPropertyStatic, GlobalFuLuPropertyTable>;
+template class GlobalTable<int32_t, FuLuDataStatic, GlobalFuLuTable>;
 template Routine LoadTableStep<GlobalFuLuPropertyTable>(std::string file);
 template Routine LoadTableStep<GlobalFuLuTable>(std::string file);
 template void RegisterTableScript<GlobalFuLuPropertyTable>(ScriptHost& host);

@@ -31,23 +31,19 @@ struct FuLuPropertyStatic {
   /// `base_value` + `add_value` × (level − 1), wrapping in 32 bits.
   int32_t GetValue(int32_t level) const;
 
-  static constexpr auto kColumns = std::tuple(
-      Column("type", &FuLuPropertyStatic::type),
-      Column("is_battle_map_state", &FuLuPropertyStatic::is_battle_map_state),
-      Column("title", &FuLuPropertyStatic::title), Column("value", &FuLuPropertyStatic::value),
-      Column("value_type", &FuLuPropertyStatic::value_type), Column("base_value", &FuLuPropertyStatic::base_value),
-      Column("add_value", &FuLuPropertyStatic::add_value));
   static constexpr auto kKey = TableKey(&FuLuPropertyStatic::type);
   static void ScriptOperations(TableRowOperations<FuLuPropertyStatic>& row);
 };
 
 using FuLuPropertyStaticParser = TableParser<FuLuPropertyStatic>;
 extern template class TableParser<FuLuPropertyStatic>;
+extern template const TypeInfo& TableRowType<FuLuPropertyStatic>();
 
 class GlobalFuLuPropertyTable : public GlobalTable<eFuLuPropertyType, FuLuPropertyStatic, GlobalFuLuPropertyTable> {
  public:
   static constexpr std::string_view _table_file_name = "FuLuProperty.csv";
 };
+extern template class GlobalTable<eFuLuPropertyType, FuLuPropertyStatic, GlobalFuLuPropertyTable>;
 
 /// One reward step of a daily-limit talisman.
 struct DailyLimitRewardScaleDataStatic {
@@ -101,12 +97,6 @@ struct FuLuDataStatic {
   /// The group of ten that an id belongs to: 1 to 10 give 1, 11 to 20 give 2.
   static int32_t GetGroupType(int32_t id);
 
-  static constexpr auto kColumns = std::tuple(
-      Column("id", &FuLuDataStatic::id), Column("name", &FuLuDataStatic::name), Column("icon", &FuLuDataStatic::icon),
-      Column("attr", &FuLuDataStatic::attr), Column("category", &FuLuDataStatic::category),
-      Column("daily_limit", &FuLuDataStatic::daily_limit), Column("item", &FuLuDataStatic::item),
-      Column("reward_scale", &FuLuDataStatic::reward_scale), Column("sw_add", &FuLuDataStatic::sw_add),
-      Column("state", &FuLuDataStatic::state), Column("achieve_add", &FuLuDataStatic::achieve_add));
   static constexpr auto kKey = TableKey(&FuLuDataStatic::id);
   static void ScriptOperations(TableRowOperations<FuLuDataStatic>& row);
 
@@ -120,6 +110,7 @@ struct FuLuDataStatic {
 
 using FuLuDataStaticParser = TableParser<FuLuDataStatic>;
 extern template class TableParser<FuLuDataStatic>;
+extern template const TypeInfo& TableRowType<FuLuDataStatic>();
 
 class GlobalFuLuTable : public GlobalTable<int32_t, FuLuDataStatic, GlobalFuLuTable> {
  public:
@@ -128,6 +119,7 @@ class GlobalFuLuTable : public GlobalTable<int32_t, FuLuDataStatic, GlobalFuLuTa
   /// The talismans of `category`, in file order.
   std::vector<Ref<FuLuDataStatic>> GetAllByCategory(eFuLuCategory category) const;
 };
+extern template class GlobalTable<int32_t, FuLuDataStatic, GlobalFuLuTable>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalFuLuPropertyTable>(std::string file);

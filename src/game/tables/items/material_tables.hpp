@@ -39,10 +39,6 @@ struct MatDataStatic {
   /// Every '|' part of `v`, empty ones too, through the item parser; a part it rejects is logged and left out.
   std::vector<Ref<ItemBase>> LoadDanFang(std::string_view v) const;
 
-  static constexpr auto kColumns = std::tuple(
-      Column("type", &MatDataStatic::type), Column("id", &MatDataStatic::id), Column("name", &MatDataStatic::name),
-      Column("detail", &MatDataStatic::detail), Column("v1", &MatDataStatic::v1), Column("v2", &MatDataStatic::v2),
-      Column("source", &MatDataStatic::source), Column("batch_use", &MatDataStatic::batch_use));
   static constexpr auto kKey = TableKey(&MatDataStatic::type, &MatDataStatic::id);
   static void ScriptOperations(TableRowOperations<MatDataStatic>& row);
 
@@ -55,6 +51,7 @@ struct MatDataStatic {
 
 using MatDataStaticParser = TableParser<MatDataStatic>;
 extern template class TableParser<MatDataStatic>;
+extern template const TypeInfo& TableRowType<MatDataStatic>();
 
 class GlobalMatTable : public GlobalTable<UnionKey<int32_t, int32_t>, MatDataStatic, GlobalMatTable> {
  public:
@@ -64,6 +61,7 @@ class GlobalMatTable : public GlobalTable<UnionKey<int32_t, int32_t>, MatDataSta
   /// Every row, in file order.
   std::vector<Ref<MatDataStatic>> GetAll() const;
 };
+extern template class GlobalTable<UnionKey<int32_t, int32_t>, MatDataStatic, GlobalMatTable>;
 
 struct MatUnitLvUpDataStatic {
   int32_t id = 0;
@@ -76,10 +74,6 @@ struct MatUnitLvUpDataStatic {
   int32_t V1AsInt() const;
   int32_t V2AsInt() const;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &MatUnitLvUpDataStatic::id), Column("name", &MatUnitLvUpDataStatic::name),
-                 Column("detail", &MatUnitLvUpDataStatic::detail), Column("v1", &MatUnitLvUpDataStatic::v1),
-                 Column("v2", &MatUnitLvUpDataStatic::v2), Column("source", &MatUnitLvUpDataStatic::source));
   static constexpr auto kKey = TableKey(&MatUnitLvUpDataStatic::id);
 
  private:
@@ -89,11 +83,13 @@ struct MatUnitLvUpDataStatic {
 
 using MatUnitLvUpDataStaticParser = TableParser<MatUnitLvUpDataStatic>;
 extern template class TableParser<MatUnitLvUpDataStatic>;
+extern template const TypeInfo& TableRowType<MatUnitLvUpDataStatic>();
 
 class GlobalMatUnitLvUpTable : public GlobalTable<int32_t, MatUnitLvUpDataStatic, GlobalMatUnitLvUpTable> {
  public:
   static constexpr std::string_view _table_file_name = "Mat_UnitLvUp.csv";
 };
+extern template class GlobalTable<int32_t, MatUnitLvUpDataStatic, GlobalMatUnitLvUpTable>;
 
 struct MatLvGroupDataStatic {
   int32_t groupId = 0;
@@ -102,9 +98,6 @@ struct MatLvGroupDataStatic {
 
   const std::vector<Ref<ItemBase>>& Mats() const;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("groupId", &MatLvGroupDataStatic::groupId), Column("lv", &MatLvGroupDataStatic::lv),
-                 Column("mats", &MatLvGroupDataStatic::mats));
   static constexpr auto kKey = TableKey(&MatLvGroupDataStatic::groupId, &MatLvGroupDataStatic::lv);
   static void ScriptOperations(TableRowOperations<MatLvGroupDataStatic>& row);
 
@@ -114,6 +107,7 @@ struct MatLvGroupDataStatic {
 
 using MatLvGroupDataStaticParser = TableParser<MatLvGroupDataStatic>;
 extern template class TableParser<MatLvGroupDataStatic>;
+extern template const TypeInfo& TableRowType<MatLvGroupDataStatic>();
 
 class GlobalMatLvGroupTable
     : public GlobalTable<UnionKey<int32_t, int32_t>, MatLvGroupDataStatic, GlobalMatLvGroupTable> {
@@ -122,6 +116,7 @@ class GlobalMatLvGroupTable
 
   Ref<MatLvGroupDataStatic> SeekData(int32_t group_id, int32_t lv) const { return InternalSeekData(group_id, lv); }
 };
+extern template class GlobalTable<UnionKey<int32_t, int32_t>, MatLvGroupDataStatic, GlobalMatLvGroupTable>;
 
 struct MatCombineDataStatic {
   int32_t id = 0;      // sent to the server with an exchange
@@ -139,17 +134,13 @@ struct MatCombineDataStatic {
   int32_t maxcount = 0;
   int32_t shenbao = 0;
 
-  static constexpr auto kColumns = std::tuple(
-      Column("id", &MatCombineDataStatic::id), Column("target", &MatCombineDataStatic::target),
-      Column("mats", &MatCombineDataStatic::mats), Column("count", &MatCombineDataStatic::count),
-      Column("strategy", &MatCombineDataStatic::strategy), Column("maxcount", &MatCombineDataStatic::maxcount),
-      Column("shenbao", &MatCombineDataStatic::shenbao));
   static constexpr auto kKey = TableKey(&MatCombineDataStatic::target);
   static void ScriptOperations(TableRowOperations<MatCombineDataStatic>& row);
 };
 
 using MatCombineDataStaticParser = TableParser<MatCombineDataStatic>;
 extern template class TableParser<MatCombineDataStatic>;
+extern template const TypeInfo& TableRowType<MatCombineDataStatic>();
 
 class GlobalMatCombineTable : public GlobalTable<std::string, MatCombineDataStatic, GlobalMatCombineTable> {
  public:
@@ -161,6 +152,7 @@ class GlobalMatCombineTable : public GlobalTable<std::string, MatCombineDataStat
   /// not parse is skipped.
   Ref<MatCombineDataStatic> SeekByTarget(const Ref<ItemBase>& target) const;
 };
+extern template class GlobalTable<std::string, MatCombineDataStatic, GlobalMatCombineTable>;
 
 /// The parts of a recipe's product text "type^level`(kind:...)(kind:...)^uni_id".
 struct ForgeProduceText {
@@ -193,11 +185,6 @@ struct ForgeDataStatic {
   /// The reputation that shows the recipe, or null; parsed once, also when it gives null.
   Ref<ShengWangData> ShengWangVisible() const;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &ForgeDataStatic::id), Column("name", &ForgeDataStatic::name),
-                 Column("produce", &ForgeDataStatic::produce), Column("mat_forge", &ForgeDataStatic::mat_forge),
-                 Column("mat_unlock", &ForgeDataStatic::mat_unlock),
-                 Column("shengwang_visible", &ForgeDataStatic::shengwang_visible));
   static constexpr auto kKey = TableKey(&ForgeDataStatic::id);
   static void ScriptOperations(TableRowOperations<ForgeDataStatic>& row);
 
@@ -211,6 +198,7 @@ struct ForgeDataStatic {
 
 using ForgeDataStaticParser = TableParser<ForgeDataStatic>;
 extern template class TableParser<ForgeDataStatic>;
+extern template const TypeInfo& TableRowType<ForgeDataStatic>();
 
 class GlobalForgeTable : public GlobalTable<int32_t, ForgeDataStatic, GlobalForgeTable> {
  public:
@@ -222,6 +210,7 @@ class GlobalForgeTable : public GlobalTable<int32_t, ForgeDataStatic, GlobalForg
   /// main properties differ from that row's.
   void Check() const;
 };
+extern template class GlobalTable<int32_t, ForgeDataStatic, GlobalForgeTable>;
 
 /// What a forging material adds to one element.
 struct ForgeMatWuXingData {
@@ -247,10 +236,6 @@ struct ForgeMatDataStatic {
   const std::vector<Ref<ForgeMatWuXingData>>& WuXing() const;
   bool ContainsWuXing(eDamageType wuxing) const;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &ForgeMatDataStatic::id), Column("name", &ForgeMatDataStatic::name),
-                 Column("data", &ForgeMatDataStatic::data), Column("quality", &ForgeMatDataStatic::quality),
-                 Column("wuxing", &ForgeMatDataStatic::wuxing), Column("mass", &ForgeMatDataStatic::mass));
   static constexpr auto kKey = TableKey(&ForgeMatDataStatic::id);
   static void ScriptOperations(TableRowOperations<ForgeMatDataStatic>& row);
 
@@ -261,11 +246,13 @@ struct ForgeMatDataStatic {
 
 using ForgeMatDataStaticParser = TableParser<ForgeMatDataStatic>;
 extern template class TableParser<ForgeMatDataStatic>;
+extern template const TypeInfo& TableRowType<ForgeMatDataStatic>();
 
 class GlobalForgeMatTable : public GlobalTable<int32_t, ForgeMatDataStatic, GlobalForgeMatTable> {
  public:
   static constexpr std::string_view _table_file_name = "ForgeMat.csv";
 };
+extern template class GlobalTable<int32_t, ForgeMatDataStatic, GlobalForgeMatTable>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalMatTable>(std::string file);

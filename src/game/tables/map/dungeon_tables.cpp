@@ -12,11 +12,35 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<FuBenDataStatic> =
+    std::tuple(Column("chest_id", &FuBenDataStatic::chest_id), Column("fuben_id", &FuBenDataStatic::fuben_id),
+               Column("level", &FuBenDataStatic::level), Column("reward", &FuBenDataStatic::reward),
+               Column("cost", &FuBenDataStatic::cost), Column("title", &FuBenDataStatic::title),
+               Column("tip", &FuBenDataStatic::tip), Column("unlock", &FuBenDataStatic::unlock),
+               Column("pre_quest_id", &FuBenDataStatic::pre_quest_id), Column("priority", &FuBenDataStatic::priority));
+template <>
+constexpr auto kColumnsOf<HuanQingMiJingLevelDataStatic> = std::tuple(
+    Column("id", &HuanQingMiJingLevelDataStatic::id), Column("base_lv", &HuanQingMiJingLevelDataStatic::base_lv),
+    Column("boss_lv", &HuanQingMiJingLevelDataStatic::boss_lv), Column("attr", &HuanQingMiJingLevelDataStatic::attr));
+template <>
+constexpr auto kColumnsOf<LianGongDianDataStatic> = std::tuple(
+    Column("id", &LianGongDianDataStatic::id), Column("name", &LianGongDianDataStatic::name),
+    Column("talk_unit_model", &LianGongDianDataStatic::talk_unit_model), Column("talk", &LianGongDianDataStatic::talk),
+    Column("chest_ids", &LianGongDianDataStatic::chest_ids), Column("cost", &LianGongDianDataStatic::cost));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<FuBenDataStatic>;
 template class TableParser<HuanQingMiJingLevelDataStatic>;
+template const TypeInfo& TableRowType<HuanQingMiJingLevelDataStatic>();
 template class TableParser<LianGongDianDataStatic>;
+template const TypeInfo& TableRowType<LianGongDianDataStatic>();
+template class GlobalTable<int32_t, FuBenDataStatic, GlobalFuBenTable>;
+template class GlobalTable<int32_t, HuanQingMiJingLevelDataStatic, GlobalHuanQingMiJingTable>;
+template class GlobalTable<int32_t, LianGongDianDataStatic, GlobalLianGongDianTable>;
 template Routine LoadTableStep<GlobalFuBenTable>(std::string file);
 template Routine LoadTableStep<GlobalLianGongDianTable>(std::string file);
 template Routine LoadTableStep<GlobalHuanQingMiJingTable>(std::string file);

@@ -37,12 +37,6 @@ class FuBenDataStatic {
   int32_t pre_quest_id = 0;
   int32_t priority = 0;
 
-  static constexpr auto kColumns = std::tuple(
-      Column("chest_id", &FuBenDataStatic::chest_id), Column("fuben_id", &FuBenDataStatic::fuben_id),
-      Column("level", &FuBenDataStatic::level), Column("reward", &FuBenDataStatic::reward),
-      Column("cost", &FuBenDataStatic::cost), Column("title", &FuBenDataStatic::title),
-      Column("tip", &FuBenDataStatic::tip), Column("unlock", &FuBenDataStatic::unlock),
-      Column("pre_quest_id", &FuBenDataStatic::pre_quest_id), Column("priority", &FuBenDataStatic::priority));
   static constexpr auto kKey = TableKey(&FuBenDataStatic::chest_id);
 };
 
@@ -56,6 +50,7 @@ class GlobalFuBenTable : public GlobalTable<int32_t, FuBenDataStatic, GlobalFuBe
   /// The chests of a dungeon, lowest level first.
   std::vector<Ref<FuBenDataStatic>> GetDataByFuBenId(int32_t fuben_id) const;
 };
+extern template class GlobalTable<int32_t, FuBenDataStatic, GlobalFuBenTable>;
 
 class HuanQingMiJingLevelDataStatic {
  public:
@@ -64,9 +59,6 @@ class HuanQingMiJingLevelDataStatic {
   int32_t boss_lv = 0;
   std::string attr;  // battle map states, talisman property texts separated by '|'
 
-  static constexpr auto kColumns = std::tuple(
-      Column("id", &HuanQingMiJingLevelDataStatic::id), Column("base_lv", &HuanQingMiJingLevelDataStatic::base_lv),
-      Column("boss_lv", &HuanQingMiJingLevelDataStatic::boss_lv), Column("attr", &HuanQingMiJingLevelDataStatic::attr));
   static constexpr auto kKey = TableKey(&HuanQingMiJingLevelDataStatic::id);
 
   const std::vector<Ref<FuLuProperty>>& Attr();
@@ -78,6 +70,7 @@ class HuanQingMiJingLevelDataStatic {
 
 using HuanQingMiJingLevelDataStaticParser = TableParser<HuanQingMiJingLevelDataStatic>;
 extern template class TableParser<HuanQingMiJingLevelDataStatic>;
+extern template const TypeInfo& TableRowType<HuanQingMiJingLevelDataStatic>();
 
 class GlobalHuanQingMiJingTable
     : public GlobalTable<int32_t, HuanQingMiJingLevelDataStatic, GlobalHuanQingMiJingTable> {
@@ -95,6 +88,7 @@ class GlobalHuanQingMiJingTable
  private:
   int32_t _max_level = 0;
 };
+extern template class GlobalTable<int32_t, HuanQingMiJingLevelDataStatic, GlobalHuanQingMiJingTable>;
 
 class LianGongDianDataStatic {
  public:
@@ -105,11 +99,6 @@ class LianGongDianDataStatic {
   std::string chest_ids;  // map-asset ids separated by '|'
   std::string cost;       // item text
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &LianGongDianDataStatic::id), Column("name", &LianGongDianDataStatic::name),
-                 Column("talk_unit_model", &LianGongDianDataStatic::talk_unit_model),
-                 Column("talk", &LianGongDianDataStatic::talk), Column("chest_ids", &LianGongDianDataStatic::chest_ids),
-                 Column("cost", &LianGongDianDataStatic::cost));
   static constexpr auto kKey = TableKey(&LianGongDianDataStatic::id);
   static void ScriptOperations(TableRowOperations<LianGongDianDataStatic>& row);
 
@@ -126,6 +115,7 @@ class LianGongDianDataStatic {
 
 using LianGongDianDataStaticParser = TableParser<LianGongDianDataStatic>;
 extern template class TableParser<LianGongDianDataStatic>;
+extern template const TypeInfo& TableRowType<LianGongDianDataStatic>();
 
 class GlobalLianGongDianTable : public GlobalTable<int32_t, LianGongDianDataStatic, GlobalLianGongDianTable> {
  public:
@@ -141,6 +131,7 @@ class GlobalLianGongDianTable : public GlobalTable<int32_t, LianGongDianDataStat
  private:
   OrderedMap<int32_t, Ref<LianGongDianDataStatic>> _all_chest_ids;
 };
+extern template class GlobalTable<int32_t, LianGongDianDataStatic, GlobalLianGongDianTable>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalFuBenTable>(std::string file);

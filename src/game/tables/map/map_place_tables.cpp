@@ -6,10 +6,28 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<MapAreaTipDataStatic> =
+    std::tuple(Column("id", &MapAreaTipDataStatic::id), Column("title", &MapAreaTipDataStatic::title),
+               Column("asset_ids", &MapAreaTipDataStatic::asset_ids),
+               Column("position", &MapAreaTipDataStatic::position), Column("radius", &MapAreaTipDataStatic::radius));
+template <>
+constexpr auto kColumnsOf<MapObstacleDataStatic> =
+    std::tuple(Column("id", &MapObstacleDataStatic::id), Column("name", &MapObstacleDataStatic::name),
+               Column("block_talk", &MapObstacleDataStatic::block_talk),
+               Column("remove_talk", &MapObstacleDataStatic::remove_talk),
+               Column("unlock_item", &MapObstacleDataStatic::unlock_item));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<MapAreaTipDataStatic>;
+template const TypeInfo& TableRowType<MapAreaTipDataStatic>();
 template class TableParser<MapObstacleDataStatic>;
+template const TypeInfo& TableRowType<MapObstacleDataStatic>();
+template class GlobalTable<int32_t, MapAreaTipDataStatic, GlobalMapAreaTipTable>;
+template class GlobalTable<int32_t, MapObstacleDataStatic, GlobalMapObstacleTable>;
 template Routine LoadTableStep<GlobalMapObstacleTable>(std::string file);
 template Routine LoadTableStep<GlobalMapAreaTipTable>(std::string file);
 template void RegisterTableScript<GlobalMapObstacleTable>(ScriptHost& host);

@@ -25,10 +25,6 @@ class MapAreaTipDataStatic {
   Vector3 position{};     // world position of the tip's centre
   float radius = 0;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &MapAreaTipDataStatic::id), Column("title", &MapAreaTipDataStatic::title),
-                 Column("asset_ids", &MapAreaTipDataStatic::asset_ids),
-                 Column("position", &MapAreaTipDataStatic::position), Column("radius", &MapAreaTipDataStatic::radius));
   static constexpr auto kKey = TableKey(&MapAreaTipDataStatic::id);
 
   /// The area's assets; a bad or empty piece gives 0.
@@ -41,6 +37,7 @@ class MapAreaTipDataStatic {
 
 using MapAreaTipDataStaticParser = TableParser<MapAreaTipDataStatic>;
 extern template class TableParser<MapAreaTipDataStatic>;
+extern template const TypeInfo& TableRowType<MapAreaTipDataStatic>();
 
 class GlobalMapAreaTipTable : public GlobalTable<int32_t, MapAreaTipDataStatic, GlobalMapAreaTipTable> {
  public:
@@ -48,6 +45,7 @@ class GlobalMapAreaTipTable : public GlobalTable<int32_t, MapAreaTipDataStatic, 
 
   std::vector<Ref<MapAreaTipDataStatic>> GetAllTips() const;
 };
+extern template class GlobalTable<int32_t, MapAreaTipDataStatic, GlobalMapAreaTipTable>;
 
 class MapObstacleDataStatic {
  public:
@@ -57,11 +55,6 @@ class MapObstacleDataStatic {
   std::string remove_talk;
   std::string unlock_item;  // item text; empty: none
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &MapObstacleDataStatic::id), Column("name", &MapObstacleDataStatic::name),
-                 Column("block_talk", &MapObstacleDataStatic::block_talk),
-                 Column("remove_talk", &MapObstacleDataStatic::remove_talk),
-                 Column("unlock_item", &MapObstacleDataStatic::unlock_item));
   static constexpr auto kKey = TableKey(&MapObstacleDataStatic::id);
 
   /// The item whose possession removes the obstacle, or null.
@@ -73,11 +66,13 @@ class MapObstacleDataStatic {
 
 using MapObstacleDataStaticParser = TableParser<MapObstacleDataStatic>;
 extern template class TableParser<MapObstacleDataStatic>;
+extern template const TypeInfo& TableRowType<MapObstacleDataStatic>();
 
 class GlobalMapObstacleTable : public GlobalTable<int32_t, MapObstacleDataStatic, GlobalMapObstacleTable> {
  public:
   static constexpr std::string_view _table_file_name = "MapObstacle.csv";
 };
+extern template class GlobalTable<int32_t, MapObstacleDataStatic, GlobalMapObstacleTable>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalMapObstacleTable>(std::string file);

@@ -5,11 +5,38 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<MenPaiQuickTransportDataStatic> =
+    std::tuple(Column("id", &MenPaiQuickTransportDataStatic::id),
+               Column("description", &MenPaiQuickTransportDataStatic::description),
+               Column("quest_ids", &MenPaiQuickTransportDataStatic::quest_ids),
+               Column("liangongtai_id", &MenPaiQuickTransportDataStatic::liangongtai_id),
+               Column("priority", &MenPaiQuickTransportDataStatic::priority));
+template <>
+constexpr auto kColumnsOf<VillageQuickTransportDataStatic> =
+    std::tuple(Column("id", &VillageQuickTransportDataStatic::id),
+               Column("description", &VillageQuickTransportDataStatic::description),
+               Column("priority", &VillageQuickTransportDataStatic::priority),
+               Column("pre_quest_id", &VillageQuickTransportDataStatic::pre_quest_id));
+template <>
+constexpr auto kColumnsOf<MiJingQuickTransportDataStatic> = std::tuple(
+    Column("map_id", &MiJingQuickTransportDataStatic::map_id), Column("name", &MiJingQuickTransportDataStatic::name),
+    Column("description", &MiJingQuickTransportDataStatic::description),
+    Column("pre_quest_id", &MiJingQuickTransportDataStatic::pre_quest_id));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<MenPaiQuickTransportDataStatic>;
+template const TypeInfo& TableRowType<MenPaiQuickTransportDataStatic>();
 template class TableParser<VillageQuickTransportDataStatic>;
+template const TypeInfo& TableRowType<VillageQuickTransportDataStatic>();
 template class TableParser<MiJingQuickTransportDataStatic>;
+template const TypeInfo& TableRowType<MiJingQuickTransportDataStatic>();
+template class GlobalTable<int32_t, MenPaiQuickTransportDataStatic, GlobalMenPaiQuickTransportTable>;
+template class GlobalTable<int32_t, VillageQuickTransportDataStatic, GlobalVillageQuickTransportTable>;
+template class GlobalTable<int32_t, MiJingQuickTransportDataStatic, GlobalMiJingQuickTransportTable>;
 template Routine LoadTableStep<GlobalMenPaiQuickTransportTable>(std::string file);
 template Routine LoadTableStep<GlobalVillageQuickTransportTable>(std::string file);
 template Routine LoadTableStep<GlobalMiJingQuickTransportTable>(std::string file);

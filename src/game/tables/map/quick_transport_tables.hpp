@@ -22,11 +22,6 @@ class MenPaiQuickTransportDataStatic {
   int32_t liangongtai_id = 0;  // the destination's training platform
   int32_t priority = 0;
 
-  static constexpr auto kColumns = std::tuple(Column("id", &MenPaiQuickTransportDataStatic::id),
-                                              Column("description", &MenPaiQuickTransportDataStatic::description),
-                                              Column("quest_ids", &MenPaiQuickTransportDataStatic::quest_ids),
-                                              Column("liangongtai_id", &MenPaiQuickTransportDataStatic::liangongtai_id),
-                                              Column("priority", &MenPaiQuickTransportDataStatic::priority));
   static constexpr auto kKey = TableKey(&MenPaiQuickTransportDataStatic::id);
 
   /// The quests of the destination; a bad or empty piece gives 0.
@@ -39,6 +34,7 @@ class MenPaiQuickTransportDataStatic {
 
 using MenPaiQuickTransportDataStaticParser = TableParser<MenPaiQuickTransportDataStatic>;
 extern template class TableParser<MenPaiQuickTransportDataStatic>;
+extern template const TypeInfo& TableRowType<MenPaiQuickTransportDataStatic>();
 
 class GlobalMenPaiQuickTransportTable
     : public GlobalTable<int32_t, MenPaiQuickTransportDataStatic, GlobalMenPaiQuickTransportTable> {
@@ -48,6 +44,7 @@ class GlobalMenPaiQuickTransportTable
   /// Every destination, in file order.
   std::vector<Ref<MenPaiQuickTransportDataStatic>> GetAll() const;
 };
+extern template class GlobalTable<int32_t, MenPaiQuickTransportDataStatic, GlobalMenPaiQuickTransportTable>;
 
 class VillageQuickTransportDataStatic {
  public:
@@ -56,15 +53,12 @@ class VillageQuickTransportDataStatic {
   int32_t priority = 0;
   int32_t pre_quest_id = 0;
 
-  static constexpr auto kColumns = std::tuple(Column("id", &VillageQuickTransportDataStatic::id),
-                                              Column("description", &VillageQuickTransportDataStatic::description),
-                                              Column("priority", &VillageQuickTransportDataStatic::priority),
-                                              Column("pre_quest_id", &VillageQuickTransportDataStatic::pre_quest_id));
   static constexpr auto kKey = TableKey(&VillageQuickTransportDataStatic::id);
 };
 
 using VillageQuickTransportDataStaticParser = TableParser<VillageQuickTransportDataStatic>;
 extern template class TableParser<VillageQuickTransportDataStatic>;
+extern template const TypeInfo& TableRowType<VillageQuickTransportDataStatic>();
 
 class GlobalVillageQuickTransportTable
     : public GlobalTable<int32_t, VillageQuickTransportDataStatic, GlobalVillageQuickTransportTable> {
@@ -74,6 +68,7 @@ class GlobalVillageQuickTransportTable
   /// Every destination, in file order.
   std::vector<Ref<VillageQuickTransportDataStatic>> GetAll() const;
 };
+extern template class GlobalTable<int32_t, VillageQuickTransportDataStatic, GlobalVillageQuickTransportTable>;
 
 class MiJingQuickTransportDataStatic {
  public:
@@ -82,15 +77,12 @@ class MiJingQuickTransportDataStatic {
   std::string description;
   int32_t pre_quest_id = 0;
 
-  static constexpr auto kColumns = std::tuple(Column("map_id", &MiJingQuickTransportDataStatic::map_id),
-                                              Column("name", &MiJingQuickTransportDataStatic::name),
-                                              Column("description", &MiJingQuickTransportDataStatic::description),
-                                              Column("pre_quest_id", &MiJingQuickTransportDataStatic::pre_quest_id));
   static constexpr auto kKey = TableKey(&MiJingQuickTransportDataStatic::map_id);
 };
 
 using MiJingQuickTransportDataStaticParser = TableParser<MiJingQuickTransportDataStatic>;
 extern template class TableParser<MiJingQuickTransportDataStatic>;
+extern template const TypeInfo& TableRowType<MiJingQuickTransportDataStatic>();
 
 class GlobalMiJingQuickTransportTable
     : public GlobalTable<int32_t, MiJingQuickTransportDataStatic, GlobalMiJingQuickTransportTable> {
@@ -100,6 +92,7 @@ class GlobalMiJingQuickTransportTable
   /// Every destination, in file order.
   std::vector<Ref<MiJingQuickTransportDataStatic>> GetAll() const;
 };
+extern template class GlobalTable<int32_t, MiJingQuickTransportDataStatic, GlobalMiJingQuickTransportTable>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalMenPaiQuickTransportTable>(std::string file);

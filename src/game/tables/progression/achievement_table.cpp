@@ -9,9 +9,20 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<AchievementDataStatic> = std::tuple(
+    Column("id", &AchievementDataStatic::id), Column("name", &AchievementDataStatic::name),
+    Column("detail", &AchievementDataStatic::detail), Column("progress_type", &AchievementDataStatic::progress_type),
+    Column("data", &AchievementDataStatic::data), Column("award", &AchievementDataStatic::award),
+    Column("show_type", &AchievementDataStatic::show_type), Column("group_id", &AchievementDataStatic::group_id));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<AchievementDataStatic>;
+template const TypeInfo& TableRowType<AchievementDataStatic>();
+template class GlobalTable<int32_t, AchievementDataStatic, GlobalAchievementTable>;
 template Routine LoadTableStep<GlobalAchievementTable>(std::string file);
 template void RegisterTableScript<GlobalAchievementTable>(ScriptHost& host);
 

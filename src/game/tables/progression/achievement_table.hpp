@@ -28,11 +28,6 @@ class AchievementDataStatic {
   eAchieveShowType show_type{};
   int32_t group_id = 0;
 
-  static constexpr auto kColumns = std::tuple(
-      Column("id", &AchievementDataStatic::id), Column("name", &AchievementDataStatic::name),
-      Column("detail", &AchievementDataStatic::detail), Column("progress_type", &AchievementDataStatic::progress_type),
-      Column("data", &AchievementDataStatic::data), Column("award", &AchievementDataStatic::award),
-      Column("show_type", &AchievementDataStatic::show_type), Column("group_id", &AchievementDataStatic::group_id));
   static constexpr auto kKey = TableKey(&AchievementDataStatic::id);
   static void ScriptOperations(TableRowOperations<AchievementDataStatic>& row);
 
@@ -50,6 +45,7 @@ class AchievementDataStatic {
 
 using AchievementDataStaticParser = TableParser<AchievementDataStatic>;
 extern template class TableParser<AchievementDataStatic>;
+extern template const TypeInfo& TableRowType<AchievementDataStatic>();
 
 class GlobalAchievementTable : public GlobalTable<int32_t, AchievementDataStatic, GlobalAchievementTable> {
  public:
@@ -58,6 +54,7 @@ class GlobalAchievementTable : public GlobalTable<int32_t, AchievementDataStatic
   /// The achievements shown so, in file order.
   std::vector<Ref<AchievementDataStatic>> GetAll(eAchieveShowType show_type) const;
 };
+extern template class GlobalTable<int32_t, AchievementDataStatic, GlobalAchievementTable>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalAchievementTable>(std::string file);

@@ -9,10 +9,27 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<ActivityDataStatic> =
+    std::tuple(Column("id", &ActivityDataStatic::id), Column("item_prefab", &ActivityDataStatic::item_prefab),
+               Column("title", &ActivityDataStatic::title), Column("content", &ActivityDataStatic::content),
+               Column("begin", &ActivityDataStatic::begin), Column("end", &ActivityDataStatic::end),
+               Column("shop_end", &ActivityDataStatic::shop_end), Column("icon", &ActivityDataStatic::icon));
+template <>
+constexpr auto kColumnsOf<OfficialHolidayDataStatic> =
+    std::tuple(Column("id", &OfficialHolidayDataStatic::id), Column("begin", &OfficialHolidayDataStatic::begin),
+               Column("end", &OfficialHolidayDataStatic::end), Column("name", &OfficialHolidayDataStatic::name));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<ActivityDataStatic>;
+template const TypeInfo& TableRowType<ActivityDataStatic>();
 template class TableParser<OfficialHolidayDataStatic>;
+template const TypeInfo& TableRowType<OfficialHolidayDataStatic>();
+template class GlobalTable<int32_t, ActivityDataStatic, GlobalActivityTable>;
+template class GlobalTable<int32_t, OfficialHolidayDataStatic, GlobalOfficialHolidayTable>;
 template Routine LoadTableStep<GlobalOfficialHolidayTable>(std::string file);
 template Routine LoadTableStep<GlobalActivityTable>(std::string file);
 template void RegisterTableScript<GlobalOfficialHolidayTable>(ScriptHost& host);

@@ -27,11 +27,6 @@ class ActivityDataStatic {
   std::string shop_end;  // exclusive; the activity is listed until then
   std::string icon;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &ActivityDataStatic::id), Column("item_prefab", &ActivityDataStatic::item_prefab),
-                 Column("title", &ActivityDataStatic::title), Column("content", &ActivityDataStatic::content),
-                 Column("begin", &ActivityDataStatic::begin), Column("end", &ActivityDataStatic::end),
-                 Column("shop_end", &ActivityDataStatic::shop_end), Column("icon", &ActivityDataStatic::icon));
   static constexpr auto kKey = TableKey(&ActivityDataStatic::id);
 
   /// The dates, parsed on first use; a cell that is no date raises ParseError and caches nothing.
@@ -50,6 +45,7 @@ class ActivityDataStatic {
 
 using ActivityDataStaticParser = TableParser<ActivityDataStatic>;
 extern template class TableParser<ActivityDataStatic>;
+extern template const TypeInfo& TableRowType<ActivityDataStatic>();
 
 class GlobalActivityTable : public GlobalTable<int32_t, ActivityDataStatic, GlobalActivityTable> {
  public:
@@ -58,6 +54,7 @@ class GlobalActivityTable : public GlobalTable<int32_t, ActivityDataStatic, Glob
   /// The activities begun and listed at `now`, in file order; a row with a bad date is logged and left out.
   std::vector<Ref<ActivityDataStatic>> GetValidActivities(DateTime now) const;
 };
+extern template class GlobalTable<int32_t, ActivityDataStatic, GlobalActivityTable>;
 
 class OfficialHolidayDataStatic {
  public:
@@ -66,9 +63,6 @@ class OfficialHolidayDataStatic {
   std::string end;    // the day after the holiday
   std::string name;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &OfficialHolidayDataStatic::id), Column("begin", &OfficialHolidayDataStatic::begin),
-                 Column("end", &OfficialHolidayDataStatic::end), Column("name", &OfficialHolidayDataStatic::name));
   static constexpr auto kKey = TableKey(&OfficialHolidayDataStatic::id);
 
   /// Midnight of the cell's day, parsed on first use; a bad cell raises ParseError and caches nothing.
@@ -84,6 +78,7 @@ class OfficialHolidayDataStatic {
 
 using OfficialHolidayDataStaticParser = TableParser<OfficialHolidayDataStatic>;
 extern template class TableParser<OfficialHolidayDataStatic>;
+extern template const TypeInfo& TableRowType<OfficialHolidayDataStatic>();
 
 class GlobalOfficialHolidayTable : public GlobalTable<int32_t, OfficialHolidayDataStatic, GlobalOfficialHolidayTable> {
  public:
@@ -92,6 +87,7 @@ class GlobalOfficialHolidayTable : public GlobalTable<int32_t, OfficialHolidayDa
   /// Some holiday holds the moment; a row with a bad date is logged and left out.
   bool IsHoliday(DateTime date_time) const;
 };
+extern template class GlobalTable<int32_t, OfficialHolidayDataStatic, GlobalOfficialHolidayTable>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalOfficialHolidayTable>(std::string file);

@@ -11,9 +11,20 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<ShengWangDataStatic> = std::tuple(
+    Column("id", &ShengWangDataStatic::id), Column("name", &ShengWangDataStatic::name),
+    Column("village_id", &ShengWangDataStatic::village_id), Column("menpai_info", &ShengWangDataStatic::menpai_info),
+    Column("lv", &ShengWangDataStatic::lv), Column("reward", &ShengWangDataStatic::reward),
+    Column("desc", &ShengWangDataStatic::desc), Column("source", &ShengWangDataStatic::source));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<ShengWangDataStatic>;
+template const TypeInfo& TableRowType<ShengWangDataStatic>();
+template class GlobalTable<int32_t, ShengWangDataStatic, GlobalShengWangTable>;
 template Routine LoadTableStep<GlobalShengWangTable>(std::string file);
 template void RegisterTableScript<GlobalShengWangTable>(ScriptHost& host);
 

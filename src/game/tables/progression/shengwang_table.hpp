@@ -27,11 +27,6 @@ class ShengWangDataStatic {
   std::string desc;
   std::string source;
 
-  static constexpr auto kColumns = std::tuple(
-      Column("id", &ShengWangDataStatic::id), Column("name", &ShengWangDataStatic::name),
-      Column("village_id", &ShengWangDataStatic::village_id), Column("menpai_info", &ShengWangDataStatic::menpai_info),
-      Column("lv", &ShengWangDataStatic::lv), Column("reward", &ShengWangDataStatic::reward),
-      Column("desc", &ShengWangDataStatic::desc), Column("source", &ShengWangDataStatic::source));
   static constexpr auto kKey = TableKey(&ShengWangDataStatic::id);
   static void ScriptOperations(TableRowOperations<ShengWangDataStatic>& row);
 
@@ -49,6 +44,7 @@ class ShengWangDataStatic {
 
 using ShengWangDataStaticParser = TableParser<ShengWangDataStatic>;
 extern template class TableParser<ShengWangDataStatic>;
+extern template const TypeInfo& TableRowType<ShengWangDataStatic>();
 
 class GlobalShengWangTable : public GlobalTable<int32_t, ShengWangDataStatic, GlobalShengWangTable> {
  public:
@@ -71,6 +67,7 @@ class GlobalShengWangTable : public GlobalTable<int32_t, ShengWangDataStatic, Gl
   /// The thresholds of a faction; null for an unknown one or one without thresholds.
   const std::vector<int32_t>* Thresholds(int32_t id) const;
 };
+extern template class GlobalTable<int32_t, ShengWangDataStatic, GlobalShengWangTable>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalShengWangTable>(std::string file);

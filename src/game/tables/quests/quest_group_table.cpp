@@ -13,9 +13,18 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<QuestGroupDataStatic> =
+    std::tuple(Column("id", &QuestGroupDataStatic::id), Column("sub_ids", &QuestGroupDataStatic::sub_ids),
+               Column("name", &QuestGroupDataStatic::name));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<QuestGroupDataStatic>;
+template const TypeInfo& TableRowType<QuestGroupDataStatic>();
+template class GlobalTable<int32_t, QuestGroupDataStatic, GlobalQuestGroupTable>;
 template Routine LoadTableStep<GlobalQuestGroupTable>(std::string file);
 template void RegisterTableScript<GlobalQuestGroupTable>(ScriptHost& host);
 

@@ -23,9 +23,6 @@ class QuestGroupDataStatic {
   std::string sub_ids;  // quest ids separated by '|', in display order
   std::string name;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &QuestGroupDataStatic::id), Column("sub_ids", &QuestGroupDataStatic::sub_ids),
-                 Column("name", &QuestGroupDataStatic::name));
   static constexpr auto kKey = TableKey(&QuestGroupDataStatic::id);
 
   /// The quest ids of the group; a piece that is no number is logged and left out.
@@ -38,6 +35,7 @@ class QuestGroupDataStatic {
 
 using QuestGroupDataStaticParser = TableParser<QuestGroupDataStatic>;
 extern template class TableParser<QuestGroupDataStatic>;
+extern template const TypeInfo& TableRowType<QuestGroupDataStatic>();
 
 class GlobalQuestGroupTable : public GlobalTable<int32_t, QuestGroupDataStatic, GlobalQuestGroupTable> {
  public:
@@ -72,6 +70,7 @@ class GlobalQuestGroupTable : public GlobalTable<int32_t, QuestGroupDataStatic, 
   OrderedMap<int32_t, Belonging> _quest_id_to_group;
   std::deque<Ref<QuestGroupDataStatic>> _belong_groups;  // the groups the entries name, each once
 };
+extern template class GlobalTable<int32_t, QuestGroupDataStatic, GlobalQuestGroupTable>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalQuestGroupTable>(std::string file);

@@ -16,9 +16,31 @@
 
 namespace brevink {
 
-// The row parsers and load steps of this file's tables, compiled here once; the header declares
-// them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<QuestDataStatic> = std::tuple(
+    Column("id", &QuestDataStatic::id), Column("unit_id", &QuestDataStatic::unit_id),
+    Column("name", &QuestDataStatic::name), Column("desc", &QuestDataStatic::desc),
+    Column("desc_valid", &QuestDataStatic::desc_valid), Column("desc_complete", &QuestDataStatic::desc_complete),
+    Column("complete_type", &QuestDataStatic::complete_type),
+    Column("kill_enemy_type", &QuestDataStatic::kill_enemy_type),
+    Column("talk_after_get", &QuestDataStatic::talk_after_get),
+    Column("talk_after_full", &QuestDataStatic::talk_after_full),
+    Column("talk_after_complete", &QuestDataStatic::talk_after_complete),
+    Column("quest_type", &QuestDataStatic::quest_type), Column("is_main", &QuestDataStatic::is_main),
+    Column("award", &QuestDataStatic::award), Column("valid_story", &QuestDataStatic::valid_story),
+    Column("valid_track", &QuestDataStatic::valid_track),
+    Column("inprogress_story", &QuestDataStatic::inprogress_story),
+    Column("inprogress_track", &QuestDataStatic::inprogress_track),
+    Column("full_progress_story", &QuestDataStatic::full_progress_story),
+    Column("full_progress_track", &QuestDataStatic::full_progress_track),
+    Column("hide_in_list", &QuestDataStatic::hide_in_list));
+
+// The row parsers and script forms, the tables' storage and load steps of this file's tables,
+// compiled here once; the header declares them extern.
 template class TableParser<QuestDataStatic>;
+template class GlobalTable<int32_t, QuestDataStatic, GlobalQuest>;
 template Routine LoadTableStep<GlobalQuest>(std::string file);
 
 void QuestDataStatic::Describe(Type<QuestDataStatic>& type) {

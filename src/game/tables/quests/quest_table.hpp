@@ -71,23 +71,6 @@ class QuestDataStatic {
   std::string full_progress_track;
   int32_t hide_in_list = 0;  // 1 hides the quest's group from the quest list
 
-  static constexpr auto kColumns = std::tuple(
-      Column("id", &QuestDataStatic::id), Column("unit_id", &QuestDataStatic::unit_id),
-      Column("name", &QuestDataStatic::name), Column("desc", &QuestDataStatic::desc),
-      Column("desc_valid", &QuestDataStatic::desc_valid), Column("desc_complete", &QuestDataStatic::desc_complete),
-      Column("complete_type", &QuestDataStatic::complete_type),
-      Column("kill_enemy_type", &QuestDataStatic::kill_enemy_type),
-      Column("talk_after_get", &QuestDataStatic::talk_after_get),
-      Column("talk_after_full", &QuestDataStatic::talk_after_full),
-      Column("talk_after_complete", &QuestDataStatic::talk_after_complete),
-      Column("quest_type", &QuestDataStatic::quest_type), Column("is_main", &QuestDataStatic::is_main),
-      Column("award", &QuestDataStatic::award), Column("valid_story", &QuestDataStatic::valid_story),
-      Column("valid_track", &QuestDataStatic::valid_track),
-      Column("inprogress_story", &QuestDataStatic::inprogress_story),
-      Column("inprogress_track", &QuestDataStatic::inprogress_track),
-      Column("full_progress_story", &QuestDataStatic::full_progress_story),
-      Column("full_progress_track", &QuestDataStatic::full_progress_track),
-      Column("hide_in_list", &QuestDataStatic::hide_in_list));
   static constexpr auto kKey = TableKey(&QuestDataStatic::id);
 
   /// The reward items, read by the hot-update reward parser on first use.
@@ -170,6 +153,7 @@ class GlobalQuest : public GlobalTable<int32_t, QuestDataStatic, GlobalQuest> {
   std::unordered_map<int32_t, uint8_t> _tracking_quests;
   bool _is_tracking_index_made = false;
 };
+extern template class GlobalTable<int32_t, QuestDataStatic, GlobalQuest>;
 
 // The load steps of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalQuest>(std::string file);

@@ -4,11 +4,31 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<TalkDataStatic> =
+    std::tuple(Column("key", &TalkDataStatic::key), Column("Value", &TalkDataStatic::Value));
+template <>
+constexpr auto kColumnsOf<StoryDataStatic> =
+    std::tuple(Column("id", &StoryDataStatic::id), Column("nodes", &StoryDataStatic::nodes));
+template <>
+constexpr auto kColumnsOf<TriggerAssetStatic> =
+    std::tuple(Column("id", &TriggerAssetStatic::id), Column("trigger_type", &TriggerAssetStatic::trigger_type),
+               Column("data", &TriggerAssetStatic::data), Column("story", &TriggerAssetStatic::story),
+               Column("cost", &TriggerAssetStatic::cost));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<TalkDataStatic>;
+template const TypeInfo& TableRowType<TalkDataStatic>();
 template class TableParser<StoryDataStatic>;
+template const TypeInfo& TableRowType<StoryDataStatic>();
 template class TableParser<TriggerAssetStatic>;
+template const TypeInfo& TableRowType<TriggerAssetStatic>();
+template class GlobalTable<std::string, TalkDataStatic, GlobalTalkTable>;
+template class GlobalTable<std::string, StoryDataStatic, GlobalStoryTable>;
+template class GlobalTable<int32_t, TriggerAssetStatic, GlobalTriggerAssetTable>;
 template Routine LoadTableStep<GlobalTalkTable>(std::string file);
 template Routine LoadTableStep<GlobalStoryTable>(std::string file);
 template Routine LoadTableStep<GlobalTriggerAssetTable>(std::string file);

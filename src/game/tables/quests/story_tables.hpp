@@ -18,13 +18,12 @@ class TalkDataStatic {
   std::string key;
   std::string Value;  // the talk line; the file's header spells it so
 
-  static constexpr auto kColumns =
-      std::tuple(Column("key", &TalkDataStatic::key), Column("Value", &TalkDataStatic::Value));
   static constexpr auto kKey = TableKey(&TalkDataStatic::key);
 };
 
 using TalkDataStaticParser = TableParser<TalkDataStatic>;
 extern template class TableParser<TalkDataStatic>;
+extern template const TypeInfo& TableRowType<TalkDataStatic>();
 
 class GlobalTalkTable : public GlobalTable<std::string, TalkDataStatic, GlobalTalkTable> {
  public:
@@ -33,24 +32,25 @@ class GlobalTalkTable : public GlobalTable<std::string, TalkDataStatic, GlobalTa
   /// The line of the key (matched exactly, letter case included); empty when there is none.
   std::string GetText(std::string_view key) const;
 };
+extern template class GlobalTable<std::string, TalkDataStatic, GlobalTalkTable>;
 
 class StoryDataStatic {
  public:
   std::string id;
   std::string nodes;  // the story's node text
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &StoryDataStatic::id), Column("nodes", &StoryDataStatic::nodes));
   static constexpr auto kKey = TableKey(&StoryDataStatic::id);
 };
 
 using StoryDataStaticParser = TableParser<StoryDataStatic>;
 extern template class TableParser<StoryDataStatic>;
+extern template const TypeInfo& TableRowType<StoryDataStatic>();
 
 class GlobalStoryTable : public GlobalTable<std::string, StoryDataStatic, GlobalStoryTable> {
  public:
   static constexpr std::string_view _table_file_name = "Story.csv";
 };
+extern template class GlobalTable<std::string, StoryDataStatic, GlobalStoryTable>;
 
 class TriggerAssetStatic {
  public:
@@ -60,15 +60,12 @@ class TriggerAssetStatic {
   std::string story;
   std::string cost;  // item text with its count; empty: none
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &TriggerAssetStatic::id), Column("trigger_type", &TriggerAssetStatic::trigger_type),
-                 Column("data", &TriggerAssetStatic::data), Column("story", &TriggerAssetStatic::story),
-                 Column("cost", &TriggerAssetStatic::cost));
   static constexpr auto kKey = TableKey(&TriggerAssetStatic::id);
 };
 
 using TriggerAssetStaticParser = TableParser<TriggerAssetStatic>;
 extern template class TableParser<TriggerAssetStatic>;
+extern template const TypeInfo& TableRowType<TriggerAssetStatic>();
 
 class GlobalTriggerAssetTable : public GlobalTable<int32_t, TriggerAssetStatic, GlobalTriggerAssetTable> {
  public:
@@ -77,6 +74,7 @@ class GlobalTriggerAssetTable : public GlobalTable<int32_t, TriggerAssetStatic, 
   /// The table's own rows, not a copy; callers must not change it.
   const Dictionary& GetAllAsset() const { return _table; }
 };
+extern template class GlobalTable<int32_t, TriggerAssetStatic, GlobalTriggerAssetTable>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalTalkTable>(std::string file);

@@ -11,68 +11,58 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
-template class TableParser<EnemyDataStatic>;
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<StateStatic> = std::tuple(
+    Column("id", &StateStatic::id), Column("name", &StateStatic::name), Column("desc", &StateStatic::desc),
+    Column("effect", &StateStatic::effect), Column("interval", &StateStatic::interval),
+    Column("duration_update_mode", &StateStatic::duration_update_mode),
+    Column("value_update_mode", &StateStatic::value_update_mode),
+    Column("use_time_reduce_mode", &StateStatic::use_time_reduce_mode),
+    Column("max_use_times", &StateStatic::max_use_times), Column("default_use_times", &StateStatic::default_use_times),
+    Column("is_show_icon", &StateStatic::is_show_icon), Column("icon", &StateStatic::icon),
+    Column("is_auto_charge", &StateStatic::is_auto_charge));
+template <>
+constexpr auto kColumnsOf<BattleMapStateDataStatic> = std::tuple(
+    Column("id", &BattleMapStateDataStatic::id), Column("name", &BattleMapStateDataStatic::name),
+    Column("icon", &BattleMapStateDataStatic::icon), Column("detail", &BattleMapStateDataStatic::detail),
+    Column("value", &BattleMapStateDataStatic::value), Column("value_type", &BattleMapStateDataStatic::value_type));
+template <>
+constexpr auto kColumnsOf<WuXingXiangKeStatic> = std::tuple(
+    Column("damage_wuxing", &WuXingXiangKeStatic::damage_wuxing),
+    Column("defender_wuxing", &WuXingXiangKeStatic::defender_wuxing),
+    Column("damage_factor", &WuXingXiangKeStatic::damage_factor), Column("is_kezhi", &WuXingXiangKeStatic::is_kezhi),
+    Column("is_be_kezhi", &WuXingXiangKeStatic::is_be_kezhi));
+template <>
+constexpr auto kColumnsOf<ZhenFaDataStatic> = std::tuple(
+    Column("id", &ZhenFaDataStatic::id), Column("name", &ZhenFaDataStatic::name),
+    Column("effect_type", &ZhenFaDataStatic::effect_type), Column("effect_value", &ZhenFaDataStatic::effect_value),
+    Column("lv_add_value", &ZhenFaDataStatic::lv_add_value), Column("slot_info", &ZhenFaDataStatic::slot_info),
+    Column("effect_show", &ZhenFaDataStatic::effect_show), Column("desc", &ZhenFaDataStatic::desc));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<StateStatic>;
+template const TypeInfo& TableRowType<StateStatic>();
 template class TableParser<BattleMapStateDataStatic>;
+template const TypeInfo& TableRowType<BattleMapStateDataStatic>();
 template class TableParser<WuXingXiangKeStatic>;
+template const TypeInfo& TableRowType<WuXingXiangKeStatic>();
 template class TableParser<ZhenFaDataStatic>;
+template const TypeInfo& TableRowType<ZhenFaDataStatic>();
+template class GlobalTable<eStateType, StateStatic, GlobalStateTable>;
+template class GlobalTable<int32_t, BattleMapStateDataStatic, GlobalBattleMapStateTable>;
+template class GlobalTable<UnionKey<eDamageType, eUnitWuXingType>, WuXingXiangKeStatic, GlobalWuXingXiangKeTable>;
+template class GlobalTable<int32_t, ZhenFaDataStatic, GlobalZhenFa>;
 template Routine LoadTableStep<GlobalZhenFa>(std::string file);
-template Routine LoadTableStep<GlobalEnemyTable>(std::string file);
 template Routine LoadTableStep<GlobalStateTable>(std::string file);
 template Routine LoadTableStep<GlobalWuXingXiangKeTable>(std::string file);
-template Routine LoadTableStep<GlobalEnemySkillTable>(std::string file);
 template Routine LoadTableStep<GlobalBattleMapStateTable>(std::string file);
 template void RegisterTableScript<GlobalZhenFa>(ScriptHost& host);
-template void RegisterTableScript<GlobalEnemyTable>(ScriptHost& host);
 template void RegisterTableScript<GlobalStateTable>(ScriptHost& host);
 template void RegisterTableScript<GlobalWuXingXiangKeTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalEnemySkillTable>(ScriptHost& host);
 template void RegisterTableScript<GlobalBattleMapStateTable>(ScriptHost& host);
-
-Ref<EnemyExtraProperty> EnemyExtraProperty::Load(std::string_view text) {
-  if (text.empty()) return {};
-  std::vector<std::string> parts = Split(text, ':');
-  if (parts.size() != 2) return {};
-  auto property = MakeRef<EnemyExtraProperty>();
-  property->_type = static_cast<eFaQiPropertyType>(TolerantInt(parts[0]));
-  property->_value = TolerantInt(parts[1]);
-  return property;
-}
-
-const std::vector<Ref<EnemyExtraProperty>>& EnemyDataStatic::ExtraProperty() {
-  if (!_extra_property_cache) {
-    std::vector<Ref<EnemyExtraProperty>> properties;
-    if (!extra_property.empty()) {
-      for (const std::string& item : Split(extra_property, '|')) {
-        if (Ref<EnemyExtraProperty> property = EnemyExtraProperty::Load(item))
-          properties.push_back(std::move(property));
-      }
-    }
-    _extra_property_cache = std::move(properties);
-  }
-  return *_extra_property_cache;
-}
-
-const std::vector<int32_t>& EnemyDataStatic::Skill() {
-  if (!_skill_cache) _skill_cache = TableParserUtils::ParseIntList(skill, '|');
-  return *_skill_cache;
-}
-
-const std::vector<int32_t>& EnemyDataStatic::SkillCastSequence() {
-  if (!_skill_cast_sequence_cache)
-    _skill_cast_sequence_cache = TableParserUtils::ParseIntList(skill_cast_sequence, '|');
-  return *_skill_cast_sequence_cache;
-}
-
-Ref<Texture> EnemyDataStatic::GetFullIcon() const {
-  return table_links::LoadTexture("EnemyImage/" + std::to_string(id));
-}
-
-std::string EnemyDataStatic::GetXiuWeiNameByLevel(int32_t level) {
-  return std::to_string(level) + LocalizationService::Get("ui_ji");
-}
 
 std::string GlobalStateTable::GetName(eStateType type) const {
   Ref<StateStatic> row = SeekData(type);

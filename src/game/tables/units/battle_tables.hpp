@@ -49,14 +49,6 @@ struct EnemyDataStatic {
   std::string extra_property;  // "kind:value" items separated by '|'
   int32_t force_lv = 0;        // above 0: the level the enemy always spawns at
 
-  static constexpr auto kColumns = std::tuple(
-      Column("id", &EnemyDataStatic::id), Column("name", &EnemyDataStatic::name),
-      Column("model", &EnemyDataStatic::model), Column("type", &EnemyDataStatic::type),
-      Column("skill", &EnemyDataStatic::skill), Column("skill_cast_sequence", &EnemyDataStatic::skill_cast_sequence),
-      Column("body_wuxing", &EnemyDataStatic::body_wuxing), Column("linggen", &EnemyDataStatic::linggen),
-      Column("gongfa_xiuwei", &EnemyDataStatic::gongfa_xiuwei), Column("tipo", &EnemyDataStatic::tipo),
-      Column("qigan", &EnemyDataStatic::qigan), Column("extra_property", &EnemyDataStatic::extra_property),
-      Column("force_lv", &EnemyDataStatic::force_lv));
   static constexpr auto kKey = TableKey(&EnemyDataStatic::id);
   static void ScriptOperations(TableRowOperations<EnemyDataStatic>& row);
 
@@ -74,16 +66,19 @@ struct EnemyDataStatic {
 };
 using EnemyDataStaticParser = TableParser<EnemyDataStatic>;
 extern template class TableParser<EnemyDataStatic>;
+extern template const TypeInfo& TableRowType<EnemyDataStatic>();
 
 class GlobalEnemyTable : public GlobalTable<int32_t, EnemyDataStatic, GlobalEnemyTable> {
  public:
   static constexpr std::string_view _table_file_name = "Enemy.csv";
 };
+extern template class GlobalTable<int32_t, EnemyDataStatic, GlobalEnemyTable>;
 
 class GlobalEnemySkillTable : public GlobalTable<int32_t, GongFaDataStatic, GlobalEnemySkillTable> {
  public:
   static constexpr std::string_view _table_file_name = "EnemySkill.csv";
 };
+extern template class GlobalTable<int32_t, GongFaDataStatic, GlobalEnemySkillTable>;
 
 struct StateStatic {
   eStateType id = eStateType::None;
@@ -100,19 +95,11 @@ struct StateStatic {
   std::string icon;
   bool is_auto_charge = false;  // refreshed instead of removed when its uses run out
 
-  static constexpr auto kColumns = std::tuple(
-      Column("id", &StateStatic::id), Column("name", &StateStatic::name), Column("desc", &StateStatic::desc),
-      Column("effect", &StateStatic::effect), Column("interval", &StateStatic::interval),
-      Column("duration_update_mode", &StateStatic::duration_update_mode),
-      Column("value_update_mode", &StateStatic::value_update_mode),
-      Column("use_time_reduce_mode", &StateStatic::use_time_reduce_mode),
-      Column("max_use_times", &StateStatic::max_use_times),
-      Column("default_use_times", &StateStatic::default_use_times), Column("is_show_icon", &StateStatic::is_show_icon),
-      Column("icon", &StateStatic::icon), Column("is_auto_charge", &StateStatic::is_auto_charge));
   static constexpr auto kKey = TableKey(&StateStatic::id);
 };
 using StateStaticParser = TableParser<StateStatic>;
 extern template class TableParser<StateStatic>;
+extern template const TypeInfo& TableRowType<StateStatic>();
 
 class GlobalStateTable : public GlobalTable<eStateType, StateStatic, GlobalStateTable> {
  public:
@@ -120,6 +107,7 @@ class GlobalStateTable : public GlobalTable<eStateType, StateStatic, GlobalState
   /// The state's name; empty without a row.
   std::string GetName(eStateType type) const;
 };
+extern template class GlobalTable<eStateType, StateStatic, GlobalStateTable>;
 
 struct BattleMapStateDataStatic {
   int32_t id = 0;  // the map-state kind
@@ -129,19 +117,17 @@ struct BattleMapStateDataStatic {
   std::string value;
   ePropertyValueType value_type = ePropertyValueType::Integer;
 
-  static constexpr auto kColumns = std::tuple(
-      Column("id", &BattleMapStateDataStatic::id), Column("name", &BattleMapStateDataStatic::name),
-      Column("icon", &BattleMapStateDataStatic::icon), Column("detail", &BattleMapStateDataStatic::detail),
-      Column("value", &BattleMapStateDataStatic::value), Column("value_type", &BattleMapStateDataStatic::value_type));
   static constexpr auto kKey = TableKey(&BattleMapStateDataStatic::id);
 };
 using BattleMapStateDataStaticParser = TableParser<BattleMapStateDataStatic>;
 extern template class TableParser<BattleMapStateDataStatic>;
+extern template const TypeInfo& TableRowType<BattleMapStateDataStatic>();
 
 class GlobalBattleMapStateTable : public GlobalTable<int32_t, BattleMapStateDataStatic, GlobalBattleMapStateTable> {
  public:
   static constexpr std::string_view _table_file_name = "BattleMapState.csv";
 };
+extern template class GlobalTable<int32_t, BattleMapStateDataStatic, GlobalBattleMapStateTable>;
 
 struct WuXingXiangKeStatic {
   eDamageType damage_wuxing = eDamageType::None;
@@ -150,15 +136,11 @@ struct WuXingXiangKeStatic {
   bool is_kezhi = false;     // the damage element counters the defender's
   bool is_be_kezhi = false;  // the damage element is countered by the defender's
 
-  static constexpr auto kColumns = std::tuple(Column("damage_wuxing", &WuXingXiangKeStatic::damage_wuxing),
-                                              Column("defender_wuxing", &WuXingXiangKeStatic::defender_wuxing),
-                                              Column("damage_factor", &WuXingXiangKeStatic::damage_factor),
-                                              Column("is_kezhi", &WuXingXiangKeStatic::is_kezhi),
-                                              Column("is_be_kezhi", &WuXingXiangKeStatic::is_be_kezhi));
   static constexpr auto kKey = TableKey(&WuXingXiangKeStatic::damage_wuxing, &WuXingXiangKeStatic::defender_wuxing);
 };
 using WuXingXiangKeStaticParser = TableParser<WuXingXiangKeStatic>;
 extern template class TableParser<WuXingXiangKeStatic>;
+extern template const TypeInfo& TableRowType<WuXingXiangKeStatic>();
 
 class GlobalWuXingXiangKeTable
     : public GlobalTable<UnionKey<eDamageType, eUnitWuXingType>, WuXingXiangKeStatic, GlobalWuXingXiangKeTable> {
@@ -178,6 +160,8 @@ class GlobalWuXingXiangKeTable
  private:
   Ref<WuXingXiangKeStatic> FindItem(eDamageType damage_wuxing, eUnitWuXingType defender_wuxing) const;
 };
+extern template class GlobalTable<UnionKey<eDamageType, eUnitWuXingType>, WuXingXiangKeStatic,
+                                  GlobalWuXingXiangKeTable>;
 
 struct ZhenFaDataStatic {
   int32_t id = 0;
@@ -189,11 +173,6 @@ struct ZhenFaDataStatic {
   std::string effect_show;
   std::string desc;
 
-  static constexpr auto kColumns = std::tuple(
-      Column("id", &ZhenFaDataStatic::id), Column("name", &ZhenFaDataStatic::name),
-      Column("effect_type", &ZhenFaDataStatic::effect_type), Column("effect_value", &ZhenFaDataStatic::effect_value),
-      Column("lv_add_value", &ZhenFaDataStatic::lv_add_value), Column("slot_info", &ZhenFaDataStatic::slot_info),
-      Column("effect_show", &ZhenFaDataStatic::effect_show), Column("desc", &ZhenFaDataStatic::desc));
   static constexpr auto kKey = TableKey(&ZhenFaDataStatic::id);
   static void ScriptOperations(TableRowOperations<ZhenFaDataStatic>& row);
 
@@ -205,6 +184,7 @@ struct ZhenFaDataStatic {
 };
 using ZhenFaDataStaticParser = TableParser<ZhenFaDataStatic>;
 extern template class TableParser<ZhenFaDataStatic>;
+extern template const TypeInfo& TableRowType<ZhenFaDataStatic>();
 
 class GlobalZhenFa : public GlobalTable<int32_t, ZhenFaDataStatic, GlobalZhenFa> {
  public:
@@ -212,6 +192,7 @@ class GlobalZhenFa : public GlobalTable<int32_t, ZhenFaDataStatic, GlobalZhenFa>
   /// The formation's name; empty without a row.
   std::string GetNameByType(int32_t id) const;
 };
+extern template class GlobalTable<int32_t, ZhenFaDataStatic, GlobalZhenFa>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalZhenFa>(std::string file);

@@ -10,10 +10,25 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<BenMingDataStatic> =
+    std::tuple(Column("id", &BenMingDataStatic::id), Column("name", &BenMingDataStatic::name),
+               Column("attr_groups", &BenMingDataStatic::attr_groups));
+template <>
+constexpr auto kColumnsOf<BenMingAttrDataStatic> = std::tuple(
+    Column("id", &BenMingAttrDataStatic::id), Column("name", &BenMingAttrDataStatic::name),
+    Column("effect", &BenMingAttrDataStatic::effect), Column("is_percent", &BenMingAttrDataStatic::is_percent));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<BenMingDataStatic>;
+template const TypeInfo& TableRowType<BenMingDataStatic>();
 template class TableParser<BenMingAttrDataStatic>;
+template const TypeInfo& TableRowType<BenMingAttrDataStatic>();
+template class GlobalTable<int32_t, BenMingDataStatic, GlobalBenMingTable>;
+template class GlobalTable<eBenMingAttrType, BenMingAttrDataStatic, GlobalBenMingAttrTable>;
 template Routine LoadTableStep<GlobalBenMingAttrTable>(std::string file);
 template Routine LoadTableStep<GlobalBenMingTable>(std::string file);
 template void RegisterTableScript<GlobalBenMingAttrTable>(ScriptHost& host);

@@ -49,9 +49,6 @@ struct BenMingDataStatic {
   std::string name;
   std::string attr_groups;  // groups in unlock order separated by '|'
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &BenMingDataStatic::id), Column("name", &BenMingDataStatic::name),
-                 Column("attr_groups", &BenMingDataStatic::attr_groups));
   static constexpr auto kKey = TableKey(&BenMingDataStatic::id);
   static void ScriptOperations(TableRowOperations<BenMingDataStatic>& row);
 
@@ -65,6 +62,7 @@ struct BenMingDataStatic {
 };
 using BenMingDataStaticParser = TableParser<BenMingDataStatic>;
 extern template class TableParser<BenMingDataStatic>;
+extern template const TypeInfo& TableRowType<BenMingDataStatic>();
 
 class GlobalBenMingTable : public GlobalTable<int32_t, BenMingDataStatic, GlobalBenMingTable> {
  public:
@@ -74,6 +72,7 @@ class GlobalBenMingTable : public GlobalTable<int32_t, BenMingDataStatic, Global
   Ref<BenMingDataStatic> GetEmpty() const { return SeekData(0); }
   Ref<BenMingDataStatic> GetBenMingOrEmpty(int32_t id) const;
 };
+extern template class GlobalTable<int32_t, BenMingDataStatic, GlobalBenMingTable>;
 
 struct BenMingAttrDataStatic {
   eBenMingAttrType id{};
@@ -81,18 +80,17 @@ struct BenMingAttrDataStatic {
   std::string effect;  // format, {0} for the value text
   bool is_percent = false;
 
-  static constexpr auto kColumns = std::tuple(
-      Column("id", &BenMingAttrDataStatic::id), Column("name", &BenMingAttrDataStatic::name),
-      Column("effect", &BenMingAttrDataStatic::effect), Column("is_percent", &BenMingAttrDataStatic::is_percent));
   static constexpr auto kKey = TableKey(&BenMingAttrDataStatic::id);
 };
 using BenMingAttrDataStaticParser = TableParser<BenMingAttrDataStatic>;
 extern template class TableParser<BenMingAttrDataStatic>;
+extern template const TypeInfo& TableRowType<BenMingAttrDataStatic>();
 
 class GlobalBenMingAttrTable : public GlobalTable<eBenMingAttrType, BenMingAttrDataStatic, GlobalBenMingAttrTable> {
  public:
   static constexpr std::string_view _table_file_name = "BenMingAttr.csv";
 };
+extern template class GlobalTable<eBenMingAttrType, BenMingAttrDataStatic, GlobalBenMingAttrTable>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalBenMingAttrTable>(std::string file);

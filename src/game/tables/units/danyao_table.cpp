@@ -11,12 +11,40 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<DanYaoDataStatic> = std::tuple(
+    Column("danyao_id", &DanYaoDataStatic::danyao_id), Column("require_lv", &DanYaoDataStatic::require_lv),
+    Column("show_type", &DanYaoDataStatic::show_type), Column("max_use_count", &DanYaoDataStatic::max_use_count),
+    Column("danyao_mat", &DanYaoDataStatic::danyao_mat), Column("add_attr", &DanYaoDataStatic::add_attr));
+template <>
+constexpr auto kColumnsOf<DanYaoAttrStatic> =
+    std::tuple(Column("id", &DanYaoAttrStatic::id), Column("description", &DanYaoAttrStatic::description),
+               Column("title", &DanYaoAttrStatic::title), Column("value", &DanYaoAttrStatic::value),
+               Column("is_percent", &DanYaoAttrStatic::is_percent));
+template <>
+constexpr auto kColumnsOf<TeZhiPropertyStatic> =
+    std::tuple(Column("id", &TeZhiPropertyStatic::id), Column("desc", &TeZhiPropertyStatic::desc),
+               Column("is_percent", &TeZhiPropertyStatic::is_percent));
+template <>
+constexpr auto kColumnsOf<TeZhiUnlockRequirementStatic> =
+    std::tuple(Column("id", &TeZhiUnlockRequirementStatic::id), Column("desc", &TeZhiUnlockRequirementStatic::desc));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<DanYaoDataStatic>;
+template const TypeInfo& TableRowType<DanYaoDataStatic>();
 template class TableParser<DanYaoAttrStatic>;
+template const TypeInfo& TableRowType<DanYaoAttrStatic>();
 template class TableParser<TeZhiPropertyStatic>;
+template const TypeInfo& TableRowType<TeZhiPropertyStatic>();
 template class TableParser<TeZhiUnlockRequirementStatic>;
+template const TypeInfo& TableRowType<TeZhiUnlockRequirementStatic>();
+template class GlobalTable<int32_t, DanYaoDataStatic, GlobalDanYaoTable>;
+template class GlobalTable<eDanYaoAttrType, DanYaoAttrStatic, GlobalDanYaoAttrTable>;
+template class GlobalTable<eTeZhiPropertyType, TeZhiPropertyStatic, GlobalTeZhiPropertyTable>;
+template class GlobalTable<eTeZhiUnlockType, TeZhiUnlockRequirementStatic, GlobalTeZhiUnlockRequirementTable>;
 template Routine LoadTableStep<GlobalTeZhiPropertyTable>(std::string file);
 template Routine LoadTableStep<GlobalTeZhiUnlockRequirementTable>(std::string file);
 template Routine LoadTableStep<GlobalDanYaoAttrTable>(std::string file);

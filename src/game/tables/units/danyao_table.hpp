@@ -42,10 +42,6 @@ struct DanYaoDataStatic {
   std::string danyao_mat;  // the pill's item text
   std::string add_attr;    // "kind^value"
 
-  static constexpr auto kColumns = std::tuple(
-      Column("danyao_id", &DanYaoDataStatic::danyao_id), Column("require_lv", &DanYaoDataStatic::require_lv),
-      Column("show_type", &DanYaoDataStatic::show_type), Column("max_use_count", &DanYaoDataStatic::max_use_count),
-      Column("danyao_mat", &DanYaoDataStatic::danyao_mat), Column("add_attr", &DanYaoDataStatic::add_attr));
   static constexpr auto kKey = TableKey(&DanYaoDataStatic::danyao_id);
   static void ScriptOperations(TableRowOperations<DanYaoDataStatic>& row);
 
@@ -60,6 +56,7 @@ struct DanYaoDataStatic {
 };
 using DanYaoDataStaticParser = TableParser<DanYaoDataStatic>;
 extern template class TableParser<DanYaoDataStatic>;
+extern template const TypeInfo& TableRowType<DanYaoDataStatic>();
 
 class GlobalDanYaoTable : public GlobalTable<int32_t, DanYaoDataStatic, GlobalDanYaoTable> {
  public:
@@ -67,6 +64,7 @@ class GlobalDanYaoTable : public GlobalTable<int32_t, DanYaoDataStatic, GlobalDa
   /// Every pill by ascending id.
   std::vector<Ref<DanYaoDataStatic>> GetAll() const;
 };
+extern template class GlobalTable<int32_t, DanYaoDataStatic, GlobalDanYaoTable>;
 
 struct DanYaoAttrStatic {
   eDanYaoAttrType id{};
@@ -75,14 +73,11 @@ struct DanYaoAttrStatic {
   std::string value;
   bool is_percent = false;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &DanYaoAttrStatic::id), Column("description", &DanYaoAttrStatic::description),
-                 Column("title", &DanYaoAttrStatic::title), Column("value", &DanYaoAttrStatic::value),
-                 Column("is_percent", &DanYaoAttrStatic::is_percent));
   static constexpr auto kKey = TableKey(&DanYaoAttrStatic::id);
 };
 using DanYaoAttrStaticParser = TableParser<DanYaoAttrStatic>;
 extern template class TableParser<DanYaoAttrStatic>;
+extern template const TypeInfo& TableRowType<DanYaoAttrStatic>();
 
 class GlobalDanYaoAttrTable : public GlobalTable<eDanYaoAttrType, DanYaoAttrStatic, GlobalDanYaoAttrTable> {
  public:
@@ -90,41 +85,41 @@ class GlobalDanYaoAttrTable : public GlobalTable<eDanYaoAttrType, DanYaoAttrStat
   /// Every gain kind by ascending id.
   std::vector<Ref<DanYaoAttrStatic>> GetAll() const;
 };
+extern template class GlobalTable<eDanYaoAttrType, DanYaoAttrStatic, GlobalDanYaoAttrTable>;
 
 struct TeZhiPropertyStatic {
   eTeZhiPropertyType id{};
   std::string desc;  // format, {0} for the value
   bool is_percent = false;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &TeZhiPropertyStatic::id), Column("desc", &TeZhiPropertyStatic::desc),
-                 Column("is_percent", &TeZhiPropertyStatic::is_percent));
   static constexpr auto kKey = TableKey(&TeZhiPropertyStatic::id);
 };
 using TeZhiPropertyStaticParser = TableParser<TeZhiPropertyStatic>;
 extern template class TableParser<TeZhiPropertyStatic>;
+extern template const TypeInfo& TableRowType<TeZhiPropertyStatic>();
 
 class GlobalTeZhiPropertyTable : public GlobalTable<eTeZhiPropertyType, TeZhiPropertyStatic, GlobalTeZhiPropertyTable> {
  public:
   static constexpr std::string_view _table_file_name = "TeZhiProperty.csv";
 };
+extern template class GlobalTable<eTeZhiPropertyType, TeZhiPropertyStatic, GlobalTeZhiPropertyTable>;
 
 struct TeZhiUnlockRequirementStatic {
   eTeZhiUnlockType id{};
   std::string desc;  // format
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &TeZhiUnlockRequirementStatic::id), Column("desc", &TeZhiUnlockRequirementStatic::desc));
   static constexpr auto kKey = TableKey(&TeZhiUnlockRequirementStatic::id);
 };
 using TeZhiUnlockRequirementStaticParser = TableParser<TeZhiUnlockRequirementStatic>;
 extern template class TableParser<TeZhiUnlockRequirementStatic>;
+extern template const TypeInfo& TableRowType<TeZhiUnlockRequirementStatic>();
 
 class GlobalTeZhiUnlockRequirementTable
     : public GlobalTable<eTeZhiUnlockType, TeZhiUnlockRequirementStatic, GlobalTeZhiUnlockRequirementTable> {
  public:
   static constexpr std::string_view _table_file_name = "TeZhiUnlockRequirement.csv";
 };
+extern template class GlobalTable<eTeZhiUnlockType, TeZhiUnlockRequirementStatic, GlobalTeZhiUnlockRequirementTable>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalTeZhiPropertyTable>(std::string file);

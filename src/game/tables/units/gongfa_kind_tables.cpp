@@ -9,18 +9,41 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<GongFaAttrStatic> =
+    std::tuple(Column("id", &GongFaAttrStatic::id), Column("key", &GongFaAttrStatic::key),
+               Column("value", &GongFaAttrStatic::value), Column("is_percent", &GongFaAttrStatic::is_percent));
+template <>
+constexpr auto kColumnsOf<GongFaTagStatic> =
+    std::tuple(Column("id", &GongFaTagStatic::id), Column("key", &GongFaTagStatic::key));
+template <>
+constexpr auto kColumnsOf<GongFaJingTongDataStatic> =
+    std::tuple(Column("type", &GongFaJingTongDataStatic::type), Column("lv", &GongFaJingTongDataStatic::lv),
+               Column("attr", &GongFaJingTongDataStatic::attr));
+template <>
+constexpr auto kColumnsOf<GongFaLvUpDataStatic> =
+    std::tuple(Column("lv", &GongFaLvUpDataStatic::lv), Column("cost_gold", &GongFaLvUpDataStatic::cost_gold),
+               Column("cost_items", &GongFaLvUpDataStatic::cost_items));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<GongFaAttrStatic>;
+template const TypeInfo& TableRowType<GongFaAttrStatic>();
 template class TableParser<GongFaTagStatic>;
+template const TypeInfo& TableRowType<GongFaTagStatic>();
 template class TableParser<GongFaJingTongDataStatic>;
+template const TypeInfo& TableRowType<GongFaJingTongDataStatic>();
 template class TableParser<GongFaLvUpDataStatic>;
-template class TableParser<GongFaTiXiDataStatic>;
-template Routine LoadTableStep<GlobalGongFaTiXi>(std::string file);
+template const TypeInfo& TableRowType<GongFaLvUpDataStatic>();
+template class GlobalTable<eGongFaAttr, GongFaAttrStatic, GlobalGongFaAttrTable>;
+template class GlobalTable<eGongFaTag, GongFaTagStatic, GlobalGongFaTagTable>;
+template class GlobalTable<UnionKey<eGongFaJingTongType, int32_t>, GongFaJingTongDataStatic, GlobalGongFaJingTongTable>;
+template class GlobalTable<int32_t, GongFaLvUpDataStatic, GlobalGongFaLvUpTable>;
 template Routine LoadTableStep<GlobalGongFaAttrTable>(std::string file);
 template Routine LoadTableStep<GlobalGongFaTagTable>(std::string file);
 template Routine LoadTableStep<GlobalGongFaJingTongTable>(std::string file);
-template void RegisterTableScript<GlobalGongFaTiXi>(ScriptHost& host);
 template void RegisterTableScript<GlobalGongFaAttrTable>(ScriptHost& host);
 template void RegisterTableScript<GlobalGongFaTagTable>(ScriptHost& host);
 template void RegisterTableScript<GlobalGongFaJingTongTable>(ScriptHost& host);
@@ -38,40 +61,6 @@ Ref<ItemBase> GongFaLvUpDataStatic::CostGold() {
 const std::vector<Ref<ItemBase>>& GongFaLvUpDataStatic::CostItems() {
   if (!_cost_items_cache) _cost_items_cache = table_links::LoadItems(cost_items, '|');
   return *_cost_items_cache;
-}
-
-void GongFaTiXiTeZhiDataStatic::Describe(Type<GongFaTiXiTeZhiDataStatic>& type) {
-  type.Field("_properties", &GongFaTiXiTeZhiDataStatic::_properties)
-      .Field("_requirements", &GongFaTiXiTeZhiDataStatic::_requirements);
-}
-
-void GongFaTiXiDataStatic::ScriptOperations(TableRowOperations<GongFaTiXiDataStatic>& row) {
-  row.Method("TeZhiList", &GongFaTiXiDataStatic::TeZhiList).Method("GetIcon", &GongFaTiXiDataStatic::GetIcon);
-}
-
-Ref<GongFaTiXiTeZhiDataStatic> GongFaTiXiTeZhiDataStatic::Load(std::string_view text) {
-  if (text.empty()) return {};
-  std::vector<std::string> parts = Split(text, '#');
-  if (parts.size() < 2) return {};
-  auto tier = MakeRef<GongFaTiXiTeZhiDataStatic>();
-  tier->_properties = TeZhiProperty::LoadMulti(parts[0], '|');
-  tier->_requirements = TeZhiUnlockRequirement::LoadMulti(parts[1], '|');
-  return tier;
-}
-
-const std::vector<Ref<GongFaTiXiTeZhiDataStatic>>& GongFaTiXiDataStatic::TeZhiList() {
-  if (!_tezhi_list_cache) {
-    std::vector<Ref<GongFaTiXiTeZhiDataStatic>> list;
-    for (const std::string* tier : {&tezhi1, &tezhi2, &tezhi3, &tezhi4, &tezhi5}) LoadTeZhiToList(list, *tier);
-    _tezhi_list_cache = std::move(list);
-  }
-  return *_tezhi_list_cache;
-}
-
-Ref<Texture> GongFaTiXiDataStatic::GetIcon() const { return table_links::LoadTexture("GongFaTiXiIcon/" + icon); }
-
-void GongFaTiXiDataStatic::LoadTeZhiToList(std::vector<Ref<GongFaTiXiTeZhiDataStatic>>& list, std::string_view text) {
-  if (Ref<GongFaTiXiTeZhiDataStatic> tier = GongFaTiXiTeZhiDataStatic::Load(text)) list.push_back(std::move(tier));
 }
 
 }  // namespace brevink

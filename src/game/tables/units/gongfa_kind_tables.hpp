@@ -30,42 +30,39 @@ struct GongFaAttrStatic {
   std::string value;  // format of a plain value, {0} for it
   bool is_percent = false;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &GongFaAttrStatic::id), Column("key", &GongFaAttrStatic::key),
-                 Column("value", &GongFaAttrStatic::value), Column("is_percent", &GongFaAttrStatic::is_percent));
   static constexpr auto kKey = TableKey(&GongFaAttrStatic::id);
 };
 using GongFaAttrStaticParser = TableParser<GongFaAttrStatic>;
 extern template class TableParser<GongFaAttrStatic>;
+extern template const TypeInfo& TableRowType<GongFaAttrStatic>();
 
 class GlobalGongFaAttrTable : public GlobalTable<eGongFaAttr, GongFaAttrStatic, GlobalGongFaAttrTable> {
  public:
   static constexpr std::string_view _table_file_name = "GongFaAttr.csv";
 };
+extern template class GlobalTable<eGongFaAttr, GongFaAttrStatic, GlobalGongFaAttrTable>;
 
 struct GongFaTagStatic {
   eGongFaTag id{};
   std::string key;
 
-  static constexpr auto kColumns = std::tuple(Column("id", &GongFaTagStatic::id), Column("key", &GongFaTagStatic::key));
   static constexpr auto kKey = TableKey(&GongFaTagStatic::id);
 };
 using GongFaTagStaticParser = TableParser<GongFaTagStatic>;
 extern template class TableParser<GongFaTagStatic>;
+extern template const TypeInfo& TableRowType<GongFaTagStatic>();
 
 class GlobalGongFaTagTable : public GlobalTable<eGongFaTag, GongFaTagStatic, GlobalGongFaTagTable> {
  public:
   static constexpr std::string_view _table_file_name = "GongFaTag.csv";
 };
+extern template class GlobalTable<eGongFaTag, GongFaTagStatic, GlobalGongFaTagTable>;
 
 struct GongFaJingTongDataStatic {
   eGongFaJingTongType type{};
   int32_t lv = 0;
   std::string attr;  // one GongFaAttr item
 
-  static constexpr auto kColumns =
-      std::tuple(Column("type", &GongFaJingTongDataStatic::type), Column("lv", &GongFaJingTongDataStatic::lv),
-                 Column("attr", &GongFaJingTongDataStatic::attr));
   static constexpr auto kKey = TableKey(&GongFaJingTongDataStatic::type, &GongFaJingTongDataStatic::lv);
 
   /// The mastery step's attribute; null when the cell is not a valid item.
@@ -76,6 +73,7 @@ struct GongFaJingTongDataStatic {
 };
 using GongFaJingTongDataStaticParser = TableParser<GongFaJingTongDataStatic>;
 extern template class TableParser<GongFaJingTongDataStatic>;
+extern template const TypeInfo& TableRowType<GongFaJingTongDataStatic>();
 
 class GlobalGongFaJingTongTable
     : public GlobalTable<UnionKey<eGongFaJingTongType, int32_t>, GongFaJingTongDataStatic, GlobalGongFaJingTongTable> {
@@ -85,15 +83,14 @@ class GlobalGongFaJingTongTable
     return InternalSeekData(type, lv);
   }
 };
+extern template class GlobalTable<UnionKey<eGongFaJingTongType, int32_t>, GongFaJingTongDataStatic,
+                                  GlobalGongFaJingTongTable>;
 
 struct GongFaLvUpDataStatic {
   int32_t lv = 0;
   int32_t cost_gold = 0;   // spirit stones
   std::string cost_items;  // item list separated by '|'
 
-  static constexpr auto kColumns =
-      std::tuple(Column("lv", &GongFaLvUpDataStatic::lv), Column("cost_gold", &GongFaLvUpDataStatic::cost_gold),
-                 Column("cost_items", &GongFaLvUpDataStatic::cost_items));
   static constexpr auto kKey = TableKey(&GongFaLvUpDataStatic::lv);
 
   Ref<ItemBase> CostGold();
@@ -105,12 +102,14 @@ struct GongFaLvUpDataStatic {
 };
 using GongFaLvUpDataStaticParser = TableParser<GongFaLvUpDataStatic>;
 extern template class TableParser<GongFaLvUpDataStatic>;
+extern template const TypeInfo& TableRowType<GongFaLvUpDataStatic>();
 
 /// Replaced by the material level groups; no step loads it.
 class GlobalGongFaLvUpTable : public GlobalTable<int32_t, GongFaLvUpDataStatic, GlobalGongFaLvUpTable> {
  public:
   static constexpr std::string_view _table_file_name = "GongFa_LvUp.csv";
 };
+extern template class GlobalTable<int32_t, GongFaLvUpDataStatic, GlobalGongFaLvUpTable>;
 
 /// One trait tier of a technique system: its properties and the conditions that unlock them.
 struct GongFaTiXiTeZhiDataStatic {
@@ -128,11 +127,6 @@ struct GongFaTiXiDataStatic {
   std::string icon;
   std::string tezhi1, tezhi2, tezhi3, tezhi4, tezhi5;  // trait tiers 1 to 5
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &GongFaTiXiDataStatic::id), Column("name", &GongFaTiXiDataStatic::name),
-                 Column("icon", &GongFaTiXiDataStatic::icon), Column("tezhi1", &GongFaTiXiDataStatic::tezhi1),
-                 Column("tezhi2", &GongFaTiXiDataStatic::tezhi2), Column("tezhi3", &GongFaTiXiDataStatic::tezhi3),
-                 Column("tezhi4", &GongFaTiXiDataStatic::tezhi4), Column("tezhi5", &GongFaTiXiDataStatic::tezhi5));
   static constexpr auto kKey = TableKey(&GongFaTiXiDataStatic::id);
 
   /// The tiers that read, in order; a rejected tier moves the later ones up.
@@ -147,11 +141,13 @@ struct GongFaTiXiDataStatic {
 };
 using GongFaTiXiDataStaticParser = TableParser<GongFaTiXiDataStatic>;
 extern template class TableParser<GongFaTiXiDataStatic>;
+extern template const TypeInfo& TableRowType<GongFaTiXiDataStatic>();
 
 class GlobalGongFaTiXi : public GlobalTable<int32_t, GongFaTiXiDataStatic, GlobalGongFaTiXi> {
  public:
   static constexpr std::string_view _table_file_name = "GongFaTiXi.csv";
 };
+extern template class GlobalTable<int32_t, GongFaTiXiDataStatic, GlobalGongFaTiXi>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalGongFaTiXi>(std::string file);

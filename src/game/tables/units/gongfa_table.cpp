@@ -16,9 +16,24 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<GongFaDataStatic> = std::tuple(
+    Column("id", &GongFaDataStatic::id), Column("name", &GongFaDataStatic::name),
+    Column("effect", &GongFaDataStatic::effect), Column("attr", &GongFaDataStatic::attr),
+    Column("tag", &GongFaDataStatic::tag), Column("texiao_lv", &GongFaDataStatic::texiao_lv),
+    Column("texiao_lingli", &GongFaDataStatic::texiao_lingli), Column("desc", &GongFaDataStatic::desc),
+    Column("skill_type", &GongFaDataStatic::skill_type), Column("lvup_group", &GongFaDataStatic::lvup_group),
+    Column("shenshi_cost_base", &GongFaDataStatic::shenshi_cost_base),
+    Column("shenshi_cost_add", &GongFaDataStatic::shenshi_cost_add), Column("require", &GongFaDataStatic::require),
+    Column("lingli_cost", &GongFaDataStatic::lingli_cost), Column("quality", &GongFaDataStatic::quality));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<GongFaDataStatic>;
+template const TypeInfo& TableRowType<GongFaDataStatic>();
+template class GlobalTable<int32_t, GongFaDataStatic, GlobalGongFaTable>;
 template Routine LoadTableStep<GlobalGongFaTable>(std::string file);
 template void RegisterTableScript<GlobalGongFaTable>(ScriptHost& host);
 

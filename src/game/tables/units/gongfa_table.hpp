@@ -85,15 +85,6 @@ struct GongFaDataStatic : ICommonGongFaDataStatic {
   std::string lingli_cost;
   int32_t quality = 0;
 
-  static constexpr auto kColumns = std::tuple(
-      Column("id", &GongFaDataStatic::id), Column("name", &GongFaDataStatic::name),
-      Column("effect", &GongFaDataStatic::effect), Column("attr", &GongFaDataStatic::attr),
-      Column("tag", &GongFaDataStatic::tag), Column("texiao_lv", &GongFaDataStatic::texiao_lv),
-      Column("texiao_lingli", &GongFaDataStatic::texiao_lingli), Column("desc", &GongFaDataStatic::desc),
-      Column("skill_type", &GongFaDataStatic::skill_type), Column("lvup_group", &GongFaDataStatic::lvup_group),
-      Column("shenshi_cost_base", &GongFaDataStatic::shenshi_cost_base),
-      Column("shenshi_cost_add", &GongFaDataStatic::shenshi_cost_add), Column("require", &GongFaDataStatic::require),
-      Column("lingli_cost", &GongFaDataStatic::lingli_cost), Column("quality", &GongFaDataStatic::quality));
   static constexpr auto kKey = TableKey(&GongFaDataStatic::id);
   static void ScriptOperations(TableRowOperations<GongFaDataStatic>& row);
 
@@ -141,6 +132,7 @@ struct GongFaDataStatic : ICommonGongFaDataStatic {
 
 using GongFaDataStaticParser = TableParser<GongFaDataStatic>;
 extern template class TableParser<GongFaDataStatic>;
+extern template const TypeInfo& TableRowType<GongFaDataStatic>();
 
 class GlobalGongFaTable : public GlobalTable<int32_t, GongFaDataStatic, GlobalGongFaTable> {
  public:
@@ -157,6 +149,7 @@ class GlobalGongFaTable : public GlobalTable<int32_t, GongFaDataStatic, GlobalGo
   /// "type:value" items separated by '|'; an item without exactly two parts is skipped.
   static std::vector<Ref<WuXingRequire>> GetWuXingRequire(std::string_view text);
 };
+extern template class GlobalTable<int32_t, GongFaDataStatic, GlobalGongFaTable>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalGongFaTable>(std::string file);

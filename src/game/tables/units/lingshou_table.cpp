@@ -14,12 +14,42 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<LingGenLvUpDataStatic> =
+    std::tuple(Column("lg_type", &LingGenLvUpDataStatic::lg_type), Column("lv_gap", &LingGenLvUpDataStatic::lv_gap),
+               Column("use_mat", &LingGenLvUpDataStatic::use_mat));
+template <>
+constexpr auto kColumnsOf<LingShouDataStatic> =
+    std::tuple(Column("id", &LingShouDataStatic::id), Column("name", &LingShouDataStatic::name),
+               Column("wuxing_type", &LingShouDataStatic::wuxing_type));
+template <>
+constexpr auto kColumnsOf<LingShouAttrDataStatic> = std::tuple(
+    Column("id", &LingShouAttrDataStatic::id), Column("base_value", &LingShouAttrDataStatic::base_value),
+    Column("is_fixed", &LingShouAttrDataStatic::is_fixed), Column("desc", &LingShouAttrDataStatic::desc),
+    Column("desc_key", &LingShouAttrDataStatic::desc_key), Column("is_percent", &LingShouAttrDataStatic::is_percent),
+    Column("lg_require", &LingShouAttrDataStatic::lg_require));
+template <>
+constexpr auto kColumnsOf<LingShouTianFuDataStatic> =
+    std::tuple(Column("id", &LingShouTianFuDataStatic::id), Column("base_value", &LingShouTianFuDataStatic::base_value),
+               Column("name", &LingShouTianFuDataStatic::name), Column("desc", &LingShouTianFuDataStatic::desc),
+               Column("is_percent", &LingShouTianFuDataStatic::is_percent));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<LingGenLvUpDataStatic>;
+template const TypeInfo& TableRowType<LingGenLvUpDataStatic>();
 template class TableParser<LingShouDataStatic>;
+template const TypeInfo& TableRowType<LingShouDataStatic>();
 template class TableParser<LingShouAttrDataStatic>;
+template const TypeInfo& TableRowType<LingShouAttrDataStatic>();
 template class TableParser<LingShouTianFuDataStatic>;
+template const TypeInfo& TableRowType<LingShouTianFuDataStatic>();
+template class GlobalTable<int32_t, LingGenLvUpDataStatic, GlobalLingGenLvUpTable>;
+template class GlobalTable<int32_t, LingShouDataStatic, GlobalLingShouTable>;
+template class GlobalTable<eLingShouAttr, LingShouAttrDataStatic, GlobalLingShouAttrTable>;
+template class GlobalTable<eLingShouTianFu, LingShouTianFuDataStatic, GlobalLingShouTianFuTable>;
 template Routine LoadTableStep<GlobalLingGenLvUpTable>(std::string file);
 template Routine LoadTableStep<GlobalLingShouTable>(std::string file);
 template Routine LoadTableStep<GlobalLingShouAttrTable>(std::string file);

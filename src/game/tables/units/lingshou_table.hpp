@@ -25,9 +25,6 @@ struct LingGenLvUpDataStatic {
   int32_t lv_gap = 0;   // root additions covered by one material entry
   std::string use_mat;  // item texts, one per stage, separated by '|'
 
-  static constexpr auto kColumns =
-      std::tuple(Column("lg_type", &LingGenLvUpDataStatic::lg_type), Column("lv_gap", &LingGenLvUpDataStatic::lv_gap),
-                 Column("use_mat", &LingGenLvUpDataStatic::use_mat));
   static constexpr auto kKey = TableKey(&LingGenLvUpDataStatic::lg_type);
   static void ScriptOperations(TableRowOperations<LingGenLvUpDataStatic>& row);
 
@@ -36,29 +33,30 @@ struct LingGenLvUpDataStatic {
 };
 using LingGenLvUpDataStaticParser = TableParser<LingGenLvUpDataStatic>;
 extern template class TableParser<LingGenLvUpDataStatic>;
+extern template const TypeInfo& TableRowType<LingGenLvUpDataStatic>();
 
 class GlobalLingGenLvUpTable : public GlobalTable<int32_t, LingGenLvUpDataStatic, GlobalLingGenLvUpTable> {
  public:
   static constexpr std::string_view _table_file_name = "LingGen_LvUp.csv";
 };
+extern template class GlobalTable<int32_t, LingGenLvUpDataStatic, GlobalLingGenLvUpTable>;
 
 struct LingShouDataStatic {
   int32_t id = 0;
   std::string name;
   int32_t wuxing_type = 0;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &LingShouDataStatic::id), Column("name", &LingShouDataStatic::name),
-                 Column("wuxing_type", &LingShouDataStatic::wuxing_type));
   static constexpr auto kKey = TableKey(&LingShouDataStatic::id);
 };
 using LingShouDataStaticParser = TableParser<LingShouDataStatic>;
 extern template class TableParser<LingShouDataStatic>;
+extern template const TypeInfo& TableRowType<LingShouDataStatic>();
 
 class GlobalLingShouTable : public GlobalTable<int32_t, LingShouDataStatic, GlobalLingShouTable> {
  public:
   static constexpr std::string_view _table_file_name = "LingShou.csv";
 };
+extern template class GlobalTable<int32_t, LingShouDataStatic, GlobalLingShouTable>;
 
 struct LingShouAttrDataStatic {
   eLingShouAttr id{};
@@ -69,11 +67,6 @@ struct LingShouAttrDataStatic {
   bool is_percent = false;
   std::string lg_require;  // WuXingRequire items; the first counts
 
-  static constexpr auto kColumns = std::tuple(
-      Column("id", &LingShouAttrDataStatic::id), Column("base_value", &LingShouAttrDataStatic::base_value),
-      Column("is_fixed", &LingShouAttrDataStatic::is_fixed), Column("desc", &LingShouAttrDataStatic::desc),
-      Column("desc_key", &LingShouAttrDataStatic::desc_key), Column("is_percent", &LingShouAttrDataStatic::is_percent),
-      Column("lg_require", &LingShouAttrDataStatic::lg_require));
   static constexpr auto kKey = TableKey(&LingShouAttrDataStatic::id);
 
   std::string GetValueStr(int32_t value) const;
@@ -89,11 +82,13 @@ struct LingShouAttrDataStatic {
 };
 using LingShouAttrDataStaticParser = TableParser<LingShouAttrDataStatic>;
 extern template class TableParser<LingShouAttrDataStatic>;
+extern template const TypeInfo& TableRowType<LingShouAttrDataStatic>();
 
 class GlobalLingShouAttrTable : public GlobalTable<eLingShouAttr, LingShouAttrDataStatic, GlobalLingShouAttrTable> {
  public:
   static constexpr std::string_view _table_file_name = "LingShouAttr.csv";
 };
+extern template class GlobalTable<eLingShouAttr, LingShouAttrDataStatic, GlobalLingShouAttrTable>;
 
 struct LingShouTianFuDataStatic {
   eLingShouTianFu id{};
@@ -102,14 +97,11 @@ struct LingShouTianFuDataStatic {
   std::string desc;
   int32_t is_percent = 0;  // a display marker, not a flag
 
-  static constexpr auto kColumns = std::tuple(
-      Column("id", &LingShouTianFuDataStatic::id), Column("base_value", &LingShouTianFuDataStatic::base_value),
-      Column("name", &LingShouTianFuDataStatic::name), Column("desc", &LingShouTianFuDataStatic::desc),
-      Column("is_percent", &LingShouTianFuDataStatic::is_percent));
   static constexpr auto kKey = TableKey(&LingShouTianFuDataStatic::id);
 };
 using LingShouTianFuDataStaticParser = TableParser<LingShouTianFuDataStatic>;
 extern template class TableParser<LingShouTianFuDataStatic>;
+extern template const TypeInfo& TableRowType<LingShouTianFuDataStatic>();
 
 class GlobalLingShouTianFuTable
     : public GlobalTable<eLingShouTianFu, LingShouTianFuDataStatic, GlobalLingShouTianFuTable> {
@@ -119,6 +111,7 @@ class GlobalLingShouTianFuTable
   /// The talent's strength; 0 without a row.
   int32_t GetBaseValue(eLingShouTianFu tianfu) const;
 };
+extern template class GlobalTable<eLingShouTianFu, LingShouTianFuDataStatic, GlobalLingShouTianFuTable>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalLingGenLvUpTable>(std::string file);

@@ -11,18 +11,39 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<UnitDataStatic> =
+    std::tuple(Column("id", &UnitDataStatic::id), Column("name", &UnitDataStatic::name),
+               Column("model", &UnitDataStatic::model), Column("type", &UnitDataStatic::type),
+               Column("village", &UnitDataStatic::village), Column("dynamic_obj", &UnitDataStatic::dynamic_obj),
+               Column("position", &UnitDataStatic::position), Column("rotation", &UnitDataStatic::rotation),
+               Column("talk", &UnitDataStatic::talk), Column("story", &UnitDataStatic::story));
+template <>
+constexpr auto kColumnsOf<SkinDataStatic> =
+    std::tuple(Column("id", &SkinDataStatic::id), Column("unit_id", &SkinDataStatic::unit_id),
+               Column("name", &SkinDataStatic::name), Column("unlock_mat", &SkinDataStatic::unlock_mat));
+template <>
+constexpr auto kColumnsOf<SkillTypeDataStatic> =
+    std::tuple(Column("id", &SkillTypeDataStatic::id), Column("lvup_cost", &SkillTypeDataStatic::lvup_cost),
+               Column("comment", &SkillTypeDataStatic::comment));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<UnitDataStatic>;
-template class TableParser<UnitLvUpDataStatic>;
+template const TypeInfo& TableRowType<UnitDataStatic>();
 template class TableParser<SkinDataStatic>;
-template class TableParser<LvUpDataStatic>;
+template const TypeInfo& TableRowType<SkinDataStatic>();
 template class TableParser<SkillTypeDataStatic>;
+template const TypeInfo& TableRowType<SkillTypeDataStatic>();
+template class GlobalTable<int32_t, UnitDataStatic, GlobalUnit>;
+template class GlobalTable<int32_t, SkinDataStatic, GlobalSkinTable>;
+template class GlobalTable<int32_t, SkillTypeDataStatic, GlobalSkillTypeTable>;
+template class GlobalTable<int32_t, GongFaDataStatic, GlobalJueJiTable>;
 template Routine LoadTableStep<GlobalUnit>(std::string file);
-template Routine LoadTableStep<GlobalUnitLvUpTable>(std::string file);
 template Routine LoadTableStep<GlobalSkinTable>(std::string file);
 template void RegisterTableScript<GlobalUnit>(ScriptHost& host);
-template void RegisterTableScript<GlobalUnitLvUpTable>(ScriptHost& host);
 template void RegisterTableScript<GlobalSkinTable>(ScriptHost& host);
 
 namespace {
@@ -70,31 +91,6 @@ int32_t GlobalUnit::FindUnitIdByName(std::string_view unit_name) const {
     if (row->name == unit_name) return id;
   }
   return 0;
-}
-
-const OrderedMap<int32_t, std::vector<Ref<ItemBase>>>& UnitLvUpDataStatic::CostItems() {
-  if (_cost_items_cache) return *_cost_items_cache;
-  OrderedMap<int32_t, std::vector<Ref<ItemBase>>> costs;
-  if (!cost_items.empty()) {
-    for (const std::string& group : Split(cost_items, '#')) {
-      if (group.empty()) continue;
-      std::vector<std::string> parts = Split(group, '_');
-      if (parts.size() != 2) continue;
-      std::vector<Ref<ItemBase>> items = table_links::LoadItems(parts[1], '|');
-      if (items.empty()) continue;
-      for (const std::string& id_text : Split(parts[0], '|')) {
-        int32_t id = 0;
-        if (TryParseInt32(id_text, id) && !costs.Find(id)) costs.Add(id, items);  // the first group wins
-      }
-    }
-  }
-  _cost_items_cache = std::move(costs);
-  return *_cost_items_cache;
-}
-
-void GlobalUnitLvUpTable::OnLoaded() {
-  _max_level = 0;
-  for (auto [lv, row] : _table) _max_level = std::max(_max_level, lv);
 }
 
 }  // namespace brevink

@@ -37,12 +37,6 @@ struct UnitDataStatic {
   std::string talk;
   std::string story;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &UnitDataStatic::id), Column("name", &UnitDataStatic::name),
-                 Column("model", &UnitDataStatic::model), Column("type", &UnitDataStatic::type),
-                 Column("village", &UnitDataStatic::village), Column("dynamic_obj", &UnitDataStatic::dynamic_obj),
-                 Column("position", &UnitDataStatic::position), Column("rotation", &UnitDataStatic::rotation),
-                 Column("talk", &UnitDataStatic::talk), Column("story", &UnitDataStatic::story));
   static constexpr auto kKey = TableKey(&UnitDataStatic::id);
   static void ScriptOperations(TableRowOperations<UnitDataStatic>& row);
 
@@ -55,6 +49,7 @@ struct UnitDataStatic {
 };
 using UnitDataStaticParser = TableParser<UnitDataStatic>;
 extern template class TableParser<UnitDataStatic>;
+extern template const TypeInfo& TableRowType<UnitDataStatic>();
 
 class GlobalUnit : public GlobalTable<int32_t, UnitDataStatic, GlobalUnit> {
  public:
@@ -64,15 +59,13 @@ class GlobalUnit : public GlobalTable<int32_t, UnitDataStatic, GlobalUnit> {
   /// The id of the first unit so named, in file order; 0 when none is.
   int32_t FindUnitIdByName(std::string_view name) const;
 };
+extern template class GlobalTable<int32_t, UnitDataStatic, GlobalUnit>;
 
 struct UnitLvUpDataStatic {
   int32_t lv = 0;  // the level being left
   int32_t cost_gold = 0;
   std::string cost_items;  // '#' groups of "ids_items"
 
-  static constexpr auto kColumns =
-      std::tuple(Column("lv", &UnitLvUpDataStatic::lv), Column("cost_gold", &UnitLvUpDataStatic::cost_gold),
-                 Column("cost_items", &UnitLvUpDataStatic::cost_items));
   static constexpr auto kKey = TableKey(&UnitLvUpDataStatic::lv);
   static void ScriptOperations(TableRowOperations<UnitLvUpDataStatic>& row);
 
@@ -84,6 +77,7 @@ struct UnitLvUpDataStatic {
 };
 using UnitLvUpDataStaticParser = TableParser<UnitLvUpDataStatic>;
 extern template class TableParser<UnitLvUpDataStatic>;
+extern template const TypeInfo& TableRowType<UnitLvUpDataStatic>();
 
 class GlobalUnitLvUpTable : public GlobalTable<int32_t, UnitLvUpDataStatic, GlobalUnitLvUpTable> {
  public:
@@ -98,6 +92,7 @@ class GlobalUnitLvUpTable : public GlobalTable<int32_t, UnitLvUpDataStatic, Glob
  private:
   int32_t _max_level = 0;
 };
+extern template class GlobalTable<int32_t, UnitLvUpDataStatic, GlobalUnitLvUpTable>;
 
 struct SkinDataStatic {
   int32_t id = 0;
@@ -105,18 +100,17 @@ struct SkinDataStatic {
   std::string name;
   std::string unlock_mat;  // hint shown for a locked skin
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &SkinDataStatic::id), Column("unit_id", &SkinDataStatic::unit_id),
-                 Column("name", &SkinDataStatic::name), Column("unlock_mat", &SkinDataStatic::unlock_mat));
   static constexpr auto kKey = TableKey(&SkinDataStatic::id);
 };
 using SkinDataStaticParser = TableParser<SkinDataStatic>;
 extern template class TableParser<SkinDataStatic>;
+extern template const TypeInfo& TableRowType<SkinDataStatic>();
 
 class GlobalSkinTable : public GlobalTable<int32_t, SkinDataStatic, GlobalSkinTable> {
  public:
   static constexpr std::string_view _table_file_name = "Skin.csv";
 };
+extern template class GlobalTable<int32_t, SkinDataStatic, GlobalSkinTable>;
 
 /// One look of a unit as the dressing panel lists it; id 0 is the default look.
 struct SkinData {
@@ -134,42 +128,43 @@ struct LvUpDataStatic {
   int32_t id = 0;
   int32_t exp = 0;
 
-  static constexpr auto kColumns = std::tuple(Column("id", &LvUpDataStatic::id), Column("exp", &LvUpDataStatic::exp));
   static constexpr auto kKey = TableKey(&LvUpDataStatic::id);
 };
 using LvUpDataStaticParser = TableParser<LvUpDataStatic>;
 extern template class TableParser<LvUpDataStatic>;
+extern template const TypeInfo& TableRowType<LvUpDataStatic>();
 
 /// Level experience; no step loads it.
 class GlobalLvUpTable : public GlobalTable<int32_t, LvUpDataStatic, GlobalLvUpTable> {
  public:
   static constexpr std::string_view _table_file_name = "LvUp.csv";
 };
+extern template class GlobalTable<int32_t, LvUpDataStatic, GlobalLvUpTable>;
 
 struct SkillTypeDataStatic {
   int32_t id = 0;
   std::string lvup_cost;
   std::string comment;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &SkillTypeDataStatic::id), Column("lvup_cost", &SkillTypeDataStatic::lvup_cost),
-                 Column("comment", &SkillTypeDataStatic::comment));
   static constexpr auto kKey = TableKey(&SkillTypeDataStatic::id);
 };
 using SkillTypeDataStaticParser = TableParser<SkillTypeDataStatic>;
 extern template class TableParser<SkillTypeDataStatic>;
+extern template const TypeInfo& TableRowType<SkillTypeDataStatic>();
 
 /// Replaced by the material level groups; no step loads it.
 class GlobalSkillTypeTable : public GlobalTable<int32_t, SkillTypeDataStatic, GlobalSkillTypeTable> {
  public:
   static constexpr std::string_view _table_file_name = "SkillType.csv";
 };
+extern template class GlobalTable<int32_t, SkillTypeDataStatic, GlobalSkillTypeTable>;
 
 /// Ultimates as technique rows; they live in the technique table, and no step loads this one.
 class GlobalJueJiTable : public GlobalTable<int32_t, GongFaDataStatic, GlobalJueJiTable> {
  public:
   static constexpr std::string_view _table_file_name = "JueJi.csv";
 };
+extern template class GlobalTable<int32_t, GongFaDataStatic, GlobalJueJiTable>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalUnit>(std::string file);

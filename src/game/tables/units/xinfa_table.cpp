@@ -10,10 +10,29 @@
 
 namespace brevink {
 
-// The row parsers, load steps and script bindings of this file's tables, compiled here once; the
-// header declares them extern.
+// The columns of this file's row types: only the parsers and script forms below read them, so the
+// header, which many files include, does not build them.
+template <>
+constexpr auto kColumnsOf<XinFaDataStatic> =
+    std::tuple(Column("id", &XinFaDataStatic::id), Column("name", &XinFaDataStatic::name),
+               Column("attr", &XinFaDataStatic::attr), Column("tag", &XinFaDataStatic::tag),
+               Column("texiao_lv", &XinFaDataStatic::texiao_lv), Column("desc", &XinFaDataStatic::desc),
+               Column("skill_type", &XinFaDataStatic::skill_type), Column("lvup_group", &XinFaDataStatic::lvup_group),
+               Column("require", &XinFaDataStatic::require), Column("quality", &XinFaDataStatic::quality));
+template <>
+constexpr auto kColumnsOf<XinFaAttrStatic> =
+    std::tuple(Column("id", &XinFaAttrStatic::id), Column("key", &XinFaAttrStatic::key),
+               Column("value", &XinFaAttrStatic::value), Column("is_percent", &XinFaAttrStatic::is_percent),
+               Column("base_value", &XinFaAttrStatic::base_value), Column("plus_value", &XinFaAttrStatic::plus_value));
+
+// The row parsers and script forms, the tables' storage, load steps and script bindings of this
+// file's tables, compiled here once; the header declares them extern.
 template class TableParser<XinFaDataStatic>;
+template const TypeInfo& TableRowType<XinFaDataStatic>();
 template class TableParser<XinFaAttrStatic>;
+template const TypeInfo& TableRowType<XinFaAttrStatic>();
+template class GlobalTable<int32_t, XinFaDataStatic, GlobalXinFaTable>;
+template class GlobalTable<eXinFaAttr, XinFaAttrStatic, GlobalXinFaAttrTable>;
 template Routine LoadTableStep<GlobalXinFaAttrTable>(std::string file);
 template Routine LoadTableStep<GlobalXinFaTable>(std::string file);
 template void RegisterTableScript<GlobalXinFaAttrTable>(ScriptHost& host);

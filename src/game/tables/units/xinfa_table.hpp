@@ -33,12 +33,6 @@ struct XinFaDataStatic : ICommonGongFaDataStatic {
   std::string require;  // WuXingRequire items separated by '|'
   int32_t quality = 0;
 
-  static constexpr auto kColumns =
-      std::tuple(Column("id", &XinFaDataStatic::id), Column("name", &XinFaDataStatic::name),
-                 Column("attr", &XinFaDataStatic::attr), Column("tag", &XinFaDataStatic::tag),
-                 Column("texiao_lv", &XinFaDataStatic::texiao_lv), Column("desc", &XinFaDataStatic::desc),
-                 Column("skill_type", &XinFaDataStatic::skill_type), Column("lvup_group", &XinFaDataStatic::lvup_group),
-                 Column("require", &XinFaDataStatic::require), Column("quality", &XinFaDataStatic::quality));
   static constexpr auto kKey = TableKey(&XinFaDataStatic::id);
   static void ScriptOperations(TableRowOperations<XinFaDataStatic>& row);
 
@@ -66,6 +60,7 @@ struct XinFaDataStatic : ICommonGongFaDataStatic {
 };
 using XinFaDataStaticParser = TableParser<XinFaDataStatic>;
 extern template class TableParser<XinFaDataStatic>;
+extern template const TypeInfo& TableRowType<XinFaDataStatic>();
 
 class GlobalXinFaTable : public GlobalTable<int32_t, XinFaDataStatic, GlobalXinFaTable> {
  public:
@@ -74,6 +69,7 @@ class GlobalXinFaTable : public GlobalTable<int32_t, XinFaDataStatic, GlobalXinF
   /// The category of a heart method by its id: 7000 to 8999 YuJue, every other id GongJue.
   static eXinFaType GetXinFaTypeById(int32_t id);
 };
+extern template class GlobalTable<int32_t, XinFaDataStatic, GlobalXinFaTable>;
 
 struct XinFaAttrStatic {
   eXinFaAttr id{};
@@ -83,19 +79,17 @@ struct XinFaAttrStatic {
   int32_t base_value = 0;  // growth per level
   int32_t plus_value = 0;  // amount of a level-unlocked attribute
 
-  static constexpr auto kColumns = std::tuple(
-      Column("id", &XinFaAttrStatic::id), Column("key", &XinFaAttrStatic::key),
-      Column("value", &XinFaAttrStatic::value), Column("is_percent", &XinFaAttrStatic::is_percent),
-      Column("base_value", &XinFaAttrStatic::base_value), Column("plus_value", &XinFaAttrStatic::plus_value));
   static constexpr auto kKey = TableKey(&XinFaAttrStatic::id);
 };
 using XinFaAttrStaticParser = TableParser<XinFaAttrStatic>;
 extern template class TableParser<XinFaAttrStatic>;
+extern template const TypeInfo& TableRowType<XinFaAttrStatic>();
 
 class GlobalXinFaAttrTable : public GlobalTable<eXinFaAttr, XinFaAttrStatic, GlobalXinFaAttrTable> {
  public:
   static constexpr std::string_view _table_file_name = "XinFaAttr.csv";
 };
+extern template class GlobalTable<eXinFaAttr, XinFaAttrStatic, GlobalXinFaAttrTable>;
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalXinFaAttrTable>(std::string file);
