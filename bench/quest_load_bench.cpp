@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <string_view>
-#include <type_traits>
 
 #include "game/core/my_player_prefs.hpp"
 #include "game/core/utils.hpp"
@@ -13,11 +11,11 @@
 #include "game/startup/resource_manager.hpp"
 #include "game/tables/quests/quest_group_table.hpp"
 #include "game/tables/quests/quest_table.hpp"
-#include "game/ui/dialogs/all_dialogs.hpp"
 #include "platform/engine/application.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/game_object.hpp"
 #include "ratio.hpp"
+#include "support/recording_dialog.hpp"
 
 namespace brevink::bench {
 namespace {
@@ -57,26 +55,11 @@ std::string QuestText(int count) {
   return text;
 }
 
-/// The hot-update side's dialogs, doing nothing, so that the loads measure the quests alone.
-struct SilentForwarder {
-  template <class R, class... A>
-  R Call(std::string_view, std::string_view, const A&...) {
-    if constexpr (!std::is_void_v<R>) return R{};
-  }
-};
-
-template <class D>
-void Silence() {
-  D::SetInstance(MakeRef<typename DialogTraits<D>::template Forwarding<SilentForwarder>>());
-}
-
 class World {
  public:
   World() {
-    Silence<YunHaiTuDlg>();
-    Silence<SingleQuestDlg>();
-    Silence<QuestDlg>();
-    Silence<BuGaoLanDlg>();
+    // The hot-update side's dialogs do nothing, so that the loads measure the quests alone.
+    InstallAllQuietDialogs();
     static const std::filesystem::path root = WriteTables();
     _engine.App().SetFolders(root / "content", root / "user");
     _engine.App().SetEditor(true);

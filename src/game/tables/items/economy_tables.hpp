@@ -221,7 +221,7 @@ class GlobalShenBaoTable : public GlobalTable<int32_t, ShenBaoDataStatic, Global
 };
 extern template class GlobalTable<int32_t, ShenBaoDataStatic, GlobalShenBaoTable>;
 
-// The load steps and script bindings of this file's tables, compiled once in its source file.
+// The load steps and script bindings of this file's tables, each compiled once, in the source of its table.
 extern template Routine LoadTableStep<GlobalShopInfoTable>(std::string file);
 extern template Routine LoadTableStep<GlobalBuyTiLiTable>(std::string file);
 extern template Routine LoadTableStep<GlobalItemSellValueTable>(std::string file);

@@ -170,7 +170,7 @@ class GlobalEquipMaxLvTable
 };
 extern template class GlobalTable<UnionKey<std::string, int32_t>, EquipMaxLvDataStatic, GlobalEquipMaxLvTable>;
 
-// The load steps and script bindings of this file's tables, compiled once in its source file.
+// The load steps and script bindings of this file's tables, each compiled once, in the source of its table.
 extern template Routine LoadTableStep<GlobalFaQiTable>(std::string file);
 extern template Routine LoadTableStep<GlobalFaQiPropertyTable>(std::string file);
 extern template Routine LoadTableStep<GlobalFaQiPropertyScoreWeightTable>(std::string file);

@@ -254,7 +254,7 @@ class GlobalForgeMatTable : public GlobalTable<int32_t, ForgeMatDataStatic, Glob
 };
 extern template class GlobalTable<int32_t, ForgeMatDataStatic, GlobalForgeMatTable>;
 
-// The load steps and script bindings of this file's tables, compiled once in its source file.
+// The load steps and script bindings of this file's tables, each compiled once, in the source of its table.
 extern template Routine LoadTableStep<GlobalMatTable>(std::string file);
 extern template Routine LoadTableStep<GlobalMatUnitLvUpTable>(std::string file);
 extern template Routine LoadTableStep<GlobalForgeTable>(std::string file);

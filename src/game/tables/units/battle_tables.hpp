@@ -194,7 +194,7 @@ class GlobalZhenFa : public GlobalTable<int32_t, ZhenFaDataStatic, GlobalZhenFa>
 };
 extern template class GlobalTable<int32_t, ZhenFaDataStatic, GlobalZhenFa>;
 
-// The load steps and script bindings of this file's tables, compiled once in its source file.
+// The load steps and script bindings of this file's tables, each compiled once, in the source of its table.
 extern template Routine LoadTableStep<GlobalZhenFa>(std::string file);
 extern template Routine LoadTableStep<GlobalEnemyTable>(std::string file);
 extern template Routine LoadTableStep<GlobalStateTable>(std::string file);

@@ -149,7 +149,7 @@ class GlobalGongFaTiXi : public GlobalTable<int32_t, GongFaTiXiDataStatic, Globa
 };
 extern template class GlobalTable<int32_t, GongFaTiXiDataStatic, GlobalGongFaTiXi>;
 
-// The load steps and script bindings of this file's tables, compiled once in its source file.
+// The load steps and script bindings of this file's tables, each compiled once, in the source of its table.
 extern template Routine LoadTableStep<GlobalGongFaTiXi>(std::string file);
 extern template Routine LoadTableStep<GlobalGongFaAttrTable>(std::string file);
 extern template Routine LoadTableStep<GlobalGongFaTagTable>(std::string file);

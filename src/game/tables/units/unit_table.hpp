@@ -166,7 +166,7 @@ class GlobalJueJiTable : public GlobalTable<int32_t, GongFaDataStatic, GlobalJue
 };
 extern template class GlobalTable<int32_t, GongFaDataStatic, GlobalJueJiTable>;
 
-// The load steps and script bindings of this file's tables, compiled once in its source file.
+// The load steps and script bindings of this file's tables, each compiled once, in the source of its table.
 extern template Routine LoadTableStep<GlobalUnit>(std::string file);
 extern template Routine LoadTableStep<GlobalUnitLvUpTable>(std::string file);
 extern template Routine LoadTableStep<GlobalSkinTable>(std::string file);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/player/data_control.hpp"
 #include "game/story/story_fixture.hpp"
 #include "game/story/story_manager.hpp"
 #include "game/ui/progression/activity_widgets.hpp"
