@@ -12,11 +12,8 @@ constexpr auto kColumnsOf<ErrorCodeStatic> =
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<ErrorCodeStatic>;
-template const TypeInfo& TableRowType<ErrorCodeStatic>();
-template class GlobalTable<int32_t, ErrorCodeStatic, GlobalErrorCodeTable>;
-template Routine LoadTableStep<GlobalErrorCodeTable>(std::string file);
-template void RegisterTableScript<GlobalErrorCodeTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(ErrorCodeStatic);
+BREVINK_TABLE_COMPILED(GlobalErrorCodeTable);
 
 std::string GlobalErrorCodeTable::GetMessage(int32_t code, std::string_view default_message) const {
   Ref<ErrorCodeStatic> row = SeekData(code);

@@ -19,8 +19,7 @@ struct ErrorCodeStatic {
 };
 
 using ErrorCodeStaticParser = TableParser<ErrorCodeStatic>;
-extern template class TableParser<ErrorCodeStatic>;
-extern template const TypeInfo& TableRowType<ErrorCodeStatic>();
+BREVINK_TABLE_ROW_EXTERN(ErrorCodeStatic);
 
 class GlobalErrorCodeTable : public GlobalTable<int32_t, ErrorCodeStatic, GlobalErrorCodeTable> {
  public:
@@ -29,10 +28,6 @@ class GlobalErrorCodeTable : public GlobalTable<int32_t, ErrorCodeStatic, Global
   /// The code's text when the table has one that is not empty; `default_message` otherwise.
   std::string GetMessage(int32_t code, std::string_view default_message) const;
 };
-extern template class GlobalTable<int32_t, ErrorCodeStatic, GlobalErrorCodeTable>;
-
-// The load steps and script bindings of this file's tables, compiled once in its source file.
-extern template Routine LoadTableStep<GlobalErrorCodeTable>(std::string file);
-extern template void RegisterTableScript<GlobalErrorCodeTable>(ScriptHost& host);
+BREVINK_TABLE_EXTERN(GlobalErrorCodeTable);
 
 }  // namespace brevink

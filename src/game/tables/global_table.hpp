@@ -139,4 +139,16 @@ Routine LoadTableStep(std::string file) {
   return TTable::Instance().Load(std::move(file), &TTable::DefaultParser::Parse);
 }
 
+// What a table compiles once, in its own source: its storage and loading, its load step and its script
+// binding. The table's header declares them with BREVINK_TABLE_EXTERN(Table), after the class; its source
+// compiles them with BREVINK_TABLE_COMPILED(Table).
+#define BREVINK_TABLE_EXTERN(Table)                                 \
+  extern template class GlobalTable<Table::Key, Table::Row, Table>; \
+  extern template Routine LoadTableStep<Table>(std::string file);   \
+  extern template void RegisterTableScript<Table>(ScriptHost & host)
+#define BREVINK_TABLE_COMPILED(Table)                        \
+  template class GlobalTable<Table::Key, Table::Row, Table>; \
+  template Routine LoadTableStep<Table>(std::string file);   \
+  template void RegisterTableScript<Table>(ScriptHost & host)
+
 }  // namespace brevink

@@ -185,4 +185,14 @@ Ref<Row> TableParser<Row>::ParseRow(std::span<const std::string_view> buffer, st
   return row;
 }
 
+// What a row type compiles once, in its table's source: its parser and its type for scripts. The table's
+// header declares them with BREVINK_TABLE_ROW_EXTERN(Row), after the row; its source compiles them with
+// BREVINK_TABLE_ROW_COMPILED(Row).
+#define BREVINK_TABLE_ROW_EXTERN(Row)     \
+  extern template class TableParser<Row>; \
+  extern template const TypeInfo& TableRowType<Row>()
+#define BREVINK_TABLE_ROW_COMPILED(Row) \
+  template class TableParser<Row>;      \
+  template const TypeInfo& TableRowType<Row>()
+
 }  // namespace brevink

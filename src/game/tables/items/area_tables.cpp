@@ -34,26 +34,14 @@ constexpr auto kColumnsOf<DaZuoXiuXingDataStatic> =
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<AreaDataStatic>;
-template const TypeInfo& TableRowType<AreaDataStatic>();
-template class TableParser<AreaPointDataStatic>;
-template const TypeInfo& TableRowType<AreaPointDataStatic>();
-template class TableParser<BuildingDataStatic>;
-template const TypeInfo& TableRowType<BuildingDataStatic>();
-template class TableParser<DaZuoXiuXingDataStatic>;
-template const TypeInfo& TableRowType<DaZuoXiuXingDataStatic>();
-template class GlobalTable<int32_t, AreaDataStatic, GlobalAreaTable>;
-template class GlobalTable<UnionKey<int32_t, int32_t>, AreaPointDataStatic, GlobalAreaPointTable>;
-template class GlobalTable<UnionKey<int32_t, int32_t>, BuildingDataStatic, GlobalBuildingTable>;
-template class GlobalTable<int32_t, DaZuoXiuXingDataStatic, GlobalDaZuoXiuXingTable>;
-template Routine LoadTableStep<GlobalBuildingTable>(std::string file);
-template Routine LoadTableStep<GlobalAreaTable>(std::string file);
-template Routine LoadTableStep<GlobalAreaPointTable>(std::string file);
-template Routine LoadTableStep<GlobalDaZuoXiuXingTable>(std::string file);
-template void RegisterTableScript<GlobalBuildingTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalAreaTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalAreaPointTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalDaZuoXiuXingTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(AreaDataStatic);
+BREVINK_TABLE_ROW_COMPILED(AreaPointDataStatic);
+BREVINK_TABLE_ROW_COMPILED(BuildingDataStatic);
+BREVINK_TABLE_ROW_COMPILED(DaZuoXiuXingDataStatic);
+BREVINK_TABLE_COMPILED(GlobalAreaTable);
+BREVINK_TABLE_COMPILED(GlobalAreaPointTable);
+BREVINK_TABLE_COMPILED(GlobalBuildingTable);
+BREVINK_TABLE_COMPILED(GlobalDaZuoXiuXingTable);
 
 namespace {
 

@@ -30,14 +30,13 @@ struct AreaDataStatic {
 };
 
 using AreaDataStaticParser = TableParser<AreaDataStatic>;
-extern template class TableParser<AreaDataStatic>;
-extern template const TypeInfo& TableRowType<AreaDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(AreaDataStatic);
 
 class GlobalAreaTable : public GlobalTable<int32_t, AreaDataStatic, GlobalAreaTable> {
  public:
   static constexpr std::string_view _table_file_name = "Area.csv";
 };
-extern template class GlobalTable<int32_t, AreaDataStatic, GlobalAreaTable>;
+BREVINK_TABLE_EXTERN(GlobalAreaTable);
 
 /// One bonus grade of an assistant (ZhuShou) unit at an area point.
 struct AreaPointZhuShouGradeData {
@@ -76,8 +75,7 @@ struct AreaPointDataStatic {
 };
 
 using AreaPointDataStaticParser = TableParser<AreaPointDataStatic>;
-extern template class TableParser<AreaPointDataStatic>;
-extern template const TypeInfo& TableRowType<AreaPointDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(AreaPointDataStatic);
 
 class GlobalAreaPointTable : public GlobalTable<UnionKey<int32_t, int32_t>, AreaPointDataStatic, GlobalAreaPointTable> {
  public:
@@ -89,7 +87,7 @@ class GlobalAreaPointTable : public GlobalTable<UnionKey<int32_t, int32_t>, Area
 
   Ref<AreaPointDataStatic> SeekData(int32_t id, int32_t lv) const { return InternalSeekData(id, lv); }
 };
-extern template class GlobalTable<UnionKey<int32_t, int32_t>, AreaPointDataStatic, GlobalAreaPointTable>;
+BREVINK_TABLE_EXTERN(GlobalAreaPointTable);
 
 struct BuildingDataStatic {
   int32_t id = 0;
@@ -117,8 +115,7 @@ struct BuildingDataStatic {
 };
 
 using BuildingDataStaticParser = TableParser<BuildingDataStatic>;
-extern template class TableParser<BuildingDataStatic>;
-extern template const TypeInfo& TableRowType<BuildingDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(BuildingDataStatic);
 
 class GlobalBuildingTable : public GlobalTable<UnionKey<int32_t, int32_t>, BuildingDataStatic, GlobalBuildingTable> {
  public:
@@ -128,7 +125,7 @@ class GlobalBuildingTable : public GlobalTable<UnionKey<int32_t, int32_t>, Build
   /// Every level row of the building, in file order.
   std::vector<Ref<BuildingDataStatic>> SeekDataById(int32_t id) const;
 };
-extern template class GlobalTable<UnionKey<int32_t, int32_t>, BuildingDataStatic, GlobalBuildingTable>;
+BREVINK_TABLE_EXTERN(GlobalBuildingTable);
 
 struct DaZuoXiuXingDataStatic {
   eItemType type{};  // kind of the reward
@@ -147,8 +144,7 @@ struct DaZuoXiuXingDataStatic {
 };
 
 using DaZuoXiuXingDataStaticParser = TableParser<DaZuoXiuXingDataStatic>;
-extern template class TableParser<DaZuoXiuXingDataStatic>;
-extern template const TypeInfo& TableRowType<DaZuoXiuXingDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(DaZuoXiuXingDataStatic);
 
 class GlobalDaZuoXiuXingTable : public GlobalTable<int32_t, DaZuoXiuXingDataStatic, GlobalDaZuoXiuXingTable> {
  public:
@@ -159,16 +155,6 @@ class GlobalDaZuoXiuXingTable : public GlobalTable<int32_t, DaZuoXiuXingDataStat
   /// rows whose cost does not parse are skipped.
   Ref<DaZuoXiuXingDataStatic> SeekData(int32_t reward_type, const Ref<Mat>& cost_mat) const;
 };
-extern template class GlobalTable<int32_t, DaZuoXiuXingDataStatic, GlobalDaZuoXiuXingTable>;
-
-// The load steps and script bindings of this file's tables, compiled once in its source file.
-extern template Routine LoadTableStep<GlobalBuildingTable>(std::string file);
-extern template Routine LoadTableStep<GlobalAreaTable>(std::string file);
-extern template Routine LoadTableStep<GlobalAreaPointTable>(std::string file);
-extern template Routine LoadTableStep<GlobalDaZuoXiuXingTable>(std::string file);
-extern template void RegisterTableScript<GlobalBuildingTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalAreaTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalAreaPointTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalDaZuoXiuXingTable>(ScriptHost& host);
+BREVINK_TABLE_EXTERN(GlobalDaZuoXiuXingTable);
 
 }  // namespace brevink

@@ -36,26 +36,14 @@ constexpr auto kColumnsOf<LianDanTargetDataStatic> =
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<ShopInfoDataStatic>;
-template const TypeInfo& TableRowType<ShopInfoDataStatic>();
-template class TableParser<ShopUnitInfoDataStatic>;
-template const TypeInfo& TableRowType<ShopUnitInfoDataStatic>();
-template class TableParser<BuyTiLiDataStatic>;
-template const TypeInfo& TableRowType<BuyTiLiDataStatic>();
-template class TableParser<LianDanTargetDataStatic>;
-template const TypeInfo& TableRowType<LianDanTargetDataStatic>();
-template class GlobalTable<int32_t, ShopInfoDataStatic, GlobalShopInfoTable>;
-template class GlobalTable<int32_t, ShopUnitInfoDataStatic, GlobalShopUnitInfoTable>;
-template class GlobalTable<int32_t, BuyTiLiDataStatic, GlobalBuyTiLiTable>;
-template class GlobalTable<int32_t, LianDanTargetDataStatic, GlobalLianDanTargetTable>;
-template Routine LoadTableStep<GlobalShopInfoTable>(std::string file);
-template Routine LoadTableStep<GlobalBuyTiLiTable>(std::string file);
-template Routine LoadTableStep<GlobalShopUnitInfoTable>(std::string file);
-template Routine LoadTableStep<GlobalLianDanTargetTable>(std::string file);
-template void RegisterTableScript<GlobalShopInfoTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalBuyTiLiTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalShopUnitInfoTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalLianDanTargetTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(ShopInfoDataStatic);
+BREVINK_TABLE_ROW_COMPILED(ShopUnitInfoDataStatic);
+BREVINK_TABLE_ROW_COMPILED(BuyTiLiDataStatic);
+BREVINK_TABLE_ROW_COMPILED(LianDanTargetDataStatic);
+BREVINK_TABLE_COMPILED(GlobalShopInfoTable);
+BREVINK_TABLE_COMPILED(GlobalShopUnitInfoTable);
+BREVINK_TABLE_COMPILED(GlobalBuyTiLiTable);
+BREVINK_TABLE_COMPILED(GlobalLianDanTargetTable);
 
 Ref<ShengWangData> ShopInfoDataStatic::RequireSw() const {
   if (!_is_require_sw_parsed) {

@@ -45,14 +45,13 @@ struct ShopInfoDataStatic {
 };
 
 using ShopInfoDataStaticParser = TableParser<ShopInfoDataStatic>;
-extern template class TableParser<ShopInfoDataStatic>;
-extern template const TypeInfo& TableRowType<ShopInfoDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(ShopInfoDataStatic);
 
 class GlobalShopInfoTable : public GlobalTable<int32_t, ShopInfoDataStatic, GlobalShopInfoTable> {
  public:
   static constexpr std::string_view _table_file_name = "ShopInfo.csv";
 };
-extern template class GlobalTable<int32_t, ShopInfoDataStatic, GlobalShopInfoTable>;
+BREVINK_TABLE_EXTERN(GlobalShopInfoTable);
 
 struct ShopUnitInfoDataStatic {
   int32_t asset_id = 0;  // the offer's map-asset id
@@ -66,8 +65,7 @@ struct ShopUnitInfoDataStatic {
 };
 
 using ShopUnitInfoDataStaticParser = TableParser<ShopUnitInfoDataStatic>;
-extern template class TableParser<ShopUnitInfoDataStatic>;
-extern template const TypeInfo& TableRowType<ShopUnitInfoDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(ShopUnitInfoDataStatic);
 
 class GlobalShopUnitInfoTable : public GlobalTable<int32_t, ShopUnitInfoDataStatic, GlobalShopUnitInfoTable> {
  public:
@@ -76,7 +74,7 @@ class GlobalShopUnitInfoTable : public GlobalTable<int32_t, ShopUnitInfoDataStat
   /// The table's own rows, not a copy.
   const Dictionary& GetAllShopUnit() const { return _table; }
 };
-extern template class GlobalTable<int32_t, ShopUnitInfoDataStatic, GlobalShopUnitInfoTable>;
+BREVINK_TABLE_EXTERN(GlobalShopUnitInfoTable);
 
 struct ItemSellValueStatic {
   std::string item_type;  // '|'-separated item types, also the first key part as written
@@ -95,8 +93,7 @@ struct ItemSellValueStatic {
 };
 
 using ItemSellValueStaticParser = TableParser<ItemSellValueStatic>;
-extern template class TableParser<ItemSellValueStatic>;
-extern template const TypeInfo& TableRowType<ItemSellValueStatic>();
+BREVINK_TABLE_ROW_EXTERN(ItemSellValueStatic);
 
 class GlobalItemSellValueTable
     : public GlobalTable<UnionKey<std::string, int32_t>, ItemSellValueStatic, GlobalItemSellValueTable> {
@@ -106,7 +103,7 @@ class GlobalItemSellValueTable
   /// The first row, in file order, at `level` whose item types hold `type`; null when none.
   Ref<ItemSellValueStatic> FindSellValue(eItemType type, int32_t level) const;
 };
-extern template class GlobalTable<UnionKey<std::string, int32_t>, ItemSellValueStatic, GlobalItemSellValueTable>;
+BREVINK_TABLE_EXTERN(GlobalItemSellValueTable);
 
 struct ItemSellValueDaoJuDataStatic {
   eItemType item_type{};
@@ -120,8 +117,7 @@ struct ItemSellValueDaoJuDataStatic {
 };
 
 using ItemSellValueDaoJuDataStaticParser = TableParser<ItemSellValueDaoJuDataStatic>;
-extern template class TableParser<ItemSellValueDaoJuDataStatic>;
-extern template const TypeInfo& TableRowType<ItemSellValueDaoJuDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(ItemSellValueDaoJuDataStatic);
 
 class GlobalItemSellValueDaoJuTable : public GlobalTable<UnionKey<eItemType, int32_t, int32_t>,
                                                          ItemSellValueDaoJuDataStatic, GlobalItemSellValueDaoJuTable> {
@@ -143,8 +139,7 @@ struct BuyTiLiDataStatic {
 };
 
 using BuyTiLiDataStaticParser = TableParser<BuyTiLiDataStatic>;
-extern template class TableParser<BuyTiLiDataStatic>;
-extern template const TypeInfo& TableRowType<BuyTiLiDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(BuyTiLiDataStatic);
 
 class GlobalBuyTiLiTable : public GlobalTable<int32_t, BuyTiLiDataStatic, GlobalBuyTiLiTable> {
  public:
@@ -160,7 +155,7 @@ class GlobalBuyTiLiTable : public GlobalTable<int32_t, BuyTiLiDataStatic, Global
  private:
   int32_t _max_buy_times = 0;
 };
-extern template class GlobalTable<int32_t, BuyTiLiDataStatic, GlobalBuyTiLiTable>;
+BREVINK_TABLE_EXTERN(GlobalBuyTiLiTable);
 
 struct LianDanTargetDataStatic {
   int32_t id = 0;
@@ -181,8 +176,7 @@ struct LianDanTargetDataStatic {
 };
 
 using LianDanTargetDataStaticParser = TableParser<LianDanTargetDataStatic>;
-extern template class TableParser<LianDanTargetDataStatic>;
-extern template const TypeInfo& TableRowType<LianDanTargetDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(LianDanTargetDataStatic);
 
 class GlobalLianDanTargetTable : public GlobalTable<int32_t, LianDanTargetDataStatic, GlobalLianDanTargetTable> {
  public:
@@ -191,7 +185,7 @@ class GlobalLianDanTargetTable : public GlobalTable<int32_t, LianDanTargetDataSt
   /// Every row, in file order.
   std::vector<Ref<LianDanTargetDataStatic>> GetAll() const;
 };
-extern template class GlobalTable<int32_t, LianDanTargetDataStatic, GlobalLianDanTargetTable>;
+BREVINK_TABLE_EXTERN(GlobalLianDanTargetTable);
 
 struct ShenBaoDataStatic {
   int32_t id = 0;  // an eShenBaoType
@@ -209,8 +203,7 @@ struct ShenBaoDataStatic {
 };
 
 using ShenBaoDataStaticParser = TableParser<ShenBaoDataStatic>;
-extern template class TableParser<ShenBaoDataStatic>;
-extern template const TypeInfo& TableRowType<ShenBaoDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(ShenBaoDataStatic);
 
 class GlobalShenBaoTable : public GlobalTable<int32_t, ShenBaoDataStatic, GlobalShenBaoTable> {
  public:
@@ -219,22 +212,10 @@ class GlobalShenBaoTable : public GlobalTable<int32_t, ShenBaoDataStatic, Global
   /// The row of the treasure type, found by scanning; null when none.
   Ref<ShenBaoDataStatic> SeekByType(eShenBaoType type) const;
 };
-extern template class GlobalTable<int32_t, ShenBaoDataStatic, GlobalShenBaoTable>;
+BREVINK_TABLE_EXTERN(GlobalShenBaoTable);
 
 // The load steps and script bindings of this file's tables, each compiled once, in the source of its table.
-extern template Routine LoadTableStep<GlobalShopInfoTable>(std::string file);
-extern template Routine LoadTableStep<GlobalBuyTiLiTable>(std::string file);
-extern template Routine LoadTableStep<GlobalItemSellValueTable>(std::string file);
 extern template Routine LoadTableStep<GlobalItemSellValueDaoJuTable>(std::string file);
-extern template Routine LoadTableStep<GlobalShopUnitInfoTable>(std::string file);
-extern template Routine LoadTableStep<GlobalShenBaoTable>(std::string file);
-extern template Routine LoadTableStep<GlobalLianDanTargetTable>(std::string file);
-extern template void RegisterTableScript<GlobalShopInfoTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalBuyTiLiTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalItemSellValueTable>(ScriptHost& host);
 extern template void RegisterTableScript<GlobalItemSellValueDaoJuTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalShopUnitInfoTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalShenBaoTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalLianDanTargetTable>(ScriptHost& host);
 
 }  // namespace brevink

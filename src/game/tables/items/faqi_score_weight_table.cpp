@@ -20,11 +20,8 @@ constexpr auto kColumnsOf<FaQiPropertyScoreWeightDataStatic> = std::tuple(
 
 // The row parser and script form, the table's storage, load step and script binding, compiled here
 // once; the header declares them extern.
-template class TableParser<FaQiPropertyScoreWeightDataStatic>;
-template const TypeInfo& TableRowType<FaQiPropertyScoreWeightDataStatic>();
-template class GlobalTable<int32_t, FaQiPropertyScoreWeightDataStatic, GlobalFaQiPropertyScoreWeightTable>;
-template Routine LoadTableStep<GlobalFaQiPropertyScoreWeightTable>(std::string file);
-template void RegisterTableScript<GlobalFaQiPropertyScoreWeightTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(FaQiPropertyScoreWeightDataStatic);
+BREVINK_TABLE_COMPILED(GlobalFaQiPropertyScoreWeightTable);
 
 const std::set<eFaQiPropertyType>& FaQiPropertyScoreWeightDataStatic::W0() const {
   if (!_w0_cache) _w0_cache = ParseTypes(w0);

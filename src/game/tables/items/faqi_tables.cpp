@@ -32,21 +32,12 @@ constexpr auto kColumnsOf<EquipMaxLvDataStatic> = std::tuple(
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<FaQiDataStatic>;
-template const TypeInfo& TableRowType<FaQiDataStatic>();
-template class TableParser<FaQiPropertyStatic>;
-template const TypeInfo& TableRowType<FaQiPropertyStatic>();
-template class TableParser<EquipMaxLvDataStatic>;
-template const TypeInfo& TableRowType<EquipMaxLvDataStatic>();
-template class GlobalTable<int32_t, FaQiDataStatic, GlobalFaQiTable>;
-template class GlobalTable<eFaQiPropertyType, FaQiPropertyStatic, GlobalFaQiPropertyTable>;
-template class GlobalTable<UnionKey<std::string, int32_t>, EquipMaxLvDataStatic, GlobalEquipMaxLvTable>;
-template Routine LoadTableStep<GlobalFaQiTable>(std::string file);
-template Routine LoadTableStep<GlobalFaQiPropertyTable>(std::string file);
-template Routine LoadTableStep<GlobalEquipMaxLvTable>(std::string file);
-template void RegisterTableScript<GlobalFaQiTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalFaQiPropertyTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalEquipMaxLvTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(FaQiDataStatic);
+BREVINK_TABLE_ROW_COMPILED(FaQiPropertyStatic);
+BREVINK_TABLE_ROW_COMPILED(EquipMaxLvDataStatic);
+BREVINK_TABLE_COMPILED(GlobalFaQiTable);
+BREVINK_TABLE_COMPILED(GlobalFaQiPropertyTable);
+BREVINK_TABLE_COMPILED(GlobalEquipMaxLvTable);
 
 const std::vector<std::string>& FaQiDataStatic::Value() const {
   if (!_value_cache) _value_cache = value.empty() ? std::vector<std::string>() : Split(value, '|');

@@ -38,8 +38,7 @@ struct FaQiDataStatic {
 };
 
 using FaQiDataStaticParser = TableParser<FaQiDataStatic>;
-extern template class TableParser<FaQiDataStatic>;
-extern template const TypeInfo& TableRowType<FaQiDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(FaQiDataStatic);
 
 class GlobalFaQiTable : public GlobalTable<int32_t, FaQiDataStatic, GlobalFaQiTable> {
  public:
@@ -58,7 +57,7 @@ class GlobalFaQiTable : public GlobalTable<int32_t, FaQiDataStatic, GlobalFaQiTa
   /// The row of the tool, or null; null with the range error for a unique id outside 0 to 9999.
   Ref<FaQiDataStatic> SeekData(int32_t type, int32_t uni_id) const;
 };
-extern template class GlobalTable<int32_t, FaQiDataStatic, GlobalFaQiTable>;
+BREVINK_TABLE_EXTERN(GlobalFaQiTable);
 
 struct FaQiPropertyStatic {
   eFaQiPropertyType id{};
@@ -80,8 +79,7 @@ struct FaQiPropertyStatic {
 };
 
 using FaQiPropertyStaticParser = TableParser<FaQiPropertyStatic>;
-extern template class TableParser<FaQiPropertyStatic>;
-extern template const TypeInfo& TableRowType<FaQiPropertyStatic>();
+BREVINK_TABLE_ROW_EXTERN(FaQiPropertyStatic);
 
 class GlobalFaQiPropertyTable : public GlobalTable<eFaQiPropertyType, FaQiPropertyStatic, GlobalFaQiPropertyTable> {
  public:
@@ -90,7 +88,7 @@ class GlobalFaQiPropertyTable : public GlobalTable<eFaQiPropertyType, FaQiProper
   /// Every inscription kind, in file order.
   std::vector<Ref<FaQiPropertyStatic>> GetAllQiWenProperty() const;
 };
-extern template class GlobalTable<eFaQiPropertyType, FaQiPropertyStatic, GlobalFaQiPropertyTable>;
+BREVINK_TABLE_EXTERN(GlobalFaQiPropertyTable);
 
 struct FaQiPropertyScoreWeightDataStatic {
   int32_t unit_id = 0;  // hero template id
@@ -120,8 +118,7 @@ struct FaQiPropertyScoreWeightDataStatic {
 };
 
 using FaQiPropertyScoreWeightDataStaticParser = TableParser<FaQiPropertyScoreWeightDataStatic>;
-extern template class TableParser<FaQiPropertyScoreWeightDataStatic>;
-extern template const TypeInfo& TableRowType<FaQiPropertyScoreWeightDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(FaQiPropertyScoreWeightDataStatic);
 
 class GlobalFaQiPropertyScoreWeightTable
     : public GlobalTable<int32_t, FaQiPropertyScoreWeightDataStatic, GlobalFaQiPropertyScoreWeightTable> {
@@ -136,7 +133,7 @@ class GlobalFaQiPropertyScoreWeightTable
   /// The check over the given template ids, in their order.
   void Check(const std::vector<int32_t>& unit_ids) const;
 };
-extern template class GlobalTable<int32_t, FaQiPropertyScoreWeightDataStatic, GlobalFaQiPropertyScoreWeightTable>;
+BREVINK_TABLE_EXTERN(GlobalFaQiPropertyScoreWeightTable);
 
 struct EquipMaxLvDataStatic {
   std::string equip_type;  // '|'-separated equipment item types the row applies to
@@ -157,8 +154,7 @@ struct EquipMaxLvDataStatic {
 };
 
 using EquipMaxLvDataStaticParser = TableParser<EquipMaxLvDataStatic>;
-extern template class TableParser<EquipMaxLvDataStatic>;
-extern template const TypeInfo& TableRowType<EquipMaxLvDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(EquipMaxLvDataStatic);
 
 class GlobalEquipMaxLvTable
     : public GlobalTable<UnionKey<std::string, int32_t>, EquipMaxLvDataStatic, GlobalEquipMaxLvTable> {
@@ -168,16 +164,6 @@ class GlobalEquipMaxLvTable
   /// The first row, in file order, that covers item type `type` at `level`; null when none does.
   Ref<EquipMaxLvDataStatic> SeekData(int32_t type, int32_t level) const;
 };
-extern template class GlobalTable<UnionKey<std::string, int32_t>, EquipMaxLvDataStatic, GlobalEquipMaxLvTable>;
-
-// The load steps and script bindings of this file's tables, each compiled once, in the source of its table.
-extern template Routine LoadTableStep<GlobalFaQiTable>(std::string file);
-extern template Routine LoadTableStep<GlobalFaQiPropertyTable>(std::string file);
-extern template Routine LoadTableStep<GlobalFaQiPropertyScoreWeightTable>(std::string file);
-extern template Routine LoadTableStep<GlobalEquipMaxLvTable>(std::string file);
-extern template void RegisterTableScript<GlobalFaQiTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalFaQiPropertyTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalFaQiPropertyScoreWeightTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalEquipMaxLvTable>(ScriptHost& host);
+BREVINK_TABLE_EXTERN(GlobalEquipMaxLvTable);
 
 }  // namespace brevink

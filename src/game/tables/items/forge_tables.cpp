@@ -29,16 +29,10 @@ constexpr auto kColumnsOf<ForgeMatDataStatic> =
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<ForgeDataStatic>;
-template const TypeInfo& TableRowType<ForgeDataStatic>();
-template class TableParser<ForgeMatDataStatic>;
-template const TypeInfo& TableRowType<ForgeMatDataStatic>();
-template class GlobalTable<int32_t, ForgeDataStatic, GlobalForgeTable>;
-template class GlobalTable<int32_t, ForgeMatDataStatic, GlobalForgeMatTable>;
-template Routine LoadTableStep<GlobalForgeTable>(std::string file);
-template Routine LoadTableStep<GlobalForgeMatTable>(std::string file);
-template void RegisterTableScript<GlobalForgeTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalForgeMatTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(ForgeDataStatic);
+BREVINK_TABLE_ROW_COMPILED(ForgeMatDataStatic);
+BREVINK_TABLE_COMPILED(GlobalForgeTable);
+BREVINK_TABLE_COMPILED(GlobalForgeMatTable);
 
 namespace {
 

@@ -29,16 +29,10 @@ constexpr auto kColumnsOf<FuLuDataStatic> = std::tuple(
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<FuLuPropertyStatic>;
-template const TypeInfo& TableRowType<FuLuPropertyStatic>();
-template class TableParser<FuLuDataStatic>;
-template const TypeInfo& TableRowType<FuLuDataStatic>();
-template class GlobalTable<eFuLuPropertyType, FuLuPropertyStatic, GlobalFuLuPropertyTable>;
-template class GlobalTable<int32_t, FuLuDataStatic, GlobalFuLuTable>;
-template Routine LoadTableStep<GlobalFuLuPropertyTable>(std::string file);
-template Routine LoadTableStep<GlobalFuLuTable>(std::string file);
-template void RegisterTableScript<GlobalFuLuPropertyTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalFuLuTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(FuLuPropertyStatic);
+BREVINK_TABLE_ROW_COMPILED(FuLuDataStatic);
+BREVINK_TABLE_COMPILED(GlobalFuLuPropertyTable);
+BREVINK_TABLE_COMPILED(GlobalFuLuTable);
 
 namespace {
 

@@ -36,14 +36,13 @@ struct FuLuPropertyStatic {
 };
 
 using FuLuPropertyStaticParser = TableParser<FuLuPropertyStatic>;
-extern template class TableParser<FuLuPropertyStatic>;
-extern template const TypeInfo& TableRowType<FuLuPropertyStatic>();
+BREVINK_TABLE_ROW_EXTERN(FuLuPropertyStatic);
 
 class GlobalFuLuPropertyTable : public GlobalTable<eFuLuPropertyType, FuLuPropertyStatic, GlobalFuLuPropertyTable> {
  public:
   static constexpr std::string_view _table_file_name = "FuLuProperty.csv";
 };
-extern template class GlobalTable<eFuLuPropertyType, FuLuPropertyStatic, GlobalFuLuPropertyTable>;
+BREVINK_TABLE_EXTERN(GlobalFuLuPropertyTable);
 
 /// One reward step of a daily-limit talisman.
 struct DailyLimitRewardScaleDataStatic {
@@ -109,8 +108,7 @@ struct FuLuDataStatic {
 };
 
 using FuLuDataStaticParser = TableParser<FuLuDataStatic>;
-extern template class TableParser<FuLuDataStatic>;
-extern template const TypeInfo& TableRowType<FuLuDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(FuLuDataStatic);
 
 class GlobalFuLuTable : public GlobalTable<int32_t, FuLuDataStatic, GlobalFuLuTable> {
  public:
@@ -119,12 +117,6 @@ class GlobalFuLuTable : public GlobalTable<int32_t, FuLuDataStatic, GlobalFuLuTa
   /// The talismans of `category`, in file order.
   std::vector<Ref<FuLuDataStatic>> GetAllByCategory(eFuLuCategory category) const;
 };
-extern template class GlobalTable<int32_t, FuLuDataStatic, GlobalFuLuTable>;
-
-// The load steps and script bindings of this file's tables, compiled once in its source file.
-extern template Routine LoadTableStep<GlobalFuLuPropertyTable>(std::string file);
-extern template Routine LoadTableStep<GlobalFuLuTable>(std::string file);
-extern template void RegisterTableScript<GlobalFuLuPropertyTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalFuLuTable>(ScriptHost& host);
+BREVINK_TABLE_EXTERN(GlobalFuLuTable);
 
 }  // namespace brevink

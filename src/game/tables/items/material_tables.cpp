@@ -34,26 +34,14 @@ constexpr auto kColumnsOf<MatCombineDataStatic> =
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<MatDataStatic>;
-template const TypeInfo& TableRowType<MatDataStatic>();
-template class TableParser<MatUnitLvUpDataStatic>;
-template const TypeInfo& TableRowType<MatUnitLvUpDataStatic>();
-template class TableParser<MatLvGroupDataStatic>;
-template const TypeInfo& TableRowType<MatLvGroupDataStatic>();
-template class TableParser<MatCombineDataStatic>;
-template const TypeInfo& TableRowType<MatCombineDataStatic>();
-template class GlobalTable<UnionKey<int32_t, int32_t>, MatDataStatic, GlobalMatTable>;
-template class GlobalTable<int32_t, MatUnitLvUpDataStatic, GlobalMatUnitLvUpTable>;
-template class GlobalTable<UnionKey<int32_t, int32_t>, MatLvGroupDataStatic, GlobalMatLvGroupTable>;
-template class GlobalTable<std::string, MatCombineDataStatic, GlobalMatCombineTable>;
-template Routine LoadTableStep<GlobalMatTable>(std::string file);
-template Routine LoadTableStep<GlobalMatUnitLvUpTable>(std::string file);
-template Routine LoadTableStep<GlobalMatLvGroupTable>(std::string file);
-template Routine LoadTableStep<GlobalMatCombineTable>(std::string file);
-template void RegisterTableScript<GlobalMatTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalMatUnitLvUpTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalMatLvGroupTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalMatCombineTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(MatDataStatic);
+BREVINK_TABLE_ROW_COMPILED(MatUnitLvUpDataStatic);
+BREVINK_TABLE_ROW_COMPILED(MatLvGroupDataStatic);
+BREVINK_TABLE_ROW_COMPILED(MatCombineDataStatic);
+BREVINK_TABLE_COMPILED(GlobalMatTable);
+BREVINK_TABLE_COMPILED(GlobalMatUnitLvUpTable);
+BREVINK_TABLE_COMPILED(GlobalMatLvGroupTable);
+BREVINK_TABLE_COMPILED(GlobalMatCombineTable);
 
 namespace {
 

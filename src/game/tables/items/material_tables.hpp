@@ -50,8 +50,7 @@ struct MatDataStatic {
 };
 
 using MatDataStaticParser = TableParser<MatDataStatic>;
-extern template class TableParser<MatDataStatic>;
-extern template const TypeInfo& TableRowType<MatDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(MatDataStatic);
 
 class GlobalMatTable : public GlobalTable<UnionKey<int32_t, int32_t>, MatDataStatic, GlobalMatTable> {
  public:
@@ -61,7 +60,7 @@ class GlobalMatTable : public GlobalTable<UnionKey<int32_t, int32_t>, MatDataSta
   /// Every row, in file order.
   std::vector<Ref<MatDataStatic>> GetAll() const;
 };
-extern template class GlobalTable<UnionKey<int32_t, int32_t>, MatDataStatic, GlobalMatTable>;
+BREVINK_TABLE_EXTERN(GlobalMatTable);
 
 struct MatUnitLvUpDataStatic {
   int32_t id = 0;
@@ -82,14 +81,13 @@ struct MatUnitLvUpDataStatic {
 };
 
 using MatUnitLvUpDataStaticParser = TableParser<MatUnitLvUpDataStatic>;
-extern template class TableParser<MatUnitLvUpDataStatic>;
-extern template const TypeInfo& TableRowType<MatUnitLvUpDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(MatUnitLvUpDataStatic);
 
 class GlobalMatUnitLvUpTable : public GlobalTable<int32_t, MatUnitLvUpDataStatic, GlobalMatUnitLvUpTable> {
  public:
   static constexpr std::string_view _table_file_name = "Mat_UnitLvUp.csv";
 };
-extern template class GlobalTable<int32_t, MatUnitLvUpDataStatic, GlobalMatUnitLvUpTable>;
+BREVINK_TABLE_EXTERN(GlobalMatUnitLvUpTable);
 
 struct MatLvGroupDataStatic {
   int32_t groupId = 0;
@@ -106,8 +104,7 @@ struct MatLvGroupDataStatic {
 };
 
 using MatLvGroupDataStaticParser = TableParser<MatLvGroupDataStatic>;
-extern template class TableParser<MatLvGroupDataStatic>;
-extern template const TypeInfo& TableRowType<MatLvGroupDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(MatLvGroupDataStatic);
 
 class GlobalMatLvGroupTable
     : public GlobalTable<UnionKey<int32_t, int32_t>, MatLvGroupDataStatic, GlobalMatLvGroupTable> {
@@ -116,7 +113,7 @@ class GlobalMatLvGroupTable
 
   Ref<MatLvGroupDataStatic> SeekData(int32_t group_id, int32_t lv) const { return InternalSeekData(group_id, lv); }
 };
-extern template class GlobalTable<UnionKey<int32_t, int32_t>, MatLvGroupDataStatic, GlobalMatLvGroupTable>;
+BREVINK_TABLE_EXTERN(GlobalMatLvGroupTable);
 
 struct MatCombineDataStatic {
   int32_t id = 0;      // sent to the server with an exchange
@@ -139,8 +136,7 @@ struct MatCombineDataStatic {
 };
 
 using MatCombineDataStaticParser = TableParser<MatCombineDataStatic>;
-extern template class TableParser<MatCombineDataStatic>;
-extern template const TypeInfo& TableRowType<MatCombineDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(MatCombineDataStatic);
 
 class GlobalMatCombineTable : public GlobalTable<std::string, MatCombineDataStatic, GlobalMatCombineTable> {
  public:
@@ -152,7 +148,7 @@ class GlobalMatCombineTable : public GlobalTable<std::string, MatCombineDataStat
   /// not parse is skipped.
   Ref<MatCombineDataStatic> SeekByTarget(const Ref<ItemBase>& target) const;
 };
-extern template class GlobalTable<std::string, MatCombineDataStatic, GlobalMatCombineTable>;
+BREVINK_TABLE_EXTERN(GlobalMatCombineTable);
 
 /// The parts of a recipe's product text "type^level`(kind:...)(kind:...)^uni_id".
 struct ForgeProduceText {
@@ -197,8 +193,7 @@ struct ForgeDataStatic {
 };
 
 using ForgeDataStaticParser = TableParser<ForgeDataStatic>;
-extern template class TableParser<ForgeDataStatic>;
-extern template const TypeInfo& TableRowType<ForgeDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(ForgeDataStatic);
 
 class GlobalForgeTable : public GlobalTable<int32_t, ForgeDataStatic, GlobalForgeTable> {
  public:
@@ -210,7 +205,7 @@ class GlobalForgeTable : public GlobalTable<int32_t, ForgeDataStatic, GlobalForg
   /// main properties differ from that row's.
   void Check() const;
 };
-extern template class GlobalTable<int32_t, ForgeDataStatic, GlobalForgeTable>;
+BREVINK_TABLE_EXTERN(GlobalForgeTable);
 
 /// What a forging material adds to one element.
 struct ForgeMatWuXingData {
@@ -245,27 +240,12 @@ struct ForgeMatDataStatic {
 };
 
 using ForgeMatDataStaticParser = TableParser<ForgeMatDataStatic>;
-extern template class TableParser<ForgeMatDataStatic>;
-extern template const TypeInfo& TableRowType<ForgeMatDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(ForgeMatDataStatic);
 
 class GlobalForgeMatTable : public GlobalTable<int32_t, ForgeMatDataStatic, GlobalForgeMatTable> {
  public:
   static constexpr std::string_view _table_file_name = "ForgeMat.csv";
 };
-extern template class GlobalTable<int32_t, ForgeMatDataStatic, GlobalForgeMatTable>;
-
-// The load steps and script bindings of this file's tables, each compiled once, in the source of its table.
-extern template Routine LoadTableStep<GlobalMatTable>(std::string file);
-extern template Routine LoadTableStep<GlobalMatUnitLvUpTable>(std::string file);
-extern template Routine LoadTableStep<GlobalForgeTable>(std::string file);
-extern template Routine LoadTableStep<GlobalMatLvGroupTable>(std::string file);
-extern template Routine LoadTableStep<GlobalMatCombineTable>(std::string file);
-extern template Routine LoadTableStep<GlobalForgeMatTable>(std::string file);
-extern template void RegisterTableScript<GlobalMatTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalMatUnitLvUpTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalForgeTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalMatLvGroupTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalMatCombineTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalForgeMatTable>(ScriptHost& host);
+BREVINK_TABLE_EXTERN(GlobalForgeMatTable);
 
 }  // namespace brevink

@@ -25,16 +25,12 @@ constexpr auto kColumnsOf<ItemSellValueDaoJuDataStatic> = std::tuple(
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<ItemSellValueStatic>;
-template const TypeInfo& TableRowType<ItemSellValueStatic>();
-template class TableParser<ItemSellValueDaoJuDataStatic>;
-template const TypeInfo& TableRowType<ItemSellValueDaoJuDataStatic>();
-template class GlobalTable<UnionKey<std::string, int32_t>, ItemSellValueStatic, GlobalItemSellValueTable>;
+BREVINK_TABLE_ROW_COMPILED(ItemSellValueStatic);
+BREVINK_TABLE_ROW_COMPILED(ItemSellValueDaoJuDataStatic);
+BREVINK_TABLE_COMPILED(GlobalItemSellValueTable);
 template class GlobalTable<UnionKey<eItemType, int32_t, int32_t>, ItemSellValueDaoJuDataStatic,
                            GlobalItemSellValueDaoJuTable>;
-template Routine LoadTableStep<GlobalItemSellValueTable>(std::string file);
 template Routine LoadTableStep<GlobalItemSellValueDaoJuTable>(std::string file);
-template void RegisterTableScript<GlobalItemSellValueTable>(ScriptHost& host);
 template void RegisterTableScript<GlobalItemSellValueDaoJuTable>(ScriptHost& host);
 
 const std::vector<eItemType>& ItemSellValueStatic::ItemType() const {

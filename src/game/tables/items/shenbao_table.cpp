@@ -18,11 +18,8 @@ constexpr auto kColumnsOf<ShenBaoDataStatic> = std::tuple(
 
 // The row parser and script form, the table's storage, load step and script binding, compiled here
 // once; the header declares them extern.
-template class TableParser<ShenBaoDataStatic>;
-template const TypeInfo& TableRowType<ShenBaoDataStatic>();
-template class GlobalTable<int32_t, ShenBaoDataStatic, GlobalShenBaoTable>;
-template Routine LoadTableStep<GlobalShenBaoTable>(std::string file);
-template void RegisterTableScript<GlobalShenBaoTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(ShenBaoDataStatic);
+BREVINK_TABLE_COMPILED(GlobalShenBaoTable);
 
 Ref<ShenBaoDataStatic> GlobalShenBaoTable::SeekByType(eShenBaoType type) const {
   for (const auto& [key, row] : _table) {

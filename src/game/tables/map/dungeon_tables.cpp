@@ -34,18 +34,12 @@ constexpr auto kColumnsOf<LianGongDianDataStatic> = std::tuple(
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
 template class TableParser<FuBenDataStatic>;
-template class TableParser<HuanQingMiJingLevelDataStatic>;
-template const TypeInfo& TableRowType<HuanQingMiJingLevelDataStatic>();
-template class TableParser<LianGongDianDataStatic>;
-template const TypeInfo& TableRowType<LianGongDianDataStatic>();
+BREVINK_TABLE_ROW_COMPILED(HuanQingMiJingLevelDataStatic);
+BREVINK_TABLE_ROW_COMPILED(LianGongDianDataStatic);
 template class GlobalTable<int32_t, FuBenDataStatic, GlobalFuBenTable>;
-template class GlobalTable<int32_t, HuanQingMiJingLevelDataStatic, GlobalHuanQingMiJingTable>;
-template class GlobalTable<int32_t, LianGongDianDataStatic, GlobalLianGongDianTable>;
+BREVINK_TABLE_COMPILED(GlobalHuanQingMiJingTable);
+BREVINK_TABLE_COMPILED(GlobalLianGongDianTable);
 template Routine LoadTableStep<GlobalFuBenTable>(std::string file);
-template Routine LoadTableStep<GlobalLianGongDianTable>(std::string file);
-template Routine LoadTableStep<GlobalHuanQingMiJingTable>(std::string file);
-template void RegisterTableScript<GlobalLianGongDianTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalHuanQingMiJingTable>(ScriptHost& host);
 
 void FuBenDataStatic::Describe(Type<FuBenDataStatic>& type) {
   using F = FuBenDataStatic;

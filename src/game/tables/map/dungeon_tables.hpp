@@ -69,8 +69,7 @@ class HuanQingMiJingLevelDataStatic {
 };
 
 using HuanQingMiJingLevelDataStaticParser = TableParser<HuanQingMiJingLevelDataStatic>;
-extern template class TableParser<HuanQingMiJingLevelDataStatic>;
-extern template const TypeInfo& TableRowType<HuanQingMiJingLevelDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(HuanQingMiJingLevelDataStatic);
 
 class GlobalHuanQingMiJingTable
     : public GlobalTable<int32_t, HuanQingMiJingLevelDataStatic, GlobalHuanQingMiJingTable> {
@@ -88,7 +87,7 @@ class GlobalHuanQingMiJingTable
  private:
   int32_t _max_level = 0;
 };
-extern template class GlobalTable<int32_t, HuanQingMiJingLevelDataStatic, GlobalHuanQingMiJingTable>;
+BREVINK_TABLE_EXTERN(GlobalHuanQingMiJingTable);
 
 class LianGongDianDataStatic {
  public:
@@ -114,8 +113,7 @@ class LianGongDianDataStatic {
 };
 
 using LianGongDianDataStaticParser = TableParser<LianGongDianDataStatic>;
-extern template class TableParser<LianGongDianDataStatic>;
-extern template const TypeInfo& TableRowType<LianGongDianDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(LianGongDianDataStatic);
 
 class GlobalLianGongDianTable : public GlobalTable<int32_t, LianGongDianDataStatic, GlobalLianGongDianTable> {
  public:
@@ -131,13 +129,9 @@ class GlobalLianGongDianTable : public GlobalTable<int32_t, LianGongDianDataStat
  private:
   OrderedMap<int32_t, Ref<LianGongDianDataStatic>> _all_chest_ids;
 };
-extern template class GlobalTable<int32_t, LianGongDianDataStatic, GlobalLianGongDianTable>;
+BREVINK_TABLE_EXTERN(GlobalLianGongDianTable);
 
 // The load steps and script bindings of this file's tables, compiled once in its source file.
 extern template Routine LoadTableStep<GlobalFuBenTable>(std::string file);
-extern template Routine LoadTableStep<GlobalLianGongDianTable>(std::string file);
-extern template Routine LoadTableStep<GlobalHuanQingMiJingTable>(std::string file);
-extern template void RegisterTableScript<GlobalLianGongDianTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalHuanQingMiJingTable>(ScriptHost& host);
 
 }  // namespace brevink

@@ -22,16 +22,10 @@ constexpr auto kColumnsOf<MapObstacleDataStatic> =
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<MapAreaTipDataStatic>;
-template const TypeInfo& TableRowType<MapAreaTipDataStatic>();
-template class TableParser<MapObstacleDataStatic>;
-template const TypeInfo& TableRowType<MapObstacleDataStatic>();
-template class GlobalTable<int32_t, MapAreaTipDataStatic, GlobalMapAreaTipTable>;
-template class GlobalTable<int32_t, MapObstacleDataStatic, GlobalMapObstacleTable>;
-template Routine LoadTableStep<GlobalMapObstacleTable>(std::string file);
-template Routine LoadTableStep<GlobalMapAreaTipTable>(std::string file);
-template void RegisterTableScript<GlobalMapObstacleTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalMapAreaTipTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(MapAreaTipDataStatic);
+BREVINK_TABLE_ROW_COMPILED(MapObstacleDataStatic);
+BREVINK_TABLE_COMPILED(GlobalMapAreaTipTable);
+BREVINK_TABLE_COMPILED(GlobalMapObstacleTable);
 
 const std::vector<int32_t>& MapAreaTipDataStatic::AssetIds() {
   if (!_is_asset_ids_cached) {

@@ -36,8 +36,7 @@ class MapAreaTipDataStatic {
 };
 
 using MapAreaTipDataStaticParser = TableParser<MapAreaTipDataStatic>;
-extern template class TableParser<MapAreaTipDataStatic>;
-extern template const TypeInfo& TableRowType<MapAreaTipDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(MapAreaTipDataStatic);
 
 class GlobalMapAreaTipTable : public GlobalTable<int32_t, MapAreaTipDataStatic, GlobalMapAreaTipTable> {
  public:
@@ -45,7 +44,7 @@ class GlobalMapAreaTipTable : public GlobalTable<int32_t, MapAreaTipDataStatic, 
 
   std::vector<Ref<MapAreaTipDataStatic>> GetAllTips() const;
 };
-extern template class GlobalTable<int32_t, MapAreaTipDataStatic, GlobalMapAreaTipTable>;
+BREVINK_TABLE_EXTERN(GlobalMapAreaTipTable);
 
 class MapObstacleDataStatic {
  public:
@@ -65,19 +64,12 @@ class MapObstacleDataStatic {
 };
 
 using MapObstacleDataStaticParser = TableParser<MapObstacleDataStatic>;
-extern template class TableParser<MapObstacleDataStatic>;
-extern template const TypeInfo& TableRowType<MapObstacleDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(MapObstacleDataStatic);
 
 class GlobalMapObstacleTable : public GlobalTable<int32_t, MapObstacleDataStatic, GlobalMapObstacleTable> {
  public:
   static constexpr std::string_view _table_file_name = "MapObstacle.csv";
 };
-extern template class GlobalTable<int32_t, MapObstacleDataStatic, GlobalMapObstacleTable>;
-
-// The load steps and script bindings of this file's tables, compiled once in its source file.
-extern template Routine LoadTableStep<GlobalMapObstacleTable>(std::string file);
-extern template Routine LoadTableStep<GlobalMapAreaTipTable>(std::string file);
-extern template void RegisterTableScript<GlobalMapObstacleTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalMapAreaTipTable>(ScriptHost& host);
+BREVINK_TABLE_EXTERN(GlobalMapObstacleTable);
 
 }  // namespace brevink

@@ -28,21 +28,12 @@ constexpr auto kColumnsOf<MiJingQuickTransportDataStatic> = std::tuple(
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<MenPaiQuickTransportDataStatic>;
-template const TypeInfo& TableRowType<MenPaiQuickTransportDataStatic>();
-template class TableParser<VillageQuickTransportDataStatic>;
-template const TypeInfo& TableRowType<VillageQuickTransportDataStatic>();
-template class TableParser<MiJingQuickTransportDataStatic>;
-template const TypeInfo& TableRowType<MiJingQuickTransportDataStatic>();
-template class GlobalTable<int32_t, MenPaiQuickTransportDataStatic, GlobalMenPaiQuickTransportTable>;
-template class GlobalTable<int32_t, VillageQuickTransportDataStatic, GlobalVillageQuickTransportTable>;
-template class GlobalTable<int32_t, MiJingQuickTransportDataStatic, GlobalMiJingQuickTransportTable>;
-template Routine LoadTableStep<GlobalMenPaiQuickTransportTable>(std::string file);
-template Routine LoadTableStep<GlobalVillageQuickTransportTable>(std::string file);
-template Routine LoadTableStep<GlobalMiJingQuickTransportTable>(std::string file);
-template void RegisterTableScript<GlobalMenPaiQuickTransportTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalVillageQuickTransportTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalMiJingQuickTransportTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(MenPaiQuickTransportDataStatic);
+BREVINK_TABLE_ROW_COMPILED(VillageQuickTransportDataStatic);
+BREVINK_TABLE_ROW_COMPILED(MiJingQuickTransportDataStatic);
+BREVINK_TABLE_COMPILED(GlobalMenPaiQuickTransportTable);
+BREVINK_TABLE_COMPILED(GlobalVillageQuickTransportTable);
+BREVINK_TABLE_COMPILED(GlobalMiJingQuickTransportTable);
 
 namespace {
 

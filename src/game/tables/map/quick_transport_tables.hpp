@@ -33,8 +33,7 @@ class MenPaiQuickTransportDataStatic {
 };
 
 using MenPaiQuickTransportDataStaticParser = TableParser<MenPaiQuickTransportDataStatic>;
-extern template class TableParser<MenPaiQuickTransportDataStatic>;
-extern template const TypeInfo& TableRowType<MenPaiQuickTransportDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(MenPaiQuickTransportDataStatic);
 
 class GlobalMenPaiQuickTransportTable
     : public GlobalTable<int32_t, MenPaiQuickTransportDataStatic, GlobalMenPaiQuickTransportTable> {
@@ -44,7 +43,7 @@ class GlobalMenPaiQuickTransportTable
   /// Every destination, in file order.
   std::vector<Ref<MenPaiQuickTransportDataStatic>> GetAll() const;
 };
-extern template class GlobalTable<int32_t, MenPaiQuickTransportDataStatic, GlobalMenPaiQuickTransportTable>;
+BREVINK_TABLE_EXTERN(GlobalMenPaiQuickTransportTable);
 
 class VillageQuickTransportDataStatic {
  public:
@@ -57,8 +56,7 @@ class VillageQuickTransportDataStatic {
 };
 
 using VillageQuickTransportDataStaticParser = TableParser<VillageQuickTransportDataStatic>;
-extern template class TableParser<VillageQuickTransportDataStatic>;
-extern template const TypeInfo& TableRowType<VillageQuickTransportDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(VillageQuickTransportDataStatic);
 
 class GlobalVillageQuickTransportTable
     : public GlobalTable<int32_t, VillageQuickTransportDataStatic, GlobalVillageQuickTransportTable> {
@@ -68,7 +66,7 @@ class GlobalVillageQuickTransportTable
   /// Every destination, in file order.
   std::vector<Ref<VillageQuickTransportDataStatic>> GetAll() const;
 };
-extern template class GlobalTable<int32_t, VillageQuickTransportDataStatic, GlobalVillageQuickTransportTable>;
+BREVINK_TABLE_EXTERN(GlobalVillageQuickTransportTable);
 
 class MiJingQuickTransportDataStatic {
  public:
@@ -81,8 +79,7 @@ class MiJingQuickTransportDataStatic {
 };
 
 using MiJingQuickTransportDataStaticParser = TableParser<MiJingQuickTransportDataStatic>;
-extern template class TableParser<MiJingQuickTransportDataStatic>;
-extern template const TypeInfo& TableRowType<MiJingQuickTransportDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(MiJingQuickTransportDataStatic);
 
 class GlobalMiJingQuickTransportTable
     : public GlobalTable<int32_t, MiJingQuickTransportDataStatic, GlobalMiJingQuickTransportTable> {
@@ -92,14 +89,6 @@ class GlobalMiJingQuickTransportTable
   /// Every destination, in file order.
   std::vector<Ref<MiJingQuickTransportDataStatic>> GetAll() const;
 };
-extern template class GlobalTable<int32_t, MiJingQuickTransportDataStatic, GlobalMiJingQuickTransportTable>;
-
-// The load steps and script bindings of this file's tables, compiled once in its source file.
-extern template Routine LoadTableStep<GlobalMenPaiQuickTransportTable>(std::string file);
-extern template Routine LoadTableStep<GlobalVillageQuickTransportTable>(std::string file);
-extern template Routine LoadTableStep<GlobalMiJingQuickTransportTable>(std::string file);
-extern template void RegisterTableScript<GlobalMenPaiQuickTransportTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalVillageQuickTransportTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalMiJingQuickTransportTable>(ScriptHost& host);
+BREVINK_TABLE_EXTERN(GlobalMiJingQuickTransportTable);
 
 }  // namespace brevink

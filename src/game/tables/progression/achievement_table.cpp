@@ -20,11 +20,8 @@ constexpr auto kColumnsOf<AchievementDataStatic> = std::tuple(
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<AchievementDataStatic>;
-template const TypeInfo& TableRowType<AchievementDataStatic>();
-template class GlobalTable<int32_t, AchievementDataStatic, GlobalAchievementTable>;
-template Routine LoadTableStep<GlobalAchievementTable>(std::string file);
-template void RegisterTableScript<GlobalAchievementTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(AchievementDataStatic);
+BREVINK_TABLE_COMPILED(GlobalAchievementTable);
 
 const std::vector<int32_t>& AchievementDataStatic::Data() {
   if (!_is_data_cached) {

@@ -44,8 +44,7 @@ class AchievementDataStatic {
 };
 
 using AchievementDataStaticParser = TableParser<AchievementDataStatic>;
-extern template class TableParser<AchievementDataStatic>;
-extern template const TypeInfo& TableRowType<AchievementDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(AchievementDataStatic);
 
 class GlobalAchievementTable : public GlobalTable<int32_t, AchievementDataStatic, GlobalAchievementTable> {
  public:
@@ -54,10 +53,6 @@ class GlobalAchievementTable : public GlobalTable<int32_t, AchievementDataStatic
   /// The achievements shown so, in file order.
   std::vector<Ref<AchievementDataStatic>> GetAll(eAchieveShowType show_type) const;
 };
-extern template class GlobalTable<int32_t, AchievementDataStatic, GlobalAchievementTable>;
-
-// The load steps and script bindings of this file's tables, compiled once in its source file.
-extern template Routine LoadTableStep<GlobalAchievementTable>(std::string file);
-extern template void RegisterTableScript<GlobalAchievementTable>(ScriptHost& host);
+BREVINK_TABLE_EXTERN(GlobalAchievementTable);
 
 }  // namespace brevink

@@ -24,16 +24,10 @@ constexpr auto kColumnsOf<OfficialHolidayDataStatic> =
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<ActivityDataStatic>;
-template const TypeInfo& TableRowType<ActivityDataStatic>();
-template class TableParser<OfficialHolidayDataStatic>;
-template const TypeInfo& TableRowType<OfficialHolidayDataStatic>();
-template class GlobalTable<int32_t, ActivityDataStatic, GlobalActivityTable>;
-template class GlobalTable<int32_t, OfficialHolidayDataStatic, GlobalOfficialHolidayTable>;
-template Routine LoadTableStep<GlobalOfficialHolidayTable>(std::string file);
-template Routine LoadTableStep<GlobalActivityTable>(std::string file);
-template void RegisterTableScript<GlobalOfficialHolidayTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalActivityTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(ActivityDataStatic);
+BREVINK_TABLE_ROW_COMPILED(OfficialHolidayDataStatic);
+BREVINK_TABLE_COMPILED(GlobalActivityTable);
+BREVINK_TABLE_COMPILED(GlobalOfficialHolidayTable);
 
 namespace {
 

@@ -44,8 +44,7 @@ class ActivityDataStatic {
 };
 
 using ActivityDataStaticParser = TableParser<ActivityDataStatic>;
-extern template class TableParser<ActivityDataStatic>;
-extern template const TypeInfo& TableRowType<ActivityDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(ActivityDataStatic);
 
 class GlobalActivityTable : public GlobalTable<int32_t, ActivityDataStatic, GlobalActivityTable> {
  public:
@@ -54,7 +53,7 @@ class GlobalActivityTable : public GlobalTable<int32_t, ActivityDataStatic, Glob
   /// The activities begun and listed at `now`, in file order; a row with a bad date is logged and left out.
   std::vector<Ref<ActivityDataStatic>> GetValidActivities(DateTime now) const;
 };
-extern template class GlobalTable<int32_t, ActivityDataStatic, GlobalActivityTable>;
+BREVINK_TABLE_EXTERN(GlobalActivityTable);
 
 class OfficialHolidayDataStatic {
  public:
@@ -77,8 +76,7 @@ class OfficialHolidayDataStatic {
 };
 
 using OfficialHolidayDataStaticParser = TableParser<OfficialHolidayDataStatic>;
-extern template class TableParser<OfficialHolidayDataStatic>;
-extern template const TypeInfo& TableRowType<OfficialHolidayDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(OfficialHolidayDataStatic);
 
 class GlobalOfficialHolidayTable : public GlobalTable<int32_t, OfficialHolidayDataStatic, GlobalOfficialHolidayTable> {
  public:
@@ -87,12 +85,6 @@ class GlobalOfficialHolidayTable : public GlobalTable<int32_t, OfficialHolidayDa
   /// Some holiday holds the moment; a row with a bad date is logged and left out.
   bool IsHoliday(DateTime date_time) const;
 };
-extern template class GlobalTable<int32_t, OfficialHolidayDataStatic, GlobalOfficialHolidayTable>;
-
-// The load steps and script bindings of this file's tables, compiled once in its source file.
-extern template Routine LoadTableStep<GlobalOfficialHolidayTable>(std::string file);
-extern template Routine LoadTableStep<GlobalActivityTable>(std::string file);
-extern template void RegisterTableScript<GlobalOfficialHolidayTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalActivityTable>(ScriptHost& host);
+BREVINK_TABLE_EXTERN(GlobalOfficialHolidayTable);
 
 }  // namespace brevink

@@ -22,11 +22,8 @@ constexpr auto kColumnsOf<ShengWangDataStatic> = std::tuple(
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<ShengWangDataStatic>;
-template const TypeInfo& TableRowType<ShengWangDataStatic>();
-template class GlobalTable<int32_t, ShengWangDataStatic, GlobalShengWangTable>;
-template Routine LoadTableStep<GlobalShengWangTable>(std::string file);
-template void RegisterTableScript<GlobalShengWangTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(ShengWangDataStatic);
+BREVINK_TABLE_COMPILED(GlobalShengWangTable);
 
 namespace {
 

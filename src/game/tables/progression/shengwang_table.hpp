@@ -43,8 +43,7 @@ class ShengWangDataStatic {
 };
 
 using ShengWangDataStaticParser = TableParser<ShengWangDataStatic>;
-extern template class TableParser<ShengWangDataStatic>;
-extern template const TypeInfo& TableRowType<ShengWangDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(ShengWangDataStatic);
 
 class GlobalShengWangTable : public GlobalTable<int32_t, ShengWangDataStatic, GlobalShengWangTable> {
  public:
@@ -67,10 +66,6 @@ class GlobalShengWangTable : public GlobalTable<int32_t, ShengWangDataStatic, Gl
   /// The thresholds of a faction; null for an unknown one or one without thresholds.
   const std::vector<int32_t>* Thresholds(int32_t id) const;
 };
-extern template class GlobalTable<int32_t, ShengWangDataStatic, GlobalShengWangTable>;
-
-// The load steps and script bindings of this file's tables, compiled once in its source file.
-extern template Routine LoadTableStep<GlobalShengWangTable>(std::string file);
-extern template void RegisterTableScript<GlobalShengWangTable>(ScriptHost& host);
+BREVINK_TABLE_EXTERN(GlobalShengWangTable);
 
 }  // namespace brevink

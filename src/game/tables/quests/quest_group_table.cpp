@@ -22,11 +22,8 @@ constexpr auto kColumnsOf<QuestGroupDataStatic> =
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<QuestGroupDataStatic>;
-template const TypeInfo& TableRowType<QuestGroupDataStatic>();
-template class GlobalTable<int32_t, QuestGroupDataStatic, GlobalQuestGroupTable>;
-template Routine LoadTableStep<GlobalQuestGroupTable>(std::string file);
-template void RegisterTableScript<GlobalQuestGroupTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(QuestGroupDataStatic);
+BREVINK_TABLE_COMPILED(GlobalQuestGroupTable);
 
 const std::vector<int32_t>& QuestGroupDataStatic::SubIds() {
   if (!_is_sub_ids_cached) {

@@ -34,8 +34,7 @@ class QuestGroupDataStatic {
 };
 
 using QuestGroupDataStaticParser = TableParser<QuestGroupDataStatic>;
-extern template class TableParser<QuestGroupDataStatic>;
-extern template const TypeInfo& TableRowType<QuestGroupDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(QuestGroupDataStatic);
 
 class GlobalQuestGroupTable : public GlobalTable<int32_t, QuestGroupDataStatic, GlobalQuestGroupTable> {
  public:
@@ -70,10 +69,6 @@ class GlobalQuestGroupTable : public GlobalTable<int32_t, QuestGroupDataStatic, 
   OrderedMap<int32_t, Belonging> _quest_id_to_group;
   std::deque<Ref<QuestGroupDataStatic>> _belong_groups;  // the groups the entries name, each once
 };
-extern template class GlobalTable<int32_t, QuestGroupDataStatic, GlobalQuestGroupTable>;
-
-// The load steps and script bindings of this file's tables, compiled once in its source file.
-extern template Routine LoadTableStep<GlobalQuestGroupTable>(std::string file);
-extern template void RegisterTableScript<GlobalQuestGroupTable>(ScriptHost& host);
+BREVINK_TABLE_EXTERN(GlobalQuestGroupTable);
 
 }  // namespace brevink

@@ -20,21 +20,12 @@ constexpr auto kColumnsOf<TriggerAssetStatic> =
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<TalkDataStatic>;
-template const TypeInfo& TableRowType<TalkDataStatic>();
-template class TableParser<StoryDataStatic>;
-template const TypeInfo& TableRowType<StoryDataStatic>();
-template class TableParser<TriggerAssetStatic>;
-template const TypeInfo& TableRowType<TriggerAssetStatic>();
-template class GlobalTable<std::string, TalkDataStatic, GlobalTalkTable>;
-template class GlobalTable<std::string, StoryDataStatic, GlobalStoryTable>;
-template class GlobalTable<int32_t, TriggerAssetStatic, GlobalTriggerAssetTable>;
-template Routine LoadTableStep<GlobalTalkTable>(std::string file);
-template Routine LoadTableStep<GlobalStoryTable>(std::string file);
-template Routine LoadTableStep<GlobalTriggerAssetTable>(std::string file);
-template void RegisterTableScript<GlobalTalkTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalStoryTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalTriggerAssetTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(TalkDataStatic);
+BREVINK_TABLE_ROW_COMPILED(StoryDataStatic);
+BREVINK_TABLE_ROW_COMPILED(TriggerAssetStatic);
+BREVINK_TABLE_COMPILED(GlobalTalkTable);
+BREVINK_TABLE_COMPILED(GlobalStoryTable);
+BREVINK_TABLE_COMPILED(GlobalTriggerAssetTable);
 
 std::string GlobalTalkTable::GetText(std::string_view key) const {
   Ref<TalkDataStatic> row = SeekData(key);

@@ -22,8 +22,7 @@ class TalkDataStatic {
 };
 
 using TalkDataStaticParser = TableParser<TalkDataStatic>;
-extern template class TableParser<TalkDataStatic>;
-extern template const TypeInfo& TableRowType<TalkDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(TalkDataStatic);
 
 class GlobalTalkTable : public GlobalTable<std::string, TalkDataStatic, GlobalTalkTable> {
  public:
@@ -32,7 +31,7 @@ class GlobalTalkTable : public GlobalTable<std::string, TalkDataStatic, GlobalTa
   /// The line of the key (matched exactly, letter case included); empty when there is none.
   std::string GetText(std::string_view key) const;
 };
-extern template class GlobalTable<std::string, TalkDataStatic, GlobalTalkTable>;
+BREVINK_TABLE_EXTERN(GlobalTalkTable);
 
 class StoryDataStatic {
  public:
@@ -43,14 +42,13 @@ class StoryDataStatic {
 };
 
 using StoryDataStaticParser = TableParser<StoryDataStatic>;
-extern template class TableParser<StoryDataStatic>;
-extern template const TypeInfo& TableRowType<StoryDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(StoryDataStatic);
 
 class GlobalStoryTable : public GlobalTable<std::string, StoryDataStatic, GlobalStoryTable> {
  public:
   static constexpr std::string_view _table_file_name = "Story.csv";
 };
-extern template class GlobalTable<std::string, StoryDataStatic, GlobalStoryTable>;
+BREVINK_TABLE_EXTERN(GlobalStoryTable);
 
 class TriggerAssetStatic {
  public:
@@ -64,8 +62,7 @@ class TriggerAssetStatic {
 };
 
 using TriggerAssetStaticParser = TableParser<TriggerAssetStatic>;
-extern template class TableParser<TriggerAssetStatic>;
-extern template const TypeInfo& TableRowType<TriggerAssetStatic>();
+BREVINK_TABLE_ROW_EXTERN(TriggerAssetStatic);
 
 class GlobalTriggerAssetTable : public GlobalTable<int32_t, TriggerAssetStatic, GlobalTriggerAssetTable> {
  public:
@@ -74,14 +71,6 @@ class GlobalTriggerAssetTable : public GlobalTable<int32_t, TriggerAssetStatic, 
   /// The table's own rows, not a copy; callers must not change it.
   const Dictionary& GetAllAsset() const { return _table; }
 };
-extern template class GlobalTable<int32_t, TriggerAssetStatic, GlobalTriggerAssetTable>;
-
-// The load steps and script bindings of this file's tables, compiled once in its source file.
-extern template Routine LoadTableStep<GlobalTalkTable>(std::string file);
-extern template Routine LoadTableStep<GlobalStoryTable>(std::string file);
-extern template Routine LoadTableStep<GlobalTriggerAssetTable>(std::string file);
-extern template void RegisterTableScript<GlobalTalkTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalStoryTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalTriggerAssetTable>(ScriptHost& host);
+BREVINK_TABLE_EXTERN(GlobalTriggerAssetTable);
 
 }  // namespace brevink

@@ -43,26 +43,14 @@ constexpr auto kColumnsOf<ZhenFaDataStatic> = std::tuple(
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<StateStatic>;
-template const TypeInfo& TableRowType<StateStatic>();
-template class TableParser<BattleMapStateDataStatic>;
-template const TypeInfo& TableRowType<BattleMapStateDataStatic>();
-template class TableParser<WuXingXiangKeStatic>;
-template const TypeInfo& TableRowType<WuXingXiangKeStatic>();
-template class TableParser<ZhenFaDataStatic>;
-template const TypeInfo& TableRowType<ZhenFaDataStatic>();
-template class GlobalTable<eStateType, StateStatic, GlobalStateTable>;
-template class GlobalTable<int32_t, BattleMapStateDataStatic, GlobalBattleMapStateTable>;
-template class GlobalTable<UnionKey<eDamageType, eUnitWuXingType>, WuXingXiangKeStatic, GlobalWuXingXiangKeTable>;
-template class GlobalTable<int32_t, ZhenFaDataStatic, GlobalZhenFa>;
-template Routine LoadTableStep<GlobalZhenFa>(std::string file);
-template Routine LoadTableStep<GlobalStateTable>(std::string file);
-template Routine LoadTableStep<GlobalWuXingXiangKeTable>(std::string file);
-template Routine LoadTableStep<GlobalBattleMapStateTable>(std::string file);
-template void RegisterTableScript<GlobalZhenFa>(ScriptHost& host);
-template void RegisterTableScript<GlobalStateTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalWuXingXiangKeTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalBattleMapStateTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(StateStatic);
+BREVINK_TABLE_ROW_COMPILED(BattleMapStateDataStatic);
+BREVINK_TABLE_ROW_COMPILED(WuXingXiangKeStatic);
+BREVINK_TABLE_ROW_COMPILED(ZhenFaDataStatic);
+BREVINK_TABLE_COMPILED(GlobalStateTable);
+BREVINK_TABLE_COMPILED(GlobalBattleMapStateTable);
+BREVINK_TABLE_COMPILED(GlobalWuXingXiangKeTable);
+BREVINK_TABLE_COMPILED(GlobalZhenFa);
 
 std::string GlobalStateTable::GetName(eStateType type) const {
   Ref<StateStatic> row = SeekData(type);

@@ -65,20 +65,19 @@ struct EnemyDataStatic {
   std::optional<std::vector<int32_t>> _skill_cast_sequence_cache;
 };
 using EnemyDataStaticParser = TableParser<EnemyDataStatic>;
-extern template class TableParser<EnemyDataStatic>;
-extern template const TypeInfo& TableRowType<EnemyDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(EnemyDataStatic);
 
 class GlobalEnemyTable : public GlobalTable<int32_t, EnemyDataStatic, GlobalEnemyTable> {
  public:
   static constexpr std::string_view _table_file_name = "Enemy.csv";
 };
-extern template class GlobalTable<int32_t, EnemyDataStatic, GlobalEnemyTable>;
+BREVINK_TABLE_EXTERN(GlobalEnemyTable);
 
 class GlobalEnemySkillTable : public GlobalTable<int32_t, GongFaDataStatic, GlobalEnemySkillTable> {
  public:
   static constexpr std::string_view _table_file_name = "EnemySkill.csv";
 };
-extern template class GlobalTable<int32_t, GongFaDataStatic, GlobalEnemySkillTable>;
+BREVINK_TABLE_EXTERN(GlobalEnemySkillTable);
 
 struct StateStatic {
   eStateType id = eStateType::None;
@@ -98,8 +97,7 @@ struct StateStatic {
   static constexpr auto kKey = TableKey(&StateStatic::id);
 };
 using StateStaticParser = TableParser<StateStatic>;
-extern template class TableParser<StateStatic>;
-extern template const TypeInfo& TableRowType<StateStatic>();
+BREVINK_TABLE_ROW_EXTERN(StateStatic);
 
 class GlobalStateTable : public GlobalTable<eStateType, StateStatic, GlobalStateTable> {
  public:
@@ -107,7 +105,7 @@ class GlobalStateTable : public GlobalTable<eStateType, StateStatic, GlobalState
   /// The state's name; empty without a row.
   std::string GetName(eStateType type) const;
 };
-extern template class GlobalTable<eStateType, StateStatic, GlobalStateTable>;
+BREVINK_TABLE_EXTERN(GlobalStateTable);
 
 struct BattleMapStateDataStatic {
   int32_t id = 0;  // the map-state kind
@@ -120,14 +118,13 @@ struct BattleMapStateDataStatic {
   static constexpr auto kKey = TableKey(&BattleMapStateDataStatic::id);
 };
 using BattleMapStateDataStaticParser = TableParser<BattleMapStateDataStatic>;
-extern template class TableParser<BattleMapStateDataStatic>;
-extern template const TypeInfo& TableRowType<BattleMapStateDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(BattleMapStateDataStatic);
 
 class GlobalBattleMapStateTable : public GlobalTable<int32_t, BattleMapStateDataStatic, GlobalBattleMapStateTable> {
  public:
   static constexpr std::string_view _table_file_name = "BattleMapState.csv";
 };
-extern template class GlobalTable<int32_t, BattleMapStateDataStatic, GlobalBattleMapStateTable>;
+BREVINK_TABLE_EXTERN(GlobalBattleMapStateTable);
 
 struct WuXingXiangKeStatic {
   eDamageType damage_wuxing = eDamageType::None;
@@ -139,8 +136,7 @@ struct WuXingXiangKeStatic {
   static constexpr auto kKey = TableKey(&WuXingXiangKeStatic::damage_wuxing, &WuXingXiangKeStatic::defender_wuxing);
 };
 using WuXingXiangKeStaticParser = TableParser<WuXingXiangKeStatic>;
-extern template class TableParser<WuXingXiangKeStatic>;
-extern template const TypeInfo& TableRowType<WuXingXiangKeStatic>();
+BREVINK_TABLE_ROW_EXTERN(WuXingXiangKeStatic);
 
 class GlobalWuXingXiangKeTable
     : public GlobalTable<UnionKey<eDamageType, eUnitWuXingType>, WuXingXiangKeStatic, GlobalWuXingXiangKeTable> {
@@ -183,8 +179,7 @@ struct ZhenFaDataStatic {
   std::optional<std::vector<Ref<ZhenFaSlot>>> _slots_cache;
 };
 using ZhenFaDataStaticParser = TableParser<ZhenFaDataStatic>;
-extern template class TableParser<ZhenFaDataStatic>;
-extern template const TypeInfo& TableRowType<ZhenFaDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(ZhenFaDataStatic);
 
 class GlobalZhenFa : public GlobalTable<int32_t, ZhenFaDataStatic, GlobalZhenFa> {
  public:
@@ -192,20 +187,10 @@ class GlobalZhenFa : public GlobalTable<int32_t, ZhenFaDataStatic, GlobalZhenFa>
   /// The formation's name; empty without a row.
   std::string GetNameByType(int32_t id) const;
 };
-extern template class GlobalTable<int32_t, ZhenFaDataStatic, GlobalZhenFa>;
+BREVINK_TABLE_EXTERN(GlobalZhenFa);
 
 // The load steps and script bindings of this file's tables, each compiled once, in the source of its table.
-extern template Routine LoadTableStep<GlobalZhenFa>(std::string file);
-extern template Routine LoadTableStep<GlobalEnemyTable>(std::string file);
-extern template Routine LoadTableStep<GlobalStateTable>(std::string file);
 extern template Routine LoadTableStep<GlobalWuXingXiangKeTable>(std::string file);
-extern template Routine LoadTableStep<GlobalEnemySkillTable>(std::string file);
-extern template Routine LoadTableStep<GlobalBattleMapStateTable>(std::string file);
-extern template void RegisterTableScript<GlobalZhenFa>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalEnemyTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalStateTable>(ScriptHost& host);
 extern template void RegisterTableScript<GlobalWuXingXiangKeTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalEnemySkillTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalBattleMapStateTable>(ScriptHost& host);
 
 }  // namespace brevink

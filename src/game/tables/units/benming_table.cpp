@@ -23,16 +23,10 @@ constexpr auto kColumnsOf<BenMingAttrDataStatic> = std::tuple(
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<BenMingDataStatic>;
-template const TypeInfo& TableRowType<BenMingDataStatic>();
-template class TableParser<BenMingAttrDataStatic>;
-template const TypeInfo& TableRowType<BenMingAttrDataStatic>();
-template class GlobalTable<int32_t, BenMingDataStatic, GlobalBenMingTable>;
-template class GlobalTable<eBenMingAttrType, BenMingAttrDataStatic, GlobalBenMingAttrTable>;
-template Routine LoadTableStep<GlobalBenMingAttrTable>(std::string file);
-template Routine LoadTableStep<GlobalBenMingTable>(std::string file);
-template void RegisterTableScript<GlobalBenMingAttrTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalBenMingTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(BenMingDataStatic);
+BREVINK_TABLE_ROW_COMPILED(BenMingAttrDataStatic);
+BREVINK_TABLE_COMPILED(GlobalBenMingTable);
+BREVINK_TABLE_COMPILED(GlobalBenMingAttrTable);
 
 Ref<BenMingAttr> BenMingAttr::Load(std::string_view text) {
   if (text.empty()) return {};

@@ -61,8 +61,7 @@ struct BenMingDataStatic {
   std::optional<std::vector<Ref<BenMingAttrGroup>>> _attr_groups_cache;
 };
 using BenMingDataStaticParser = TableParser<BenMingDataStatic>;
-extern template class TableParser<BenMingDataStatic>;
-extern template const TypeInfo& TableRowType<BenMingDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(BenMingDataStatic);
 
 class GlobalBenMingTable : public GlobalTable<int32_t, BenMingDataStatic, GlobalBenMingTable> {
  public:
@@ -72,7 +71,7 @@ class GlobalBenMingTable : public GlobalTable<int32_t, BenMingDataStatic, Global
   Ref<BenMingDataStatic> GetEmpty() const { return SeekData(0); }
   Ref<BenMingDataStatic> GetBenMingOrEmpty(int32_t id) const;
 };
-extern template class GlobalTable<int32_t, BenMingDataStatic, GlobalBenMingTable>;
+BREVINK_TABLE_EXTERN(GlobalBenMingTable);
 
 struct BenMingAttrDataStatic {
   eBenMingAttrType id{};
@@ -83,19 +82,12 @@ struct BenMingAttrDataStatic {
   static constexpr auto kKey = TableKey(&BenMingAttrDataStatic::id);
 };
 using BenMingAttrDataStaticParser = TableParser<BenMingAttrDataStatic>;
-extern template class TableParser<BenMingAttrDataStatic>;
-extern template const TypeInfo& TableRowType<BenMingAttrDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(BenMingAttrDataStatic);
 
 class GlobalBenMingAttrTable : public GlobalTable<eBenMingAttrType, BenMingAttrDataStatic, GlobalBenMingAttrTable> {
  public:
   static constexpr std::string_view _table_file_name = "BenMingAttr.csv";
 };
-extern template class GlobalTable<eBenMingAttrType, BenMingAttrDataStatic, GlobalBenMingAttrTable>;
-
-// The load steps and script bindings of this file's tables, compiled once in its source file.
-extern template Routine LoadTableStep<GlobalBenMingAttrTable>(std::string file);
-extern template Routine LoadTableStep<GlobalBenMingTable>(std::string file);
-extern template void RegisterTableScript<GlobalBenMingAttrTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalBenMingTable>(ScriptHost& host);
+BREVINK_TABLE_EXTERN(GlobalBenMingAttrTable);
 
 }  // namespace brevink

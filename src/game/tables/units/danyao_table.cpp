@@ -33,26 +33,14 @@ constexpr auto kColumnsOf<TeZhiUnlockRequirementStatic> =
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<DanYaoDataStatic>;
-template const TypeInfo& TableRowType<DanYaoDataStatic>();
-template class TableParser<DanYaoAttrStatic>;
-template const TypeInfo& TableRowType<DanYaoAttrStatic>();
-template class TableParser<TeZhiPropertyStatic>;
-template const TypeInfo& TableRowType<TeZhiPropertyStatic>();
-template class TableParser<TeZhiUnlockRequirementStatic>;
-template const TypeInfo& TableRowType<TeZhiUnlockRequirementStatic>();
-template class GlobalTable<int32_t, DanYaoDataStatic, GlobalDanYaoTable>;
-template class GlobalTable<eDanYaoAttrType, DanYaoAttrStatic, GlobalDanYaoAttrTable>;
-template class GlobalTable<eTeZhiPropertyType, TeZhiPropertyStatic, GlobalTeZhiPropertyTable>;
-template class GlobalTable<eTeZhiUnlockType, TeZhiUnlockRequirementStatic, GlobalTeZhiUnlockRequirementTable>;
-template Routine LoadTableStep<GlobalTeZhiPropertyTable>(std::string file);
-template Routine LoadTableStep<GlobalTeZhiUnlockRequirementTable>(std::string file);
-template Routine LoadTableStep<GlobalDanYaoAttrTable>(std::string file);
-template Routine LoadTableStep<GlobalDanYaoTable>(std::string file);
-template void RegisterTableScript<GlobalTeZhiPropertyTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalTeZhiUnlockRequirementTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalDanYaoAttrTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalDanYaoTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(DanYaoDataStatic);
+BREVINK_TABLE_ROW_COMPILED(DanYaoAttrStatic);
+BREVINK_TABLE_ROW_COMPILED(TeZhiPropertyStatic);
+BREVINK_TABLE_ROW_COMPILED(TeZhiUnlockRequirementStatic);
+BREVINK_TABLE_COMPILED(GlobalDanYaoTable);
+BREVINK_TABLE_COMPILED(GlobalDanYaoAttrTable);
+BREVINK_TABLE_COMPILED(GlobalTeZhiPropertyTable);
+BREVINK_TABLE_COMPILED(GlobalTeZhiUnlockRequirementTable);
 
 namespace {
 

@@ -55,8 +55,7 @@ struct DanYaoDataStatic {
   Ref<DanYaoAttr> _add_attr_cache;
 };
 using DanYaoDataStaticParser = TableParser<DanYaoDataStatic>;
-extern template class TableParser<DanYaoDataStatic>;
-extern template const TypeInfo& TableRowType<DanYaoDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(DanYaoDataStatic);
 
 class GlobalDanYaoTable : public GlobalTable<int32_t, DanYaoDataStatic, GlobalDanYaoTable> {
  public:
@@ -64,7 +63,7 @@ class GlobalDanYaoTable : public GlobalTable<int32_t, DanYaoDataStatic, GlobalDa
   /// Every pill by ascending id.
   std::vector<Ref<DanYaoDataStatic>> GetAll() const;
 };
-extern template class GlobalTable<int32_t, DanYaoDataStatic, GlobalDanYaoTable>;
+BREVINK_TABLE_EXTERN(GlobalDanYaoTable);
 
 struct DanYaoAttrStatic {
   eDanYaoAttrType id{};
@@ -76,8 +75,7 @@ struct DanYaoAttrStatic {
   static constexpr auto kKey = TableKey(&DanYaoAttrStatic::id);
 };
 using DanYaoAttrStaticParser = TableParser<DanYaoAttrStatic>;
-extern template class TableParser<DanYaoAttrStatic>;
-extern template const TypeInfo& TableRowType<DanYaoAttrStatic>();
+BREVINK_TABLE_ROW_EXTERN(DanYaoAttrStatic);
 
 class GlobalDanYaoAttrTable : public GlobalTable<eDanYaoAttrType, DanYaoAttrStatic, GlobalDanYaoAttrTable> {
  public:
@@ -85,7 +83,7 @@ class GlobalDanYaoAttrTable : public GlobalTable<eDanYaoAttrType, DanYaoAttrStat
   /// Every gain kind by ascending id.
   std::vector<Ref<DanYaoAttrStatic>> GetAll() const;
 };
-extern template class GlobalTable<eDanYaoAttrType, DanYaoAttrStatic, GlobalDanYaoAttrTable>;
+BREVINK_TABLE_EXTERN(GlobalDanYaoAttrTable);
 
 struct TeZhiPropertyStatic {
   eTeZhiPropertyType id{};
@@ -95,14 +93,13 @@ struct TeZhiPropertyStatic {
   static constexpr auto kKey = TableKey(&TeZhiPropertyStatic::id);
 };
 using TeZhiPropertyStaticParser = TableParser<TeZhiPropertyStatic>;
-extern template class TableParser<TeZhiPropertyStatic>;
-extern template const TypeInfo& TableRowType<TeZhiPropertyStatic>();
+BREVINK_TABLE_ROW_EXTERN(TeZhiPropertyStatic);
 
 class GlobalTeZhiPropertyTable : public GlobalTable<eTeZhiPropertyType, TeZhiPropertyStatic, GlobalTeZhiPropertyTable> {
  public:
   static constexpr std::string_view _table_file_name = "TeZhiProperty.csv";
 };
-extern template class GlobalTable<eTeZhiPropertyType, TeZhiPropertyStatic, GlobalTeZhiPropertyTable>;
+BREVINK_TABLE_EXTERN(GlobalTeZhiPropertyTable);
 
 struct TeZhiUnlockRequirementStatic {
   eTeZhiUnlockType id{};
@@ -111,24 +108,13 @@ struct TeZhiUnlockRequirementStatic {
   static constexpr auto kKey = TableKey(&TeZhiUnlockRequirementStatic::id);
 };
 using TeZhiUnlockRequirementStaticParser = TableParser<TeZhiUnlockRequirementStatic>;
-extern template class TableParser<TeZhiUnlockRequirementStatic>;
-extern template const TypeInfo& TableRowType<TeZhiUnlockRequirementStatic>();
+BREVINK_TABLE_ROW_EXTERN(TeZhiUnlockRequirementStatic);
 
 class GlobalTeZhiUnlockRequirementTable
     : public GlobalTable<eTeZhiUnlockType, TeZhiUnlockRequirementStatic, GlobalTeZhiUnlockRequirementTable> {
  public:
   static constexpr std::string_view _table_file_name = "TeZhiUnlockRequirement.csv";
 };
-extern template class GlobalTable<eTeZhiUnlockType, TeZhiUnlockRequirementStatic, GlobalTeZhiUnlockRequirementTable>;
-
-// The load steps and script bindings of this file's tables, compiled once in its source file.
-extern template Routine LoadTableStep<GlobalTeZhiPropertyTable>(std::string file);
-extern template Routine LoadTableStep<GlobalTeZhiUnlockRequirementTable>(std::string file);
-extern template Routine LoadTableStep<GlobalDanYaoAttrTable>(std::string file);
-extern template Routine LoadTableStep<GlobalDanYaoTable>(std::string file);
-extern template void RegisterTableScript<GlobalTeZhiPropertyTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalTeZhiUnlockRequirementTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalDanYaoAttrTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalDanYaoTable>(ScriptHost& host);
+BREVINK_TABLE_EXTERN(GlobalTeZhiUnlockRequirementTable);
 
 }  // namespace brevink

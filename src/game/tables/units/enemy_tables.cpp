@@ -27,14 +27,9 @@ constexpr auto kColumnsOf<EnemyDataStatic> = std::tuple(
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<EnemyDataStatic>;
-template const TypeInfo& TableRowType<EnemyDataStatic>();
-template class GlobalTable<int32_t, EnemyDataStatic, GlobalEnemyTable>;
-template class GlobalTable<int32_t, GongFaDataStatic, GlobalEnemySkillTable>;
-template Routine LoadTableStep<GlobalEnemyTable>(std::string file);
-template Routine LoadTableStep<GlobalEnemySkillTable>(std::string file);
-template void RegisterTableScript<GlobalEnemyTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalEnemySkillTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(EnemyDataStatic);
+BREVINK_TABLE_COMPILED(GlobalEnemyTable);
+BREVINK_TABLE_COMPILED(GlobalEnemySkillTable);
 
 Ref<EnemyExtraProperty> EnemyExtraProperty::Load(std::string_view text) {
   if (text.empty()) return {};

@@ -29,24 +29,14 @@ constexpr auto kColumnsOf<GongFaLvUpDataStatic> =
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<GongFaAttrStatic>;
-template const TypeInfo& TableRowType<GongFaAttrStatic>();
-template class TableParser<GongFaTagStatic>;
-template const TypeInfo& TableRowType<GongFaTagStatic>();
-template class TableParser<GongFaJingTongDataStatic>;
-template const TypeInfo& TableRowType<GongFaJingTongDataStatic>();
-template class TableParser<GongFaLvUpDataStatic>;
-template const TypeInfo& TableRowType<GongFaLvUpDataStatic>();
-template class GlobalTable<eGongFaAttr, GongFaAttrStatic, GlobalGongFaAttrTable>;
-template class GlobalTable<eGongFaTag, GongFaTagStatic, GlobalGongFaTagTable>;
-template class GlobalTable<UnionKey<eGongFaJingTongType, int32_t>, GongFaJingTongDataStatic, GlobalGongFaJingTongTable>;
+BREVINK_TABLE_ROW_COMPILED(GongFaAttrStatic);
+BREVINK_TABLE_ROW_COMPILED(GongFaTagStatic);
+BREVINK_TABLE_ROW_COMPILED(GongFaJingTongDataStatic);
+BREVINK_TABLE_ROW_COMPILED(GongFaLvUpDataStatic);
+BREVINK_TABLE_COMPILED(GlobalGongFaAttrTable);
+BREVINK_TABLE_COMPILED(GlobalGongFaTagTable);
+BREVINK_TABLE_COMPILED(GlobalGongFaJingTongTable);
 template class GlobalTable<int32_t, GongFaLvUpDataStatic, GlobalGongFaLvUpTable>;
-template Routine LoadTableStep<GlobalGongFaAttrTable>(std::string file);
-template Routine LoadTableStep<GlobalGongFaTagTable>(std::string file);
-template Routine LoadTableStep<GlobalGongFaJingTongTable>(std::string file);
-template void RegisterTableScript<GlobalGongFaAttrTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalGongFaTagTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalGongFaJingTongTable>(ScriptHost& host);
 
 Ref<GongFaAttr> GongFaJingTongDataStatic::Attr() {
   if (!_attr_cache) _attr_cache = GongFaAttr::Load(attr, eGongFaUnlockType::None);

@@ -33,14 +33,13 @@ struct GongFaAttrStatic {
   static constexpr auto kKey = TableKey(&GongFaAttrStatic::id);
 };
 using GongFaAttrStaticParser = TableParser<GongFaAttrStatic>;
-extern template class TableParser<GongFaAttrStatic>;
-extern template const TypeInfo& TableRowType<GongFaAttrStatic>();
+BREVINK_TABLE_ROW_EXTERN(GongFaAttrStatic);
 
 class GlobalGongFaAttrTable : public GlobalTable<eGongFaAttr, GongFaAttrStatic, GlobalGongFaAttrTable> {
  public:
   static constexpr std::string_view _table_file_name = "GongFaAttr.csv";
 };
-extern template class GlobalTable<eGongFaAttr, GongFaAttrStatic, GlobalGongFaAttrTable>;
+BREVINK_TABLE_EXTERN(GlobalGongFaAttrTable);
 
 struct GongFaTagStatic {
   eGongFaTag id{};
@@ -49,14 +48,13 @@ struct GongFaTagStatic {
   static constexpr auto kKey = TableKey(&GongFaTagStatic::id);
 };
 using GongFaTagStaticParser = TableParser<GongFaTagStatic>;
-extern template class TableParser<GongFaTagStatic>;
-extern template const TypeInfo& TableRowType<GongFaTagStatic>();
+BREVINK_TABLE_ROW_EXTERN(GongFaTagStatic);
 
 class GlobalGongFaTagTable : public GlobalTable<eGongFaTag, GongFaTagStatic, GlobalGongFaTagTable> {
  public:
   static constexpr std::string_view _table_file_name = "GongFaTag.csv";
 };
-extern template class GlobalTable<eGongFaTag, GongFaTagStatic, GlobalGongFaTagTable>;
+BREVINK_TABLE_EXTERN(GlobalGongFaTagTable);
 
 struct GongFaJingTongDataStatic {
   eGongFaJingTongType type{};
@@ -72,8 +70,7 @@ struct GongFaJingTongDataStatic {
   std::optional<Ref<GongFaAttr>> _attr_cache;
 };
 using GongFaJingTongDataStaticParser = TableParser<GongFaJingTongDataStatic>;
-extern template class TableParser<GongFaJingTongDataStatic>;
-extern template const TypeInfo& TableRowType<GongFaJingTongDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(GongFaJingTongDataStatic);
 
 class GlobalGongFaJingTongTable
     : public GlobalTable<UnionKey<eGongFaJingTongType, int32_t>, GongFaJingTongDataStatic, GlobalGongFaJingTongTable> {
@@ -101,8 +98,7 @@ struct GongFaLvUpDataStatic {
   std::optional<std::vector<Ref<ItemBase>>> _cost_items_cache;
 };
 using GongFaLvUpDataStaticParser = TableParser<GongFaLvUpDataStatic>;
-extern template class TableParser<GongFaLvUpDataStatic>;
-extern template const TypeInfo& TableRowType<GongFaLvUpDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(GongFaLvUpDataStatic);
 
 /// Replaced by the material level groups; no step loads it.
 class GlobalGongFaLvUpTable : public GlobalTable<int32_t, GongFaLvUpDataStatic, GlobalGongFaLvUpTable> {
@@ -140,23 +136,16 @@ struct GongFaTiXiDataStatic {
   std::optional<std::vector<Ref<GongFaTiXiTeZhiDataStatic>>> _tezhi_list_cache;
 };
 using GongFaTiXiDataStaticParser = TableParser<GongFaTiXiDataStatic>;
-extern template class TableParser<GongFaTiXiDataStatic>;
-extern template const TypeInfo& TableRowType<GongFaTiXiDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(GongFaTiXiDataStatic);
 
 class GlobalGongFaTiXi : public GlobalTable<int32_t, GongFaTiXiDataStatic, GlobalGongFaTiXi> {
  public:
   static constexpr std::string_view _table_file_name = "GongFaTiXi.csv";
 };
-extern template class GlobalTable<int32_t, GongFaTiXiDataStatic, GlobalGongFaTiXi>;
+BREVINK_TABLE_EXTERN(GlobalGongFaTiXi);
 
 // The load steps and script bindings of this file's tables, each compiled once, in the source of its table.
-extern template Routine LoadTableStep<GlobalGongFaTiXi>(std::string file);
-extern template Routine LoadTableStep<GlobalGongFaAttrTable>(std::string file);
-extern template Routine LoadTableStep<GlobalGongFaTagTable>(std::string file);
 extern template Routine LoadTableStep<GlobalGongFaJingTongTable>(std::string file);
-extern template void RegisterTableScript<GlobalGongFaTiXi>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalGongFaAttrTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalGongFaTagTable>(ScriptHost& host);
 extern template void RegisterTableScript<GlobalGongFaJingTongTable>(ScriptHost& host);
 
 }  // namespace brevink

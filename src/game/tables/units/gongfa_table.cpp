@@ -31,11 +31,8 @@ constexpr auto kColumnsOf<GongFaDataStatic> = std::tuple(
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<GongFaDataStatic>;
-template const TypeInfo& TableRowType<GongFaDataStatic>();
-template class GlobalTable<int32_t, GongFaDataStatic, GlobalGongFaTable>;
-template Routine LoadTableStep<GlobalGongFaTable>(std::string file);
-template void RegisterTableScript<GlobalGongFaTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(GongFaDataStatic);
+BREVINK_TABLE_COMPILED(GlobalGongFaTable);
 
 namespace {
 

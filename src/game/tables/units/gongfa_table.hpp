@@ -131,8 +131,7 @@ struct GongFaDataStatic : ICommonGongFaDataStatic {
 };
 
 using GongFaDataStaticParser = TableParser<GongFaDataStatic>;
-extern template class TableParser<GongFaDataStatic>;
-extern template const TypeInfo& TableRowType<GongFaDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(GongFaDataStatic);
 
 class GlobalGongFaTable : public GlobalTable<int32_t, GongFaDataStatic, GlobalGongFaTable> {
  public:
@@ -149,10 +148,6 @@ class GlobalGongFaTable : public GlobalTable<int32_t, GongFaDataStatic, GlobalGo
   /// "type:value" items separated by '|'; an item without exactly two parts is skipped.
   static std::vector<Ref<WuXingRequire>> GetWuXingRequire(std::string_view text);
 };
-extern template class GlobalTable<int32_t, GongFaDataStatic, GlobalGongFaTable>;
-
-// The load steps and script bindings of this file's tables, compiled once in its source file.
-extern template Routine LoadTableStep<GlobalGongFaTable>(std::string file);
-extern template void RegisterTableScript<GlobalGongFaTable>(ScriptHost& host);
+BREVINK_TABLE_EXTERN(GlobalGongFaTable);
 
 }  // namespace brevink

@@ -21,11 +21,8 @@ constexpr auto kColumnsOf<GongFaTiXiDataStatic> =
 
 // The row parser and script form, the table's storage, load step and script binding, compiled here
 // once; the header declares them extern.
-template class TableParser<GongFaTiXiDataStatic>;
-template const TypeInfo& TableRowType<GongFaTiXiDataStatic>();
-template class GlobalTable<int32_t, GongFaTiXiDataStatic, GlobalGongFaTiXi>;
-template Routine LoadTableStep<GlobalGongFaTiXi>(std::string file);
-template void RegisterTableScript<GlobalGongFaTiXi>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(GongFaTiXiDataStatic);
+BREVINK_TABLE_COMPILED(GlobalGongFaTiXi);
 
 void GongFaTiXiTeZhiDataStatic::Describe(Type<GongFaTiXiTeZhiDataStatic>& type) {
   type.Field("_properties", &GongFaTiXiTeZhiDataStatic::_properties)

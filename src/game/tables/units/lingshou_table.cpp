@@ -38,26 +38,14 @@ constexpr auto kColumnsOf<LingShouTianFuDataStatic> =
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<LingGenLvUpDataStatic>;
-template const TypeInfo& TableRowType<LingGenLvUpDataStatic>();
-template class TableParser<LingShouDataStatic>;
-template const TypeInfo& TableRowType<LingShouDataStatic>();
-template class TableParser<LingShouAttrDataStatic>;
-template const TypeInfo& TableRowType<LingShouAttrDataStatic>();
-template class TableParser<LingShouTianFuDataStatic>;
-template const TypeInfo& TableRowType<LingShouTianFuDataStatic>();
-template class GlobalTable<int32_t, LingGenLvUpDataStatic, GlobalLingGenLvUpTable>;
-template class GlobalTable<int32_t, LingShouDataStatic, GlobalLingShouTable>;
-template class GlobalTable<eLingShouAttr, LingShouAttrDataStatic, GlobalLingShouAttrTable>;
-template class GlobalTable<eLingShouTianFu, LingShouTianFuDataStatic, GlobalLingShouTianFuTable>;
-template Routine LoadTableStep<GlobalLingGenLvUpTable>(std::string file);
-template Routine LoadTableStep<GlobalLingShouTable>(std::string file);
-template Routine LoadTableStep<GlobalLingShouAttrTable>(std::string file);
-template Routine LoadTableStep<GlobalLingShouTianFuTable>(std::string file);
-template void RegisterTableScript<GlobalLingGenLvUpTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalLingShouTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalLingShouAttrTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalLingShouTianFuTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(LingGenLvUpDataStatic);
+BREVINK_TABLE_ROW_COMPILED(LingShouDataStatic);
+BREVINK_TABLE_ROW_COMPILED(LingShouAttrDataStatic);
+BREVINK_TABLE_ROW_COMPILED(LingShouTianFuDataStatic);
+BREVINK_TABLE_COMPILED(GlobalLingGenLvUpTable);
+BREVINK_TABLE_COMPILED(GlobalLingShouTable);
+BREVINK_TABLE_COMPILED(GlobalLingShouAttrTable);
+BREVINK_TABLE_COMPILED(GlobalLingShouTianFuTable);
 
 namespace {
 

@@ -32,14 +32,13 @@ struct LingGenLvUpDataStatic {
   std::string GetLingGenLvUpMat(int32_t lv) const;
 };
 using LingGenLvUpDataStaticParser = TableParser<LingGenLvUpDataStatic>;
-extern template class TableParser<LingGenLvUpDataStatic>;
-extern template const TypeInfo& TableRowType<LingGenLvUpDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(LingGenLvUpDataStatic);
 
 class GlobalLingGenLvUpTable : public GlobalTable<int32_t, LingGenLvUpDataStatic, GlobalLingGenLvUpTable> {
  public:
   static constexpr std::string_view _table_file_name = "LingGen_LvUp.csv";
 };
-extern template class GlobalTable<int32_t, LingGenLvUpDataStatic, GlobalLingGenLvUpTable>;
+BREVINK_TABLE_EXTERN(GlobalLingGenLvUpTable);
 
 struct LingShouDataStatic {
   int32_t id = 0;
@@ -49,14 +48,13 @@ struct LingShouDataStatic {
   static constexpr auto kKey = TableKey(&LingShouDataStatic::id);
 };
 using LingShouDataStaticParser = TableParser<LingShouDataStatic>;
-extern template class TableParser<LingShouDataStatic>;
-extern template const TypeInfo& TableRowType<LingShouDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(LingShouDataStatic);
 
 class GlobalLingShouTable : public GlobalTable<int32_t, LingShouDataStatic, GlobalLingShouTable> {
  public:
   static constexpr std::string_view _table_file_name = "LingShou.csv";
 };
-extern template class GlobalTable<int32_t, LingShouDataStatic, GlobalLingShouTable>;
+BREVINK_TABLE_EXTERN(GlobalLingShouTable);
 
 struct LingShouAttrDataStatic {
   eLingShouAttr id{};
@@ -81,14 +79,13 @@ struct LingShouAttrDataStatic {
                               int32_t& final_value) const;
 };
 using LingShouAttrDataStaticParser = TableParser<LingShouAttrDataStatic>;
-extern template class TableParser<LingShouAttrDataStatic>;
-extern template const TypeInfo& TableRowType<LingShouAttrDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(LingShouAttrDataStatic);
 
 class GlobalLingShouAttrTable : public GlobalTable<eLingShouAttr, LingShouAttrDataStatic, GlobalLingShouAttrTable> {
  public:
   static constexpr std::string_view _table_file_name = "LingShouAttr.csv";
 };
-extern template class GlobalTable<eLingShouAttr, LingShouAttrDataStatic, GlobalLingShouAttrTable>;
+BREVINK_TABLE_EXTERN(GlobalLingShouAttrTable);
 
 struct LingShouTianFuDataStatic {
   eLingShouTianFu id{};
@@ -100,8 +97,7 @@ struct LingShouTianFuDataStatic {
   static constexpr auto kKey = TableKey(&LingShouTianFuDataStatic::id);
 };
 using LingShouTianFuDataStaticParser = TableParser<LingShouTianFuDataStatic>;
-extern template class TableParser<LingShouTianFuDataStatic>;
-extern template const TypeInfo& TableRowType<LingShouTianFuDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(LingShouTianFuDataStatic);
 
 class GlobalLingShouTianFuTable
     : public GlobalTable<eLingShouTianFu, LingShouTianFuDataStatic, GlobalLingShouTianFuTable> {
@@ -111,16 +107,6 @@ class GlobalLingShouTianFuTable
   /// The talent's strength; 0 without a row.
   int32_t GetBaseValue(eLingShouTianFu tianfu) const;
 };
-extern template class GlobalTable<eLingShouTianFu, LingShouTianFuDataStatic, GlobalLingShouTianFuTable>;
-
-// The load steps and script bindings of this file's tables, compiled once in its source file.
-extern template Routine LoadTableStep<GlobalLingGenLvUpTable>(std::string file);
-extern template Routine LoadTableStep<GlobalLingShouTable>(std::string file);
-extern template Routine LoadTableStep<GlobalLingShouAttrTable>(std::string file);
-extern template Routine LoadTableStep<GlobalLingShouTianFuTable>(std::string file);
-extern template void RegisterTableScript<GlobalLingGenLvUpTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalLingShouTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalLingShouAttrTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalLingShouTianFuTable>(ScriptHost& host);
+BREVINK_TABLE_EXTERN(GlobalLingShouTianFuTable);
 
 }  // namespace brevink

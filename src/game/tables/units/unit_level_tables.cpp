@@ -25,14 +25,10 @@ constexpr auto kColumnsOf<LvUpDataStatic> =
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<UnitLvUpDataStatic>;
-template const TypeInfo& TableRowType<UnitLvUpDataStatic>();
-template class TableParser<LvUpDataStatic>;
-template const TypeInfo& TableRowType<LvUpDataStatic>();
-template class GlobalTable<int32_t, UnitLvUpDataStatic, GlobalUnitLvUpTable>;
+BREVINK_TABLE_ROW_COMPILED(UnitLvUpDataStatic);
+BREVINK_TABLE_ROW_COMPILED(LvUpDataStatic);
+BREVINK_TABLE_COMPILED(GlobalUnitLvUpTable);
 template class GlobalTable<int32_t, LvUpDataStatic, GlobalLvUpTable>;
-template Routine LoadTableStep<GlobalUnitLvUpTable>(std::string file);
-template void RegisterTableScript<GlobalUnitLvUpTable>(ScriptHost& host);
 
 const OrderedMap<int32_t, std::vector<Ref<ItemBase>>>& UnitLvUpDataStatic::CostItems() {
   if (_cost_items_cache) return *_cost_items_cache;

@@ -31,20 +31,13 @@ constexpr auto kColumnsOf<SkillTypeDataStatic> =
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<UnitDataStatic>;
-template const TypeInfo& TableRowType<UnitDataStatic>();
-template class TableParser<SkinDataStatic>;
-template const TypeInfo& TableRowType<SkinDataStatic>();
-template class TableParser<SkillTypeDataStatic>;
-template const TypeInfo& TableRowType<SkillTypeDataStatic>();
-template class GlobalTable<int32_t, UnitDataStatic, GlobalUnit>;
-template class GlobalTable<int32_t, SkinDataStatic, GlobalSkinTable>;
+BREVINK_TABLE_ROW_COMPILED(UnitDataStatic);
+BREVINK_TABLE_ROW_COMPILED(SkinDataStatic);
+BREVINK_TABLE_ROW_COMPILED(SkillTypeDataStatic);
+BREVINK_TABLE_COMPILED(GlobalUnit);
+BREVINK_TABLE_COMPILED(GlobalSkinTable);
 template class GlobalTable<int32_t, SkillTypeDataStatic, GlobalSkillTypeTable>;
 template class GlobalTable<int32_t, GongFaDataStatic, GlobalJueJiTable>;
-template Routine LoadTableStep<GlobalUnit>(std::string file);
-template Routine LoadTableStep<GlobalSkinTable>(std::string file);
-template void RegisterTableScript<GlobalUnit>(ScriptHost& host);
-template void RegisterTableScript<GlobalSkinTable>(ScriptHost& host);
 
 namespace {
 

@@ -48,8 +48,7 @@ struct UnitDataStatic {
   Ref<Texture> GetHeadTallIcon(int32_t index) const;
 };
 using UnitDataStaticParser = TableParser<UnitDataStatic>;
-extern template class TableParser<UnitDataStatic>;
-extern template const TypeInfo& TableRowType<UnitDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(UnitDataStatic);
 
 class GlobalUnit : public GlobalTable<int32_t, UnitDataStatic, GlobalUnit> {
  public:
@@ -59,7 +58,7 @@ class GlobalUnit : public GlobalTable<int32_t, UnitDataStatic, GlobalUnit> {
   /// The id of the first unit so named, in file order; 0 when none is.
   int32_t FindUnitIdByName(std::string_view name) const;
 };
-extern template class GlobalTable<int32_t, UnitDataStatic, GlobalUnit>;
+BREVINK_TABLE_EXTERN(GlobalUnit);
 
 struct UnitLvUpDataStatic {
   int32_t lv = 0;  // the level being left
@@ -76,8 +75,7 @@ struct UnitLvUpDataStatic {
   std::optional<OrderedMap<int32_t, std::vector<Ref<ItemBase>>>> _cost_items_cache;
 };
 using UnitLvUpDataStaticParser = TableParser<UnitLvUpDataStatic>;
-extern template class TableParser<UnitLvUpDataStatic>;
-extern template const TypeInfo& TableRowType<UnitLvUpDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(UnitLvUpDataStatic);
 
 class GlobalUnitLvUpTable : public GlobalTable<int32_t, UnitLvUpDataStatic, GlobalUnitLvUpTable> {
  public:
@@ -92,7 +90,7 @@ class GlobalUnitLvUpTable : public GlobalTable<int32_t, UnitLvUpDataStatic, Glob
  private:
   int32_t _max_level = 0;
 };
-extern template class GlobalTable<int32_t, UnitLvUpDataStatic, GlobalUnitLvUpTable>;
+BREVINK_TABLE_EXTERN(GlobalUnitLvUpTable);
 
 struct SkinDataStatic {
   int32_t id = 0;
@@ -103,14 +101,13 @@ struct SkinDataStatic {
   static constexpr auto kKey = TableKey(&SkinDataStatic::id);
 };
 using SkinDataStaticParser = TableParser<SkinDataStatic>;
-extern template class TableParser<SkinDataStatic>;
-extern template const TypeInfo& TableRowType<SkinDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(SkinDataStatic);
 
 class GlobalSkinTable : public GlobalTable<int32_t, SkinDataStatic, GlobalSkinTable> {
  public:
   static constexpr std::string_view _table_file_name = "Skin.csv";
 };
-extern template class GlobalTable<int32_t, SkinDataStatic, GlobalSkinTable>;
+BREVINK_TABLE_EXTERN(GlobalSkinTable);
 
 /// One look of a unit as the dressing panel lists it; id 0 is the default look.
 struct SkinData {
@@ -131,8 +128,7 @@ struct LvUpDataStatic {
   static constexpr auto kKey = TableKey(&LvUpDataStatic::id);
 };
 using LvUpDataStaticParser = TableParser<LvUpDataStatic>;
-extern template class TableParser<LvUpDataStatic>;
-extern template const TypeInfo& TableRowType<LvUpDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(LvUpDataStatic);
 
 /// Level experience; no step loads it.
 class GlobalLvUpTable : public GlobalTable<int32_t, LvUpDataStatic, GlobalLvUpTable> {
@@ -149,8 +145,7 @@ struct SkillTypeDataStatic {
   static constexpr auto kKey = TableKey(&SkillTypeDataStatic::id);
 };
 using SkillTypeDataStaticParser = TableParser<SkillTypeDataStatic>;
-extern template class TableParser<SkillTypeDataStatic>;
-extern template const TypeInfo& TableRowType<SkillTypeDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(SkillTypeDataStatic);
 
 /// Replaced by the material level groups; no step loads it.
 class GlobalSkillTypeTable : public GlobalTable<int32_t, SkillTypeDataStatic, GlobalSkillTypeTable> {
@@ -165,13 +160,5 @@ class GlobalJueJiTable : public GlobalTable<int32_t, GongFaDataStatic, GlobalJue
   static constexpr std::string_view _table_file_name = "JueJi.csv";
 };
 extern template class GlobalTable<int32_t, GongFaDataStatic, GlobalJueJiTable>;
-
-// The load steps and script bindings of this file's tables, each compiled once, in the source of its table.
-extern template Routine LoadTableStep<GlobalUnit>(std::string file);
-extern template Routine LoadTableStep<GlobalUnitLvUpTable>(std::string file);
-extern template Routine LoadTableStep<GlobalSkinTable>(std::string file);
-extern template void RegisterTableScript<GlobalUnit>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalUnitLvUpTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalSkinTable>(ScriptHost& host);
 
 }  // namespace brevink

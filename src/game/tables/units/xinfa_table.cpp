@@ -27,16 +27,10 @@ constexpr auto kColumnsOf<XinFaAttrStatic> =
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
-template class TableParser<XinFaDataStatic>;
-template const TypeInfo& TableRowType<XinFaDataStatic>();
-template class TableParser<XinFaAttrStatic>;
-template const TypeInfo& TableRowType<XinFaAttrStatic>();
-template class GlobalTable<int32_t, XinFaDataStatic, GlobalXinFaTable>;
-template class GlobalTable<eXinFaAttr, XinFaAttrStatic, GlobalXinFaAttrTable>;
-template Routine LoadTableStep<GlobalXinFaAttrTable>(std::string file);
-template Routine LoadTableStep<GlobalXinFaTable>(std::string file);
-template void RegisterTableScript<GlobalXinFaAttrTable>(ScriptHost& host);
-template void RegisterTableScript<GlobalXinFaTable>(ScriptHost& host);
+BREVINK_TABLE_ROW_COMPILED(XinFaDataStatic);
+BREVINK_TABLE_ROW_COMPILED(XinFaAttrStatic);
+BREVINK_TABLE_COMPILED(GlobalXinFaTable);
+BREVINK_TABLE_COMPILED(GlobalXinFaAttrTable);
 
 const std::vector<Ref<XinFaAttr>>& XinFaDataStatic::Attr() {
   if (!_attr_cache) _attr_cache = LoadAttrs(attr, eXinFaAttrUnlockType::Growth, quality);

@@ -59,8 +59,7 @@ struct XinFaDataStatic : ICommonGongFaDataStatic {
   std::optional<std::vector<Ref<XinFaAttr>>> _texiao_lv_cache;
 };
 using XinFaDataStaticParser = TableParser<XinFaDataStatic>;
-extern template class TableParser<XinFaDataStatic>;
-extern template const TypeInfo& TableRowType<XinFaDataStatic>();
+BREVINK_TABLE_ROW_EXTERN(XinFaDataStatic);
 
 class GlobalXinFaTable : public GlobalTable<int32_t, XinFaDataStatic, GlobalXinFaTable> {
  public:
@@ -69,7 +68,7 @@ class GlobalXinFaTable : public GlobalTable<int32_t, XinFaDataStatic, GlobalXinF
   /// The category of a heart method by its id: 7000 to 8999 YuJue, every other id GongJue.
   static eXinFaType GetXinFaTypeById(int32_t id);
 };
-extern template class GlobalTable<int32_t, XinFaDataStatic, GlobalXinFaTable>;
+BREVINK_TABLE_EXTERN(GlobalXinFaTable);
 
 struct XinFaAttrStatic {
   eXinFaAttr id{};
@@ -82,19 +81,12 @@ struct XinFaAttrStatic {
   static constexpr auto kKey = TableKey(&XinFaAttrStatic::id);
 };
 using XinFaAttrStaticParser = TableParser<XinFaAttrStatic>;
-extern template class TableParser<XinFaAttrStatic>;
-extern template const TypeInfo& TableRowType<XinFaAttrStatic>();
+BREVINK_TABLE_ROW_EXTERN(XinFaAttrStatic);
 
 class GlobalXinFaAttrTable : public GlobalTable<eXinFaAttr, XinFaAttrStatic, GlobalXinFaAttrTable> {
  public:
   static constexpr std::string_view _table_file_name = "XinFaAttr.csv";
 };
-extern template class GlobalTable<eXinFaAttr, XinFaAttrStatic, GlobalXinFaAttrTable>;
-
-// The load steps and script bindings of this file's tables, compiled once in its source file.
-extern template Routine LoadTableStep<GlobalXinFaAttrTable>(std::string file);
-extern template Routine LoadTableStep<GlobalXinFaTable>(std::string file);
-extern template void RegisterTableScript<GlobalXinFaAttrTable>(ScriptHost& host);
-extern template void RegisterTableScript<GlobalXinFaTable>(ScriptHost& host);
+BREVINK_TABLE_EXTERN(GlobalXinFaAttrTable);
 
 }  // namespace brevink
