@@ -35,6 +35,9 @@ class ByteStream {
       boost::asio::any_completion_handler<void(boost::system::error_code, boost::asio::ip::tcp::endpoint)>;
   using TransferHandler = boost::asio::any_completion_handler<void(boost::system::error_code, std::size_t)>;
   using DoneHandler = boost::asio::any_completion_handler<void(boost::system::error_code)>;
+  /// An erased handler bound to the stream's executor (see Transport::OnStream): what a web socket's
+  /// upgrade hands Beast's handshake, which the network sources' precompiled header builds for it.
+  using BoundDoneHandler = boost::asio::executor_binder<DoneHandler, executor_type>;
 
   /// The most buffers that one system call moves; the rest of a longer sequence waits for the next call.
   static constexpr std::size_t kMaxBuffers = 64;

@@ -13,7 +13,13 @@ asio::awaitable<void> WebSocket::Impl::Connection::Upgrade(std::shared_ptr<Impl>
   }));
 
   websocket::response_type reply;
-  auto [upgrade_error] = co_await socket.async_handshake(reply, url.host_header, url.target, kNoThrow);
+  // The handshake gets the one handler type for which it is built in advance (byte_stream.hpp).
+  auto [upgrade_error] = co_await asio::async_initiate<decltype(kNoThrow), void(boost::system::error_code)>(
+      [&socket, &reply, &url](net_detail::ByteStream::DoneHandler done) {
+        socket.async_handshake(reply, url.host_header, url.target,
+                               net_detail::ByteStream::BoundDoneHandler(asio::executor_arg, socket.get_executor(), std::move(done)));
+      },
+      kNoThrow);
   if (self->Abandoned()) co_return;
   // Every handshake failure of this kind comes after a whole HTTP reply was read.
   self->_has_reply = !upgrade_error || upgrade_error == websocket::condition::handshake_failed;
