@@ -12,6 +12,8 @@
 
 #include "platform/precompiled.hpp"
 
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <boost/asio/any_completion_handler.hpp>
 #include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/append.hpp>
@@ -46,8 +48,6 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <boost/system/error_code.hpp>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include "platform/net/byte_stream.hpp"
 

@@ -13,11 +13,12 @@ asio::awaitable<void> WebSocket::Impl::Connection::Upgrade(std::shared_ptr<Impl>
   }));
 
   websocket::response_type reply;
-  // The handshake gets the one handler type for which it is built in advance (byte_stream.hpp).
+  // The handshake gets the one handler type for which the precompiled header builds it.
   auto [upgrade_error] = co_await asio::async_initiate<decltype(kNoThrow), void(boost::system::error_code)>(
       [&socket, &reply, &url](net_detail::ByteStream::DoneHandler done) {
-        socket.async_handshake(reply, url.host_header, url.target,
-                               net_detail::ByteStream::BoundDoneHandler(asio::executor_arg, socket.get_executor(), std::move(done)));
+        socket.async_handshake(
+            reply, url.host_header, url.target,
+            net_detail::ByteStream::BoundDoneHandler(asio::executor_arg, socket.get_executor(), std::move(done)));
       },
       kNoThrow);
   if (self->Abandoned()) co_return;
