@@ -52,7 +52,7 @@ TEST(LayeringTest, OnlyPlatformSourcesIncludeTheLibrariesBehindIt) {
            relative == "platform/net/net_core.hpp" || relative == "platform/net/byte_stream.hpp" ||
            relative == "platform/net/byte_stream_tls.hpp" || relative == "platform/net/http_request_impl.hpp" ||
            relative == "platform/net/web_socket_connection.hpp" || relative == "platform/net/precompiled.hpp" ||
-           relative == "platform/base/ordered_map.hpp";
+           relative == "platform/window/precompiled.hpp" || relative == "platform/base/ordered_map.hpp";
   };
   EXPECT_EQ(IncludesMatching(kSource / "platform",
                              std::regex(R"(#\s*include\s*<(boost/(?!json)|lua|SDL|openssl/|zlib|tsl/|utf8|CLI/))"),
