@@ -96,8 +96,7 @@ const std::vector<Ref<ItemBase>>& ForgeDataStatic::MatForge() const {
 }
 
 const std::vector<Ref<ItemBase>>& ForgeDataStatic::MatUnlock() const {
-  if (!_mat_unlock_cache) _mat_unlock_cache = table_items::LoadItems(mat_unlock, '|');
-  return *_mat_unlock_cache;
+  return table_items::CachedItems(_mat_unlock_cache, mat_unlock);
 }
 
 Ref<ShengWangData> ForgeDataStatic::ShengWangVisible() const {

@@ -10,7 +10,8 @@
 namespace brevink {
 
 // The columns of this file's row types: only the parsers and script forms below read them, so the
-// header, which many files include, does not build them.
+// header, which many files include, does not build them. The material level groups and exchanges,
+// declared in the same header, are compiled in material_group_tables.cpp.
 template <>
 constexpr auto kColumnsOf<MatDataStatic> = std::tuple(
     Column("type", &MatDataStatic::type), Column("id", &MatDataStatic::id), Column("name", &MatDataStatic::name),
@@ -21,38 +22,18 @@ constexpr auto kColumnsOf<MatUnitLvUpDataStatic> =
     std::tuple(Column("id", &MatUnitLvUpDataStatic::id), Column("name", &MatUnitLvUpDataStatic::name),
                Column("detail", &MatUnitLvUpDataStatic::detail), Column("v1", &MatUnitLvUpDataStatic::v1),
                Column("v2", &MatUnitLvUpDataStatic::v2), Column("source", &MatUnitLvUpDataStatic::source));
-template <>
-constexpr auto kColumnsOf<MatLvGroupDataStatic> =
-    std::tuple(Column("groupId", &MatLvGroupDataStatic::groupId), Column("lv", &MatLvGroupDataStatic::lv),
-               Column("mats", &MatLvGroupDataStatic::mats));
-template <>
-constexpr auto kColumnsOf<MatCombineDataStatic> =
-    std::tuple(Column("id", &MatCombineDataStatic::id), Column("target", &MatCombineDataStatic::target),
-               Column("mats", &MatCombineDataStatic::mats), Column("count", &MatCombineDataStatic::count),
-               Column("strategy", &MatCombineDataStatic::strategy), Column("maxcount", &MatCombineDataStatic::maxcount),
-               Column("shenbao", &MatCombineDataStatic::shenbao));
 
 // The row parsers and script forms, the tables' storage, load steps and script bindings of this
 // file's tables, compiled here once; the header declares them extern.
 BREVINK_TABLE_ROW_COMPILED(MatDataStatic);
 BREVINK_TABLE_ROW_COMPILED(MatUnitLvUpDataStatic);
-BREVINK_TABLE_ROW_COMPILED(MatLvGroupDataStatic);
-BREVINK_TABLE_ROW_COMPILED(MatCombineDataStatic);
 BREVINK_TABLE_COMPILED(GlobalMatTable);
 BREVINK_TABLE_COMPILED(GlobalMatUnitLvUpTable);
-BREVINK_TABLE_COMPILED(GlobalMatLvGroupTable);
-BREVINK_TABLE_COMPILED(GlobalMatCombineTable);
 
 namespace {
 
 int32_t CachedNumber(std::optional<int32_t>& cache, const std::string& cell) {
   if (!cache) cache = TolerantInt(cell);
-  return *cache;
-}
-
-const std::vector<Ref<ItemBase>>& CachedItems(std::optional<std::vector<Ref<ItemBase>>>& cache,
-                                              const std::string& cell) {
-  if (!cache) cache = table_items::LoadItems(cell, '|');
   return *cache;
 }
 
@@ -93,26 +74,5 @@ std::vector<Ref<MatDataStatic>> GlobalMatTable::GetAll() const {
 int32_t MatUnitLvUpDataStatic::V1AsInt() const { return CachedNumber(_v1_as_int_cache, v1); }
 
 int32_t MatUnitLvUpDataStatic::V2AsInt() const { return CachedNumber(_v2_as_int_cache, v2); }
-
-const std::vector<Ref<ItemBase>>& MatLvGroupDataStatic::Mats() const { return CachedItems(_mats_cache, mats); }
-
-const std::vector<Ref<ItemBase>>& MatCombineDataStatic::Mats() const { return CachedItems(_mats_cache, mats); }
-
-Ref<MatCombineDataStatic> GlobalMatCombineTable::SeekByMat(const Ref<ItemBase>& mat) const {
-  for (const auto& [key, row] : _table) {
-    for (const Ref<ItemBase>& item : row->Mats()) {
-      if (table_items::IsSameItem(item, mat)) return row;
-    }
-  }
-  return {};
-}
-
-Ref<MatCombineDataStatic> GlobalMatCombineTable::SeekByTarget(const Ref<ItemBase>& target) const {
-  for (const auto& [key, row] : _table) {
-    Ref<ItemBase> item = table_items::ParseItem(row->target);
-    if (item && table_items::IsSameItem(item, target)) return row;
-  }
-  return {};
-}
 
 }  // namespace brevink

@@ -27,6 +27,11 @@ std::vector<Ref<ItemBase>> LoadItems(std::string_view text, char separator) {
   return ItemBase::LoadItems(text, separator);
 }
 
+const std::vector<Ref<ItemBase>>& CachedItems(std::optional<std::vector<Ref<ItemBase>>>& cache, std::string_view cell) {
+  if (!cache) cache = LoadItems(cell, '|');
+  return *cache;
+}
+
 Ref<Mat> AsMat(const Ref<ItemBase>& item) { return item ? item.As<Mat>() : Ref<Mat>(); }
 
 bool IsSame(const Ref<ItemBase>& a, const Ref<Mat>& b) { return a && b && ItemBase::IsSame(a, Ref<ItemBase>(b)); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,8 @@ namespace table_items {
 Ref<ItemBase> ParseItem(std::string_view text);
 /// The items of a list separated by `separator`; empty pieces skipped, unparsable items dropped.
 std::vector<Ref<ItemBase>> LoadItems(std::string_view text, char separator);
+/// The items of a cell's list separated by '|', read into `cache` on the first call and kept there.
+const std::vector<Ref<ItemBase>>& CachedItems(std::optional<std::vector<Ref<ItemBase>>>& cache, std::string_view cell);
 /// The item as a material; null when it is none (or null).
 Ref<Mat> AsMat(const Ref<ItemBase>& item);
 /// True when both are the same item: type, level and unique id.
