@@ -36,7 +36,8 @@ class ByteStream {
   using TransferHandler = boost::asio::any_completion_handler<void(boost::system::error_code, std::size_t)>;
   using DoneHandler = boost::asio::any_completion_handler<void(boost::system::error_code)>;
   /// An erased handler bound to the stream's executor (see Transport::OnStream): what a web socket's
-  /// upgrade hands Beast's handshake, which the network sources' precompiled header builds for it.
+  /// upgrade hands Beast's handshake, which the network sources' precompiled header builds for it in the
+  /// asan build.
   using BoundDoneHandler = boost::asio::executor_binder<DoneHandler, executor_type>;
 
   /// The most buffers that one system call moves; the rest of a longer sequence waits for the next call.

@@ -6,8 +6,8 @@
 // It also holds the byte stream, so that Beast's WebSocket handshake can be built here for it, once:
 // that one operation (an HTTP request written, a reply read, both over the stream) took eight of the ten
 // seconds that the upgrade's source needed. It is built only where the code of this header goes into an
-// object of its own (the sanitizer builds); elsewhere every file that includes the header would build it,
-// and the upgrade's source does instead.
+// object of its own (the asan build); elsewhere (the release and fuzz builds) every file that includes the
+// header would build it, and the upgrade's source does instead.
 #pragma once
 
 #include "platform/precompiled.hpp"

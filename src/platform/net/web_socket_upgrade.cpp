@@ -1,6 +1,11 @@
 // The upgrade of a connection to a web socket: the handshake, and the status and headers of the reply
 // kept for the socket's owner; once open, the socket receives.
+#include <exception>
 #include <string>
+
+#include <boost/asio/append.hpp>
+#include <boost/asio/error.hpp>
+#include <boost/asio/post.hpp>
 
 #include "platform/net/web_socket_connection.hpp"
 
@@ -13,14 +18,25 @@ asio::awaitable<void> WebSocket::Impl::Connection::Upgrade(std::shared_ptr<Impl>
   }));
 
   websocket::response_type reply;
-  // The handshake gets the one handler type for which the precompiled header builds it.
+  // The handshake gets the one handler type for which the precompiled header builds it. Starting it may
+  // throw (a header too long for the request, say) before it took the handler: the handler then completes
+  // at once, and the coroutine rethrows, so that the socket closes with the reason.
+  std::exception_ptr start_failure;
   auto [upgrade_error] = co_await asio::async_initiate<decltype(kNoThrow), void(boost::system::error_code)>(
-      [&socket, &reply, &url](net_detail::ByteStream::DoneHandler done) {
-        socket.async_handshake(
-            reply, url.host_header, url.target,
-            net_detail::ByteStream::BoundDoneHandler(asio::executor_arg, socket.get_executor(), std::move(done)));
+      [&socket, &reply, &url, &start_failure](net_detail::ByteStream::DoneHandler done) {
+        net_detail::ByteStream::BoundDoneHandler handler(asio::executor_arg, socket.get_executor(), std::move(done));
+        try {
+          socket.async_handshake(reply, url.host_header, url.target, std::move(handler));
+        } catch (...) {
+          start_failure = std::current_exception();
+          if (handler.get()) {
+            asio::post(handler.get_executor(), asio::append(std::move(handler.get()),
+                                                            boost::system::error_code(asio::error::operation_aborted)));
+          }
+        }
       },
       kNoThrow);
+  if (start_failure) std::rethrow_exception(start_failure);
   if (self->Abandoned()) co_return;
   // Every handshake failure of this kind comes after a whole HTTP reply was read.
   self->_has_reply = !upgrade_error || upgrade_error == websocket::condition::handshake_failed;

@@ -97,6 +97,18 @@ TEST_F(WebSocketTest, ServerCloseCodesAndReasonsPassThrough) {
   }
 }
 
+TEST_F(WebSocketTest, AHeaderTooLongForTheUpgradeClosesTheSocketWithTheReason) {
+  auto socket = MakeRef<WebSocket>(*service, plain->Url("ws", "/ws/echo"));
+  socket->AddHeader("token", std::string(70000, 'a'));  // a request's field holds at most 64 KB
+  log.Attach(*socket);
+  socket->Open();
+  Await([&] { return socket->State() == eWebSocketState::Closed; });
+  ASSERT_EQ(log.events.size(), 1u);
+  EXPECT_TRUE(log.events[0].starts_with("closed 1006 internal error")) << log.events[0];
+  EXPECT_FALSE(socket->HasUpgradeReply());
+  EXPECT_TRUE(plain->Requests().empty());
+}
+
 TEST_F(WebSocketTest, RefusedUpgradeRaisesOnlyErrorAndKeepsStatusAndHeaders) {
   for (int status : {401, 403, 404, 423, 503}) {
     SCOPED_TRACE(status);

@@ -91,8 +91,7 @@ std::vector<Ref<FaQiProperty>> ForgeDataStatic::ParseProperties(std::string_view
 }
 
 const std::vector<Ref<ItemBase>>& ForgeDataStatic::MatForge() const {
-  if (!_mat_forge) _mat_forge = table_items::LoadItems(mat_forge, '|');
-  return *_mat_forge;
+  return table_items::CachedItems(_mat_forge, mat_forge);
 }
 
 const std::vector<Ref<ItemBase>>& ForgeDataStatic::MatUnlock() const {
